@@ -1,0 +1,44 @@
+#include <chrono>
+#include <cstdio>
+#include <string>
+
+#include "app/commands.h"
+#include "engine/platform/log.h"
+#include "engine/scene/scene_manager.h"
+#include "engine/time/frame_driver.h"
+#include "game/core/AppCore.h"
+#include "game/core/GameScenes.h"
+#include "game/core/MbvCore_ScnArea.h"
+
+namespace app {
+
+int runHeadless(const Options& o) {
+    eng::FrameDriver driver;
+    eng::HeadlessRunner runner(driver, o.frameTime);
+    ih::StartGame();
+
+    const auto wallStart = std::chrono::steady_clock::now();
+    const double target = o.seconds.value_or(60.0);
+    auto dispatched = []() -> int64_t {
+        ih::MbvCore_ScnArea* area = ih::AppCore::crArea.get();
+        return area ? area->ccvSceneSecond : 0;
+    };
+    // A bound on frames, so that a game that never reaches the area cannot hang the run.
+    const long maxFrames = static_cast<long>((target + 10.0) / o.frameTime * 4.0) + 1000;
+    const long frames = runner.run([&] { return dispatched() >= target; }, maxFrames);
+    const double wall =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
+
+    std::printf("summary: game_seconds=%lld frames=%ld wall_s=%.3f scene=%s game_second=%lld\n",
+                static_cast<long long>(dispatched()), frames, wall,
+                eng::sceneManager().current().name().c_str(),
+                static_cast<long long>(ih::AppCore::getSecond()));
+    if (dispatched() < target) {
+        eng::log::error("the area scene did not reach " + std::to_string(target) +
+                        " game seconds");
+        return 1;
+    }
+    return 0;
+}
+
+}  // namespace app

@@ -1,0 +1,19 @@
+#pragma once
+// The commands of ironhive besides playing. Each lives in its own file.
+
+#include "app/options.h"
+
+namespace app {
+
+// Runs headless until --seconds game seconds have been dispatched; prints the summary line.
+int runHeadless(const Options& o);
+// Opens a window and plays.
+int runWindow(const Options& o);
+// Renders offscreen and writes a PNG.
+int runScreenshot(const Options& o);
+// Prints every registered save key with its value, in registration order.
+int runPrintSave(const Options& o);
+// Prints a district's header fields and record counts.
+int runDescribeDistrict(const Options& o);
+
+}  // namespace app

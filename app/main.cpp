@@ -1,0 +1,46 @@
+// ironhive: the game's entry point. Parses the command line, prepares the user directories
+// and the log, and runs the frame loop (headless, or in a window once the renderer exists).
+
+#include <cstdio>
+#include <string>
+
+#include "app/commands.h"
+#include "app/options.h"
+#include "engine/platform/log.h"
+#include "engine/platform/paths.h"
+#include "engine/platform/random.h"
+#include "game/core/AppCore.h"
+
+int main(int argc, char** argv) {
+    std::string error;
+    const auto parsed = app::parseOptions(argc, argv, error);
+    if (!parsed) {
+        std::fprintf(stderr, "ironhive: %s\n", error.c_str());
+        return 2;
+    }
+    const app::Options& o = *parsed;
+    if (o.help) {
+        std::fputs(app::usageText(), stdout);
+        return 0;
+    }
+    if (o.version) {
+        std::printf("ironhive %s\n", ih::AppCore::ccvVersion.c_str());
+        return 0;
+    }
+
+    if (!o.dataDir.empty()) eng::paths::setDataDir(o.dataDir);
+    if (!o.configDir.empty()) eng::paths::setConfigDir(o.configDir);
+    if (!eng::paths::ensureDir(eng::paths::dataDir(), &error)) {
+        std::fprintf(stderr, "ironhive: unusable data directory: %s\n", error.c_str());
+        return 2;
+    }
+    eng::log::openFile(eng::paths::dataDir() + "/ironhive.log");
+    if (o.seed) eng::random().setSeed(*o.seed);
+    ih::AppCore::isDeveloperMode = o.dev;
+
+    if (o.printSave) return app::runPrintSave(o);
+    if (o.describeDistrict) return app::runDescribeDistrict(o);
+    if (!o.screenshot.empty()) return app::runScreenshot(o);
+    if (o.headless) return app::runHeadless(o);
+    return app::runWindow(o);
+}

@@ -1,0 +1,22 @@
+# ih_collect(VAR DIR PART...): appends the sources listed in DIR/PART/files.cmake for every PART.
+# A files.cmake sets IH_FILES to its sources, relative to its own folder.
+function(ih_collect var dir)
+    set(all ${${var}})
+    foreach(part ${ARGN})
+        set(IH_FILES)
+        include(${dir}/${part}/files.cmake OPTIONAL)
+        foreach(f ${IH_FILES})
+            list(APPEND all ${dir}/${part}/${f})
+        endforeach()
+    endforeach()
+    set(${var} ${all} PARENT_SCOPE)
+endfunction()
+
+# ih_test(NAME SOURCES... LIBS libs...): one GoogleTest executable registered with CTest.
+function(ih_test name)
+    cmake_parse_arguments(T "" "" "SOURCES;LIBS" ${ARGN})
+    add_executable(${name} ${T_SOURCES})
+    target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest GTest::gtest_main)
+    add_test(NAME ${name} COMMAND ${name})
+    set_tests_properties(${name} PROPERTIES ENVIRONMENT "IRONHIVE_ASSETS=${CMAKE_BINARY_DIR}/assets")
+endfunction()

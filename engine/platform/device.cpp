@@ -1,0 +1,39 @@
+#include "engine/platform/device.h"
+
+#include <cstdlib>
+
+namespace eng {
+
+namespace {
+
+std::unique_ptr<Device>& slot() {
+    static std::unique_ptr<Device> d = std::make_unique<DesktopDevice>();
+    return d;
+}
+
+std::string envOr(const char* name) {
+    const char* v = std::getenv(name);
+    return v ? std::string(v) : std::string();
+}
+
+}  // namespace
+
+SystemLanguage DesktopDevice::languageFromLocale(const std::string& locale) {
+    auto starts = [&](const char* p) { return locale.rfind(p, 0) == 0; };
+    if (starts("tr")) return SystemLanguage::Turkish;
+    if (starts("en") || locale.empty() || locale == "C" || locale == "POSIX")
+        return SystemLanguage::English;
+    return SystemLanguage::Other;
+}
+
+DesktopDevice::DesktopDevice() {
+    std::string loc = envOr("LC_ALL");
+    if (loc.empty()) loc = envOr("LC_MESSAGES");
+    if (loc.empty()) loc = envOr("LANG");
+    language_ = languageFromLocale(loc);
+}
+
+Device& device() { return *slot(); }
+void setDevice(std::unique_ptr<Device> d) { slot() = std::move(d); }
+
+}  // namespace eng

@@ -1,0 +1,62 @@
+#pragma once
+// Facts about the machine the game runs on, behind one interface so that headless runs and
+// tests can stand in for a real device.
+
+#include <memory>
+#include <string>
+
+namespace eng {
+
+enum class SystemLanguage { English, Turkish, Other };
+
+class Device {
+public:
+    virtual ~Device() = default;
+    virtual SystemLanguage systemLanguage() const = 0;
+    // Platform name in the game engine's spelling ("LinuxPlayer", "Android", ...).
+    virtual std::string platformName() const = 0;
+    virtual int screenWidth() const = 0;
+    virtual int screenHeight() const = 0;
+    // Keeps the screen from dimming while the game runs (phones); a no-op on desktops.
+    virtual void setScreenNeverSleeps(bool never) = 0;
+    virtual bool screenNeverSleeps() const = 0;
+    // Asks the application to quit at the end of the frame.
+    virtual void quit() = 0;
+    virtual bool quitRequested() const = 0;
+};
+
+// A desktop: language from LC_ALL / LC_MESSAGES / LANG, screen size as set by the window.
+class DesktopDevice : public Device {
+public:
+    DesktopDevice();
+    SystemLanguage systemLanguage() const override { return language_; }
+    std::string platformName() const override { return "LinuxPlayer"; }
+    int screenWidth() const override { return width_; }
+    int screenHeight() const override { return height_; }
+    void setScreenNeverSleeps(bool never) override { neverSleeps_ = never; }
+    bool screenNeverSleeps() const override { return neverSleeps_; }
+    void quit() override { quit_ = true; }
+    bool quitRequested() const override { return quit_; }
+
+    void setScreenSize(int w, int h) {
+        width_ = w;
+        height_ = h;
+    }
+    void setLanguage(SystemLanguage l) { language_ = l; }
+
+    // "tr_TR.UTF-8" → Turkish; "en_US" → English; anything else → Other.
+    static SystemLanguage languageFromLocale(const std::string& locale);
+
+private:
+    SystemLanguage language_;
+    int width_ = 1280;
+    int height_ = 720;
+    bool neverSleeps_ = false;
+    bool quit_ = false;
+};
+
+Device& device();
+// Replaces the process-wide device (tests, headless runs).
+void setDevice(std::unique_ptr<Device> d);
+
+}  // namespace eng

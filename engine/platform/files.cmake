@@ -1,0 +1,1 @@
+set(IH_FILES log.cpp random.cpp device.cpp paths.cpp)

@@ -1,0 +1,206 @@
+#include "engine/scene/scene.h"
+
+#include <algorithm>
+
+namespace eng {
+
+void Scene::markDestroying(GameObject& o, std::vector<GameObject*>& stack) {
+    stack.push_back(&o);
+    while (!stack.empty()) {
+        GameObject* cur = stack.back();
+        stack.pop_back();
+        cur->destroying_ = true;
+        for (size_t i = 0; i < cur->childCount(); ++i) stack.push_back(cur->child(i));
+    }
+}
+
+Scene::~Scene() { destroyAll(); }
+
+GameObject* Scene::createObject(std::string name, GameObject* parent) {
+    auto obj = std::make_unique<GameObject>(*this, std::move(name));
+    GameObject* raw = obj.get();
+    if (parent) {
+        raw->parent_ = parent;
+        parent->children_.push_back(std::move(obj));
+    } else {
+        roots_.push_back(std::move(obj));
+    }
+    return raw;
+}
+
+void Scene::destroy(GameObject* obj) {
+    if (!obj || obj->destroying_) return;
+    std::vector<GameObject*> stack;
+    markDestroying(*obj, stack);
+    pendingDestroy_.emplace_back(obj);
+}
+
+void Scene::destroyImmediate(GameObject* obj) {
+    if (!obj) return;
+    if (!obj->destroying_) {
+        std::vector<GameObject*> stack;
+        markDestroying(*obj, stack);
+    }
+    callOnDestroy(*obj);
+    unregisterSubtree(*obj);
+    eraseObject(obj);
+}
+
+void Scene::eraseObject(GameObject* obj) {
+    auto& sib = obj->siblings();
+    auto it = std::find_if(sib.begin(), sib.end(), [&](auto& u) { return u.get() == obj; });
+    if (it != sib.end()) sib.erase(it);  // deletes the subtree
+}
+
+void Scene::callOnDestroy(GameObject& obj) {
+    Weak<GameObject> self(&obj);
+    for (size_t i = 0; i < obj.components_.size(); ++i) {
+        obj.components_[i]->onDestroy();
+        if (!self) return;
+    }
+    for (size_t i = 0; i < obj.children_.size(); ++i) callOnDestroy(*obj.children_[i]);
+}
+
+void Scene::unregisterSubtree(GameObject& obj) {
+    for (auto& c : obj.components_) {
+        const size_t idx = c->registryIndex_;
+        if (idx < components_.size() && components_[idx] == c.get()) {
+            components_[idx] = nullptr;
+            ++holes_;
+            --live_;
+        }
+    }
+    for (auto& ch : obj.children_) unregisterSubtree(*ch);
+}
+
+void Scene::registerComponent(Component* c) {
+    c->registryIndex_ = components_.size();
+    components_.push_back(c);
+    ++live_;
+    c->awake();
+}
+
+GameObject* Scene::find(std::string_view name) const {
+    GameObject* found = nullptr;
+    std::function<bool(GameObject&)> visit = [&](GameObject& o) {
+        if (!o.activeSelf() || o.isDestroying()) return false;
+        if (o.name() == name) {
+            found = &o;
+            return true;
+        }
+        for (size_t i = 0; i < o.childCount(); ++i)
+            if (visit(*o.child(i))) return true;
+        return false;
+    };
+    for (const auto& r : roots_)
+        if (visit(*r)) break;
+    return found;
+}
+
+GameObject* Scene::findWithTag(std::string_view tag) const {
+    auto all = findAllWithTag(tag);
+    return all.empty() ? nullptr : all.front();
+}
+
+std::vector<GameObject*> Scene::findAllWithTag(std::string_view tag) const {
+    std::vector<GameObject*> out;
+    forEachObject([&](GameObject& o) {
+        if (o.compareTag(tag) && o.activeInHierarchy() && !o.isDestroying()) out.push_back(&o);
+    });
+    return out;
+}
+
+void Scene::forEachObject(const std::function<void(GameObject&)>& fn) const {
+    std::function<void(GameObject&)> visit = [&](GameObject& o) {
+        fn(o);
+        for (size_t i = 0; i < o.childCount(); ++i) visit(*o.child(i));
+    };
+    for (const auto& r : roots_) visit(*r);
+}
+
+size_t Scene::objectCount() const {
+    size_t n = 0;
+    forEachObject([&](GameObject&) { ++n; });
+    return n;
+}
+
+template <class Fn>
+void Scene::forEachLive(Fn fn) {
+    // Components attached during this pass wait for the next one.
+    const size_t n = components_.size();
+    for (size_t i = 0; i < n; ++i) {
+        Component* c = components_[i];
+        if (c && c->isActiveAndEnabled()) fn(c);
+    }
+}
+
+void Scene::runStart() {
+    forEachLive([](Component* c) {
+        if (!c->started_) {
+            c->started_ = true;
+            c->start();
+        }
+    });
+}
+
+void Scene::runUpdate() {
+    forEachLive([](Component* c) {
+        if (c->started_) c->update();
+    });
+}
+
+void Scene::runFixedUpdate() {
+    forEachLive([](Component* c) {
+        if (c->started_) c->fixedUpdate();
+    });
+}
+
+void Scene::runLateUpdate() {
+    forEachLive([](Component* c) {
+        if (c->started_) c->lateUpdate();
+    });
+}
+
+void Scene::flushDestroys() {
+    while (!pendingDestroy_.empty()) {
+        std::vector<Weak<GameObject>> batch;
+        batch.swap(pendingDestroy_);
+        for (auto& w : batch) {
+            GameObject* o = w.get();
+            if (!o) continue;  // went with an ancestor
+            callOnDestroy(*o);
+            if ((o = w.get())) {
+                unregisterSubtree(*o);
+                eraseObject(o);
+            }
+        }
+    }
+    compact();
+}
+
+void Scene::compact() {
+    if (holes_ < 64 || holes_ * 2 < components_.size()) return;
+    size_t w = 0;
+    for (size_t r = 0; r < components_.size(); ++r) {
+        if (!components_[r]) continue;
+        components_[r]->registryIndex_ = w;
+        components_[w++] = components_[r];
+    }
+    components_.resize(w);
+    holes_ = 0;
+}
+
+void Scene::destroyAll() {
+    for (auto& r : roots_) {
+        std::vector<GameObject*> stack;
+        markDestroying(*r, stack);
+    }
+    for (size_t i = 0; i < roots_.size(); ++i) callOnDestroy(*roots_[i]);
+    roots_.clear();
+    components_.clear();
+    holes_ = 0;
+    live_ = 0;
+    pendingDestroy_.clear();
+}
+
+}  // namespace eng

@@ -1,0 +1,70 @@
+#pragma once
+// A loaded scene: the root objects and every component in attachment order. Runs the
+// lifecycle hooks for the frame driver and performs deferred destruction.
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/scene/game_object.h"
+
+namespace eng {
+
+class Scene {
+public:
+    explicit Scene(std::string name) : name_(std::move(name)) {}
+    Scene(const Scene&) = delete;
+    Scene& operator=(const Scene&) = delete;
+    ~Scene();
+
+    const std::string& name() const { return name_; }
+
+    GameObject* createObject(std::string name, GameObject* parent = nullptr);
+    // Deferred to the end of the frame; the object and its subtree stop acting at once.
+    void destroy(GameObject* obj);
+    // Removes the object now. Never call it from inside that object's own hooks.
+    void destroyImmediate(GameObject* obj);
+
+    // First active object with this name, depth first in sibling order.
+    GameObject* find(std::string_view name) const;
+    GameObject* findWithTag(std::string_view tag) const;
+    std::vector<GameObject*> findAllWithTag(std::string_view tag) const;
+
+    size_t rootCount() const { return roots_.size(); }
+    GameObject* root(size_t i) const { return roots_[i].get(); }
+    size_t objectCount() const;
+    size_t componentCount() const { return live_; }
+    void forEachObject(const std::function<void(GameObject&)>& fn) const;
+
+    // Frame phases, called by the frame driver.
+    void runStart();
+    void runUpdate();
+    void runFixedUpdate();
+    void runLateUpdate();
+    // Performs the destroys requested during the frame (and those their onDestroy requests).
+    void flushDestroys();
+    // Destroys every object (used when another scene replaces this one).
+    void destroyAll();
+
+private:
+    friend class GameObject;
+    void registerComponent(Component* c);
+    void unregisterSubtree(GameObject& obj);
+    void callOnDestroy(GameObject& obj);
+    void eraseObject(GameObject* obj);
+    void compact();
+    static void markDestroying(GameObject& o, std::vector<GameObject*>& stack);
+    template <class Fn>
+    void forEachLive(Fn fn);
+
+    std::string name_;
+    std::vector<std::unique_ptr<GameObject>> roots_;
+    std::vector<Component*> components_;
+    size_t holes_ = 0;
+    size_t live_ = 0;
+    std::vector<Weak<GameObject>> pendingDestroy_;
+};
+
+}  // namespace eng

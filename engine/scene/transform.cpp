@@ -1,0 +1,106 @@
+#include "engine/scene/transform.h"
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "engine/scene/euler.h"
+#include "engine/scene/game_object.h"
+
+namespace eng {
+
+Transform* Transform::parent() const {
+    GameObject* p = owner_->parent();
+    return p ? &p->transform() : nullptr;
+}
+
+glm::vec3 Transform::localEulerAngles() const { return eulerFromQuat(localRot_); }
+void Transform::setLocalEulerAngles(const glm::vec3& d) { localRot_ = quatFromEuler(d); }
+
+glm::mat4 Transform::localMatrix() const {
+    glm::mat4 m = glm::translate(glm::mat4(1.0f), localPos_);
+    m *= glm::mat4_cast(localRot_);
+    return glm::scale(m, localScale_);
+}
+
+glm::mat4 Transform::localToWorldMatrix() const {
+    const Transform* p = parent();
+    return p ? p->localToWorldMatrix() * localMatrix() : localMatrix();
+}
+
+glm::mat4 Transform::worldToLocalMatrix() const { return glm::inverse(localToWorldMatrix()); }
+
+glm::vec3 Transform::position() const {
+    const Transform* p = parent();
+    return p ? p->transformPoint(localPos_) : localPos_;
+}
+
+glm::quat Transform::rotation() const {
+    const Transform* p = parent();
+    return p ? glm::normalize(p->rotation() * localRot_) : localRot_;
+}
+
+glm::vec3 Transform::eulerAngles() const { return eulerFromQuat(rotation()); }
+
+glm::vec3 Transform::lossyScale() const {
+    const Transform* p = parent();
+    return p ? p->lossyScale() * localScale_ : localScale_;
+}
+
+void Transform::setPosition(const glm::vec3& w) {
+    const Transform* p = parent();
+    localPos_ = p ? p->inverseTransformPoint(w) : w;
+}
+
+void Transform::setRotation(const glm::quat& q) {
+    const Transform* p = parent();
+    localRot_ = glm::normalize(p ? glm::inverse(p->rotation()) * q : q);
+}
+
+void Transform::setEulerAngles(const glm::vec3& d) { setRotation(quatFromEuler(d)); }
+
+void Transform::setPositionAndRotation(const glm::vec3& p, const glm::quat& q) {
+    setPosition(p);
+    setRotation(q);
+}
+
+glm::vec3 Transform::right() const { return rotation() * glm::vec3(1, 0, 0); }
+glm::vec3 Transform::up() const { return rotation() * glm::vec3(0, 1, 0); }
+glm::vec3 Transform::forward() const { return rotation() * glm::vec3(0, 0, 1); }
+
+glm::vec3 Transform::transformPoint(const glm::vec3& p) const {
+    return glm::vec3(localToWorldMatrix() * glm::vec4(p, 1.0f));
+}
+
+glm::vec3 Transform::inverseTransformPoint(const glm::vec3& p) const {
+    return glm::vec3(worldToLocalMatrix() * glm::vec4(p, 1.0f));
+}
+
+glm::vec3 Transform::transformDirection(const glm::vec3& d) const { return rotation() * d; }
+
+glm::vec3 Transform::inverseTransformDirection(const glm::vec3& d) const {
+    return glm::inverse(rotation()) * d;
+}
+
+void Transform::translate(const glm::vec3& delta, Space space) {
+    if (space == Space::Self) {
+        setPosition(position() + rotation() * delta);
+    } else {
+        setPosition(position() + delta);
+    }
+}
+
+void Transform::rotate(const glm::vec3& eulerDegrees, Space space) {
+    const glm::quat r = quatFromEuler(eulerDegrees);
+    if (space == Space::Self) {
+        localRot_ = glm::normalize(localRot_ * r);
+    } else {
+        setRotation(r * rotation());
+    }
+}
+
+void Transform::lookAt(const glm::vec3& target, const glm::vec3& worldUp) {
+    const glm::vec3 dir = target - position();
+    if (glm::length(dir) < 1e-6f) return;
+    setRotation(lookRotation(dir, worldUp));
+}
+
+}  // namespace eng

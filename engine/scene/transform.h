@@ -1,0 +1,64 @@
+#pragma once
+// Placement of a GameObject: local position, rotation and scale relative to its parent.
+// World values are derived from the parent chain on demand.
+
+#include <glm/gtc/quaternion.hpp>
+#include <glm/mat4x4.hpp>
+#include <glm/vec3.hpp>
+
+namespace eng {
+
+class GameObject;
+
+enum class Space { Self, World };
+
+class Transform {
+public:
+    explicit Transform(GameObject& owner) : owner_(&owner) {}
+
+    GameObject& gameObject() const { return *owner_; }
+    Transform* parent() const;
+
+    const glm::vec3& localPosition() const { return localPos_; }
+    const glm::quat& localRotation() const { return localRot_; }
+    const glm::vec3& localScale() const { return localScale_; }
+    void setLocalPosition(const glm::vec3& p) { localPos_ = p; }
+    void setLocalRotation(const glm::quat& q) { localRot_ = glm::normalize(q); }
+    void setLocalScale(const glm::vec3& s) { localScale_ = s; }
+    glm::vec3 localEulerAngles() const;
+    void setLocalEulerAngles(const glm::vec3& degrees);
+
+    glm::vec3 position() const;
+    glm::quat rotation() const;
+    glm::vec3 eulerAngles() const;
+    // Product of the scales up the chain (exact only without rotated, non-uniform parents).
+    glm::vec3 lossyScale() const;
+    void setPosition(const glm::vec3& p);
+    void setRotation(const glm::quat& q);
+    void setEulerAngles(const glm::vec3& degrees);
+    void setPositionAndRotation(const glm::vec3& p, const glm::quat& q);
+
+    glm::vec3 right() const;
+    glm::vec3 up() const;
+    glm::vec3 forward() const;
+
+    glm::mat4 localMatrix() const;
+    glm::mat4 localToWorldMatrix() const;
+    glm::mat4 worldToLocalMatrix() const;
+    glm::vec3 transformPoint(const glm::vec3& p) const;
+    glm::vec3 inverseTransformPoint(const glm::vec3& p) const;
+    glm::vec3 transformDirection(const glm::vec3& d) const;
+    glm::vec3 inverseTransformDirection(const glm::vec3& d) const;
+
+    void translate(const glm::vec3& delta, Space space = Space::Self);
+    void rotate(const glm::vec3& eulerDegrees, Space space = Space::Self);
+    void lookAt(const glm::vec3& worldTarget, const glm::vec3& worldUp = glm::vec3(0, 1, 0));
+
+private:
+    GameObject* owner_;
+    glm::vec3 localPos_{0.0f};
+    glm::quat localRot_{1.0f, 0.0f, 0.0f, 0.0f};
+    glm::vec3 localScale_{1.0f};
+};
+
+}  // namespace eng

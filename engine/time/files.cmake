@@ -1,0 +1,1 @@
+set(IH_FILES time.cpp frame_driver.cpp)

@@ -1,0 +1,11 @@
+#pragma once
+// The game's two scenes as the engine loads them by name: "scnMain" with its core, and
+// "scnArea" with its core, the interface canvas "cvsUi" and the camera rig "goCamera".
+
+namespace ih {
+
+void RegisterGameScenes();
+// A fresh game: a new AppCore, the scenes registered, the main scene loaded.
+void StartGame();
+
+}  // namespace ih

@@ -1,0 +1,47 @@
+#pragma once
+// Base of the scene cores: owns the tick generator that makes the game second and runs the
+// per-second dispatch.
+
+#include <cstdint>
+
+#include "engine/scene/component.h"
+#include "engine/scene/game_object.h"
+#include "engine/scene/tracked.h"
+#include "game/core/TimeOrganizer.h"
+
+namespace ih {
+
+class Mbv_Ui_Helm;
+class Mbv_Ui_SceneInfo;
+
+class MbvBaseScene : public eng::Component {
+public:
+    void start() override;
+
+    // The scene's own start-up; false when the scene was abandoned.
+    virtual bool CheckCore() = 0;
+    // The per-second dispatch (tickSecond) and the clock step (calcSecond).
+    void tickSecond();
+    void calcSecond();
+    void CreateSceneObjectsTree();
+
+    int ccvSceneType = 0;
+    int64_t ccvSecond = 0;
+    int64_t ccvSceneSecond = 0;
+    float ccvFpsTime = 0.0f;
+    int ccvFpsCount = 0;
+    TimeOrganizer torg{false};
+    float ccvScaleRatio = 1.0f;
+    eng::Weak<Mbv_Ui_Helm> scr_Ui_Helm;
+    eng::Weak<Mbv_Ui_SceneInfo> scr_Ui_SceneInfo;
+    eng::Weak<eng::GameObject> genoAll, genoRealm, genoUnits, genoShadows, genoEffects, genoAmmos,
+        genoAdvisors;
+
+protected:
+    // Per-frame work of the cores that dispatch (area and field).
+    void FrameWork();
+    // Scene-specific part of the dispatch; the area core runs its checks here.
+    virtual void DispatchScene() {}
+};
+
+}  // namespace ih

@@ -1,0 +1,118 @@
+#include "game/core/MbvCore_ScnArea.h"
+
+#include "engine/scene/scene.h"
+#include "engine/scene/scene_manager.h"
+#include "game/core/AppCore.h"
+#include "game/core/MbvGeneral.h"
+#include "game/core/MbvObjectGenerator.h"
+#include "game/core/PrsCore_ScnArea.h"
+#include "game/core/User.h"
+#include "game/districts/District.h"
+#include "game/events/PrsCore_Advisor.h"
+#include "game/events/PrsCore_GiftEvents.h"
+#include "game/events/PrsCore_MatchEnergy.h"
+#include "game/events/PrsCore_Patrol.h"
+#include "game/events/PrsCore_Portal.h"
+#include "game/events/PrsCore_Revive.h"
+#include "game/rules/GameEnums.h"
+#include "game/services/PrsCore_Analytic.h"
+#include "game/ui/MbvCamera_ScnArea.h"
+#include "game/ui/MbvUi_ScnArea.h"
+#include "game/units/PrsCore_Ammos.h"
+#include "game/units/PrsCore_Units.h"
+#include "game/world/PrsCore_Envs.h"
+#include "game/world/PrsCore_Ground.h"
+#include "game/world/PrsCore_RoadSigns.h"
+
+namespace ih {
+
+void MbvCore_ScnArea::start() {
+    if (!CheckCore()) return;
+    torg.InitComp(0, 1, 0);
+    DestroyCurrentSceneObjects();
+}
+
+bool MbvCore_ScnArea::CheckCore() {
+    ccvSceneType = SceneType::AREA;
+    ccvScaleRatio = 2.0f;
+    if (!AppCore::isMainSceneLoaded) {
+        eng::sceneManager().loadScene("scnMain");
+        return false;
+    }
+    AppCore::crArea = this;
+    AppCore::ccvSceneType = SceneType::AREA;
+    AppCore::ccvScaleRatio = 2.0f;
+
+    AppCore::scrGeneral = gameObject().addComponent<MbvGeneral>();
+
+    ccvSecond = AppCore::thePC_ScnArea->GetLastSecond();
+    AppCore::ccvSecond = ccvSecond;
+    torg.coTick = ccvSecond;
+    torg.isEnable = true;
+
+    eng::Scene& scene = gameObject().scene();
+    eng::GameObject* goGen = scene.createObject("goObjectGenerator");
+    auto* gen = goGen->addComponent<MbvObjectGenerator>();
+    AppCore::scrObjectGenerator = gen;
+    gen->InitComp();
+
+    if (eng::GameObject* cvs = scene.find("cvsUi")) {
+        theUi = cvs->getComponent<MbvUi_ScnArea>();
+        if (theUi) theUi->InitComp();
+    }
+    if (eng::GameObject* cam = scene.find("goCamera")) {
+        theCamera = cam->getComponent<MbvCamera_ScnArea>();
+        if (theCamera) {
+            theCamera->InitComp();
+            AppCore::theCamera = theCamera->CameraObject();
+        }
+    }
+
+    CreateSceneObjectsTree();
+    AppCore::ResetServices_ForArea();
+
+    // The player's price panel and the two minimaps (interface subsystem).
+    if (theUi) {
+        theUi->RefreshPlayerPrice(AppCore::theUser ? AppCore::theUser->RaceId : 0);
+        theUi->ConfigMiniMaps();
+    }
+    AppCore::thePC_ScnArea->Set_Pref_AreaStart();
+
+    auto* area = AppCore::thePC_ScnArea;
+    const int districtId = area->theDistrict ? area->theDistrict->ccvDistrictId : 0;
+    AppCore::thePC_Analytic->SendEvent(
+        "AreaOpened", {{"DistrictId", std::to_string(districtId)},
+                       {"IsLoadFromPlayerPrefs", area->ccvIsLoadFromPlayerPrefs ? "1" : "0"},
+                       {"Version", AppCore::ccvVersion}});
+    return true;
+}
+
+void MbvCore_ScnArea::timerCheck_Scene() {
+    auto sec = [](ServiceBase* s) {
+        AppCore::Trace("Second", s->serviceName());
+        s->timerCheck_OneSec();
+    };
+    sec(AppCore::thePC_Ground);
+    if (theUi) theUi->Refresh_MiniMaps();
+    sec(AppCore::thePC_Ammos);
+    sec(AppCore::thePC_MatchEnergy);
+    sec(AppCore::thePC_GiftEvents);
+    sec(AppCore::thePC_Advisor);
+    sec(AppCore::thePC_RoadSigns);
+    sec(AppCore::thePC_Envs);
+    sec(AppCore::thePC_Revive);
+    sec(AppCore::thePC_Patrol);
+    sec(AppCore::thePC_Portal);
+    sec(AppCore::thePC_Units);
+    AppCore::Trace("Second", "PrsCore_ScnArea.Check_AutoSave");
+    AppCore::thePC_ScnArea->Check_AutoSave();
+    sec(AppCore::thePC_ScnArea);
+    sec(AppCore::thePC_Analytic);
+}
+
+void MbvCore_ScnArea::DestroyCurrentSceneObjects() {
+    if (eng::GameObject* temp = gameObject().scene().find("goTemp"))
+        gameObject().scene().destroy(temp);
+}
+
+}  // namespace ih

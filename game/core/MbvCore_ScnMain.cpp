@@ -1,0 +1,43 @@
+#include "game/core/MbvCore_ScnMain.h"
+
+#include "game/core/AppCore.h"
+#include "game/core/PrsCore_ScnArea.h"
+#include "game/districts/District.h"
+#include "game/districts/PrsCore_Districts.h"
+#include "game/persistence/PrsCore_PlayerPrefs.h"
+#include "game/rules/GameEnums.h"
+
+namespace ih {
+
+bool MbvCore_ScnMain::CheckCore() {
+    ccvSceneType = SceneType::MAIN;
+    AppCore::InitComp();
+    AppCore::crMain = this;
+    AppCore::ccvSceneType = SceneType::MAIN;
+    AppCore::isMainSceneLoaded = true;
+    AppCore::ccvSecond = ccvSecond;
+    AppCore::Trace("ResetComp", "PrsCore_Districts");
+    AppCore::thePC_Districts->ResetComp(SceneType::MAIN);
+    LoadNextScene();
+    return true;
+}
+
+void MbvCore_ScnMain::LoadNextScene() {
+    auto* prefs = AppCore::thePC_PlayerPrefs;
+    const PrefItemInt* idItem = prefs->Get_PreItemInt("DistrictId");
+    int districtId = idItem ? idItem->curValue : 1;
+    bool isLoad = prefs->IsDistrictSaved() && !AppCore::thePC_ScnArea->ccvIsRestartingGame;
+    if (AppCore::isDeveloperMode) {
+        districtId = 932;
+        isLoad = false;
+    }
+    std::shared_ptr<District> district = AppCore::thePC_Districts->Get_District(districtId);
+    if (!district) {
+        AppCore::cLog(true, "LoadNextScene: no district " + std::to_string(districtId));
+        return;
+    }
+    AppCore::thePC_ScnArea->OpenArea_By_FieldMapItem(district, AreaEnterType::FIGHT,
+                                                     FightType::ATTACK, isLoad, 2, 1);
+}
+
+}  // namespace ih

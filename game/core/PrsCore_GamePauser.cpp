@@ -1,0 +1,45 @@
+#include "game/core/PrsCore_GamePauser.h"
+
+#include "engine/time/time.h"
+#include "game/core/AppCore.h"
+#include "game/services/PrsCore_Sounds.h"
+
+namespace ih {
+
+void PrsCore_GamePauser::ResetComp(int) {
+    {
+        std::lock_guard lock(lockGamePauser);
+        dictGamePausers.clear();
+    }
+    CheckGamePaused();
+}
+
+void PrsCore_GamePauser::AddPauser(const std::string& prmPauserName) {
+    {
+        std::lock_guard lock(lockGamePauser);
+        dictGamePausers.insert(prmPauserName);
+    }
+    CheckGamePaused();
+}
+
+void PrsCore_GamePauser::RemovePauser(const std::string& prmPauserName) {
+    {
+        std::lock_guard lock(lockGamePauser);
+        dictGamePausers.erase(prmPauserName);
+    }
+    CheckGamePaused();
+}
+
+bool PrsCore_GamePauser::IsGamePaused() const {
+    std::lock_guard lock(lockGamePauser);
+    return !dictGamePausers.empty();
+}
+
+void PrsCore_GamePauser::CheckGamePaused() {
+    const bool paused = IsGamePaused();
+    eng::time().setTimeScale(paused ? 0.0f : 1.0f);
+    // The player's engine sound pauses with the game (sound subsystem).
+    AppCore::thePC_Sounds->SetPlayerEnginePaused(paused);
+}
+
+}  // namespace ih

@@ -1,0 +1,144 @@
+#include "game/core/PrsCore_ScnArea.h"
+
+#include <charconv>
+#include <string>
+
+#include "engine/platform/log.h"
+#include "engine/scene/scene_manager.h"
+#include "game/core/AppCore.h"
+#include "game/core/PrsCore_ScnMain.h"
+#include "game/core/User.h"
+#include "game/districts/District.h"
+#include "game/districts/PrsCore_Districts.h"
+#include "game/persistence/PrsCore_PlayerPrefs.h"
+#include "game/rules/GameEnums.h"
+#include "game/services/PrsCore_Analytic.h"
+
+namespace ih {
+
+namespace {
+
+void setInt(const char* key, int value) {
+    if (PrefItemInt* item = AppCore::thePC_PlayerPrefs->Get_PreItemInt(key)) item->curValue = value;
+}
+
+void setStr(const char* key, const std::string& value) {
+    if (PrefItemStr* item = AppCore::thePC_PlayerPrefs->Get_PreItemStr(key)) item->curValue = value;
+}
+
+void addInt(const char* key, int delta) {
+    if (PrefItemInt* item = AppCore::thePC_PlayerPrefs->Get_PreItemInt(key)) item->curValue += delta;
+}
+
+}  // namespace
+
+void PrsCore_ScnArea::ResetComp(int) { ccvFightResult = FightResult::NONE; }
+
+void PrsCore_ScnArea::OpenArea_By_FieldMapItem(std::shared_ptr<District> prmDistrict,
+                                               int prmAreaEnterType, int prmFightType,
+                                               bool prmIsLoadFromPlayerPrefs, int prmRaceId_My,
+                                               int prmRaceId_Enemy) {
+    theDistrict = std::move(prmDistrict);
+    ccvAreaEnterType = prmAreaEnterType;
+    ccvFightType = prmFightType;
+    ccvIsLoadFromPlayerPrefs = prmIsLoadFromPlayerPrefs;
+    ccvRaceId_My = prmRaceId_My;
+    ccvRaceId_Enemy = prmRaceId_Enemy;
+    ccvIsRestartingGame = false;
+    isFightFinishhed = false;
+    ccvFightResult = FightResult::NONE;
+    eng::log::info("OpenArea_By_FieldMapItem END ccvDistrictId: " +
+                   std::to_string(theDistrict ? theDistrict->ccvDistrictId : 0) +
+                   " ccvIsLoadFromPlayerPrefs: " + (prmIsLoadFromPlayerPrefs ? "True" : "False"));
+    eng::sceneManager().loadScene("scnArea");
+}
+
+void PrsCore_ScnArea::RestartGame() {
+    ccvIsRestartingGame = true;
+    AppCore::thePC_ScnMain->OpenMain();
+}
+
+void PrsCore_ScnArea::timerCheck_OneSec() {
+    if (isFightFinishhed && AppCore::getSecondDif(tmcFinishFight) > 1) {
+        isFightFinishhed = false;
+        // The fight-result dialog opens here (interface subsystem).
+    }
+}
+
+void PrsCore_ScnArea::Check_AutoSave() {
+    if (!isAutoSaveEnable || ccvFightResult != FightResult::NONE) return;
+    if (AppCore::getSecondDif(tmcSave) > 5) {
+        tmcSave = AppCore::getSecond();
+        SaveArea_For_NotFinished();
+    }
+}
+
+void PrsCore_ScnArea::SaveArea_For_NotFinished() {
+    tmcSave = AppCore::getSecond();
+    setInt("DistrictSaved", 1);
+    setInt("DistrictId", theDistrict ? theDistrict->ccvDistrictId : 1);
+    setInt("UnitId", AppCore::theUser ? AppCore::theUser->UnitId : 0);
+    setInt("FightResult", ccvFightResult);
+    setInt("FightType", ccvFightType);
+    setInt("AreaEnterType", ccvAreaEnterType);
+    setInt("LAVRevivePointIndex",
+           AppCore::theUser ? AppCore::theUser->ccvDisPropRevivePointIndex : 0);
+    setStr("LAVSecond", std::to_string(AppCore::getSecond()));
+    // The snapshot encodings (prices, ammunition, strength, matches, gift events, patrols,
+    // portals, units) are written here by their owners' encoders (persistence subsystem).
+    AppCore::thePC_PlayerPrefs->SaveAll();
+    ++ccvSaveCount;
+}
+
+void PrsCore_ScnArea::SaveArea_For_Finished() {
+    tmcSave = AppCore::getSecond();
+    const PrefItemInt* idItem = AppCore::thePC_PlayerPrefs->Get_PreItemInt("DistrictId");
+    const int nextId = AppCore::thePC_Districts->getNextDistrictId(idItem ? idItem->curValue : 1);
+    eng::log::info("SaveArea_For_Finished vvNextId: " + std::to_string(nextId));
+    setStr("LAVSecond", "0");
+    setInt("DistrictSaved", 0);
+    setInt("DistrictId", nextId);
+    AppCore::thePC_PlayerPrefs->SaveAll();
+    ++ccvSaveCount;
+}
+
+int64_t PrsCore_ScnArea::GetLastSecond() const {
+    const PrefItemStr* item = AppCore::thePC_PlayerPrefs->Get_PreItemStr("LAVSecond");
+    if (!item) return 0;
+    const std::string& s = item->curValue;
+    int64_t value = 0;
+    const auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), value);
+    if (ec != std::errc() || end != s.data() + s.size()) {
+        // A hand-edited or damaged store: start the clock over rather than refuse to play.
+        eng::log::warning("LAVSecond is not a number (\"" + s + "\"); the game second starts at 0");
+        return 0;
+    }
+    return value;
+}
+
+void PrsCore_ScnArea::Set_Pref_AreaStart() { addInt("STATVCntAreaStart", 1); }
+
+void PrsCore_ScnArea::Set_Pref_DestroyUnit(int prmUnitKindDetail) {
+    addInt("STATVCntDestroyUnit", 1);
+    const int districtId = theDistrict ? theDistrict->ccvDistrictId : 0;
+    auto sendDestroyed = [&] {
+        AppCore::thePC_Analytic->SendEvent(
+            "UnitDestroyed", {{"DistrictId", std::to_string(districtId)},
+                              {"UnitKindDetail", std::to_string(prmUnitKindDetail)}});
+    };
+    switch (prmUnitKindDetail) {
+        case UnitKindDetail::DRONE_03: addInt("STATVCntDestroyDrone03", 1); break;
+        case UnitKindDetail::DRONE_04: addInt("STATVCntDestroyDrone04", 1); break;
+        case UnitKindDetail::HIVE_01:
+            addInt("STATVCntDestroyHive01", 1);
+            sendDestroyed();
+            break;
+        case UnitKindDetail::ENERGY_01:
+            addInt("STATVCntDestroyEnergy01", 1);
+            sendDestroyed();
+            break;
+        default: break;
+    }
+}
+
+}  // namespace ih

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace ih {
+
+// Rule table; its values arrive with the rules subsystem.
+class Lib_SoundPath {};
+
+}  // namespace ih
