@@ -34,8 +34,7 @@ int runHeadless(const Options& o) {
                 eng::sceneManager().current().name().c_str(),
                 static_cast<long long>(ih::AppCore::getSecond()));
     if (dispatched() < target) {
-        eng::log::error("the area scene did not reach " + std::to_string(target) +
-                        " game seconds");
+        eng::log::error("the area scene did not reach " + std::to_string(target) + " game seconds");
         return 1;
     }
     return 0;

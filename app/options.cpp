@@ -75,7 +75,8 @@ std::optional<Options> parseOptions(int argc, char** argv, std::string& error) {
             if (!value(v)) return std::nullopt;
             float t = 0;
             if (!parseNumber(v, t) || !(t > 0.0f) || t > 1.0f) {
-                error = "--frame-time needs seconds above 0 and at most 1, not '" + std::string(v) + "'";
+                error = "--frame-time needs seconds above 0 and at most 1, not '" + std::string(v) +
+                        "'";
                 return std::nullopt;
             }
             o.frameTime = t;

@@ -16,15 +16,15 @@ struct Options {
     float frameTime = 1.0f / 60.0f;
     std::string dataDir;
     std::string configDir;
-    std::string assetsDir;                     // --assets DIR
-    bool printSave = false;                    // --print-save
-    std::optional<int> describeDistrict;       // --describe-district ID
-    std::optional<int> district;               // --district ID: open it fresh
-    std::string screenshot;                    // --screenshot FILE
-    int frames = 1;                            // --frames N (screenshot)
-    int width = 1280, height = 720;            // --size WxH
-    std::string inputScript;                   // --input-script FILE
-    std::string quality;                       // --quality NAME
+    std::string assetsDir;                // --assets DIR
+    bool printSave = false;               // --print-save
+    std::optional<int> describeDistrict;  // --describe-district ID
+    std::optional<int> district;          // --district ID: open it fresh
+    std::string screenshot;               // --screenshot FILE
+    int frames = 1;                       // --frames N (screenshot)
+    int width = 1280, height = 720;       // --size WxH
+    std::string inputScript;              // --input-script FILE
+    std::string quality;                  // --quality NAME
 };
 
 // Parses argv. On a bad option returns nullopt and fills `error` with a one-line message.

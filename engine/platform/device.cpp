@@ -33,7 +33,11 @@ DesktopDevice::DesktopDevice() {
     language_ = languageFromLocale(loc);
 }
 
-Device& device() { return *slot(); }
-void setDevice(std::unique_ptr<Device> d) { slot() = std::move(d); }
+Device& device() {
+    return *slot();
+}
+void setDevice(std::unique_ptr<Device> d) {
+    slot() = std::move(d);
+}
 
 }  // namespace eng

@@ -10,7 +10,7 @@ namespace eng {
 enum class SystemLanguage { English, Turkish, Other };
 
 class Device {
-public:
+  public:
     virtual ~Device() = default;
     virtual SystemLanguage systemLanguage() const = 0;
     // Platform name in the game engine's spelling ("LinuxPlayer", "Android", ...).
@@ -27,7 +27,7 @@ public:
 
 // A desktop: language from LC_ALL / LC_MESSAGES / LANG, screen size as set by the window.
 class DesktopDevice : public Device {
-public:
+  public:
     DesktopDevice();
     SystemLanguage systemLanguage() const override { return language_; }
     std::string platformName() const override { return "LinuxPlayer"; }
@@ -47,7 +47,7 @@ public:
     // "tr_TR.UTF-8" → Turkish; "en_US" → English; anything else → Other.
     static SystemLanguage languageFromLocale(const std::string& locale);
 
-private:
+  private:
     SystemLanguage language_;
     int width_ = 1280;
     int height_ = 720;

@@ -23,9 +23,12 @@ State& state() {
 
 const char* prefix(Level l) {
     switch (l) {
-        case Level::Info: return "info: ";
-        case Level::Warning: return "warning: ";
-        case Level::Error: return "error: ";
+        case Level::Info:
+            return "info: ";
+        case Level::Warning:
+            return "warning: ";
+        case Level::Error:
+            return "error: ";
     }
     return "";
 }
@@ -45,9 +48,15 @@ void write(Level level, std::string_view message) {
     if (s.capture) s.lines.push_back(std::move(line));
 }
 
-void info(std::string_view m) { write(Level::Info, m); }
-void warning(std::string_view m) { write(Level::Warning, m); }
-void error(std::string_view m) { write(Level::Error, m); }
+void info(std::string_view m) {
+    write(Level::Info, m);
+}
+void warning(std::string_view m) {
+    write(Level::Warning, m);
+}
+void error(std::string_view m) {
+    write(Level::Error, m);
+}
 
 bool openFile(const std::string& path) {
     State& s = state();
@@ -76,7 +85,9 @@ void setCapture(bool on) {
     state().capture = on;
 }
 
-const std::vector<std::string>& captured() { return state().lines; }
+const std::vector<std::string>& captured() {
+    return state().lines;
+}
 
 void clearCaptured() {
     std::lock_guard lock(state().mutex);

@@ -31,8 +31,12 @@ std::string dataDir() {
 std::string configDir() {
     return configOverride().empty() ? xdg("XDG_CONFIG_HOME", "/.config") : configOverride();
 }
-void setDataDir(const std::string& dir) { dataOverride() = dir; }
-void setConfigDir(const std::string& dir) { configOverride() = dir; }
+void setDataDir(const std::string& dir) {
+    dataOverride() = dir;
+}
+void setConfigDir(const std::string& dir) {
+    configOverride() = dir;
+}
 
 bool ensureDir(const std::string& dir, std::string* error) {
     std::error_code ec;

@@ -8,7 +8,7 @@
 namespace eng {
 
 class Random {
-public:
+  public:
     explicit Random(uint64_t seed = 1) { setSeed(seed); }
     void setSeed(uint64_t seed);
     uint64_t seed() const { return seed_; }
@@ -20,7 +20,7 @@ public:
     // [0, 1].
     float value();
 
-private:
+  private:
     uint64_t seed_ = 1;
     std::mt19937_64 gen_;
 };

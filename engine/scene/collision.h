@@ -1,9 +1,8 @@
 #pragma once
 // What a component learns about a contact: the other object and where they touched.
 
-#include <vector>
-
 #include <glm/vec3.hpp>
+#include <vector>
 
 #include "engine/scene/tracked.h"
 

@@ -14,7 +14,7 @@ class GameObject;
 class Transform;
 
 class Component : public Tracked {
-public:
+  public:
     Component() = default;
     Component(const Component&) = delete;
     Component& operator=(const Component&) = delete;
@@ -39,7 +39,7 @@ public:
     virtual void onTriggerEnter(GameObject&) {}
     virtual void onTriggerExit(GameObject&) {}
 
-private:
+  private:
     friend class GameObject;
     friend class Scene;
     GameObject* owner_ = nullptr;

@@ -7,7 +7,9 @@
 
 namespace eng {
 
-Transform& Component::transform() const { return owner_->transform(); }
+Transform& Component::transform() const {
+    return owner_->transform();
+}
 
 bool Component::isActiveAndEnabled() const {
     return enabled_ && owner_ && !owner_->isDestroying() && owner_->activeInHierarchy();
@@ -101,8 +103,12 @@ void GameObject::setSiblingIndex(int index) {
     sib.insert(sib.begin() + index, std::move(self));
 }
 
-void GameObject::setAsLastSibling() { setSiblingIndex(static_cast<int>(siblings().size()) - 1); }
-void GameObject::setAsFirstSibling() { setSiblingIndex(0); }
+void GameObject::setAsLastSibling() {
+    setSiblingIndex(static_cast<int>(siblings().size()) - 1);
+}
+void GameObject::setAsFirstSibling() {
+    setSiblingIndex(0);
+}
 
 void GameObject::attach(std::unique_ptr<Component> c) {
     Component* raw = c.get();

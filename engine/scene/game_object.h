@@ -17,7 +17,7 @@ namespace eng {
 class Scene;
 
 class GameObject : public Tracked {
-public:
+  public:
     GameObject(Scene& scene, std::string name);
     GameObject(const GameObject&) = delete;
     GameObject& operator=(const GameObject&) = delete;
@@ -82,7 +82,7 @@ public:
     }
     const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
 
-private:
+  private:
     friend class Scene;
     void attach(std::unique_ptr<Component> c);
     std::vector<std::unique_ptr<GameObject>>& siblings();

@@ -14,7 +14,9 @@ void Scene::markDestroying(GameObject& o, std::vector<GameObject*>& stack) {
     }
 }
 
-Scene::~Scene() { destroyAll(); }
+Scene::~Scene() {
+    destroyAll();
+}
 
 GameObject* Scene::createObject(std::string name, GameObject* parent) {
     auto obj = std::make_unique<GameObject>(*this, std::move(name));

@@ -13,7 +13,7 @@
 namespace eng {
 
 class Scene {
-public:
+  public:
     explicit Scene(std::string name) : name_(std::move(name)) {}
     Scene(const Scene&) = delete;
     Scene& operator=(const Scene&) = delete;
@@ -48,7 +48,7 @@ public:
     // Destroys every object (used when another scene replaces this one).
     void destroyAll();
 
-private:
+  private:
     friend class GameObject;
     void registerComponent(Component* c);
     void unregisterSubtree(GameObject& obj);

@@ -52,6 +52,8 @@ SceneManager& sceneManager() {
     return instance;
 }
 
-Scene& currentScene() { return sceneManager().current(); }
+Scene& currentScene() {
+    return sceneManager().current();
+}
 
 }  // namespace eng

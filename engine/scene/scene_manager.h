@@ -13,7 +13,7 @@
 namespace eng {
 
 class SceneManager {
-public:
+  public:
     using Builder = std::function<void(Scene&)>;
 
     SceneManager();
@@ -32,7 +32,7 @@ public:
     // Drops every registration and starts over with an empty scene.
     void reset();
 
-private:
+  private:
     std::map<std::string, Builder> builders_;
     std::unique_ptr<Scene> current_;
     std::optional<std::string> pending_;

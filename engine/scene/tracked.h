@@ -7,7 +7,7 @@
 namespace eng {
 
 class Tracked {
-public:
+  public:
     Tracked() : anchor_(std::make_shared<char>(0)) {}
     Tracked(const Tracked&) : anchor_(std::make_shared<char>(0)) {}
     Tracked& operator=(const Tracked&) { return *this; }
@@ -15,13 +15,13 @@ public:
 
     const std::shared_ptr<char>& anchor() const { return anchor_; }
 
-private:
+  private:
     std::shared_ptr<char> anchor_;
 };
 
 template <class T>
 class Weak {
-public:
+  public:
     Weak() = default;
     Weak(std::nullptr_t) {}
     Weak(T* obj) {  // NOLINT: implicit on purpose, like assigning a reference
@@ -44,7 +44,7 @@ public:
         ptr_ = nullptr;
     }
 
-private:
+  private:
     std::weak_ptr<char> anchor_;
     T* ptr_ = nullptr;
 };

@@ -12,8 +12,12 @@ Transform* Transform::parent() const {
     return p ? &p->transform() : nullptr;
 }
 
-glm::vec3 Transform::localEulerAngles() const { return eulerFromQuat(localRot_); }
-void Transform::setLocalEulerAngles(const glm::vec3& d) { localRot_ = quatFromEuler(d); }
+glm::vec3 Transform::localEulerAngles() const {
+    return eulerFromQuat(localRot_);
+}
+void Transform::setLocalEulerAngles(const glm::vec3& d) {
+    localRot_ = quatFromEuler(d);
+}
 
 glm::mat4 Transform::localMatrix() const {
     glm::mat4 m = glm::translate(glm::mat4(1.0f), localPos_);
@@ -26,7 +30,9 @@ glm::mat4 Transform::localToWorldMatrix() const {
     return p ? p->localToWorldMatrix() * localMatrix() : localMatrix();
 }
 
-glm::mat4 Transform::worldToLocalMatrix() const { return glm::inverse(localToWorldMatrix()); }
+glm::mat4 Transform::worldToLocalMatrix() const {
+    return glm::inverse(localToWorldMatrix());
+}
 
 glm::vec3 Transform::position() const {
     const Transform* p = parent();
@@ -38,7 +44,9 @@ glm::quat Transform::rotation() const {
     return p ? glm::normalize(p->rotation() * localRot_) : localRot_;
 }
 
-glm::vec3 Transform::eulerAngles() const { return eulerFromQuat(rotation()); }
+glm::vec3 Transform::eulerAngles() const {
+    return eulerFromQuat(rotation());
+}
 
 glm::vec3 Transform::lossyScale() const {
     const Transform* p = parent();
@@ -55,16 +63,24 @@ void Transform::setRotation(const glm::quat& q) {
     localRot_ = glm::normalize(p ? glm::inverse(p->rotation()) * q : q);
 }
 
-void Transform::setEulerAngles(const glm::vec3& d) { setRotation(quatFromEuler(d)); }
+void Transform::setEulerAngles(const glm::vec3& d) {
+    setRotation(quatFromEuler(d));
+}
 
 void Transform::setPositionAndRotation(const glm::vec3& p, const glm::quat& q) {
     setPosition(p);
     setRotation(q);
 }
 
-glm::vec3 Transform::right() const { return rotation() * glm::vec3(1, 0, 0); }
-glm::vec3 Transform::up() const { return rotation() * glm::vec3(0, 1, 0); }
-glm::vec3 Transform::forward() const { return rotation() * glm::vec3(0, 0, 1); }
+glm::vec3 Transform::right() const {
+    return rotation() * glm::vec3(1, 0, 0);
+}
+glm::vec3 Transform::up() const {
+    return rotation() * glm::vec3(0, 1, 0);
+}
+glm::vec3 Transform::forward() const {
+    return rotation() * glm::vec3(0, 0, 1);
+}
 
 glm::vec3 Transform::transformPoint(const glm::vec3& p) const {
     return glm::vec3(localToWorldMatrix() * glm::vec4(p, 1.0f));
@@ -74,7 +90,9 @@ glm::vec3 Transform::inverseTransformPoint(const glm::vec3& p) const {
     return glm::vec3(worldToLocalMatrix() * glm::vec4(p, 1.0f));
 }
 
-glm::vec3 Transform::transformDirection(const glm::vec3& d) const { return rotation() * d; }
+glm::vec3 Transform::transformDirection(const glm::vec3& d) const {
+    return rotation() * d;
+}
 
 glm::vec3 Transform::inverseTransformDirection(const glm::vec3& d) const {
     return glm::inverse(rotation()) * d;

@@ -13,7 +13,7 @@ class GameObject;
 enum class Space { Self, World };
 
 class Transform {
-public:
+  public:
     explicit Transform(GameObject& owner) : owner_(&owner) {}
 
     GameObject& gameObject() const { return *owner_; }
@@ -54,7 +54,7 @@ public:
     void rotate(const glm::vec3& eulerDegrees, Space space = Space::Self);
     void lookAt(const glm::vec3& worldTarget, const glm::vec3& worldUp = glm::vec3(0, 1, 0));
 
-private:
+  private:
     GameObject* owner_;
     glm::vec3 localPos_{0.0f};
     glm::quat localRot_{1.0f, 0.0f, 0.0f, 0.0f};

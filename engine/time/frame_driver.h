@@ -22,7 +22,7 @@ struct FrameHooks {
 };
 
 class FrameDriver {
-public:
+  public:
     static constexpr int kMaxFixedStepsPerFrame = 8;
 
     FrameHooks& hooks() { return hooks_; }
@@ -34,7 +34,7 @@ public:
         fixedStepsLastFrame_ = 0;
     }
 
-private:
+  private:
     FrameHooks hooks_;
     double accumulator_ = 0.0;
     int fixedStepsLastFrame_ = 0;
@@ -42,14 +42,14 @@ private:
 
 // Headless: no window, a fixed frame time, frames as fast as the CPU allows.
 class HeadlessRunner {
-public:
+  public:
     explicit HeadlessRunner(FrameDriver& driver, float frameTime = 1.0f / 60.0f)
         : driver_(driver), frameTime_(frameTime) {}
     // Runs frames until `done` returns true or `maxFrames` frames have run. Returns the count.
     long run(const std::function<bool()>& done, long maxFrames);
     float frameTime() const { return frameTime_; }
 
-private:
+  private:
     FrameDriver& driver_;
     float frameTime_;
 };

@@ -7,7 +7,7 @@
 namespace eng {
 
 class Time {
-public:
+  public:
     static constexpr float kFixedDeltaTime = 0.02f;
     // Longest frame the game sees, so that a stall does not throw everything forward at once.
     static constexpr float kMaximumDeltaTime = 1.0f / 3.0f;
@@ -27,7 +27,7 @@ public:
     void setInFixedStep(bool in) { inFixedStep_ = in; }
     void reset() { *this = Time(); }
 
-private:
+  private:
     float deltaTime_ = 0.0f;
     float unscaledDeltaTime_ = 0.0f;
     float fixedDeltaTime_ = kFixedDeltaTime;

@@ -207,14 +207,14 @@ void AppCore::Reset() {
 }
 
 std::vector<ServiceBase*> AppCore::AllServices() {
-    return {thePC_Lang,       thePC_PlayerPrefs, thePC_Analytic,    thePC_Districts,
-            thePC_Ui,         thePC_User,        thePC_Borders,     thePC_Walls,
-            thePC_Roads,      thePC_RoadSigns,   thePC_RoadLights,  thePC_BillBoards,
-            thePC_Hills,      thePC_Envs,        thePC_Ground,      thePC_Revive,
-            thePC_Patrol,     thePC_Portal,      thePC_Units,       thePC_Ammos,
-            thePC_Explosion,  thePC_Races,       thePC_Sounds,      thePC_GamePauser,
-            thePC_MatchEnergy, thePC_GiftEvents, thePC_Ai,          thePC_Advisor,
-            thePC_Ads,        thePC_ScnMain,     thePC_ScnArea};
+    return {thePC_Lang,        thePC_PlayerPrefs, thePC_Analytic,   thePC_Districts,
+            thePC_Ui,          thePC_User,        thePC_Borders,    thePC_Walls,
+            thePC_Roads,       thePC_RoadSigns,   thePC_RoadLights, thePC_BillBoards,
+            thePC_Hills,       thePC_Envs,        thePC_Ground,     thePC_Revive,
+            thePC_Patrol,      thePC_Portal,      thePC_Units,      thePC_Ammos,
+            thePC_Explosion,   thePC_Races,       thePC_Sounds,     thePC_GamePauser,
+            thePC_MatchEnergy, thePC_GiftEvents,  thePC_Ai,         thePC_Advisor,
+            thePC_Ads,         thePC_ScnMain,     thePC_ScnArea};
 }
 
 void AppCore::Trace(const char* what, const char* who) {
@@ -230,21 +230,21 @@ void AppCore::InitComp() {
         Trace("InitComp", s->serviceName());
         s->InitComp();
     };
-    for (ServiceBase* s : std::initializer_list<ServiceBase*>{
-             thePC_Lang, thePC_Districts, thePC_Ui, thePC_PlayerPrefs, thePC_Analytic})
+    for (ServiceBase* s : std::initializer_list<ServiceBase*>{thePC_Lang, thePC_Districts, thePC_Ui,
+                                                              thePC_PlayerPrefs, thePC_Analytic})
         init(s);
 
     holdings()->theUser = std::make_unique<User>(2);
     theUser = holdings()->theUser.get();
 
     for (ServiceBase* s : std::initializer_list<ServiceBase*>{
-             thePC_Borders,     thePC_Walls,      thePC_Roads,       thePC_RoadSigns,
-             thePC_RoadLights,  thePC_BillBoards, thePC_Envs,        thePC_Hills,
-             thePC_Ground,      thePC_Revive,     thePC_Units,       thePC_Ammos,
-             thePC_Explosion,   thePC_Races,      thePC_User,        thePC_Sounds,
-             thePC_GamePauser,  thePC_MatchEnergy, thePC_GiftEvents, thePC_Patrol,
-             thePC_Portal,      thePC_Ai,         thePC_Advisor,     thePC_Ads,
-             thePC_ScnMain,     thePC_ScnArea})
+             thePC_Borders,    thePC_Walls,       thePC_Roads,      thePC_RoadSigns,
+             thePC_RoadLights, thePC_BillBoards,  thePC_Envs,       thePC_Hills,
+             thePC_Ground,     thePC_Revive,      thePC_Units,      thePC_Ammos,
+             thePC_Explosion,  thePC_Races,       thePC_User,       thePC_Sounds,
+             thePC_GamePauser, thePC_MatchEnergy, thePC_GiftEvents, thePC_Patrol,
+             thePC_Portal,     thePC_Ai,          thePC_Advisor,    thePC_Ads,
+             thePC_ScnMain,    thePC_ScnArea})
         init(s);
 }
 
@@ -268,14 +268,18 @@ void AppCore::ResetServices_ForArea() {
         reset(s);
 }
 
-float AppCore::wDt(float prmVal1) { return prmVal1 * eng::time().deltaTime(); }
+float AppCore::wDt(float prmVal1) {
+    return prmVal1 * eng::time().deltaTime();
+}
 
 int64_t AppCore::getSecond() {
     if (ccvSceneType != 4 || !crArea) return 0;  // SceneType::AREA
     return crArea->ccvSecond;
 }
 
-int64_t AppCore::getSecondDif(int64_t tmcSec) { return ccvSecond - tmcSec; }
+int64_t AppCore::getSecondDif(int64_t tmcSec) {
+    return ccvSecond - tmcSec;
+}
 
 glm::vec3 AppCore::getCamPosition() {
     if (ccvSceneType != 4 || !theCamera) return glm::vec3(0.0f);

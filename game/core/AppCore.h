@@ -5,10 +5,9 @@
 // scene, and every test starts from a fresh one.
 
 #include <cstdint>
+#include <glm/vec3.hpp>
 #include <string>
 #include <vector>
-
-#include <glm/vec3.hpp>
 
 #include "engine/scene/game_object.h"
 #include "engine/scene/tracked.h"
@@ -63,7 +62,7 @@ class MbvCore_ScnField;
 class MbvCore_ScnArea;
 
 class AppCore {
-public:
+  public:
     AppCore() = delete;
 
     static inline std::string ccvVersion = "2021_11_02__v_1_1_39";

@@ -61,21 +61,20 @@ void MbvBaseScene::tickSecond() {
             return std::to_string(item ? item->curValue : 0);
         };
         AppCore::thePC_Analytic->SendRequestLog(
-            "EachMinute", "Dist:" + std::to_string(districtId) +
-                              "|Sec:" + std::to_string(ccvSceneSecond) +
-                              "|DU:" + count("STATVCntDestroyUnit") +
-                              "|DH:" + count("STATVCntDestroyHive01") +
-                              "|DE:" + count("STATVCntDestroyEnergy01"));
+            "EachMinute",
+            "Dist:" + std::to_string(districtId) + "|Sec:" + std::to_string(ccvSceneSecond) +
+                "|DU:" + count("STATVCntDestroyUnit") + "|DH:" + count("STATVCntDestroyHive01") +
+                "|DE:" + count("STATVCntDestroyEnergy01"));
     }
 }
 
 void MbvBaseScene::CreateSceneObjectsTree() {
     MbvGeneral* gen = AppCore::scrGeneral.get();
     auto make = [&](const char* name, eng::GameObject* parent) {
-        eng::GameObject* go = gen ? gen->Instantiate_By_TemplatePath(
-                                        "Prefabs/General/goEmpty", glm::vec3(0.0f),
-                                        glm::quat(1, 0, 0, 0), parent)
-                                  : gameObject().scene().createObject(name, parent);
+        eng::GameObject* go =
+            gen ? gen->Instantiate_By_TemplatePath("Prefabs/General/goEmpty", glm::vec3(0.0f),
+                                                   glm::quat(1, 0, 0, 0), parent)
+                : gameObject().scene().createObject(name, parent);
         if (go) go->setName(name);
         return eng::Weak<eng::GameObject>(go);
     };

@@ -15,7 +15,7 @@ class Mbv_Ui_Helm;
 class Mbv_Ui_SceneInfo;
 
 class MbvBaseScene : public eng::Component {
-public:
+  public:
     void start() override;
 
     // The scene's own start-up; false when the scene was abandoned.
@@ -37,7 +37,7 @@ public:
     eng::Weak<eng::GameObject> genoAll, genoRealm, genoUnits, genoShadows, genoEffects, genoAmmos,
         genoAdvisors;
 
-protected:
+  protected:
     // Per-frame work of the cores that dispatch (area and field).
     void FrameWork();
     // Scene-specific part of the dispatch; the area core runs its checks here.

@@ -10,7 +10,7 @@ class MbvUi_ScnArea;
 class MbvCamera_ScnArea;
 
 class MbvCore_ScnArea : public MbvBaseScene {
-public:
+  public:
     void start() override;
     void update() override { FrameWork(); }
 
@@ -22,7 +22,7 @@ public:
     eng::Weak<MbvUi_ScnArea> theUi;
     eng::Weak<MbvCamera_ScnArea> theCamera;
 
-protected:
+  protected:
     void DispatchScene() override { timerCheck_Scene(); }
 };
 

@@ -6,7 +6,7 @@
 namespace ih {
 
 class MbvCore_ScnField : public MbvBaseScene {
-public:
+  public:
     bool CheckCore() override;
     void update() override { FrameWork(); }
 };

@@ -6,7 +6,7 @@
 namespace ih {
 
 class MbvCore_ScnMain : public MbvBaseScene {
-public:
+  public:
     bool CheckCore() override;
     void LoadNextScene();
 };

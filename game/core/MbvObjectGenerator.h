@@ -7,7 +7,7 @@
 namespace ih {
 
 class MbvObjectGenerator : public eng::Component {
-public:
+  public:
     void InitComp() {}
 };
 

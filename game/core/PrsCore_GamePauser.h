@@ -10,7 +10,7 @@
 namespace ih {
 
 class PrsCore_GamePauser : public ServiceBase {
-public:
+  public:
     PrsCore_GamePauser() : ServiceBase("PrsCore_GamePauser") {}
 
     void ResetComp(int prmSceneType) override;
@@ -19,7 +19,7 @@ public:
     bool IsGamePaused() const;
     void CheckGamePaused();
 
-private:
+  private:
     std::set<std::string> dictGamePausers;
     mutable std::mutex lockGamePauser;
 };

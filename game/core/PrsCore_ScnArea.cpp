@@ -27,12 +27,15 @@ void setStr(const char* key, const std::string& value) {
 }
 
 void addInt(const char* key, int delta) {
-    if (PrefItemInt* item = AppCore::thePC_PlayerPrefs->Get_PreItemInt(key)) item->curValue += delta;
+    if (PrefItemInt* item = AppCore::thePC_PlayerPrefs->Get_PreItemInt(key))
+        item->curValue += delta;
 }
 
 }  // namespace
 
-void PrsCore_ScnArea::ResetComp(int) { ccvFightResult = FightResult::NONE; }
+void PrsCore_ScnArea::ResetComp(int) {
+    ccvFightResult = FightResult::NONE;
+}
 
 void PrsCore_ScnArea::OpenArea_By_FieldMapItem(std::shared_ptr<District> prmDistrict,
                                                int prmAreaEnterType, int prmFightType,
@@ -116,19 +119,25 @@ int64_t PrsCore_ScnArea::GetLastSecond() const {
     return value;
 }
 
-void PrsCore_ScnArea::Set_Pref_AreaStart() { addInt("STATVCntAreaStart", 1); }
+void PrsCore_ScnArea::Set_Pref_AreaStart() {
+    addInt("STATVCntAreaStart", 1);
+}
 
 void PrsCore_ScnArea::Set_Pref_DestroyUnit(int prmUnitKindDetail) {
     addInt("STATVCntDestroyUnit", 1);
     const int districtId = theDistrict ? theDistrict->ccvDistrictId : 0;
     auto sendDestroyed = [&] {
-        AppCore::thePC_Analytic->SendEvent(
-            "UnitDestroyed", {{"DistrictId", std::to_string(districtId)},
-                              {"UnitKindDetail", std::to_string(prmUnitKindDetail)}});
+        AppCore::thePC_Analytic->SendEvent("UnitDestroyed",
+                                           {{"DistrictId", std::to_string(districtId)},
+                                            {"UnitKindDetail", std::to_string(prmUnitKindDetail)}});
     };
     switch (prmUnitKindDetail) {
-        case UnitKindDetail::DRONE_03: addInt("STATVCntDestroyDrone03", 1); break;
-        case UnitKindDetail::DRONE_04: addInt("STATVCntDestroyDrone04", 1); break;
+        case UnitKindDetail::DRONE_03:
+            addInt("STATVCntDestroyDrone03", 1);
+            break;
+        case UnitKindDetail::DRONE_04:
+            addInt("STATVCntDestroyDrone04", 1);
+            break;
         case UnitKindDetail::HIVE_01:
             addInt("STATVCntDestroyHive01", 1);
             sendDestroyed();
@@ -137,7 +146,8 @@ void PrsCore_ScnArea::Set_Pref_DestroyUnit(int prmUnitKindDetail) {
             addInt("STATVCntDestroyEnergy01", 1);
             sendDestroyed();
             break;
-        default: break;
+        default:
+            break;
     }
 }
 

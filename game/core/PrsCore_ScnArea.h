@@ -12,15 +12,15 @@ namespace ih {
 class District;
 
 class PrsCore_ScnArea : public ServiceBase {
-public:
+  public:
     PrsCore_ScnArea() : ServiceBase("PrsCore_ScnArea") {}
 
     void ResetComp(int ccvSceneType) override;
     void timerCheck_OneSec() override;
 
     void OpenArea_By_FieldMapItem(std::shared_ptr<District> prmDistrict, int prmAreaEnterType,
-                                  int prmFightType, bool prmIsLoadFromPlayerPrefs,
-                                  int prmRaceId_My, int prmRaceId_Enemy);
+                                  int prmFightType, bool prmIsLoadFromPlayerPrefs, int prmRaceId_My,
+                                  int prmRaceId_Enemy);
     void RestartGame();
     void SaveArea_For_NotFinished();
     void SaveArea_For_Finished();

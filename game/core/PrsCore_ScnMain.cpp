@@ -4,6 +4,8 @@
 
 namespace ih {
 
-void PrsCore_ScnMain::OpenMain() { eng::sceneManager().loadScene("scnMain"); }
+void PrsCore_ScnMain::OpenMain() {
+    eng::sceneManager().loadScene("scnMain");
+}
 
 }  // namespace ih

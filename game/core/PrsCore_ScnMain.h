@@ -6,7 +6,7 @@ namespace ih {
 
 // Returns to the main scene, whose start-up opens the district the store names.
 class PrsCore_ScnMain : public ServiceBase {
-public:
+  public:
     PrsCore_ScnMain() : ServiceBase("PrsCore_ScnMain") {}
     void OpenMain();
 };

@@ -5,7 +5,7 @@
 namespace ih {
 
 class ServiceBase {
-public:
+  public:
     explicit ServiceBase(const char* name) : name_(name) {}
     virtual ~ServiceBase() = default;
     ServiceBase(const ServiceBase&) = delete;
@@ -17,7 +17,7 @@ public:
     virtual void ResetComp(int prmSceneType) { (void)prmSceneType; }
     virtual void timerCheck_OneSec() {}
 
-private:
+  private:
     const char* name_;
 };
 

@@ -37,6 +37,8 @@ bool TimeOrganizer::UpdateTick(float dt) {
     return rval;
 }
 
-bool TimeOrganizer::UpdateTick() { return UpdateTick(eng::time().deltaTime()); }
+bool TimeOrganizer::UpdateTick() {
+    return UpdateTick(eng::time().deltaTime());
+}
 
 }  // namespace ih

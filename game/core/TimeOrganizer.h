@@ -8,7 +8,7 @@
 namespace ih {
 
 class TimeOrganizer {
-public:
+  public:
     explicit TimeOrganizer(bool prmIsEnable = false) : isEnable(prmIsEnable) {}
 
     void InitComp(float prmStartDelay, float prmTickOrj, float prmDelay);

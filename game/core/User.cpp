@@ -13,7 +13,7 @@ User::User(int prmRaceId) : RaceId(prmRaceId) {
 
 void User::SetLanguageByAppLang() {
     LangTypeId = eng::device().systemLanguage() == eng::SystemLanguage::Turkish ? LangType::TURKISH
-                                                                                 : LangType::ENGLISH;
+                                                                                : LangType::ENGLISH;
 }
 
 void User::FocusToFree() {

@@ -10,7 +10,7 @@ class MbvVehicle;
 class Race;
 
 class User {
-public:
+  public:
     explicit User(int prmRaceId);
 
     void SetLanguageByAppLang();

@@ -7,7 +7,7 @@
 namespace ih {
 
 class District {
-public:
+  public:
     int ccvDistrictId = 0;
     std::string ccvDistrictName;
 };

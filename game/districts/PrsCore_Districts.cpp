@@ -4,7 +4,9 @@
 
 namespace ih {
 
-void PrsCore_Districts::ResetComp(int) { GenAllFieldDistricts(); }
+void PrsCore_Districts::ResetComp(int) {
+    GenAllFieldDistricts();
+}
 
 void PrsCore_Districts::GenAllFieldDistricts() {
     dictDistricts.clear();

@@ -12,7 +12,7 @@ namespace ih {
 class District;
 
 class PrsCore_Districts : public ServiceBase {
-public:
+  public:
     PrsCore_Districts() : ServiceBase("PrsCore_Districts") {}
 
     void ResetComp(int prmSceneType) override;

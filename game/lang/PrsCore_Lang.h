@@ -7,7 +7,7 @@ namespace ih {
 // Service object; its behaviour arrives with its subsystem. Until then it takes its place in
 // the start-up order and the per-second dispatch and does nothing.
 class PrsCore_Lang : public ServiceBase {
-public:
+  public:
     PrsCore_Lang() : ServiceBase("PrsCore_Lang") {}
 };
 

@@ -23,7 +23,7 @@ struct PrefItemStr {
 };
 
 class PrsCore_PlayerPrefs : public ServiceBase {
-public:
+  public:
     PrsCore_PlayerPrefs() : ServiceBase("PrsCore_PlayerPrefs") {}
 
     void InitComp() override;

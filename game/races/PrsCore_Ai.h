@@ -7,7 +7,7 @@ namespace ih {
 // The races' decisions, run first in every per-second dispatch. Its behaviour arrives with the
 // races subsystem.
 class PrsCore_Ai : public ServiceBase {
-public:
+  public:
     PrsCore_Ai() : ServiceBase("PrsCore_Ai") {}
     void timerCheck_Ai() {}
 };

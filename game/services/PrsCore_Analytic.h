@@ -11,10 +11,11 @@
 namespace ih {
 
 class PrsCore_Analytic : public ServiceBase {
-public:
+  public:
     PrsCore_Analytic() : ServiceBase("PrsCore_Analytic") {}
 
-    void SendEvent(const std::string& prmEventName, const std::map<std::string, std::string>& prmDict);
+    void SendEvent(const std::string& prmEventName,
+                   const std::map<std::string, std::string>& prmDict);
     void SendRequestLog(const std::string& LogCode, const std::string& LogValue);
 
     // Every event and log line asked for, in order (read by tests and the headless summary).

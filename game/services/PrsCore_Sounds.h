@@ -7,7 +7,7 @@ namespace ih {
 // Service object; its behaviour arrives with its subsystem. Until then it takes its place in
 // the start-up order and the per-second dispatch and does nothing.
 class PrsCore_Sounds : public ServiceBase {
-public:
+  public:
     PrsCore_Sounds() : ServiceBase("PrsCore_Sounds") {}
 
     // Pauses (true) or resumes the engine sound of the player's vehicle, when there is one.

@@ -8,7 +8,7 @@
 namespace ih {
 
 class MbvCamera_ScnArea : public eng::Component {
-public:
+  public:
     void InitComp() {}
     // The scene object of the camera itself.
     eng::GameObject* CameraObject() { return &gameObject(); }

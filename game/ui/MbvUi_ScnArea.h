@@ -7,7 +7,7 @@
 namespace ih {
 
 class MbvUi_ScnArea : public eng::Component {
-public:
+  public:
     void InitComp() {}
     void RefreshPlayerPrice(int prmRaceId) { (void)prmRaceId; }
     void ConfigMiniMaps() {}

@@ -1,0 +1,71 @@
+// The random source's ranges, the device's language, the user directories.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <set>
+
+#include "engine/platform/device.h"
+#include "engine/platform/paths.h"
+#include "engine/platform/random.h"
+
+namespace {
+
+TEST(Random, IntRangeExcludesTopFloatRangeIncludesIt) {
+    eng::Random r(42);
+    std::set<int> seen;
+    for (int i = 0; i < 2000; ++i) {
+        const int v = r.range(3, 7);
+        ASSERT_GE(v, 3);
+        ASSERT_LT(v, 7);
+        seen.insert(v);
+    }
+    EXPECT_EQ(seen, (std::set<int>{3, 4, 5, 6}));
+    EXPECT_EQ(r.range(5, 5), 5);
+    EXPECT_EQ(r.range(5, 2), 5);
+    EXPECT_EQ(r.range(-2, -1), -2);
+    for (int i = 0; i < 2000; ++i) {
+        const float f = r.range(-1.0f, 1.0f);
+        ASSERT_GE(f, -1.0f);
+        ASSERT_LE(f, 1.0f);
+    }
+    EXPECT_EQ(r.range(2.5f, 2.5f), 2.5f);
+}
+
+TEST(Random, SameSeedSameDraws) {
+    eng::Random a(7), b(7), c(8);
+    bool differs = false;
+    for (int i = 0; i < 50; ++i) {
+        const int x = a.range(0, 1000000);
+        EXPECT_EQ(x, b.range(0, 1000000));
+        differs |= x != c.range(0, 1000000);
+    }
+    EXPECT_TRUE(differs);
+}
+
+TEST(Device, LanguageFromLocale) {
+    using eng::DesktopDevice;
+    using eng::SystemLanguage;
+    EXPECT_EQ(DesktopDevice::languageFromLocale("tr_TR.UTF-8"), SystemLanguage::Turkish);
+    EXPECT_EQ(DesktopDevice::languageFromLocale("en_GB.UTF-8"), SystemLanguage::English);
+    EXPECT_EQ(DesktopDevice::languageFromLocale("C"), SystemLanguage::English);
+    EXPECT_EQ(DesktopDevice::languageFromLocale(""), SystemLanguage::English);
+    EXPECT_EQ(DesktopDevice::languageFromLocale("de_DE"), SystemLanguage::Other);
+}
+
+TEST(Paths, XdgAndOverrides) {
+    setenv("XDG_DATA_HOME", "/tmp/xdg-data", 1);
+    eng::paths::setDataDir("");
+    EXPECT_EQ(eng::paths::dataDir(), "/tmp/xdg-data/ironhive");
+    unsetenv("XDG_DATA_HOME");
+    setenv("HOME", "/home/p", 1);
+    EXPECT_EQ(eng::paths::dataDir(), "/home/p/.local/share/ironhive");
+    eng::paths::setDataDir("/srv/saves");
+    EXPECT_EQ(eng::paths::dataDir(), "/srv/saves");
+    eng::paths::setDataDir("");
+    std::string err;
+    EXPECT_FALSE(eng::paths::ensureDir("/proc/no/such/place", &err));
+    EXPECT_FALSE(err.empty());
+}
+
+}  // namespace

@@ -1,0 +1,175 @@
+// Component lifecycle, deferred destruction, weak handles, find by name, active flags, order.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "engine/scene/scene.h"
+#include "engine/scene/scene_manager.h"
+#include "engine/time/frame_driver.h"
+#include "engine/time/time.h"
+
+namespace {
+
+std::vector<std::string> g_calls;
+
+struct Probe : eng::Component {
+    explicit Probe(std::string n) : name(std::move(n)) {}
+    void awake() override { g_calls.push_back(name + ".awake"); }
+    void start() override { g_calls.push_back(name + ".start"); }
+    void update() override { g_calls.push_back(name + ".update"); }
+    void fixedUpdate() override { g_calls.push_back(name + ".fixed"); }
+    void lateUpdate() override { g_calls.push_back(name + ".late"); }
+    void onDestroy() override { g_calls.push_back(name + ".destroy"); }
+    std::string name;
+};
+
+class SceneTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        g_calls.clear();
+        eng::sceneManager().reset();
+        eng::time().reset();
+        driver.reset();
+    }
+    eng::Scene& scene() { return eng::currentScene(); }
+    eng::FrameDriver driver;
+};
+
+TEST_F(SceneTest, HooksRunInFrameOrder) {
+    scene().createObject("a")->addComponent<Probe>("a");
+    EXPECT_EQ(g_calls, (std::vector<std::string>{"a.awake"}));
+    g_calls.clear();
+    driver.runFrame(0.02f);  // exactly one fixed step, before start (as the frame order says)
+    EXPECT_EQ(g_calls, (std::vector<std::string>{"a.start", "a.update", "a.late"}));
+    g_calls.clear();
+    driver.runFrame(0.02f);
+    EXPECT_EQ(g_calls, (std::vector<std::string>{"a.fixed", "a.update", "a.late"}));
+}
+
+TEST_F(SceneTest, FixedStepsFollowScaledTime) {
+    scene().createObject("a")->addComponent<Probe>("a");
+    driver.runFrame(0.0f);
+    g_calls.clear();
+    driver.runFrame(0.05f);  // 2 whole steps, 0.01 carried
+    EXPECT_EQ(driver.fixedStepsLastFrame(), 2);
+    driver.runFrame(0.01f);  // the carried remainder completes a third
+    EXPECT_EQ(driver.fixedStepsLastFrame(), 1);
+    eng::time().setTimeScale(0.0f);
+    driver.runFrame(0.3f);
+    EXPECT_EQ(driver.fixedStepsLastFrame(), 0);
+    EXPECT_EQ(eng::time().deltaTime(), 0.0f);
+    eng::time().setTimeScale(1.0f);
+    driver.runFrame(5.0f);  // a stall is capped: no spiral of catch-up steps
+    EXPECT_LE(driver.fixedStepsLastFrame(), eng::FrameDriver::kMaxFixedStepsPerFrame);
+}
+
+TEST_F(SceneTest, DestroyIsDeferredAndHandlesExpire) {
+    eng::GameObject* parent = scene().createObject("parent");
+    eng::GameObject* child = scene().createObject("child", parent);
+    auto* probe = child->addComponent<Probe>("c");
+    eng::Weak<eng::GameObject> hParent(parent), hChild(child);
+    eng::Weak<Probe> hProbe(probe);
+    driver.runFrame(0.016f);
+
+    struct Killer : eng::Component {
+        eng::Weak<eng::GameObject> target;
+        bool sawAliveAfterDestroy = false;
+        void update() override {
+            if (target) {
+                gameObject().scene().destroy(target.get());
+                sawAliveAfterDestroy = static_cast<bool>(target);
+            }
+        }
+    };
+    auto* killer = scene().createObject("killer")->addComponent<Killer>();
+    killer->target = parent;
+    g_calls.clear();
+    driver.runFrame(0.016f);  // killer starts and destroys in this frame
+    EXPECT_TRUE(killer->sawAliveAfterDestroy) << "destruction must wait for the frame's end";
+    EXPECT_FALSE(hParent);
+    EXPECT_FALSE(hChild);
+    EXPECT_FALSE(hProbe);
+    EXPECT_EQ(hChild.get(), nullptr);
+    EXPECT_NE(std::find(g_calls.begin(), g_calls.end(), "c.destroy"), g_calls.end());
+    EXPECT_EQ(scene().find("child"), nullptr);
+}
+
+TEST_F(SceneTest, DestroyingTwiceOrParentAndChildTogetherIsSafe) {
+    eng::GameObject* parent = scene().createObject("parent");
+    eng::GameObject* child = scene().createObject("child", parent);
+    child->addComponent<Probe>("c");
+    scene().destroy(child);
+    scene().destroy(parent);
+    scene().destroy(parent);
+    driver.runFrame(0.016f);
+    EXPECT_EQ(scene().objectCount(), 0u);
+    EXPECT_EQ(std::count(g_calls.begin(), g_calls.end(), "c.destroy"), 1);
+}
+
+TEST_F(SceneTest, InactiveSubtreeStopsUpdatingAndHidesFromFind) {
+    eng::GameObject* root = scene().createObject("root");
+    eng::GameObject* leaf = scene().createObject("leaf", root);
+    leaf->addComponent<Probe>("leaf");
+    driver.runFrame(0.016f);
+    root->setActive(false);
+    g_calls.clear();
+    driver.runFrame(0.016f);
+    EXPECT_TRUE(g_calls.empty());
+    EXPECT_FALSE(leaf->activeInHierarchy());
+    EXPECT_TRUE(leaf->activeSelf());
+    EXPECT_EQ(scene().find("leaf"), nullptr);
+    EXPECT_EQ(root->findChild("leaf"), leaf) << "a parent still reaches its inactive children";
+    root->setActive(true);
+    EXPECT_EQ(scene().find("leaf"), leaf);
+}
+
+TEST_F(SceneTest, FindByNameTagsAndSiblingOrder) {
+    eng::GameObject* a = scene().createObject("a");
+    eng::GameObject* b = scene().createObject("b");
+    eng::GameObject* c = scene().createObject("c", a);
+    eng::GameObject* d = scene().createObject("d", c);
+    d->setTag("Ground");
+    EXPECT_EQ(scene().find("d"), d);
+    EXPECT_EQ(a->findChild("c/d"), d);
+    EXPECT_EQ(a->findChild("c/x"), nullptr);
+    EXPECT_EQ(scene().findWithTag("Ground"), d);
+    EXPECT_EQ(a->siblingIndex(), 0);
+    a->setAsLastSibling();
+    EXPECT_EQ(b->siblingIndex(), 0);
+    EXPECT_EQ(a->siblingIndex(), 1);
+    eng::GameObject* e = scene().createObject("e", c);
+    e->setSiblingIndex(0);
+    EXPECT_EQ(c->child(0), e);
+    EXPECT_EQ(c->child(1), d);
+}
+
+TEST_F(SceneTest, ComponentAddedDuringUpdateStartsNextFrame) {
+    struct Spawner : eng::Component {
+        void update() override {
+            if (!spawned) {
+                spawned = true;
+                gameObject().scene().createObject("late")->addComponent<Probe>("late");
+            }
+        }
+        bool spawned = false;
+    };
+    scene().createObject("s")->addComponent<Spawner>();
+    driver.runFrame(0.016f);
+    EXPECT_EQ(g_calls, (std::vector<std::string>{"late.awake"}));
+    g_calls.clear();
+    driver.runFrame(0.016f);
+    EXPECT_EQ(g_calls, (std::vector<std::string>{"late.start", "late.update", "late.late"}));
+}
+
+TEST_F(SceneTest, ReparentCycleIsRefused) {
+    eng::GameObject* a = scene().createObject("a");
+    eng::GameObject* b = scene().createObject("b", a);
+    a->setParent(b);
+    EXPECT_EQ(a->parent(), nullptr);
+    EXPECT_EQ(b->parent(), a);
+}
+
+}  // namespace

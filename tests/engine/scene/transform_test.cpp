@@ -1,0 +1,113 @@
+// Transforms and the Euler convention, against hand-computed cases.
+
+#include <gtest/gtest.h>
+
+#include "engine/scene/euler.h"
+#include "engine/scene/scene.h"
+#include "engine/scene/scene_manager.h"
+
+namespace {
+
+void expectVec(const glm::vec3& got, const glm::vec3& want, float eps = 1e-4f) {
+    EXPECT_NEAR(got.x, want.x, eps);
+    EXPECT_NEAR(got.y, want.y, eps);
+    EXPECT_NEAR(got.z, want.z, eps);
+}
+
+struct EulerCase {
+    glm::vec3 euler;
+    glm::vec3 forward, right, up;
+};
+
+TEST(Euler, AxesOfTurnedObjects) {
+    const EulerCase cases[] = {
+        {{0, 0, 0}, {0, 0, 1}, {1, 0, 0}, {0, 1, 0}},
+        {{0, 90, 0}, {1, 0, 0}, {0, 0, -1}, {0, 1, 0}},  // yaw right: forward turns to +x
+        {{0, -90, 0}, {-1, 0, 0}, {0, 0, 1}, {0, 1, 0}},
+        {{90, 0, 0}, {0, -1, 0}, {1, 0, 0}, {0, 0, 1}},  // pitch: forward tips down
+        {{0, 0, 90}, {0, 0, 1}, {0, 1, 0}, {-1, 0, 0}},  // roll: right turns up
+        {{0, 180, 0}, {0, 0, -1}, {-1, 0, 0}, {0, 1, 0}},
+        // z first, then y: roll 90 (right turns up), then yaw 90 (forward turns to +x).
+        {{0, 90, 90}, {1, 0, 0}, {0, 1, 0}, {0, 0, 1}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.euler.x << "," << c.euler.y << "," << c.euler.z);
+        const glm::quat q = eng::quatFromEuler(c.euler);
+        expectVec(q * glm::vec3(0, 0, 1), c.forward);
+        expectVec(q * glm::vec3(1, 0, 0), c.right);
+        expectVec(q * glm::vec3(0, 1, 0), c.up);
+    }
+}
+
+TEST(Euler, RoundTripAndWrap) {
+    const glm::vec3 cases[] = {{10, 20, 30}, {0, 359, 0}, {350, 45, 5}, {30, 270, 180}};
+    for (const auto& e : cases) {
+        const glm::vec3 back = eng::eulerFromQuat(eng::quatFromEuler(e));
+        const glm::quat a = eng::quatFromEuler(e), b = eng::quatFromEuler(back);
+        EXPECT_NEAR(std::abs(glm::dot(a, b)), 1.0f, 1e-5f);
+        for (int i = 0; i < 3; ++i) {
+            EXPECT_GE(back[i], 0.0f);
+            EXPECT_LT(back[i], 360.0f);
+        }
+    }
+    expectVec(eng::eulerFromQuat(eng::quatFromEuler({0, -90, 0})), {0, 270, 0}, 1e-3f);
+    // Straight down: gimbal lock folds the turn into y.
+    const glm::vec3 g = eng::eulerFromQuat(eng::quatFromEuler({90, 30, 0}));
+    expectVec(eng::quatFromEuler(g) * glm::vec3(0, 0, 1), {0, -1, 0});
+}
+
+TEST(Transform, WorldFromParentChain) {
+    eng::sceneManager().reset();
+    eng::Scene& s = eng::currentScene();
+    eng::GameObject* p = s.createObject("p");
+    p->transform().setLocalPosition({10, 0, 0});
+    p->transform().setLocalEulerAngles({0, 90, 0});
+    p->transform().setLocalScale({2, 2, 2});
+    eng::GameObject* c = s.createObject("c", p);
+    c->transform().setLocalPosition({0, 0, 1});  // one unit ahead of a parent facing +x, scaled 2
+    expectVec(c->transform().position(), {12, 0, 0});
+    expectVec(c->transform().forward(), {1, 0, 0});
+    expectVec(c->transform().lossyScale(), {2, 2, 2});
+
+    c->transform().setPosition({10, 5, 0});
+    expectVec(c->transform().localPosition(), {0, 2.5f, 0});
+    expectVec(p->transform().inverseTransformPoint({12, 0, 0}), {0, 0, 1});
+}
+
+TEST(Transform, ReparentKeepsWorldOrLocal) {
+    eng::sceneManager().reset();
+    eng::Scene& s = eng::currentScene();
+    eng::GameObject* a = s.createObject("a");
+    a->transform().setPosition({5, 0, 0});
+    a->transform().setEulerAngles({0, 90, 0});
+    eng::GameObject* b = s.createObject("b");
+    b->transform().setPosition({5, 0, 3});
+
+    b->setParent(a, true);
+    expectVec(b->transform().position(), {5, 0, 3});
+    expectVec(b->transform().localPosition(), {-3, 0, 0});
+    expectVec(b->transform().forward(), {0, 0, 1});
+
+    eng::GameObject* c = s.createObject("c");
+    c->transform().setLocalPosition({0, 0, 1});
+    c->setParent(a, false);
+    expectVec(c->transform().localPosition(), {0, 0, 1});
+    expectVec(c->transform().position(), {6, 0, 0});
+
+    c->setParent(nullptr, true);
+    expectVec(c->transform().position(), {6, 0, 0});
+    expectVec(c->transform().forward(), {1, 0, 0});
+}
+
+TEST(Transform, LookAtAndTranslate) {
+    eng::sceneManager().reset();
+    eng::GameObject* o = eng::currentScene().createObject("o");
+    o->transform().lookAt({0, 0, -5});
+    expectVec(o->transform().forward(), {0, 0, -1});
+    o->transform().translate({0, 0, 2});  // along its own forward
+    expectVec(o->transform().position(), {0, 0, -2});
+    o->transform().translate({1, 0, 0}, eng::Space::World);
+    expectVec(o->transform().position(), {1, 0, -2});
+}
+
+}  // namespace

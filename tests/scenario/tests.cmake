@@ -1,0 +1,20 @@
+# The real game, run headless from its command line.
+function(ih_cli_test name rc)
+    cmake_parse_arguments(C "" "" "ARGS;MATCH" ${ARGN})
+    set(dir ${CMAKE_CURRENT_BINARY_DIR}/cli-${name})
+    add_test(NAME ${name}
+             COMMAND ${CMAKE_COMMAND} "-DCMD=$<TARGET_FILE:ironhive>;--data-dir;${dir};${C_ARGS}"
+                     -DRC=${rc} "-DMATCH=${C_MATCH}" -P ${IH_TEST_DIR}/run_expect.cmake)
+endfunction()
+
+ih_cli_test(cli_headless_seconds 0 ARGS --headless --seconds 12 --seed 5
+            MATCH "summary: game_seconds=12 frames=[0-9]+ wall_s=[0-9.]+" "game_second=11")
+ih_cli_test(cli_headless_frame_time 0 ARGS --headless --seconds 3 --frame-time 0.25
+            MATCH "game_seconds=3 frames=(9|1[0-9]) ")
+ih_cli_test(cli_dev_mode 0 ARGS --headless --dev --seconds 1
+            MATCH "ccvDistrictId: 932 ccvIsLoadFromPlayerPrefs: False")
+ih_cli_test(cli_help 0 ARGS --help MATCH "usage: ironhive" "--headless")
+ih_cli_test(cli_version 0 ARGS --version MATCH "ironhive 2021_11_02__v_1_1_39")
+ih_cli_test(cli_bad_option 2 ARGS --fly MATCH "ironhive: unknown option '--fly'")
+ih_cli_test(cli_bad_value 2 ARGS --headless --seconds ten MATCH "--seconds needs a number")
+ih_cli_test(cli_missing_value 2 ARGS --seed MATCH "option --seed needs a value")
