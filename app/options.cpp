@@ -4,6 +4,8 @@
 #include <cstdlib>
 #include <string_view>
 
+#include "engine/time/time.h"
+
 namespace app {
 
 namespace {
