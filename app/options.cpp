@@ -76,9 +76,10 @@ std::optional<Options> parseOptions(int argc, char** argv, std::string& error) {
         } else if (a == "--frame-time") {
             if (!value(v)) return std::nullopt;
             float t = 0;
-            if (!parseNumber(v, t) || !(t > 0.0f) || t > 1.0f) {
-                error = "--frame-time needs seconds above 0 and at most 1, not '" + std::string(v) +
-                        "'";
+            // The engine caps a frame at a third of a second; a longer fixed frame would lie.
+            if (!parseNumber(v, t) || !(t > 0.0f) || t > eng::Time::kMaximumDeltaTime) {
+                error = "--frame-time needs seconds above 0 and at most 0.333, not '" +
+                        std::string(v) + "'";
                 return std::nullopt;
             }
             o.frameTime = t;
