@@ -9,6 +9,7 @@
 #include "engine/platform/log.h"
 #include "engine/platform/paths.h"
 #include "engine/platform/random.h"
+#include "engine/platform/settings.h"
 #include "game/core/AppCore.h"
 
 int main(int argc, char** argv) {
@@ -35,6 +36,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     eng::log::openFile(eng::paths::dataDir() + "/ironhive.log");
+    eng::settings().load(eng::paths::configDir() + "/settings.toml");
     if (o.seed) eng::random().setSeed(*o.seed);
     ih::AppCore::isDeveloperMode = o.dev;
 

@@ -69,3 +69,43 @@ TEST(Paths, XdgAndOverrides) {
 }
 
 }  // namespace
+
+#include "engine/platform/log.h"
+#include "engine/platform/settings.h"
+
+namespace {
+
+TEST(Settings, ReadsTheTomlSubsetAndSkipsBadLines) {
+    eng::log::setCapture(true);
+    eng::log::clearCaptured();
+    eng::Settings s;
+    s.parse(
+        "# comment\n"
+        "quality = \"high\"   # trailing comment\n"
+        "vsync = false\n"
+        "[window]\n"
+        "width = 1600\n"
+        "scale = 1.5\n"
+        "title = \"Iron \\\"Hive\\\"\"\n"
+        "broken line\n"
+        "name = \"unterminated\n"
+        "[]\n"
+        "height = 900\n",
+        "settings.toml");
+    EXPECT_EQ(s.stringOr("quality", ""), "high");
+    EXPECT_EQ(s.getBool("vsync"), false);
+    EXPECT_EQ(s.getInt("window.width"), 1600);
+    EXPECT_EQ(s.getFloat("window.scale"), 1.5);
+    EXPECT_EQ(s.stringOr("window.title", ""), "Iron \"Hive\"");
+    EXPECT_EQ(s.getInt("window.height"), 900) << "a bad header keeps the last good section";
+    EXPECT_FALSE(s.getInt("quality"));  // a quoted value is never a number
+    EXPECT_FALSE(s.getString("window.name"));
+    EXPECT_FALSE(s.getBool("window.width"));
+    ASSERT_EQ(eng::log::captured().size(), 3u);
+    EXPECT_EQ(eng::log::captured()[0],
+              "warning: settings.toml:8: expected key = value; line skipped");
+    eng::log::setCapture(false);
+    EXPECT_FALSE(s.load("/nonexistent/settings.toml"));
+}
+
+}  // namespace
