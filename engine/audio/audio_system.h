@@ -1,0 +1,50 @@
+#pragma once
+// Sound output. A real device through OpenAL, or the null device (headless runs, machines with
+// no sound card): the null device keeps every source's state and timing without making sound,
+// so the game behaves the same either way.
+
+#include <cstdint>
+#include <memory>
+
+#include "engine/audio/audio_clip.h"
+
+namespace eng {
+
+class AudioBackend {
+  public:
+    virtual ~AudioBackend() = default;
+    virtual bool isNull() const = 0;
+    virtual uint32_t createSource() = 0;
+    virtual void destroySource(uint32_t id) = 0;
+    virtual void setClip(uint32_t id, const std::shared_ptr<AudioClip>& clip) = 0;
+    virtual void setLoop(uint32_t id, bool loop) = 0;
+    virtual void setVolume(uint32_t id, float volume) = 0;
+    virtual void setPitch(uint32_t id, float pitch) = 0;
+    virtual void play(uint32_t id) = 0;
+    virtual void pause(uint32_t id) = 0;
+    virtual void stop(uint32_t id) = 0;
+    virtual bool isPlaying(uint32_t id) = 0;
+    // Advances the null device's clock (the real device keeps its own).
+    virtual void advance(float seconds) { (void)seconds; }
+};
+
+class AudioSystem {
+  public:
+    // Opens the default device; with `forceNull` (headless) or when no device opens, the null
+    // device (OpenAL's own null driver is tried first so the OpenAL path still runs).
+    void open(bool forceNull);
+    void close();
+    AudioBackend& backend();
+    bool isNull() { return backend().isNull(); }
+
+  private:
+    std::unique_ptr<AudioBackend> backend_;
+};
+
+AudioSystem& audio();
+
+std::unique_ptr<AudioBackend> makeNullAudioBackend();
+// nullptr when OpenAL cannot open a device.
+std::unique_ptr<AudioBackend> makeOpenAlBackend();
+
+}  // namespace eng
