@@ -1,0 +1,23 @@
+#pragma once
+// A compile-time table from a game code (a model, a kind, a type) to a resource path.
+
+#include <array>
+#include <cstddef>
+#include <string_view>
+
+namespace ih::paths {
+
+struct KeyPath {
+    int key;
+    std::string_view path;
+};
+
+// The path stored under key; empty when the table has no such key.
+template <size_t N>
+constexpr std::string_view find(const std::array<KeyPath, N>& table, int key) {
+    for (const auto& r : table)
+        if (r.key == key) return r.path;
+    return {};
+}
+
+}  // namespace ih::paths
