@@ -1,6 +1,7 @@
 #include "game/core/User.h"
 
 #include <limits>
+#include <optional>
 #include <string>
 
 #include "engine/platform/device.h"
@@ -73,9 +74,9 @@ void User::FocusToFree() {
 }
 
 void User::EarnPrice(const Price& prmPrice) {
-    if (myRace == nullptr) return;
-    if (theHooks.raceAreaPrice)
-        if (Price* cur = theHooks.raceAreaPrice(*myRace)) Lib_Market::Earn(*cur, prmPrice);
+    Price* cur = theHooks.playerAreaPrice ? theHooks.playerAreaPrice() : nullptr;
+    if (cur == nullptr) return;  // no race to earn for
+    Lib_Market::Earn(*cur, prmPrice);
     if (AppCore::crArea && AppCore::crArea->theUi)
         AppCore::crArea->theUi->RefreshPlayerPrice(RaceId);
     if (theHooks.sparkleEarnedValues) theHooks.sparkleEarnedValues(prmPrice);
@@ -87,10 +88,11 @@ void User::EarnGift(const GiftValues& prmGift) {
         return;
 
     if (prmGift.ccvGiftVal_Health > 0) {
-        if (MbvVehicle* v = scrVehicle.get();
-            v != nullptr && theHooks.vehicleHealth && theHooks.refreshPlayerHealth)
-            theHooks.refreshPlayerHealth(
-                addCapped(theHooks.vehicleHealth(*v), prmGift.ccvGiftVal_Health));
+        // The area lifecycle caps the raised health at the vehicle's maximum.
+        const std::optional<int> health =
+            theHooks.playerVehicleHealth ? theHooks.playerVehicleHealth() : std::nullopt;
+        if (health && theHooks.refreshPlayerHealth)
+            theHooks.refreshPlayerHealth(addCapped(*health, prmGift.ccvGiftVal_Health));
         AddSparkleToHealth(prmGift.ccvGiftVal_Health);
     }
 

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <functional>
 #include <glm/vec2.hpp>
+#include <optional>
 
 #include "engine/scene/game_object.h"
 #include "engine/scene/tracked.h"
@@ -14,7 +15,6 @@
 namespace ih {
 
 class MbvVehicle;
-class Race;
 class Price;
 
 // A vehicle that has just been put under the player's control.
@@ -41,12 +41,13 @@ struct UserHooks {
     std::function<FocusedVehicle(eng::GameObject& goUnit)> takeVehicle;
     // Hands a vehicle back to the computer: Set_Focused(false), isFocusedVehicle = false.
     std::function<void(MbvVehicle& scrVehicle)> releaseVehicle;
-    // The vehicle's current health (ccvHealth).
-    std::function<int(MbvVehicle& scrVehicle)> vehicleHealth;
+    // The current health (ccvHealth) of the vehicle the player drives; none without one.
+    std::function<std::optional<int>()> playerVehicleHealth;
 
     // ---- Races ----
-    // The current area amounts of a race (Race::theSouCur_Area); null when it has none.
-    std::function<Price*(Race& prmRace)> raceAreaPrice;
+    // The current area amounts of the player's race (User::myRace->theSouCur_Area); null while
+    // the player has no race.
+    std::function<Price*()> playerAreaPrice;
 
     // ---- Area lifecycle ----
     // PrsCore_ScnArea::RefreshPlayerHealth: the vehicle's health, capped at its maximum.
