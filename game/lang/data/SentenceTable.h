@@ -5,6 +5,7 @@
 // PORTAL_BTNS holds three labels separated by ";".
 
 #include <array>
+#include <cstddef>
 #include <string_view>
 
 #include "game/rules/GameEnums.h"
@@ -119,5 +120,16 @@ inline constexpr std::array<SentenceRow, 68> kSentences{{
     {"MISSION_DESC_INFO_PATROL", kNoNumber, "Destroy and earn", "İmha et ve kazan"},
     {"REGION_NM_1_A", kNoNumber, "Great Hive", "Büyük Arı Kovanı"},
 }};
+
+// No code is listed twice.
+constexpr bool hasUniqueCodes() {
+    for (size_t i = 0; i < kSentences.size(); ++i)
+        for (size_t j = i + 1; j < kSentences.size(); ++j)
+            if (kSentences[i].codePrefix == kSentences[j].codePrefix &&
+                kSentences[i].codeNumber == kSentences[j].codeNumber)
+                return false;
+    return true;
+}
+static_assert(hasUniqueCodes());
 
 }  // namespace ih::sentences

@@ -64,4 +64,10 @@ inline constexpr std::string_view kTemplateGeneralEmpty = "Prefabs/General/goEmp
 inline constexpr std::string_view kTemplateGeneralEmptyQuad = "Prefabs/General/qdEmpty";
 inline constexpr std::string_view kTemplateGeneralCube1 = "Prefabs/General/cbCube1";
 
+static_assert(hasUniqueKeys(kAmmoTemplate));
+static_assert(hasUniqueKeys(kAmmoIcon));
+static_assert(hasUniqueKeys(kFireButtonIcon));
+static_assert(hasUniqueKeys(kEffectTemplate));
+static_assert(hasUniqueKeys(kSound));
+
 }  // namespace ih::paths

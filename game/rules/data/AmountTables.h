@@ -4,6 +4,7 @@
 // amounts Area_So1, Area_So2, Area_So3; lobby amounts are always 0.
 
 #include <array>
+#include <cstddef>
 
 #include "game/rules/GameEnums.h"
 
@@ -109,5 +110,21 @@ inline constexpr std::array<MarketOfferRow, 12> kMarketOffers{{
 }};
 // Any combination the market does not offer.
 inline constexpr AreaAmounts kMarketOfferDefault{1000, 0, 0};
+
+// Every model, kind and offer is listed once.
+template <class Row, size_t N, class Key>
+constexpr bool uniqueBy(const std::array<Row, N>& rows, Key key) {
+    for (size_t i = 0; i < N; ++i)
+        for (size_t j = i + 1; j < N; ++j)
+            if (key(rows[i]) == key(rows[j])) return false;
+    return true;
+}
+static_assert(uniqueBy(kUnitBalance, [](const UnitBalanceRow& r) { return r.unitKindDetail; }));
+static_assert(uniqueBy(kAmmoPower, [](const AmmoPowerRow& r) { return r.ammoKind; }));
+static_assert(uniqueBy(kUnitEarn, [](const UnitEarnRow& r) { return r.unitKindDetail; }));
+static_assert(uniqueBy(kMarketOffers, [](const MarketOfferRow& r) {
+    return (static_cast<long long>(r.marketItemType) << 40) ^
+           (static_cast<long long>(r.item + 1) << 20) ^ r.quantity;
+}));
 
 }  // namespace ih::amounts

@@ -43,4 +43,6 @@ inline constexpr std::array<BiconRow, 2> kUnitValueBicon{{
     {UnitValueType::HEALTHMAX, "Shield", "orange", "shield", "01"},
 }};
 
+static_assert(hasUniqueKeys(kPriceKindIcon));
+
 }  // namespace ih::paths

@@ -20,4 +20,13 @@ constexpr std::string_view find(const std::array<KeyPath, N>& table, int key) {
     return {};
 }
 
+// No key appears twice (a second row would never be found).
+template <size_t N>
+constexpr bool hasUniqueKeys(const std::array<KeyPath, N>& table) {
+    for (size_t i = 0; i < N; ++i)
+        for (size_t j = i + 1; j < N; ++j)
+            if (table[i].key == table[j].key) return false;
+    return true;
+}
+
 }  // namespace ih::paths

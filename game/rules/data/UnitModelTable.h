@@ -2,6 +2,7 @@
 // What each unit model is: its kind, its type and its name as written in scene-object names.
 
 #include <array>
+#include <cstddef>
 #include <string_view>
 
 #include "game/rules/GameEnums.h"
@@ -44,5 +45,13 @@ constexpr const UnitModelRow* findUnitModel(int prmUnitKindDetail) {
         if (r.unitKindDetail == prmUnitKindDetail) return &r;
     return nullptr;
 }
+
+constexpr bool hasUniqueModels() {
+    for (size_t i = 0; i < kUnitModels.size(); ++i)
+        for (size_t j = i + 1; j < kUnitModels.size(); ++j)
+            if (kUnitModels[i].unitKindDetail == kUnitModels[j].unitKindDetail) return false;
+    return true;
+}
+static_assert(hasUniqueModels());
 
 }  // namespace ih::models

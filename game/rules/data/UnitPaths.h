@@ -73,4 +73,9 @@ inline constexpr std::string_view kSymBackgroundRace01 =
 inline constexpr std::string_view kSymBackgroundRace02 =
     "Images/Symbols/BackGrounds/Sym_Background_Race_02";
 
+static_assert(hasUniqueKeys(kUnitBase));
+static_assert(hasUniqueKeys(kUnitShadowSuffix));
+static_assert(hasUniqueKeys(kPropellerShadow0));
+static_assert(hasUniqueKeys(kTurretShadow0));
+
 }  // namespace ih::paths

@@ -114,4 +114,22 @@ inline constexpr std::array<KeyPath, 2> kWallMiniMapItem{{
      "Meshes/Envs/Walls/WallCorners/WallCorner_01/WallCorner_01a_MinimapItem"},
 }};
 
+static_assert(hasUniqueKeys(kRoadMesh));
+static_assert(hasUniqueKeys(kWallMesh));
+static_assert(hasUniqueKeys(kRoadLightMesh));
+static_assert(hasUniqueKeys(kRoadSignMesh));
+static_assert(hasUniqueKeys(kBillBoardMesh));
+static_assert(hasUniqueKeys(kHillMesh));
+static_assert(hasUniqueKeys(kTreeModel));
+static_assert(hasUniqueKeys(kStainImage));
+static_assert(hasUniqueKeys(kTreeShadow));
+static_assert(hasUniqueKeys(kTreeSprite));
+static_assert(hasUniqueKeys(kRoadLightShadow));
+static_assert(hasUniqueKeys(kRoadSignShadow));
+static_assert(hasUniqueKeys(kBillBoardShadow));
+static_assert(hasUniqueKeys(kWallShadow));
+static_assert(hasUniqueKeys(kRoadSignText));
+static_assert(hasUniqueKeys(kRoadMiniMapItem));
+static_assert(hasUniqueKeys(kWallMiniMapItem));
+
 }  // namespace ih::paths
