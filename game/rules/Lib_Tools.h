@@ -123,6 +123,10 @@ class Lib_Tools {
     // "TR" when the player reads Turkish, otherwise "EN".
     static std::string getLangTextCode();
 
+    // AddText(goParent, prmPos, prmScale, prmRot, prmColor, prmFont, prmFontSize,
+    // prmTextAlignment, prmTextAnchor, prmText) → the text component of a new child "goText":
+    // belongs here once the engine has its three-dimensional text component.
+
   private:
     template <class T>
     static bool has(const eng::GameObject* go) {
