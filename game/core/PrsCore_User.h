@@ -4,8 +4,8 @@
 
 namespace ih {
 
-// Service object; its behaviour arrives with its subsystem. Until then it takes its place in
-// the start-up order and the per-second dispatch and does nothing.
+// The player record's service object. The record itself (User) lives in AppCore::theUser; this
+// object only takes its place in the start-up order, and its InitComp does nothing.
 class PrsCore_User : public ServiceBase {
   public:
     PrsCore_User() : ServiceBase("PrsCore_User") {}

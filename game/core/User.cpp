@@ -1,13 +1,52 @@
 #include "game/core/User.h"
 
+#include <limits>
+#include <optional>
+#include <string>
+
 #include "engine/platform/device.h"
+#include "engine/platform/log.h"
 #include "game/core/AppCore.h"
+#include "game/core/MbvCore_ScnArea.h"
 #include "game/rules/GameEnums.h"
+#include "game/rules/Lib_Market.h"
+#include "game/ui/MbvUi_ScnArea.h"
 
 namespace ih {
 
+namespace {
+
+// How a health gain floats on the player's card.
+constexpr float kSparkleScale = 0.7f;
+constexpr glm::vec2 kSparkleStart{120.0f, 0.0f};
+constexpr glm::vec2 kSparkleTravel{-40.0f, 0.0f};
+constexpr float kSparkleSpeed = 250.0f;
+
+int addCapped(int a, int b) {
+    const long long s = static_cast<long long>(a) + b;
+    if (s > std::numeric_limits<int>::max()) return std::numeric_limits<int>::max();
+    if (s < std::numeric_limits<int>::min()) return std::numeric_limits<int>::min();
+    return static_cast<int>(s);
+}
+
+void addHealthSparkle(int prmUnitValueType, int prmValue) {
+    if (!User::theHooks.addHealthSparkle) return;
+    HealthSparkle s;
+    s.ccvSparkleEarnValueType = SparkleEarnValueType::MAINTENANCE;
+    s.ccvValue = prmValue;
+    s.ccvUnitValueType = prmUnitValueType;
+    s.ccvScale = kSparkleScale;
+    s.vecPos = kSparkleStart;
+    s.vecTarget = kSparkleTravel;
+    s.spdMove = kSparkleSpeed;
+    User::theHooks.addHealthSparkle(s);
+}
+
+}  // namespace
+
 User::User(int prmRaceId) : RaceId(prmRaceId) {
     SetLanguageByAppLang();
+    // Development builds read English whatever the device says.
     if (AppCore::isDeveloperMode) LangTypeId = LangType::ENGLISH;
 }
 
@@ -16,10 +55,62 @@ void User::SetLanguageByAppLang() {
                                                                                 : LangType::ENGLISH;
 }
 
+void User::FocusToVehicle(eng::GameObject* goUnit) {
+    if (goUnit == nullptr || !theHooks.takeVehicle) return;
+    MbvVehicle* previous = scrVehicle.get();
+    FocusedVehicle taken = theHooks.takeVehicle(*goUnit);
+    if (!taken.scrVehicle) return;
+    if (previous != nullptr && previous != taken.scrVehicle.get() && theHooks.releaseVehicle)
+        theHooks.releaseVehicle(*previous);
+    scrVehicle = taken.scrVehicle;
+    UnitId = taken.UnitId;
+    ccvPlayerMoveMode = PlayerMoveMode::FOCUSED_TO_VEHICLE;
+}
+
 void User::FocusToFree() {
     UnitId = 0;
     ccvPlayerMoveMode = PlayerMoveMode::FREE_MOVE;
     scrVehicle.reset();
+}
+
+void User::EarnPrice(const Price& prmPrice) {
+    Price* cur = theHooks.playerAreaPrice ? theHooks.playerAreaPrice() : nullptr;
+    if (cur == nullptr) return;  // no race to earn for
+    Lib_Market::Earn(*cur, prmPrice);
+    if (AppCore::crArea && AppCore::crArea->theUi)
+        AppCore::crArea->theUi->RefreshPlayerPrice(RaceId);
+    if (theHooks.sparkleEarnedValues) theHooks.sparkleEarnedValues(prmPrice);
+}
+
+void User::EarnGift(const GiftValues& prmGift) {
+    if (!theHooks.openGiftEvent ||
+        !theHooks.openGiftEvent(prmGift.ccvDisPropGiftEventId, AppCore::getSecond()))
+        return;
+
+    if (prmGift.ccvGiftVal_Health > 0) {
+        // The area lifecycle caps the raised health at the vehicle's maximum.
+        const std::optional<int> health =
+            theHooks.playerVehicleHealth ? theHooks.playerVehicleHealth() : std::nullopt;
+        if (health && theHooks.refreshPlayerHealth)
+            theHooks.refreshPlayerHealth(addCapped(*health, prmGift.ccvGiftVal_Health));
+        AddSparkleToHealth(prmGift.ccvGiftVal_Health);
+    }
+
+    eng::log::info(
+        "EarnGift_By_GiftUnit AmmoKind: " + std::to_string(prmGift.ccvGiftAmmo_AmmoKind) +
+        " Count: " + std::to_string(prmGift.ccvGiftAmmo_Count));
+
+    if (prmGift.ccvGiftAmmo_AmmoKind != AmmoKind::NONE && prmGift.ccvGiftAmmo_Count > 0 &&
+        theHooks.addAmmoToConsole)
+        theHooks.addAmmoToConsole(prmGift.ccvGiftAmmo_AmmoKind, prmGift.ccvGiftAmmo_Count);
+}
+
+void User::AddSparkleToHealth(int prmValue) {
+    addHealthSparkle(UnitValueType::HEALTH, prmValue);
+}
+
+void User::AddSparkleToHealthMax(int prmValue) {
+    addHealthSparkle(UnitValueType::HEALTHMAX, prmValue);
 }
 
 }  // namespace ih

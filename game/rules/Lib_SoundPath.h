@@ -1,8 +1,13 @@
 #pragma once
+// Sound clip paths by SoundType; a type without a clip gives the empty path (nothing plays).
+
+#include <string>
 
 namespace ih {
 
-// Rule table; its values arrive with the rules subsystem.
-class Lib_SoundPath {};
+class Lib_SoundPath {
+  public:
+    static std::string Get_SoundPath_By_SoundTypeId(int prmSoundType);
+};
 
 }  // namespace ih

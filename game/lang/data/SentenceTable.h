@@ -1,0 +1,135 @@
+#pragma once
+// Every text the player reads, in English and Turkish, in the order the table is filled.
+// A code is its prefix, followed by a number in plain decimal where the row has one (district
+// ids, unit models, ammunition kinds, market item types). "{0}" is filled in by the caller;
+// PORTAL_BTNS holds three labels separated by ";".
+
+#include <array>
+#include <cstddef>
+#include <string_view>
+
+#include "game/rules/GameEnums.h"
+
+namespace ih::sentences {
+
+inline constexpr int kNoNumber = -1;
+
+struct SentenceRow {
+    std::string_view codePrefix;
+    int codeNumber;  // kNoNumber: the prefix is the whole code
+    std::string_view en;
+    std::string_view tr;
+};
+
+inline constexpr std::array<SentenceRow, 68> kSentences{{
+    {"APP_QUIT", kNoNumber, "Quit Game", "Oyundan Çık"},
+    {"GNRLW_MENU", kNoNumber, "Menu", "Menü"},
+    {"MAINMENU_QUALITYINFO", kNoNumber, "Graphics Info", "Grafik Bilgisi"},
+    {"DISTRICT_NM_", 1, "Anatolia", "Anadolu"},
+    {"DISTRICT_NM_", 2, "Nebula", "Nebula"},
+    {"DISTRICT_NM_", 3, "Timbuktu", "Timbuktu"},
+    {"DISTRICT_NM_", 932, "Lydia", "Lidya"},
+    {"UNIT_KIND_DETAIL_NM_", UnitKindDetail::CAR_01, "Tiger", "Kaplan"},
+    {"UNIT_KIND_DETAIL_NM_", UnitKindDetail::LAUNCHER_01, "Frog-10 Turret", "Frog-10 Taret"},
+    {"UNIT_KIND_DETAIL_NM_", UnitKindDetail::LAUNCHER_02, "Pas-100 Launcher", "Pas-100 Roketatar"},
+    {"UNIT_KIND_DETAIL_NM_", UnitKindDetail::LAUNCHER_03, "Kora-50 Laser", "Kora-30 Lazer"},
+    {"UNIT_KIND_DETAIL_NM_", UnitKindDetail::LAUNCHER_04, "Tars Launcher", "Tars Roketatar"},
+    {"UNIT_KIND_DETAIL_NM_", UnitKindDetail::LAUNCHER_05, "Harkon Launcher", "Harkon Roketatar"},
+    {"UNIT_KIND_DETAIL_NM_", UnitKindDetail::DRONE_03, "Hornet", "Hornet"},
+    {"UNIT_KIND_DETAIL_NM_", UnitKindDetail::DRONE_04, "Wasp", "Wasp"},
+    {"UNIT_KIND_DETAIL_NM_", UnitKindDetail::ENERGY_01, "Blue Energy", "Mavi Enerji"},
+    {"UNIT_KIND_DETAIL_NM_", UnitKindDetail::HIVE_01, "Beehive", "Arı Kovanı"},
+    {"UNIT_KIND_DETAIL_NM_", UnitKindDetail::PORTAL_01, "Portal", "Portal"},
+    {"UNIT_KIND_DETAIL_NM_", UnitKindDetail::CARSERVICE_01, "Car Service", "Oto Servisi"},
+    {"AMMO_KIND_NM_", AmmoKind::LASER_01, "Laser 1", "Lazer 1"},
+    {"AMMO_KIND_NM_", AmmoKind::LASER_02, "Laser 2", "Lazer 2"},
+    {"AMMO_KIND_NM_", AmmoKind::LASER_03, "Laser 3", "Lazer 3"},
+    {"AMMO_KIND_NM_", AmmoKind::LASER_04, "Laser 4", "Lazer 4"},
+    {"AMMO_KIND_NM_", AmmoKind::MISSILE_01, "Mad-10 Missile", "Mad-10 Füze"},
+    {"AMMO_KIND_NM_", AmmoKind::MISSILE_02, "Mad-50 Missile", "Mad-50 Füze"},
+    {"AMMO_KIND_NM_", AmmoKind::MISSILE_04, "RA Missile", "RA Füze"},
+    {"AMMO_KIND_NM_", AmmoKind::MISSILE_05, "TaP Missile", "TaP Füze"},
+    {"UNIT_INFO_NM_HEALTH", kNoNumber, "Health", "Sağlık"},
+    {"UNIT_INFO_NM_SHILED", kNoNumber, "Shield", "Kalkan"},
+    {"AMMO_INFO_NM_POWER", kNoNumber, "Power", "Güç"},
+    {"GENERALDESC_PRICE", kNoNumber, "Price", "Bedel"},
+    {"GENERALDESC_FREE", kNoNumber, "Free", "Bedelsiz"},
+    {"GENERALDESC_LEVEL", kNoNumber, "Level", "Seviye"},
+    {"GENERALDESC_TELEPORT", kNoNumber, "Teleport", "Işınlan"},
+    {"MARKET_DESC1", kNoNumber, "In this panel you can buy items available at the market",
+     "Bu panel yardımıyla markette bulunan eşyalardan satın alabilirsin"},
+    {"MARKET_ITEM_", MarketItemType::MAINTENANCE, "Health (Maintenance)", "Sağlık (Tamirat)"},
+    {"MARKET_ITEM_", MarketItemType::STRENGTH, "Shield (Strength)", "Kalkan (Dayanıklılık)"},
+    {"PORTAL_DESC1", kNoNumber,
+     "In this portal, you can teleport to another activated portal. To activate any portal, you "
+     "must go near that portal.",
+     "Bu portal yardımıyla başka bir aktif portala ışınlanabilirsin. Bir portalı aktifleştirmek "
+     "için onun yakınına gitmelisin"},
+    {"PORTAL_DESC2A", kNoNumber, "Please select the portal you want to teleport",
+     "Lütfen ışınlamak istediğin portalı seç"},
+    {"PORTAL_DESC2B", kNoNumber, "There is no active portal that you can teleport to.",
+     "Işınlanacağın aktif portal bulunamadı."},
+    {"PORTAL_BTNS", kNoNumber, "Active;In Active;Current Portal",
+     "Aktif;Aktif Değil;Bulunduğun Portal"},
+    {"FIGHT_RESULT_HEADER", kNoNumber, "Fight Result", "Savaş Sonucu"},
+    {"FIGHT_RESULT_WIN", kNoNumber, "You Win", "Kazandın"},
+    {"FIGHT_RESULT_LOST", kNoNumber, "Your Vehicle Has Been Destroyed", "Aracın İmha Edildi"},
+    {"FIGHT_RESULT_BTN_HDR_NEXTMAP", kNoNumber, "Next Game", "Sonraki Oyun"},
+    {"FIGHT_RESULT_BTN_DESC1_NEXTMAP", kNoNumber,
+     "Congratulations!!! You won this game. Now you can enter next game",
+     "Tebrikler!!! Bu oyunu kazandın. Artık sonraki oyuna girebilirsin"},
+    {"FIGHT_RESULT_DESC_FULLHEALTH", kNoNumber, "full", "tam dolu"},
+    {"FIGHT_RESULT_BTN_HDR_REVIVE", kNoNumber, "Repair\nMy Vehicle", "Aracımı\nTamir Et"},
+    {"FIGHT_RESULT_BTN_DESC1_REVIVE", kNoNumber,
+     "Repair my vehicle near to last position with {0} health",
+     "Aracımı yakında bir yerde {0} sağlık ile tamir et."},
+    {"FIGHT_RESULT_BTN_HDR_RESTARTMAP", kNoNumber, "Restart Game", "Tekrar Başlat"},
+    {"FIGHT_RESULT_BTN_DESC1_RESTARTMAP", kNoNumber,
+     "You can restart this level and start from begining of this map",
+     "Bu seviyeyi tekrar başlatarak haritanın başından başlayabilirsin."},
+    {"FIGHT_RESULT_BTN_HDR_LOADMAP", kNoNumber, "Load Game", "Oyunu Yükle"},
+    {"FIGHT_RESULT_BTN_DESC1_LOADMAP", kNoNumber, "You can load last saved game",
+     "Bu seviyeyi son kaydettiğin yerden başlayabilirsin"},
+    {"MATCH_ENERGY_TXT_A1", kNoNumber, "An Energy Capsule Generated",
+     "Yeni Bir Enerji Kapsülü Üretildi"},
+    {"MATCH_ENERGY_BTN_A1", kNoNumber, "Detail", "Detay"},
+    {"MATCH_ENERGY_TXT_B1", kNoNumber,
+     "An energy capsule has been generated underground. You can bring this capsule to the "
+     "surface and destroy it and thus have the blue energy. But remember, there will be many "
+     "enemies that will prevent you from capturing this capsule.",
+     "Yeraltında bir enerji kapsülü üretildi. Bu kapsülü yüzeye çıkarıp yakalayabilir ve böylece "
+     "mavi enerjiye sahip olabilirsin. Ancak unutma, bu kapsülü ele geçirmeni engelleyecek birçok "
+     "düşman olacak."},
+    {"MATCH_ENERGY_TXT_B2", kNoNumber,
+     "The values you earn for destroying the capsule:", "Kapsülü yok edince kazanacağın değer:"},
+    {"MATCH_ENERGY_TXT_B3", kNoNumber,
+     "Values reuired to bring capsule:", "Kapsülü yukarı çekmek için gereken değer:"},
+    {"MATCH_ENERGY_BTN_B1", kNoNumber, "Bring Capsule", "Kapsülü Getir"},
+    {"MATCH_ENERGY_TXT_B4", kNoNumber, "You need more Shield. You can purchase it from Market",
+     "Daha Fazla Kalkana ihtiyacın var. Marketten satın alabilirsin"},
+    {"MATCH_ENERGY_SIGNTXT1", kNoNumber, "New Capsule\nwill be generated in\n{0} sec",
+     "Yeni Kapsül için\nkalan süre\n{0} sn"},
+    {"MATCH_ENERGY_SIGNTXT2", kNoNumber, "An Energy\nCapsule Generated",
+     "Yeni Bir Enerji\nKapsülü Üretildi"},
+    {"MISSION_HIVE_LEFT_SEC", kNoNumber, "New Hive will\nbe generated in\n{0} sec",
+     "Yeni Arı Kovanı\niçin kalan süre\n{0} sn"},
+    {"MISSION_HIVE_ADVISER_01", kNoNumber, "Hive Generated", "Yeni Arı Kovanı Yaratıldı"},
+    {"MISSION_DESC_INFO_HIVE", kNoNumber, "Destroy Hive and earn", "Arı Kovanını yok et ve kazan"},
+    {"MISSION_DESC_INFO_DEFEND_UNIT", kNoNumber, "Destroy enemy {0} unit and clear area",
+     "Düşman {0} birimini yoket ve alanı temizle"},
+    {"MISSION_DESC_INFO_PATROL", kNoNumber, "Destroy and earn", "İmha et ve kazan"},
+    {"REGION_NM_1_A", kNoNumber, "Great Hive", "Büyük Arı Kovanı"},
+}};
+
+// No code is listed twice.
+constexpr bool hasUniqueCodes() {
+    for (size_t i = 0; i < kSentences.size(); ++i)
+        for (size_t j = i + 1; j < kSentences.size(); ++j)
+            if (kSentences[i].codePrefix == kSentences[j].codePrefix &&
+                kSentences[i].codeNumber == kSentences[j].codeNumber)
+                return false;
+    return true;
+}
+static_assert(hasUniqueCodes());
+
+}  // namespace ih::sentences

@@ -1,0 +1,130 @@
+#pragma once
+// The balance values: unit health and strengths, ammunition power, destruction rewards and
+// market costs. Compiled in; Lib_Amounts looks them up. Area amounts are written as the three
+// amounts Area_So1, Area_So2, Area_So3; lobby amounts are always 0.
+
+#include <array>
+#include <cstddef>
+
+#include "game/rules/GameEnums.h"
+
+namespace ih::amounts {
+
+struct AreaAmounts {
+    int so1;
+    int so2;
+    int so3;
+};
+
+struct UnitBalanceRow {
+    int unitKindDetail;
+    int health;
+    int strAtt;
+    int strDef;
+};
+
+inline constexpr std::array<UnitBalanceRow, 16> kUnitBalance{{
+    {UnitKindDetail::DRONE_01, 200, 100, 100},
+    {UnitKindDetail::DRONE_02, 200, 100, 100},
+    {UnitKindDetail::DRONE_03, 120, 100, 100},
+    {UnitKindDetail::DRONE_04, 30, 100, 100},
+    {UnitKindDetail::LAUNCHER_01, 120, 500, 500},
+    {UnitKindDetail::LAUNCHER_02, 250, 2500, 2500},
+    {UnitKindDetail::LAUNCHER_03, 500, 5000, 5000},
+    {UnitKindDetail::LAUNCHER_04, 500, 5000, 5000},
+    {UnitKindDetail::LAUNCHER_05, 500, 5000, 5000},
+    {UnitKindDetail::CAR_01, 1500, 3500, 3500},
+    {UnitKindDetail::TANK_01, 1200, 300, 300},
+    {UnitKindDetail::ENERGY_01, 20, 0, 1000},
+    {UnitKindDetail::ENERGY_02, 300, 0, 2000},
+    {UnitKindDetail::CENTER_01, 3000, 0, 3500},
+    {UnitKindDetail::HIVE_01, 300, 0, 5000},
+    {UnitKindDetail::GIFTUNIT_01, 1, 0, 1},
+}};
+// Car service, portal, NONE and any model not listed.
+inline constexpr UnitBalanceRow kUnitBalanceDefault{UnitKindDetail::NONE, 100, 0, 1};
+
+struct AmmoPowerRow {
+    int ammoKind;
+    int power;
+};
+
+inline constexpr std::array<AmmoPowerRow, 10> kAmmoPower{{
+    {AmmoKind::LASER_01, 5},
+    {AmmoKind::LASER_02, 8},
+    {AmmoKind::LASER_03, 15},
+    {AmmoKind::LASER_04, 25},
+    {AmmoKind::LASER_05, 40},
+    {AmmoKind::MISSILE_01, 50},
+    {AmmoKind::MISSILE_02, 250},
+    {AmmoKind::MISSILE_03, 600},
+    {AmmoKind::MISSILE_04, 300},
+    {AmmoKind::MISSILE_05, 400},
+}};
+inline constexpr int kAmmoPowerDefault = 1;
+
+struct UnitEarnRow {
+    int unitKindDetail;
+    AreaAmounts earn;
+};
+
+inline constexpr std::array<UnitEarnRow, 11> kUnitEarn{{
+    {UnitKindDetail::LAUNCHER_01, {25, 0, 0}},
+    {UnitKindDetail::LAUNCHER_02, {35, 0, 0}},
+    {UnitKindDetail::LAUNCHER_03, {40, 0, 0}},
+    {UnitKindDetail::LAUNCHER_04, {40, 0, 0}},
+    {UnitKindDetail::LAUNCHER_05, {40, 0, 0}},
+    {UnitKindDetail::DRONE_01, {20, 0, 0}},
+    {UnitKindDetail::DRONE_02, {15, 0, 0}},
+    {UnitKindDetail::DRONE_03, {15, 0, 0}},
+    {UnitKindDetail::DRONE_04, {5, 0, 0}},
+    {UnitKindDetail::HIVE_01, {0, 0, 0}},
+    {UnitKindDetail::GIFTUNIT_01, {0, 0, 0}},
+}};
+// Car, tank, energy, centre, car service, portal and anything not listed.
+inline constexpr AreaAmounts kUnitEarnDefault{1, 0, 0};
+
+// kAnyItem: the offer does not depend on the item (repair and shield).
+inline constexpr int kAnyItem = -1;
+
+struct MarketOfferRow {
+    int marketItemType;
+    int item;
+    int quantity;
+    AreaAmounts cost;
+};
+
+inline constexpr std::array<MarketOfferRow, 12> kMarketOffers{{
+    {MarketItemType::AMMO, AmmoKind::MISSILE_01, 10, {80, 0, 0}},
+    {MarketItemType::AMMO, AmmoKind::MISSILE_01, 20, {150, 0, 0}},
+    {MarketItemType::AMMO, AmmoKind::MISSILE_01, 30, {200, 0, 0}},
+    {MarketItemType::AMMO, AmmoKind::MISSILE_02, 2, {0, 0, 1}},
+    {MarketItemType::AMMO, AmmoKind::MISSILE_02, 5, {0, 0, 2}},
+    {MarketItemType::AMMO, AmmoKind::MISSILE_02, 10, {0, 0, 3}},
+    {MarketItemType::MAINTENANCE, kAnyItem, 500, {100, 0, 0}},
+    {MarketItemType::MAINTENANCE, kAnyItem, 1000, {180, 0, 0}},
+    {MarketItemType::MAINTENANCE, kAnyItem, 2000, {300, 0, 0}},
+    {MarketItemType::STRENGTH, kAnyItem, 200, {0, 1, 0}},
+    {MarketItemType::STRENGTH, kAnyItem, 500, {0, 2, 0}},
+    {MarketItemType::STRENGTH, kAnyItem, 1000, {0, 3, 0}},
+}};
+// Any combination the market does not offer.
+inline constexpr AreaAmounts kMarketOfferDefault{1000, 0, 0};
+
+// Every model, kind and offer is listed once.
+template <class Row, size_t N, class Key>
+constexpr bool uniqueBy(const std::array<Row, N>& rows, Key key) {
+    for (size_t i = 0; i < N; ++i)
+        for (size_t j = i + 1; j < N; ++j)
+            if (key(rows[i]) == key(rows[j])) return false;
+    return true;
+}
+static_assert(uniqueBy(kUnitBalance, [](const UnitBalanceRow& r) { return r.unitKindDetail; }));
+static_assert(uniqueBy(kAmmoPower, [](const AmmoPowerRow& r) { return r.ammoKind; }));
+static_assert(uniqueBy(kUnitEarn, [](const UnitEarnRow& r) { return r.unitKindDetail; }));
+static_assert(uniqueBy(kMarketOffers, [](const MarketOfferRow& r) {
+    return (static_cast<long long>(r.marketItemType) << 40) ^
+           (static_cast<long long>(r.item + 1) << 20) ^ r.quantity;
+}));
+
+}  // namespace ih::amounts

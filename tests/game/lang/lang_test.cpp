@@ -1,0 +1,132 @@
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <string>
+
+#include "engine/platform/log.h"
+#include "game/core/AppCore.h"
+#include "game/core/User.h"
+#include "game/lang/PrsCore_Lang.h"
+#include "game/rules/GameEnums.h"
+
+namespace ih {
+namespace {
+
+class Sentences : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        AppCore::Reset();
+        AppCore::theUser = &user;
+        lang.InitComp();
+        eng::log::setCapture(true);
+        eng::log::clearCaptured();
+    }
+    void TearDown() override {
+        eng::log::setCapture(false);
+        eng::log::clearCaptured();
+        AppCore::theUser = nullptr;
+    }
+    int warningsContaining(const std::string& text) const {
+        int n = 0;
+        for (const auto& l : eng::log::captured())
+            if (l.rfind("warning: ", 0) == 0 && l.find(text) != std::string::npos) ++n;
+        return n;
+    }
+    User user{2};
+    PrsCore_Lang lang;
+};
+
+TEST_F(Sentences, TheWholeTableIsThereWithoutDuplicates) {
+    EXPECT_EQ(lang.dictLangItems.size(), 68u);
+    EXPECT_TRUE(eng::log::captured().empty());
+    for (const auto& [code, item] : lang.dictLangItems) {
+        EXPECT_EQ(item.ccvSentenceCode, code);
+        for (char c : code) EXPECT_TRUE(std::isupper(c) || std::isdigit(c) || c == '_') << code;
+        EXPECT_FALSE(item.arrSentences[LangType::ENGLISH].empty()) << code;
+        EXPECT_FALSE(item.arrSentences[LangType::TURKISH].empty()) << code;
+    }
+}
+
+TEST_F(Sentences, LookupFollowsThePlayersLanguage) {
+    const struct {
+        const char* code;
+        const char* en;
+        const char* tr;
+    } cases[] = {
+        {"FIGHT_RESULT_WIN", "You Win", "Kazand\xC4\xB1n"},
+        {"FIGHT_RESULT_LOST", "Your Vehicle Has Been Destroyed",
+         "Arac\xC4\xB1n \xC4\xB0mha Edildi"},
+        {"GENERALDESC_TELEPORT", "Teleport", "I\xC5\x9F\xC4\xB1nlan"},
+        {"APP_QUIT", "Quit Game", "Oyundan \xC3\x87\xC4\xB1k"},
+        {"UNIT_INFO_NM_HEALTH", "Health", "Sa\xC4\x9Fl\xC4\xB1k"},
+        {"AMMO_INFO_NM_POWER", "Power", "G\xC3\xBC\xC3\xA7"},
+        // codes built from a number
+        {"DISTRICT_NM_932", "Lydia", "Lidya"},
+        {"UNIT_KIND_DETAIL_NM_301", "Tiger", "Kaplan"},
+        {"UNIT_KIND_DETAIL_NM_203", "Kora-50 Laser", "Kora-30 Lazer"},
+        {"AMMO_KIND_NM_305", "TaP Missile", "TaP F\xC3\xBCze"},
+        {"MARKET_ITEM_61", "Health (Maintenance)", "Sa\xC4\x9Fl\xC4\xB1k (Tamirat)"},
+        {"MARKET_ITEM_51", "Shield (Strength)", "Kalkan (Dayan\xC4\xB1kl\xC4\xB1l\xC4\xB1k)"},
+        {"REGION_NM_1_A", "Great Hive", "B\xC3\xBCy\xC3\xBCk Ar\xC4\xB1 Kovan\xC4\xB1"},
+    };
+    for (const auto& c : cases) {
+        user.LangTypeId = LangType::ENGLISH;
+        EXPECT_EQ(lang.GetSent(c.code), c.en) << c.code;
+        user.LangTypeId = LangType::TURKISH;
+        EXPECT_EQ(lang.GetSent(c.code), c.tr) << c.code;
+    }
+    EXPECT_TRUE(eng::log::captured().empty());
+}
+
+TEST_F(Sentences, LineBreaksPlaceholdersAndLabelLists) {
+    EXPECT_EQ(lang.GetSent("FIGHT_RESULT_BTN_HDR_REVIVE"), "Repair\nMy Vehicle");
+    EXPECT_EQ(lang.GetSent("MATCH_ENERGY_SIGNTXT1"), "New Capsule\nwill be generated in\n{0} sec");
+    EXPECT_EQ(lang.GetSent("PORTAL_BTNS"), "Active;In Active;Current Portal");
+    user.LangTypeId = LangType::TURKISH;
+    EXPECT_EQ(lang.GetSent("FIGHT_RESULT_BTN_HDR_REVIVE"), "Arac\xC4\xB1m\xC4\xB1\nTamir Et");
+    EXPECT_EQ(lang.GetSent("MISSION_DESC_INFO_DEFEND_UNIT"),
+              "D\xC3\xBC\xC5\x9Fman {0} birimini yoket ve alan\xC4\xB1 temizle");
+}
+
+TEST_F(Sentences, LongSentencesAreWhole) {
+    EXPECT_EQ(lang.GetSent("PORTAL_DESC1"),
+              "In this portal, you can teleport to another activated portal. To activate any "
+              "portal, you must go near that portal.");
+    const std::string tr = lang.GetSent("MATCH_ENERGY_TXT_B1", LangType::TURKISH);
+    EXPECT_EQ(tr.rfind("Yeralt\xC4\xB1nda bir enerji kaps\xC3\xBCl\xC3\xBC \xC3\xBCretildi. ", 0),
+              0u);
+    EXPECT_NE(tr.find("b\xC3\xB6ylece mavi enerjiye"), std::string::npos);
+    EXPECT_TRUE(tr.ends_with("engelleyecek bir\xC3\xA7ok d\xC3\xBC\xC5\x9Fman olacak.")) << tr;
+}
+
+TEST_F(Sentences, MissingCodeGivesEmptyTextAndAWarning) {
+    // DRONE_01 has no name row.
+    EXPECT_EQ(lang.GetSent("UNIT_KIND_DETAIL_NM_" + std::to_string(UnitKindDetail::DRONE_01)), "");
+    ASSERT_EQ(eng::log::captured().size(), 1u);
+    EXPECT_EQ(eng::log::captured()[0],
+              "warning: PrsCore_Lang GetSent LANGITEM DoesNot_Exist prmSentenceCode: "
+              "UNIT_KIND_DETAIL_NM_101");
+    EXPECT_EQ(lang.GetSent("app_quit"), "");  // codes are matched exactly
+    EXPECT_EQ(lang.GetSent(""), "");
+    EXPECT_EQ(warningsContaining("DoesNot_Exist"), 3);
+}
+
+TEST_F(Sentences, DuplicateCodeKeepsTheFirstTextAndWarns) {
+    lang.AddLangItem("APP_QUIT", "Leave", "Ayr\xC4\xB1l");
+    EXPECT_EQ(lang.dictLangItems.size(), 68u);
+    EXPECT_EQ(lang.GetSent("APP_QUIT"), "Quit Game");
+    ASSERT_EQ(eng::log::captured().size(), 1u);
+    EXPECT_EQ(eng::log::captured()[0],
+              "warning: PrsCore_Lang AddLangItem LANGITEM Already_Exist prmSentenceCode: "
+              "APP_QUIT");
+}
+
+TEST_F(Sentences, EnglishWithoutAPlayerOrForAnUnknownLanguage) {
+    AppCore::theUser = nullptr;
+    EXPECT_EQ(lang.GetSent("FIGHT_RESULT_WIN"), "You Win");
+    EXPECT_EQ(lang.GetSent("FIGHT_RESULT_WIN", 7), "You Win");
+    EXPECT_EQ(lang.GetSent("FIGHT_RESULT_WIN", -1), "You Win");
+}
+
+}  // namespace
+}  // namespace ih

@@ -1,0 +1,1 @@
+ih_test(test_game_lang SOURCES ${IH_TEST_DIR}/lang_test.cpp LIBS game)

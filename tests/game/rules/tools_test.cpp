@@ -1,0 +1,218 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <glm/geometric.hpp>
+#include <set>
+
+#include "engine/platform/random.h"
+#include "engine/scene/component.h"
+#include "engine/scene/euler.h"
+#include "engine/scene/scene.h"
+#include "game/core/AppCore.h"
+#include "game/core/User.h"
+#include "game/rules/GameEnums.h"
+#include "game/rules/Lib_Tools.h"
+
+namespace ih {
+namespace {
+
+class LibToolsWithUser : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        AppCore::Reset();
+        AppCore::theUser = &user;
+    }
+    void TearDown() override { AppCore::theUser = nullptr; }
+    User user{2};
+};
+
+TEST(LibTools, EnemiesAreAllOtherRaces) {
+    EXPECT_FALSE(Lib_Tools::is_Race_Enemy(2, 2));
+    EXPECT_TRUE(Lib_Tools::is_Race_Enemy(1, 3));
+    EXPECT_TRUE(Lib_Tools::is_Race_Enemy(2, 1));
+}
+
+TEST_F(LibToolsWithUser, DefaultEnemyFollowsThePlayersRace) {
+    const struct { int player, enemy; } cases[] = {{2, 1}, {1, 2}, {3, 1}, {0, 1}};
+    for (const auto& c : cases) {
+        user.RaceId = c.player;
+        EXPECT_EQ(Lib_Tools::get_Default_Enemy_RaceId(), c.enemy) << c.player;
+        EXPECT_TRUE(Lib_Tools::is_Race_My(c.player));
+        EXPECT_FALSE(Lib_Tools::is_Race_My(c.player + 1));
+    }
+}
+
+TEST_F(LibToolsWithUser, LanguageCodeFollowsThePlayersLanguage) {
+    user.LangTypeId = LangType::TURKISH;
+    EXPECT_EQ(Lib_Tools::getLangTextCode(), "TR");
+    user.LangTypeId = LangType::ENGLISH;
+    EXPECT_EQ(Lib_Tools::getLangTextCode(), "EN");
+    AppCore::theUser = nullptr;  // before the player record exists
+    EXPECT_EQ(Lib_Tools::getLangTextCode(), "EN");
+    EXPECT_EQ(Lib_Tools::get_Default_Enemy_RaceId(), 1);
+}
+
+TEST(LibTools, ModelMappings) {
+    using U = UnitKindDetail;
+    const struct {
+        int model, kind, type;
+        const char* name;
+    } cases[] = {
+        {U::DRONE_02, UnitKind::DRONE, UnitType::VEHICLE, "DRONE_02"},
+        {U::LAUNCHER_05, UnitKind::LAUNCHER, UnitType::VEHICLE, "LAUNCHER_05"},
+        {U::CAR_01, UnitKind::CAR, UnitType::VEHICLE, "CAR_01"},
+        {U::TANK_01, UnitKind::TANK, UnitType::VEHICLE, "TANK_01"},
+        {U::ENERGY_02, UnitKind::ENERGY, UnitType::BUILDING, "ENERGY_02"},
+        {U::CENTER_01, UnitKind::CENTER, UnitType::BUILDING, "CENTER_01"},
+        {U::CARSERVICE_01, UnitKind::CARSERVICE, UnitType::BUILDING, "CARSERVICE_01"},
+        {U::HIVE_01, UnitKind::HIVE, UnitType::BUILDING, "HIVE_01"},
+        {U::PORTAL_01, UnitKind::PORTAL, UnitType::BUILDING, "PORTAL_01"},
+        {U::GIFTUNIT_01, UnitKind::GIFTUNIT, UnitType::GIFTUNIT, "GIFTUNIT_01"},
+        {U::NONE, 0, 0, "NONE"},
+        {999, 0, 0, "NONE"},
+        {105, 0, 0, "NONE"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(Lib_Tools::Get_UnitKind_By_UnitKindDetail(c.model), c.kind) << c.model;
+        EXPECT_EQ(Lib_Tools::Get_UnitType_By_UnitKindDetail(c.model), c.type) << c.model;
+        EXPECT_EQ(Lib_Tools::Get_UnitKindDetailName_By_UnitKindDetail(c.model), c.name);
+    }
+}
+
+TEST(LibTools, AmmoTypesAndWhichVehiclesMove) {
+    EXPECT_EQ(Lib_Tools::Get_AmmoType_By_AmmoKind(AmmoKind::LASER_05), AmmoType::LASER);
+    EXPECT_EQ(Lib_Tools::Get_AmmoType_By_AmmoKind(AmmoKind::MISSILE_01), AmmoType::MISSILE);
+    EXPECT_EQ(Lib_Tools::Get_AmmoType_By_AmmoKind(206), 0);
+    EXPECT_EQ(Lib_Tools::Get_AmmoType_By_AmmoKind(AmmoKind::NONE), 0);
+
+    for (int kind : {UnitKind::DRONE, UnitKind::TANK, UnitKind::CAR}) {
+        EXPECT_TRUE(Lib_Tools::is_Vehicle_CanMove(kind)) << kind;
+        EXPECT_TRUE(Lib_Tools::is_Vehicle_CanTurn(kind)) << kind;
+    }
+    for (int kind : {UnitKind::LAUNCHER, UnitKind::ENERGY, UnitKind::PORTAL, UnitKind::NONE}) {
+        EXPECT_FALSE(Lib_Tools::is_Vehicle_CanMove(kind)) << kind;
+        EXPECT_FALSE(Lib_Tools::is_Vehicle_CanTurn(kind)) << kind;
+    }
+}
+
+struct FakeUnitPart : eng::Component {};
+struct OtherPart : eng::Component {};
+
+TEST(LibTools, SceneObjectTestsLookForTheComponentOrTheGroundTag) {
+    eng::Scene scene("t");
+    eng::GameObject* go = scene.createObject("goUnit");
+    go->addComponent<FakeUnitPart>();
+    EXPECT_TRUE(Lib_Tools::is_Object_Unit<FakeUnitPart>(go));
+    EXPECT_FALSE(Lib_Tools::is_Object_Unit<OtherPart>(go));
+    EXPECT_FALSE(Lib_Tools::is_Object_Unit<FakeUnitPart>(nullptr));
+
+    EXPECT_FALSE(Lib_Tools::is_Object_Ground(go));
+    go->setTag("Ground");
+    EXPECT_TRUE(Lib_Tools::is_Object_Ground(go));
+    EXPECT_FALSE(Lib_Tools::is_Object_Ground(nullptr));
+}
+
+TEST(LibTools, SmallGeometry) {
+    EXPECT_EQ(Lib_Tools::getSignByValue(0.0f), 1);
+    EXPECT_EQ(Lib_Tools::getSignByValue(-0.0f), 1);
+    EXPECT_EQ(Lib_Tools::getSignByValue(-0.001f), -1);
+    EXPECT_EQ(Lib_Tools::getSignByValue(3.0f), 1);
+    EXPECT_FLOAT_EQ(Lib_Tools::get_Distance({1, 2, 3}, {4, 6, 3}), 5.0f);
+    EXPECT_EQ(Lib_Tools::AddVectorToVector({1, 2, 3}, {-1, 0.5f, 4}), glm::vec3(0, 2.5f, 7));
+}
+
+// Over many draws: offsets are whole tenths from 0.1 to scatter - 0.1, both ends reached, both
+// directions taken, the height untouched.
+TEST(LibTools, ScatterStaysInsideItsBoundsOverManyDraws) {
+    eng::random().setSeed(7);
+    for (int scatter : {1, 2, 5}) {
+        const glm::vec3 from(10.0f, 3.5f, -20.0f);
+        std::set<int> tenthsX, tenthsZ;
+        bool negX = false, posX = false, negZ = false, posZ = false;
+        for (int i = 0; i < 4000; ++i) {
+            const glm::vec3 p = Lib_Tools::ScatterPos(from, scatter);
+            ASSERT_EQ(p.y, from.y);
+            const float dx = p.x - from.x, dz = p.z - from.z;
+            const int tx = static_cast<int>(std::lround(std::fabs(dx) * 10.0f));
+            const int tz = static_cast<int>(std::lround(std::fabs(dz) * 10.0f));
+            ASSERT_NEAR(std::fabs(dx) * 10.0f, tx, 1e-3);
+            ASSERT_GE(tx, 1);
+            ASSERT_LE(tx, 10 * scatter - 1);
+            ASSERT_GE(tz, 1);
+            ASSERT_LE(tz, 10 * scatter - 1);
+            tenthsX.insert(tx);
+            tenthsZ.insert(tz);
+            (dx < 0 ? negX : posX) = true;
+            (dz < 0 ? negZ : posZ) = true;
+        }
+        EXPECT_EQ(*tenthsX.begin(), 1) << scatter;
+        EXPECT_EQ(*tenthsX.rbegin(), 10 * scatter - 1) << scatter;
+        EXPECT_EQ(*tenthsZ.rbegin(), 10 * scatter - 1) << scatter;
+        EXPECT_TRUE(negX && posX && negZ && posZ) << scatter;
+    }
+}
+
+TEST(LibTools, ScatterOfNothingLeavesThePosition) {
+    const glm::vec3 from(1, 2, 3);
+    EXPECT_EQ(Lib_Tools::ScatterPos(from, 0), from);
+    EXPECT_EQ(Lib_Tools::ScatterPos(from, -4), from);
+}
+
+TEST(LibTools, RandomDelayIsOneToNinetyNineHundredthsOfTheMultiplier) {
+    eng::random().setSeed(11);
+    float lo = 1e9f, hi = -1e9f;
+    for (int i = 0; i < 3000; ++i) {
+        const float d = Lib_Tools::getRandomDelay(2.0f);
+        lo = std::min(lo, d);
+        hi = std::max(hi, d);
+    }
+    EXPECT_FLOAT_EQ(lo, 0.02f);
+    EXPECT_FLOAT_EQ(hi, 1.98f);
+}
+
+class CornerPos : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        go = scene.createObject("goTurned");
+        go->transform().setPosition({10.0f, 1.0f, 5.0f});
+        go->transform().setEulerAngles({0.0f, 90.0f, 0.0f});
+        go->transform().setLocalScale({3.0f, 3.0f, 3.0f});  // scale is ignored
+    }
+    eng::Scene scene{"t"};
+    eng::GameObject* go = nullptr;
+};
+
+TEST_F(CornerPos, CentreOffsetIsTakenAlongTheObjectsOwnAxes) {
+    // Turned 90 degrees about the vertical axis, its forward is world +x.
+    const glm::vec3 p = Lib_Tools::Get_Corner_Pos(go, {0, 0, 1}, "center", 5.0f);
+    EXPECT_NEAR(glm::distance(p, glm::vec3(11.0f, 1.0f, 5.0f)), 0.0f, 1e-5f);
+}
+
+TEST_F(CornerPos, EachCornerMovesAlongOneAxis) {
+    // forward = +x, right = -z, up = +y for this object
+    const struct {
+        const char* name;
+        glm::vec3 expected;
+    } cases[] = {
+        {"forward", {12, 1, 5}}, {"back", {8, 1, 5}},     {"right", {10, 1, 3}},
+        {"left", {10, 1, 7}},    {"up", {10, 3, 5}},      {"down", {10, -1, 5}},
+        {"center", {10, 1, 5}},  {"Forward", {10, 1, 5}}, {"", {10, 1, 5}},
+    };
+    for (const auto& c : cases) {
+        const glm::vec3 p = Lib_Tools::Get_Corner_Pos(go, {0, 0, 0}, c.name, 2.0f);
+        EXPECT_NEAR(glm::distance(p, c.expected), 0.0f, 1e-5f) << c.name;
+    }
+    EXPECT_EQ(Lib_Tools::Get_Corner_Pos(nullptr, {1, 1, 1}, "up", 2.0f), glm::vec3(0.0f));
+}
+
+TEST(LibTools, GetArrayValueFallsBackOutsideTheArray) {
+    const std::vector<std::string> arr{"a", "b"};
+    EXPECT_EQ(Lib_Tools::GetArrayValue(arr, 0, "d"), "a");
+    EXPECT_EQ(Lib_Tools::GetArrayValue(arr, 1, "d"), "b");
+    EXPECT_EQ(Lib_Tools::GetArrayValue(arr, 2, "d"), "d");
+    EXPECT_EQ(Lib_Tools::GetArrayValue(arr, -1, "d"), "d");
+    EXPECT_EQ(Lib_Tools::GetArrayValue({}, 0, "0"), "0");
+}
+
+}  // namespace
+}  // namespace ih
