@@ -56,6 +56,17 @@ void closeUntouched(sqlite3* db) {
     sqlite3_close_v2(db);
 }
 
+bool tableExists(sqlite3* db) {
+    sqlite3_stmt* st = nullptr;
+    if (sqlite3_prepare_v2(db, "SELECT 1 FROM sqlite_schema WHERE type = 'table' AND name = ?1", -1,
+                           &st, nullptr) != SQLITE_OK)
+        return false;
+    sqlite3_bind_text(st, 1, "prefs", -1, SQLITE_STATIC);
+    const bool found = sqlite3_step(st) == SQLITE_ROW;
+    sqlite3_finalize(st);
+    return found;
+}
+
 // Opens the file and checks that it is a sound database; in read-write mode also switches it to
 // WAL with synchronous FULL and creates the table.
 Verdict tryOpen(const std::string& path, bool readOnly, sqlite3** out, std::string* why) {
@@ -84,9 +95,25 @@ Verdict tryOpen(const std::string& path, bool readOnly, sqlite3** out, std::stri
     rc = queryText(db, "PRAGMA quick_check", &check);
     if (rc != SQLITE_OK) return fail(rc, "");
     if (check != "ok") {
+        // The first finding is enough for one clear line.
+        if (check.rfind("*** in database", 0) == 0 && check.find('\n') != std::string::npos)
+            check = check.substr(check.find('\n') + 1);
+        check = check.substr(0, check.find('\n'));
+        if (check.size() > 160) check = check.substr(0, 160) + "...";
         *why = "integrity check failed: " + check;
         closeUntouched(db);
         return Verdict::Damaged;
+    }
+    // A table of that name in another shape belongs to some other program.
+    if (tableExists(db)) {
+        sqlite3_stmt* st = nullptr;
+        rc = sqlite3_prepare_v2(db, "SELECT key, value FROM prefs", -1, &st, nullptr);
+        sqlite3_finalize(st);
+        if (rc != SQLITE_OK) {
+            *why = "not a save store: " + errorText(db, rc);
+            closeUntouched(db);
+            return Verdict::Damaged;
+        }
     }
     if (!readOnly) {
         std::string mode;
@@ -135,17 +162,6 @@ bool moveAside(const std::string& path, const std::string& aside, std::string* e
     }
     fs::remove(path + "-shm", ec);
     return true;
-}
-
-bool tableExists(sqlite3* db) {
-    sqlite3_stmt* st = nullptr;
-    if (sqlite3_prepare_v2(db, "SELECT 1 FROM sqlite_schema WHERE type = 'table' AND name = ?1", -1,
-                           &st, nullptr) != SQLITE_OK)
-        return false;
-    sqlite3_bind_text(st, 1, "prefs", -1, SQLITE_STATIC);
-    const bool found = sqlite3_step(st) == SQLITE_ROW;
-    sqlite3_finalize(st);
-    return found;
 }
 
 }  // namespace
@@ -201,10 +217,7 @@ SqliteStore::OpenResult SqliteStore::open(const std::string& path) {
                 result.store = std::move(store);
                 return result;
             }
-            // The table is there but not in our shape: some other program's file.
-            verdict = (isDamageCode(code) || (code & 0xff) == SQLITE_ERROR) ? Verdict::Damaged
-                                                                            : Verdict::Failed;
-            if (verdict == Verdict::Damaged) why = "not a save store: " + why;
+            verdict = isDamageCode(code) ? Verdict::Damaged : Verdict::Failed;
             sqlite3_db_config(store->db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
             store.reset();
         }
