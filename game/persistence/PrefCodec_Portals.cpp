@@ -18,8 +18,14 @@ bool readFlag(std::string_view field, std::string_view record) {
 }  // namespace
 
 std::string PrefCodec_Portals::FormatPosition(const glm::vec3& p) {
-    return "(" + PrefText::FormatRounded(p.x) + ", " + PrefText::FormatRounded(p.y) + ", " +
-           PrefText::FormatRounded(p.z) + ")";
+    std::string text = "(";
+    text += PrefText::FormatRounded(p.x);
+    text += ", ";
+    text += PrefText::FormatRounded(p.y);
+    text += ", ";
+    text += PrefText::FormatRounded(p.z);
+    text += ")";
+    return text;
 }
 
 std::optional<glm::vec3> PrefCodec_Portals::ParsePosition(std::string_view prmText) {
@@ -40,10 +46,15 @@ std::optional<glm::vec3> PrefCodec_Portals::ParsePosition(std::string_view prmTe
 std::string PrefCodec_Portals::Encode(const std::vector<PortalRecord>& prmRecords) {
     std::string text;
     for (const PortalRecord& r : prmRecords) {
-        text += PrefText::FormatInt(r.ccvPortalId) + "_" +
-                PrefText::FormatInt(r.ccvUnitKindDetailId) + "_" + FormatPosition(r.vecPos) + "_" +
-                PrefText::FormatRounded(r.ccvRotY) + "_" + PrefText::FormatFlag(r.isDeployed) +
-                "_" + PrefText::FormatFlag(r.isActive) + "#";
+        for (const std::string& field :
+             {PrefText::FormatInt(r.ccvPortalId), PrefText::FormatInt(r.ccvUnitKindDetailId),
+              FormatPosition(r.vecPos), PrefText::FormatRounded(r.ccvRotY),
+              PrefText::FormatFlag(r.isDeployed)}) {
+            text += field;
+            text += '_';
+        }
+        text += PrefText::FormatFlag(r.isActive);
+        text += '#';
     }
     return text;
 }

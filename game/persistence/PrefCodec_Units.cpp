@@ -27,14 +27,21 @@ std::string PrefCodec_Units::Encode(const std::vector<UnitRecord>& prmRecords) {
     std::string text;
     for (const UnitRecord& r : prmRecords) {
         if (!r.isSaveble || r.ccvUnitKindId == UnitKind::ENERGY) continue;
-        text += PrefText::FormatInt(r.ccvUnitId) + "_" + PrefText::FormatInt(r.ccvRaceId) + "_" +
-                PrefText::FormatInt(r.ccvUnitKindDetailId);
+        auto field = [&](const std::string& value) {
+            text += value;
+            text += '_';
+        };
+        field(PrefText::FormatInt(r.ccvUnitId));
+        field(PrefText::FormatInt(r.ccvRaceId));
+        field(PrefText::FormatInt(r.ccvUnitKindDetailId));
         for (const float v :
              {r.vecPos.x, r.vecPos.y, r.vecPos.z, r.vecEuler.x, r.vecEuler.y, r.vecEuler.z})
-            text += "_" + PrefText::FormatRounded(v);
-        text += "_" + PrefText::FormatInt(r.ccvHealth) + "_" + PrefText::FormatInt(r.ccvHealthMax) +
-                "_" + PrefText::FormatFlag(r.isCountedForFinishGame) + "_" +
-                PrefText::FormatInt(r.ccvPatrolId) + "#";
+            field(PrefText::FormatRounded(v));
+        field(PrefText::FormatInt(r.ccvHealth));
+        field(PrefText::FormatInt(r.ccvHealthMax));
+        field(PrefText::FormatFlag(r.isCountedForFinishGame));
+        text += PrefText::FormatInt(r.ccvPatrolId);
+        text += '#';
     }
     return text;
 }
