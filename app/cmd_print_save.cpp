@@ -1,12 +1,58 @@
+// ironhive --print-save: every registered save key with its stored value (its default when the
+// store lacks it), one "key=value" line each, in registration order. The store is opened for
+// reading only and never changed, a damaged one included.
+
 #include <cstdio>
+#include <string>
 
 #include "app/commands.h"
+#include "engine/store/memory_store.h"
+#include "engine/store/prefs_store.h"
+#include "engine/store/sqlite_store.h"
+#include "game/persistence/PrsCore_PlayerPrefs.h"
 
 namespace app {
 
+namespace {
+
+// Control characters of a hand-edited value would break the one-line-per-key form.
+std::string printable(const std::string& value) {
+    std::string out;
+    for (const char c : value) {
+        const auto u = static_cast<unsigned char>(c);
+        if (u < 0x20 || u == 0x7f) {
+            char buf[8];
+            std::snprintf(buf, sizeof buf, "\\x%02x", u);
+            out += buf;
+        } else {
+            out += c;
+        }
+    }
+    return out;
+}
+
+}  // namespace
+
 int runPrintSave(const Options&) {
-    std::fprintf(stderr, "ironhive: this build has no save store yet\n");
-    return 2;
+    const std::string path = eng::defaultPrefsStorePath();
+    eng::SqliteStore::OpenResult opened = eng::SqliteStore::openReadOnly(path);
+    if (!opened.store && !opened.absent) {
+        std::fprintf(stderr, "ironhive: %s\n", opened.error.c_str());
+        return 1;
+    }
+    eng::MemoryStore empty;
+    eng::KeyValueStore* store = &empty;
+    if (opened.store) store = opened.store.get();
+
+    ih::PrsCore_PlayerPrefs prefs(store);
+    prefs.InitComp();
+    for (const std::string& key : prefs.RegisteredKeys()) {
+        if (const ih::PrefItemInt* i = prefs.Get_PreItemInt(key))
+            std::printf("%s=%d\n", key.c_str(), i->curValue);
+        else if (const ih::PrefItemStr* s = prefs.Get_PreItemStr(key))
+            std::printf("%s=%s\n", key.c_str(), printable(s->curValue).c_str());
+    }
+    return std::fflush(stdout) == 0 ? 0 : 1;
 }
 
 }  // namespace app

@@ -3,14 +3,35 @@
 #include <cstdio>
 #include <random>
 
+#include "engine/store/key_value_store.h"
+#include "engine/store/prefs_store.h"
+#include "game/core/AppCore.h"
+#include "game/core/User.h"
+#include "game/persistence/PlayerPrefKey.h"
+#include "game/persistence/PlayerPrefTable.h"
+#include "game/persistence/PrefCodec_AmmoStatus.h"
+#include "game/persistence/PrefCodec_GiftEvents.h"
+#include "game/persistence/PrefCodec_MatchEnergies.h"
+#include "game/persistence/PrefCodec_Patrols.h"
+#include "game/persistence/PrefCodec_Portals.h"
+#include "game/persistence/PrefCodec_Price.h"
+#include "game/persistence/PrefCodec_Strength.h"
+#include "game/persistence/PrefCodec_Units.h"
+#include "game/persistence/PrefText.h"
+
 namespace ih {
 
 namespace {
 
+// 32 lower-case hexadecimal digits in groups 8-4-4-4-12 (a random, version 4 UUID). Drawn from
+// the system's entropy, never from the game's seeded random source, so that two installations
+// played with the same seed still differ.
 std::string newGuid() {
     std::random_device rd;
-    std::mt19937_64 gen((static_cast<uint64_t>(rd()) << 32) ^ rd());
-    const uint64_t a = gen(), b = gen();
+    auto draw64 = [&] { return (static_cast<uint64_t>(rd()) << 32) ^ rd(); };
+    uint64_t a = draw64(), b = draw64();
+    a = (a & ~0xf000ULL) | 0x4000ULL;                  // version 4
+    b = (b & ~(0xc000ULL << 48)) | (0x8000ULL << 48);  // variant 10
     char buf[40];
     std::snprintf(buf, sizeof buf, "%08x-%04x-%04x-%04x-%012llx", static_cast<unsigned>(a >> 32),
                   static_cast<unsigned>((a >> 16) & 0xffff), static_cast<unsigned>(a & 0xffff),
@@ -21,38 +42,44 @@ std::string newGuid() {
 
 }  // namespace
 
+eng::KeyValueStore& PrsCore_PlayerPrefs::store() {
+    return theStore ? *theStore : eng::prefsStore();
+}
+
 void PrsCore_PlayerPrefs::InitComp() {
     dictPrefItemInts.clear();
     dictPrefItemStrs.clear();
-    auto i = [&](const char* k, int d) { dictPrefItemInts.push_back({k, d, d}); };
-    auto s = [&](const char* k, std::string d) { dictPrefItemStrs.push_back({k, d, d}); };
-    i("TestValue", 0);
-    s("GameGuid", newGuid());
-    i("DistrictSaved", 0);
-    i("RaceId", 2);
-    s("MyDistricts", "");
-    i("FieldTypeId", 1);
-    i("DistrictId", 1);
-    i("UnitId", 0);
-    i("FightResult", 0);
-    i("FightType", 0);
-    i("AreaEnterType", 21);
-    s("LAVSecond", "0");
-    i("LAVRevivePointIndex", 0);
-    for (const char* k : {"LAVMyPriceCur", "LAVEnPriceCur", "LAVMyPricePro", "LAVEnPricePro",
-                          "LAVPlayerAmmoStatus", "LAVPlayerStrength", "LAVMatchEnergies",
-                          "LAVGiftEvents", "LAVPatrols", "LAVPortals", "LAVUnits"})
-        s(k, "");
-    for (const char* k : {"STATVCntAreaStart", "STATVCntOpenMiniMap", "STATVCntDestroyUnit",
-                          "STATVCntDestroyDrone03", "STATVCntDestroyDrone04",
-                          "STATVCntDestroyHive01", "STATVCntDestroyEnergy01"})
-        i(k, 0);
+    lstRegisteredKeys.clear();
+    for (const PlayerPrefTableRow& row : PlayerPrefTable::Rows()) {
+        lstRegisteredKeys.push_back(row.key);
+        if (row.isInt) {
+            dictPrefItemInts.push_back({row.key, row.defInt, row.defInt});
+        } else {
+            const std::string def = row.isGuid ? newGuid() : row.defStr;
+            dictPrefItemStrs.push_back({row.key, def, def});
+        }
+    }
     GetAll();
 }
 
-void PrsCore_PlayerPrefs::GetAll() {}
+void PrsCore_PlayerPrefs::GetAll() {
+    const eng::StoreValues values = store().readAll();
+    for (PrefItemInt& item : dictPrefItemInts)
+        item.curValue = values.getInt(item.key).value_or(item.defValue);
+    for (PrefItemStr& item : dictPrefItemStrs)
+        item.curValue = values.getString(item.key).value_or(item.defValue);
+}
 
-void PrsCore_PlayerPrefs::SaveAll() {}
+bool PrsCore_PlayerPrefs::SaveAll() {
+    eng::StoreBatch batch;
+    for (const PrefItemInt& item : dictPrefItemInts) batch.setInt(item.key, item.curValue);
+    for (const PrefItemStr& item : dictPrefItemStrs) batch.setString(item.key, item.curValue);
+    return store().commit(batch);
+}
+
+bool PrsCore_PlayerPrefs::DeleteAll() {
+    return store().deleteAll();
+}
 
 PrefItemInt* PrsCore_PlayerPrefs::Get_PreItemInt(const std::string& prmKey) {
     for (auto& item : dictPrefItemInts)
@@ -67,28 +94,81 @@ PrefItemStr* PrsCore_PlayerPrefs::Get_PreItemStr(const std::string& prmKey) {
 }
 
 bool PrsCore_PlayerPrefs::IsDistrictSaved() {
-    const PrefItemInt* item = Get_PreItemInt("DistrictSaved");
+    const PrefItemInt* item = Get_PreItemInt(PlayerPrefKey::DistrictSaved);
     return item && item->curValue == 1;
 }
 
 bool PrsCore_PlayerPrefs::IsPlayerInfoSaved() {
-    const PrefItemStr* item = Get_PreItemStr("LAVPlayerAmmoStatus");
+    const PrefItemStr* item = Get_PreItemStr(PlayerPrefKey::LAVPlayerAmmoStatus);
     return item && !item->curValue.empty();
 }
 
 bool PrsCore_PlayerPrefs::IsMyDistrictsHasDistrict(int prmDistrictId) {
-    const PrefItemStr* item = Get_PreItemStr("MyDistricts");
+    const PrefItemStr* item = Get_PreItemStr(PlayerPrefKey::MyDistricts);
     if (!item) return false;
     const std::string want = std::to_string(prmDistrictId);
-    size_t start = 0;
-    const std::string& s = item->curValue;
-    while (true) {
-        const size_t end = s.find(';', start);
-        if (s.compare(start, end == std::string::npos ? std::string::npos : end - start, want) == 0)
-            return true;
-        if (end == std::string::npos) return false;
-        start = end + 1;
+    for (std::string_view part : PrefText::Split(item->curValue, ';'))
+        if (part == want) return true;
+    return false;
+}
+
+std::string PrsCore_PlayerPrefs::Convert_Price_To_Pref(const PriceAmounts& prmPrice) {
+    return PrefCodec_Price::Encode(prmPrice);
+}
+
+PriceAmounts PrsCore_PlayerPrefs::Convert_Pref_To_Price(const std::string& prmPref) {
+    return PrefCodec_Price::Decode(prmPref);
+}
+
+std::string PrsCore_PlayerPrefs::Convert_PlayerAmmoStatus_To_Prefs(const PlayerAmmoStatus& s) {
+    return PrefCodec_AmmoStatus::Encode(s);
+}
+
+PlayerAmmoStatus PrsCore_PlayerPrefs::Convert_Prefs_To_PlayerAmmoStatus(
+    const std::string& prmPref, const PlayerAmmoStatus& prmFallback) {
+    return PrefCodec_AmmoStatus::Decode(prmPref).value_or(prmFallback);
+}
+
+std::string PrsCore_PlayerPrefs::Convert_PlayerStrength_To_Prefs(int prmStrength) {
+    return PrefCodec_Strength::Encode(prmStrength);
+}
+
+int PrsCore_PlayerPrefs::Convert_Prefs_To_PlayerStrength(const std::string& prmPref,
+                                                         int prmFallback) {
+    return PrefCodec_Strength::Decode(prmPref).value_or(prmFallback);
+}
+
+std::string PrsCore_PlayerPrefs::Convert_MatchEnergies_To_Pref(
+    const std::vector<MatchEnergyRecord>& prmList) {
+    return PrefCodec_MatchEnergies::Encode(prmList);
+}
+
+std::string PrsCore_PlayerPrefs::Convert_GiftEvents_To_Pref(
+    const std::vector<GiftEventRecord>& prmList) {
+    return PrefCodec_GiftEvents::Encode(prmList);
+}
+
+std::string PrsCore_PlayerPrefs::Convert_Patrols_To_Pref(const std::vector<PatrolRecord>& prmList) {
+    return PrefCodec_Patrols::Encode(prmList);
+}
+
+std::string PrsCore_PlayerPrefs::Convert_Portals_To_Pref(const std::vector<PortalRecord>& prmList) {
+    return PrefCodec_Portals::Encode(prmList);
+}
+
+std::string PrsCore_PlayerPrefs::Convert_Units_To_Pref(const std::vector<UnitRecord>& prmUnits) {
+    return PrefCodec_Units::Encode(prmUnits);
+}
+
+bool PrsCore_PlayerPrefs::Convert_Pref_To_Units(const std::string& prmPref, int prmMyUnitId,
+                                                int prmRaceId, const UnitCreator& prmCreate) {
+    const int playerRaceId = AppCore::theUser ? AppCore::theUser->RaceId : 2;
+    bool createdMine = false;
+    for (const UnitRecord& r : PrefCodec_Units::SelectForRace(
+             PrefCodec_Units::Decode(prmPref), prmMyUnitId, prmRaceId, playerRaceId)) {
+        if (prmCreate && prmCreate(r) && r.ccvUnitId == prmMyUnitId) createdMine = true;
     }
+    return createdMine;
 }
 
 }  // namespace ih

@@ -1,1 +1,12 @@
-set(IH_FILES PrsCore_PlayerPrefs.cpp)
+set(IH_FILES
+    PrsCore_PlayerPrefs.cpp
+    PlayerPrefTable.cpp
+    PrefText.cpp
+    PrefCodec_Price.cpp
+    PrefCodec_AmmoStatus.cpp
+    PrefCodec_Strength.cpp
+    PrefCodec_MatchEnergies.cpp
+    PrefCodec_GiftEvents.cpp
+    PrefCodec_Patrols.cpp
+    PrefCodec_Portals.cpp
+    PrefCodec_Units.cpp)

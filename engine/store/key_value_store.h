@@ -1,0 +1,73 @@
+#pragma once
+// The persistent key-value store of integers and strings that the game keeps between runs.
+//
+// Reads return one consistent view of every key (`readAll`). Writes go in batches: a batch
+// collects values in memory and `commit` writes all of them in one transaction, durable when it
+// returns true; after a crash or a kill at any moment the store holds either every value of the
+// batch or none of them.
+
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <variant>
+#include <vector>
+
+namespace eng {
+
+// A stored value: an integer or a text. Integers are kept as 64-bit numbers by the store.
+using StoreValue = std::variant<int64_t, std::string>;
+
+// Values to be written together. Later values for the same key win.
+class StoreBatch {
+  public:
+    void setInt(std::string key, int value) { entries_.emplace_back(std::move(key), value); }
+    void setString(std::string key, std::string value) {
+        entries_.emplace_back(std::move(key), std::move(value));
+    }
+    const std::vector<std::pair<std::string, StoreValue>>& entries() const { return entries_; }
+    bool empty() const { return entries_.empty(); }
+    void clear() { entries_.clear(); }
+
+  private:
+    std::vector<std::pair<std::string, StoreValue>> entries_;
+};
+
+// Every key of the store at one moment.
+class StoreValues {
+  public:
+    void put(std::string key, StoreValue value) { values_[std::move(key)] = std::move(value); }
+    bool contains(std::string_view key) const { return values_.find(key) != values_.end(); }
+    size_t size() const { return values_.size(); }
+    const std::map<std::string, StoreValue, std::less<>>& all() const { return values_; }
+
+    // The integer under `key`; nothing when the key is absent. A key holding a text or an
+    // integer outside the int range also reads as absent, with a warning line.
+    std::optional<int> getInt(std::string_view key) const;
+    // The text under `key`; nothing when the key is absent. A key holding an integer also reads
+    // as absent, with a warning line.
+    std::optional<std::string> getString(std::string_view key) const;
+
+  private:
+    std::map<std::string, StoreValue, std::less<>> values_;
+};
+
+class KeyValueStore {
+  public:
+    virtual ~KeyValueStore() = default;
+
+    // One consistent view of every key. A store that cannot be read gives an empty view (and
+    // an error line).
+    virtual StoreValues readAll() = 0;
+    // Writes the whole batch in one transaction and flushes it to disk. False (with an error
+    // line) when nothing of it was written.
+    virtual bool commit(const StoreBatch& batch) = 0;
+    // Erases every key, in one transaction.
+    virtual bool deleteAll() = 0;
+    // Where the values live, for log lines ("memory" for a store that keeps nothing).
+    virtual std::string location() const = 0;
+};
+
+}  // namespace eng

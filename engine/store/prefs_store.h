@@ -1,0 +1,26 @@
+#pragma once
+// The process-wide store the game's preferences live in. By default it is the SQLite file
+// "prefs.sqlite" in the user data directory (eng::paths::dataDir()), opened at the first use;
+// when that file cannot be used the game still runs on a store in memory, and an error line
+// says that progress will not be kept. Tests and tools put their own store in its place.
+
+#include <memory>
+#include <string>
+
+#include "engine/store/key_value_store.h"
+
+namespace eng {
+
+// eng::paths::dataDir() + "/prefs.sqlite".
+std::string defaultPrefsStorePath();
+// The store, opened on first use.
+KeyValueStore& prefsStore();
+// Puts `store` in place of the current one (the old one is closed).
+void setPrefsStore(std::unique_ptr<KeyValueStore> store);
+// Closes the current store; the next prefsStore() opens the default file again.
+void closePrefsStore();
+// Opens the SQLite store at `path`, or a store in memory (with an error line) when the file
+// cannot be used.
+std::unique_ptr<KeyValueStore> openStoreOrMemory(const std::string& path);
+
+}  // namespace eng

@@ -1,0 +1,360 @@
+#include "engine/store/sqlite_store.h"
+
+#include <sqlite3.h>
+
+#include <ctime>
+#include <filesystem>
+#include <system_error>
+
+#include "engine/platform/log.h"
+
+namespace eng {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int kBusyTimeoutMs = 5000;
+
+constexpr const char* kCreateTable =
+    "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, value ANY NOT NULL) "
+    "STRICT, WITHOUT ROWID";
+
+enum class Verdict { Ok, Damaged, Failed };
+
+bool isDamageCode(int rc) {
+    const int primary = rc & 0xff;
+    return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT;
+}
+
+// Runs a statement that yields at most one row of one text column.
+int queryText(sqlite3* db, const char* sql, std::string* out) {
+    sqlite3_stmt* st = nullptr;
+    int rc = sqlite3_prepare_v2(db, sql, -1, &st, nullptr);
+    if (rc != SQLITE_OK) return rc;
+    rc = sqlite3_step(st);
+    if (rc == SQLITE_ROW) {
+        const unsigned char* text = sqlite3_column_text(st, 0);
+        if (out) *out = text ? reinterpret_cast<const char*>(text) : "";
+        rc = SQLITE_OK;
+    } else if (rc == SQLITE_DONE) {
+        rc = SQLITE_OK;
+    }
+    sqlite3_finalize(st);
+    return rc;
+}
+
+std::string errorText(sqlite3* db, int rc) {
+    std::string s = db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
+    return s + " (code " + std::to_string(rc) + ")";
+}
+
+// Closes a connection without letting it write to the file on the way out.
+void closeUntouched(sqlite3* db) {
+    if (!db) return;
+    sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    sqlite3_close_v2(db);
+}
+
+bool tableExists(sqlite3* db) {
+    sqlite3_stmt* st = nullptr;
+    if (sqlite3_prepare_v2(db, "SELECT 1 FROM sqlite_schema WHERE type = 'table' AND name = ?1", -1,
+                           &st, nullptr) != SQLITE_OK)
+        return false;
+    sqlite3_bind_text(st, 1, "prefs", -1, SQLITE_STATIC);
+    const bool found = sqlite3_step(st) == SQLITE_ROW;
+    sqlite3_finalize(st);
+    return found;
+}
+
+// Opens the file and checks that it is a sound database; in read-write mode also switches it to
+// WAL with synchronous FULL and creates the table.
+Verdict tryOpen(const std::string& path, bool readOnly, sqlite3** out, std::string* why) {
+    *out = nullptr;
+    sqlite3* db = nullptr;
+    // Reading only still opens the file for writing (when its permissions allow it), so that
+    // the last connection folds the journal back into the file and removes it on close; no value
+    // is ever written through such a store.
+    const int flags = SQLITE_OPEN_READWRITE | (readOnly ? 0 : SQLITE_OPEN_CREATE);
+    int rc = sqlite3_open_v2(path.c_str(), &db, flags, nullptr);
+    if (rc != SQLITE_OK) {
+        *why = errorText(db, rc);
+        closeUntouched(db);
+        return isDamageCode(rc) ? Verdict::Damaged : Verdict::Failed;
+    }
+    sqlite3_extended_result_codes(db, 1);
+    sqlite3_busy_timeout(db, kBusyTimeoutMs);
+
+    auto fail = [&](int code, const std::string& text) {
+        *why = text.empty() ? errorText(db, code) : text;
+        closeUntouched(db);
+        return isDamageCode(code) ? Verdict::Damaged : Verdict::Failed;
+    };
+
+    std::string check;
+    rc = queryText(db, "PRAGMA quick_check", &check);
+    if (rc != SQLITE_OK) return fail(rc, "");
+    if (check != "ok") {
+        // The first finding is enough for one clear line.
+        if (check.rfind("*** in database", 0) == 0 && check.find('\n') != std::string::npos)
+            check = check.substr(check.find('\n') + 1);
+        check = check.substr(0, check.find('\n'));
+        if (check.size() > 160) check = check.substr(0, 160) + "...";
+        *why = "integrity check failed: " + check;
+        closeUntouched(db);
+        return Verdict::Damaged;
+    }
+    // A table of that name in another shape belongs to some other program.
+    if (tableExists(db)) {
+        sqlite3_stmt* st = nullptr;
+        rc = sqlite3_prepare_v2(db, "SELECT key, value FROM prefs", -1, &st, nullptr);
+        sqlite3_finalize(st);
+        if (rc != SQLITE_OK) {
+            *why = "not a save store: " + errorText(db, rc);
+            closeUntouched(db);
+            return Verdict::Damaged;
+        }
+    }
+    if (!readOnly) {
+        std::string mode;
+        rc = queryText(db, "PRAGMA journal_mode=WAL", &mode);
+        if (rc != SQLITE_OK) return fail(rc, "");
+        if (mode != "wal")
+            return fail(SQLITE_ERROR, "cannot use a WAL journal (mode " + mode + ")");
+        rc = sqlite3_exec(db, "PRAGMA synchronous=FULL", nullptr, nullptr, nullptr);
+        if (rc != SQLITE_OK) return fail(rc, "");
+        rc = sqlite3_exec(db, kCreateTable, nullptr, nullptr, nullptr);
+        if (rc != SQLITE_OK) return fail(rc, "");
+    }
+    *out = db;
+    return Verdict::Ok;
+}
+
+std::string utcStamp() {
+    const std::time_t now = std::time(nullptr);
+    std::tm tm{};
+    gmtime_r(&now, &tm);
+    char buf[32];
+    std::strftime(buf, sizeof buf, "%Y%m%d-%H%M%S", &tm);
+    return buf;
+}
+
+// A name next to `path` that nothing uses yet.
+std::string asideName(const std::string& path) {
+    const std::string base = path + ".damaged-" + utcStamp();
+    std::error_code ec;
+    std::string name = base;
+    for (int n = 2; fs::exists(name, ec) || fs::exists(name + "-wal", ec); ++n)
+        name = base + "-" + std::to_string(n);
+    return name;
+}
+
+// Moves the file and its journal to `aside`. The shared-memory index holds no data and goes.
+bool moveAside(const std::string& path, const std::string& aside, std::string* error) {
+    std::error_code ec;
+    fs::rename(path, aside, ec);
+    if (ec) {
+        *error = ec.message();
+        return false;
+    }
+    for (const char* suffix : {"-wal", "-journal"}) {
+        if (fs::exists(path + suffix, ec)) fs::rename(path + suffix, aside + suffix, ec);
+    }
+    fs::remove(path + "-shm", ec);
+    return true;
+}
+
+}  // namespace
+
+SqliteStore::SqliteStore(std::string path, sqlite3* db, bool readOnly)
+    : path_(std::move(path)), db_(db), readOnly_(readOnly) {}
+
+SqliteStore::~SqliteStore() {
+    for (sqlite3_stmt* st : {selectAll_, upsert_, deleteAll_, begin_, commit_, rollback_})
+        sqlite3_finalize(st);
+    sqlite3_close_v2(db_);
+}
+
+bool SqliteStore::prepareStatements(std::string* error, int* code) {
+    struct Item {
+        sqlite3_stmt** target;
+        const char* sql;
+    };
+    const Item all[] = {
+        {&selectAll_, "SELECT key, value FROM prefs"},
+        {&upsert_, "INSERT OR REPLACE INTO prefs (key, value) VALUES (?1, ?2)"},
+        {&deleteAll_, "DELETE FROM prefs"},
+        {&begin_, "BEGIN IMMEDIATE"},
+        {&commit_, "COMMIT"},
+        {&rollback_, "ROLLBACK"},
+    };
+    for (const Item& item : all) {
+        const int rc =
+            sqlite3_prepare_v3(db_, item.sql, -1, SQLITE_PREPARE_PERSISTENT, item.target, nullptr);
+        if (rc != SQLITE_OK) {
+            *error = errorText(db_, rc);
+            *code = rc;
+            return false;
+        }
+    }
+    return true;
+}
+
+SqliteStore::OpenResult SqliteStore::open(const std::string& path) {
+    OpenResult result;
+    std::error_code ec;
+    const fs::path parent = fs::path(path).parent_path();
+    if (!parent.empty()) fs::create_directories(parent, ec);
+
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        sqlite3* db = nullptr;
+        std::string why;
+        Verdict verdict = tryOpen(path, false, &db, &why);
+        if (verdict == Verdict::Ok) {
+            std::unique_ptr<SqliteStore> store(new SqliteStore(path, db, false));
+            int code = SQLITE_OK;
+            if (store->prepareStatements(&why, &code)) {
+                result.store = std::move(store);
+                return result;
+            }
+            verdict = isDamageCode(code) ? Verdict::Damaged : Verdict::Failed;
+            sqlite3_db_config(store->db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+            store.reset();
+        }
+        if (verdict == Verdict::Failed || attempt == 1) {
+            result.error = "cannot open the save store " + path + ": " + why;
+            return result;
+        }
+        const std::string aside = asideName(path);
+        std::string moveError;
+        if (!moveAside(path, aside, &moveError)) {
+            result.error = "the save store " + path + " is damaged (" + why +
+                           ") and cannot be moved aside: " + moveError;
+            return result;
+        }
+        result.keptAsidePath = aside;
+        log::error("the save store " + path + " is damaged (" + why + "); it was kept as " + aside +
+                   " and the game starts with default values");
+    }
+    return result;
+}
+
+SqliteStore::OpenResult SqliteStore::openReadOnly(const std::string& path) {
+    OpenResult result;
+    std::error_code ec;
+    if (!fs::exists(path, ec)) {
+        result.absent = true;
+        return result;
+    }
+    sqlite3* db = nullptr;
+    std::string why;
+    const Verdict verdict = tryOpen(path, true, &db, &why);
+    if (verdict != Verdict::Ok) {
+        result.error = (verdict == Verdict::Damaged ? "the save store " + path + " is damaged: "
+                                                    : "cannot open the save store " + path + ": ") +
+                       why;
+        return result;
+    }
+    std::unique_ptr<SqliteStore> store(new SqliteStore(path, db, true));
+    // A database without the table (an empty file) reads as an empty store.
+    if (tableExists(db)) {
+        const int rc = sqlite3_prepare_v3(db, "SELECT key, value FROM prefs", -1,
+                                          SQLITE_PREPARE_PERSISTENT, &store->selectAll_, nullptr);
+        if (rc != SQLITE_OK) {
+            result.error =
+                "the save store " + path + " is damaged: not a save store: " + errorText(db, rc);
+            return result;
+        }
+    }
+    result.store = std::move(store);
+    return result;
+}
+
+StoreValues SqliteStore::readAll() {
+    StoreValues values;
+    if (!selectAll_) return values;
+    int rc;
+    while ((rc = sqlite3_step(selectAll_)) == SQLITE_ROW) {
+        const unsigned char* keyText = sqlite3_column_text(selectAll_, 0);
+        if (!keyText) continue;
+        std::string key(reinterpret_cast<const char*>(keyText),
+                        static_cast<size_t>(sqlite3_column_bytes(selectAll_, 0)));
+        switch (sqlite3_column_type(selectAll_, 1)) {
+            case SQLITE_INTEGER:
+                values.put(std::move(key), sqlite3_column_int64(selectAll_, 1));
+                break;
+            case SQLITE_TEXT: {
+                const unsigned char* text = sqlite3_column_text(selectAll_, 1);
+                const auto size = static_cast<size_t>(sqlite3_column_bytes(selectAll_, 1));
+                values.put(std::move(key), std::string(reinterpret_cast<const char*>(text), size));
+                break;
+            }
+            default:
+                log::warning("store: key \"" + key +
+                             "\" holds neither an integer nor a text; it reads as absent");
+                break;
+        }
+    }
+    sqlite3_reset(selectAll_);
+    if (rc != SQLITE_DONE) {
+        log::error("cannot read the save store " + path_ + ": " + errorText(db_, rc) +
+                   "; default values are used");
+        return StoreValues();
+    }
+    return values;
+}
+
+bool SqliteStore::commit(const StoreBatch& batch) {
+    return runInTransaction(&batch, false, "save to");
+}
+
+bool SqliteStore::deleteAll() {
+    return runInTransaction(nullptr, true, "clear");
+}
+
+bool SqliteStore::runInTransaction(const StoreBatch* batch, bool deleteEverything,
+                                   const char* what) {
+    const std::string action = std::string("cannot ") + what + " the save store " + path_ + ": ";
+    if (readOnly_) {
+        reportFailure(action + "it is open for reading only");
+        return false;
+    }
+    auto stepDone = [&](sqlite3_stmt* st) {
+        const int rc = sqlite3_step(st);
+        sqlite3_reset(st);
+        return rc == SQLITE_DONE ? SQLITE_OK : rc;
+    };
+    int rc = stepDone(begin_);
+    if (rc == SQLITE_OK && deleteEverything) rc = stepDone(deleteAll_);
+    if (rc == SQLITE_OK && batch) {
+        for (const auto& [key, value] : batch->entries()) {
+            sqlite3_bind_text(upsert_, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
+            if (const int64_t* i = std::get_if<int64_t>(&value)) {
+                sqlite3_bind_int64(upsert_, 2, *i);
+            } else {
+                const std::string& s = std::get<std::string>(value);
+                sqlite3_bind_text(upsert_, 2, s.data(), static_cast<int>(s.size()), SQLITE_STATIC);
+            }
+            rc = stepDone(upsert_);
+            sqlite3_clear_bindings(upsert_);
+            if (rc != SQLITE_OK) break;
+        }
+    }
+    if (rc == SQLITE_OK) rc = stepDone(commit_);
+    if (rc != SQLITE_OK) {
+        const std::string message = action + errorText(db_, rc) + "; nothing of this save was kept";
+        if (!sqlite3_get_autocommit(db_)) stepDone(rollback_);
+        reportFailure(message);
+        return false;
+    }
+    if (failing_) log::info("the save store " + path_ + " takes saves again");
+    failing_ = false;
+    return true;
+}
+
+void SqliteStore::reportFailure(const std::string& message) {
+    if (!failing_) log::error(message);
+    failing_ = true;
+}
+
+}  // namespace eng

@@ -1,0 +1,11 @@
+ih_test(test_game_persistence
+        SOURCES ${IH_TEST_DIR}/pref_codecs_test.cpp ${IH_TEST_DIR}/pref_damaged_test.cpp
+                ${IH_TEST_DIR}/player_prefs_test.cpp ${IH_TEST_DIR}/player_prefs_process_test.cpp
+        LIBS game)
+
+# ironhive --print-save: the registered keys in order with their defaults, without creating a
+# store; a damaged store is reported and left as it is.
+add_test(NAME print_save
+         COMMAND ${CMAKE_COMMAND} -DIRONHIVE=$<TARGET_FILE:ironhive>
+                 -DWORK=${CMAKE_CURRENT_BINARY_DIR}/print_save_check
+                 -P ${IH_TEST_DIR}/print_save_check.cmake)
