@@ -18,5 +18,9 @@ function(ih_test name)
     add_executable(${name} ${T_SOURCES})
     target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest GTest::gtest_main)
     add_test(NAME ${name} COMMAND ${name})
-    set_tests_properties(${name} PROPERTIES ENVIRONMENT "IRONHIVE_ASSETS=${CMAKE_BINARY_DIR}/assets")
+    # Each test executable keeps its saves and log in a folder of its own under the build tree,
+    # never in the user's home.
+    set(home ${CMAKE_BINARY_DIR}/test-home/${name})
+    set_tests_properties(${name} PROPERTIES ENVIRONMENT
+        "IRONHIVE_ASSETS=${CMAKE_BINARY_DIR}/assets;XDG_DATA_HOME=${home}/data;XDG_CONFIG_HOME=${home}/config;HOME=${home}")
 endfunction()

@@ -1,17 +1,10 @@
 #pragma once
 
+#include "game/rules/Price.h"
+
 namespace ih {
 
-// The six amounts of a price as the save carries them, in the order they are written.
-struct PriceAmounts {
-    int Lobby_So1 = 0;
-    int Lobby_So2 = 0;
-    int Lobby_So3 = 0;
-    int Area_So1 = 0;
-    int Area_So2 = 0;
-    int Area_So3 = 0;
-
-    bool operator==(const PriceAmounts&) const = default;
-};
+// The save carries a price's six amounts in the order Lobby_So1..3, Area_So1..3.
+using PriceAmounts = Price;
 
 }  // namespace ih

@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "engine/scene/scene_manager.h"
+#include "engine/store/memory_store.h"
+#include "engine/store/prefs_store.h"
 #include "engine/time/frame_driver.h"
 #include "engine/time/time.h"
 #include "game/core/AppCore.h"
@@ -28,6 +30,8 @@ class CoreFrame : public ::testing::Test {
     void SetUp() override {
         eng::sceneManager().reset();
         eng::time().reset();
+        // Every test starts from an empty store of its own.
+        eng::setPrefsStore(std::make_unique<eng::MemoryStore>());
         ih::AppCore::Reset();
         ih::AppCore::isDeveloperMode = false;
         ih::AppCore::callTrace = &trace;
