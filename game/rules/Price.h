@@ -5,10 +5,9 @@
 
 namespace ih {
 
+// An aggregate, so a price can also be written out in full: Price{0, 0, 0, 250, 3, 1}.
 class Price {
   public:
-    Price() = default;
-
     // Sets the three area amounts and leaves the lobby amounts, so that a price can be made and
     // filled in one expression: Price().Fill_Area(25, 0, 0).
     Price& Fill_Area(int prmArea_So1, int prmArea_So2, int prmArea_So3) {
