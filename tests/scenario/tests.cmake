@@ -4,7 +4,7 @@ function(ih_cli_test name rc)
     set(dir ${CMAKE_CURRENT_BINARY_DIR}/cli-${name})
     add_test(NAME ${name}
              COMMAND ${CMAKE_COMMAND} "-DCMD=$<TARGET_FILE:ironhive>;--data-dir;${dir};${C_ARGS}"
-                     -DRC=${rc} "-DMATCH=${C_MATCH}" -P ${IH_TEST_DIR}/run_expect.cmake)
+                     -DRC=${rc} -DCLEAN=${dir} "-DMATCH=${C_MATCH}" -P ${IH_TEST_DIR}/run_expect.cmake)
 endfunction()
 
 ih_cli_test(cli_headless_seconds 0 ARGS --headless --seconds 12 --seed 5
