@@ -4,6 +4,13 @@
 if(CLEAN)
     file(REMOVE_RECURSE ${CLEAN})
 endif()
+# PRE (optional) runs first in the same folder and must succeed: a test can play, then resume.
+if(PRE)
+    execute_process(COMMAND ${PRE} RESULT_VARIABLE prc OUTPUT_QUIET ERROR_QUIET TIMEOUT 120)
+    if(NOT prc STREQUAL "0")
+        message(FATAL_ERROR "the first run failed with status ${prc}")
+    endif()
+endif()
 execute_process(COMMAND ${CMD} RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err
                 TIMEOUT 120)
 if(NOT rc STREQUAL "${RC}")

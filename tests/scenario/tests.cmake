@@ -1,9 +1,14 @@
 # The real game, run headless from its command line.
 function(ih_cli_test name rc)
-    cmake_parse_arguments(C "" "" "ARGS;MATCH" ${ARGN})
+    cmake_parse_arguments(C "" "" "ARGS;MATCH;PRE" ${ARGN})
     set(dir ${CMAKE_CURRENT_BINARY_DIR}/cli-${name})
+    set(pre "")
+    if(C_PRE)
+        set(pre "-DPRE=$<TARGET_FILE:ironhive>;--data-dir;${dir};${C_PRE}")
+    endif()
     add_test(NAME ${name}
              COMMAND ${CMAKE_COMMAND} "-DCMD=$<TARGET_FILE:ironhive>;--data-dir;${dir};${C_ARGS}"
+                     "${pre}"
                      -DRC=${rc} -DCLEAN=${dir} "-DMATCH=${C_MATCH}" -P ${IH_TEST_DIR}/run_expect.cmake)
 endfunction()
 
@@ -13,6 +18,9 @@ ih_cli_test(cli_headless_frame_time 0 ARGS --headless --seconds 3 --frame-time 0
             MATCH "game_seconds=3 frames=(9|1[0-9]) ")
 ih_cli_test(cli_dev_mode 0 ARGS --headless --dev --seconds 1
             MATCH "ccvDistrictId: 932 ccvIsLoadFromPlayerPrefs: False")
+# Auto-save at game second 6 of the first area; the next start resumes the district there.
+ih_cli_test(cli_resume_from_save 0 PRE --headless --seconds 9 ARGS --headless --seconds 2
+            MATCH "ccvIsLoadFromPlayerPrefs: True" "game_second=7")
 ih_cli_test(cli_help 0 ARGS --help MATCH "usage: ironhive" "--headless")
 ih_cli_test(cli_version 0 ARGS --version MATCH "ironhive 2021_11_02__v_1_1_39")
 ih_cli_test(cli_bad_option 2 ARGS --fly MATCH "ironhive: unknown option '--fly'")
