@@ -3,9 +3,13 @@
 #include <string>
 
 #include "app/commands.h"
+#include "engine/input/input.h"
+#include "engine/input/input_script.h"
 #include "engine/platform/log.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/time/frame_driver.h"
+#include "engine/time/time.h"
+#include "engine/ui/ui_system.h"
 #include "game/core/AppCore.h"
 #include "game/core/GameScenes.h"
 #include "game/core/MbvCore_ScnArea.h"
@@ -13,8 +17,30 @@
 namespace app {
 
 int runHeadless(const Options& o) {
+    // A bad input script stops the run before the game starts.
+    eng::InputScriptPlayer script;
+    if (!o.inputScript.empty()) {
+        std::string error;
+        auto parsed = eng::loadInputScript(o.inputScript, error);
+        if (!parsed) {
+            std::fprintf(stderr, "ironhive: %s\n", error.c_str());
+            return 2;
+        }
+        script = eng::InputScriptPlayer(std::move(*parsed));
+    }
+
     eng::FrameDriver driver;
     eng::HeadlessRunner runner(driver, o.frameTime);
+    // The script's clock starts with the first frame of the area scene.
+    double areaStart = -1.0;
+    driver.hooks().pollInput = [&] {
+        eng::input().beginFrame();
+        eng::Scene& scene = eng::sceneManager().current();
+        if (areaStart < 0.0 && scene.name() == "scnArea") areaStart = eng::time().unscaledTime();
+        if (areaStart >= 0.0) script.apply(eng::input(), eng::time().unscaledTime() - areaStart);
+        eng::ui().processPointers(scene, eng::input());
+    };
+    driver.hooks().layoutUi = [] { eng::ui().update(eng::sceneManager().current()); };
     ih::StartGame();
 
     const auto wallStart = std::chrono::steady_clock::now();
