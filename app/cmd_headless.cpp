@@ -4,11 +4,10 @@
 
 #include "app/commands.h"
 #include "engine/input/input.h"
-#include "engine/input/input_script.h"
+#include "engine/input/input_script_driver.h"
 #include "engine/platform/log.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/time/frame_driver.h"
-#include "engine/time/time.h"
 #include "engine/ui/ui_system.h"
 #include "game/core/AppCore.h"
 #include "game/core/GameScenes.h"
@@ -18,7 +17,7 @@ namespace app {
 
 int runHeadless(const Options& o) {
     // A bad input script stops the run before the game starts.
-    eng::InputScriptPlayer script;
+    eng::InputScriptDriver script;
     if (!o.inputScript.empty()) {
         std::string error;
         auto parsed = eng::loadInputScript(o.inputScript, error);
@@ -26,19 +25,15 @@ int runHeadless(const Options& o) {
             std::fprintf(stderr, "ironhive: %s\n", error.c_str());
             return 2;
         }
-        script = eng::InputScriptPlayer(std::move(*parsed));
+        script = eng::InputScriptDriver(std::move(*parsed), "scnArea");
     }
 
     eng::FrameDriver driver;
     eng::HeadlessRunner runner(driver, o.frameTime);
-    // The script's clock starts with the first frame of the area scene.
-    double areaStart = -1.0;
     driver.hooks().pollInput = [&] {
         eng::input().beginFrame();
-        eng::Scene& scene = eng::sceneManager().current();
-        if (areaStart < 0.0 && scene.name() == "scnArea") areaStart = eng::time().unscaledTime();
-        if (areaStart >= 0.0) script.apply(eng::input(), eng::time().unscaledTime() - areaStart);
-        eng::ui().processPointers(scene, eng::input());
+        script.poll(eng::input());  // its clock starts with the first frame of the area scene
+        eng::ui().processPointers(eng::sceneManager().current(), eng::input());
     };
     driver.hooks().layoutUi = [] { eng::ui().update(eng::sceneManager().current()); };
     ih::StartGame();
@@ -60,8 +55,7 @@ int runHeadless(const Options& o) {
                 eng::sceneManager().current().name().c_str(),
                 static_cast<long long>(ih::AppCore::getSecond()));
     if (dispatched() < target) {
-        eng::log::error("the area scene did not reach " + std::to_string(target) +
-                        " game seconds");
+        eng::log::error("the area scene did not reach " + std::to_string(target) + " game seconds");
         return 1;
     }
     return 0;

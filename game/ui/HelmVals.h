@@ -6,7 +6,7 @@
 namespace ih {
 
 class HelmVals {
-public:
+  public:
     float ccvDifX = 0.0f;  // steering, right positive
     float ccvDifY = 0.0f;  // throttle, up positive
     // True while the helm ball is away from the centre; the vehicle reads the helm only then.

@@ -17,7 +17,7 @@ namespace ih {
 class Mbv_Ui_Helm;
 
 class MbvCamera_ScnArea : public eng::Component {
-public:
+  public:
     // Finds the camera and the light; the release decay becomes 0.7.
     void InitComp();
     // The scene object of the camera itself ("Main Camera", the rig when it has none).
@@ -42,7 +42,7 @@ public:
     glm::vec3 vecCamIconPos{0.0f};
     glm::vec3 vecTemp{0.0f};
 
-private:
+  private:
     Mbv_Ui_Helm* Helm() const;
     void FireKey_PlayerFire(int prmFireIndex);
 

@@ -33,9 +33,9 @@ void MbvUi_ScnArea::EnsureCanvas() {
     if (eng::GameObject* bg = gameObject().findChild("pnlBackGroundDef")) {
         pnlBackGroundDef = bg;
     } else {
-        eng::GameObject* go = AppCore::thePC_Ui->Gen_Panel(&gameObject(), "pnlBackGroundDef",
-                                                           {0, 0}, {0, 0}, glm::vec4(0.0f),
-                                                           {0, 0}, {1, 1}, L::kCentre);
+        eng::GameObject* go =
+            AppCore::thePC_Ui->Gen_Panel(&gameObject(), "pnlBackGroundDef", {0, 0}, {0, 0},
+                                         glm::vec4(0.0f), {0, 0}, {1, 1}, L::kCentre);
         go->setActive(false);
         pnlBackGroundDef = go;
     }
@@ -85,11 +85,12 @@ void MbvUi_ScnArea::AttachPanel(const std::string& prmName, eng::GameObject* go)
 void MbvUi_ScnArea::Gen_Buttons() {
     PrsCore_Ui* ui = AppCore::thePC_Ui;
     for (const L::ButtonRow& row : L::arrButtons) {
-        const std::string picture = row.isMiniMapPicture ? UiLookups::MiniMap_Buttons(row.ccvPicture)
-                                                         : UiLookups::Back(row.ccvPicture);
-        eng::Button* btn = ui->Gen_Button(&gameObject(), std::string(row.ccvName), row.vecPos,
-                                          row.vecSize, row.colButton, row.vecAnchor, row.vecAnchor,
-                                          row.vecPivot, picture);
+        const std::string picture = row.isMiniMapPicture
+                                        ? UiLookups::MiniMap_Buttons(row.ccvPicture)
+                                        : UiLookups::Back(row.ccvPicture);
+        eng::Button* btn =
+            ui->Gen_Button(&gameObject(), std::string(row.ccvName), row.vecPos, row.vecSize,
+                           row.colButton, row.vecAnchor, row.vecAnchor, row.vecPivot, picture);
         if (!row.ccvLabel.empty()) {
             const std::string label =
                 row.isFixedLabel ? std::string(row.ccvLabel) : UiLookups::Sentence(row.ccvLabel);
@@ -166,8 +167,8 @@ void MbvUi_ScnArea::Click_MenuMain() {
     }
 }
 
-Mbv_Ui_UnitInfo* MbvUi_ScnArea::Add_UnitInfo(eng::GameObject* goParent,
-                                             const std::string& prmName, float prmPosX) {
+Mbv_Ui_UnitInfo* MbvUi_ScnArea::Add_UnitInfo(eng::GameObject* goParent, const std::string& prmName,
+                                             float prmPosX) {
     eng::GameObject* go = AppCore::thePC_Ui->Gen_Panel(
         goParent, prmName, {prmPosX, L::ccvUnitInfoY}, L::vecUnitInfoSize, glm::vec4(0.0f),
         L::kTopLeft, L::kTopLeft, L::kTopLeft);
@@ -179,9 +180,9 @@ Mbv_Ui_UnitInfo* MbvUi_ScnArea::Add_UnitInfo(eng::GameObject* goParent,
 Mbv_Ui_SparkleEarnValue* MbvUi_ScnArea::Add_SparkleEarnValue(
     eng::GameObject* goParent, float prmScale, int prmSparkleEarnValueType, int prmDetailType,
     int prmValue, glm::vec2 prmPos, float prmTargetX, float prmTargetY, float prmSpdMove) {
-    eng::GameObject* go = AppCore::thePC_Ui->Gen_Panel(
-        goParent, "pnlSparkleEarnValue", {0, 0}, L::vecSparkleSize, glm::vec4(0.0f), L::kCentre,
-        L::kCentre, L::kCentre);
+    eng::GameObject* go =
+        AppCore::thePC_Ui->Gen_Panel(goParent, "pnlSparkleEarnValue", {0, 0}, L::vecSparkleSize,
+                                     glm::vec4(0.0f), L::kCentre, L::kCentre, L::kCentre);
     eng::RectTransform::of(*go)->setLocalPosition({prmPos, 0.0f});
     go->transform().setLocalScale(glm::vec3(prmScale));
     auto* sparkle = go->addComponent<Mbv_Ui_SparkleEarnValue>();

@@ -4,10 +4,9 @@
 // always-visible buttons (minimap, market, menu) and offers the dimming background and the
 // factories for unit info panels and flying earned-value labels.
 
+#include <glm/vec2.hpp>
 #include <map>
 #include <string>
-
-#include <glm/vec2.hpp>
 
 #include "engine/scene/component.h"
 #include "engine/scene/game_object.h"
@@ -39,7 +38,7 @@ class Mbv_Ui_SceneInfo;
 class Mbv_Ui_SparkleEarnValue;
 
 class MbvUi_ScnArea : public eng::Component {
-public:
+  public:
     // Builds the interface.
     void InitComp();
     void RefreshPlayerPrice(int prmRaceId) { (void)prmRaceId; }
@@ -59,9 +58,8 @@ public:
                                   float prmPosX);
     Mbv_Ui_SparkleEarnValue* Add_SparkleEarnValue(eng::GameObject* goParent, float prmScale,
                                                   int prmSparkleEarnValueType, int prmDetailType,
-                                                  int prmValue, glm::vec2 prmPos,
-                                                  float prmTargetX, float prmTargetY,
-                                                  float prmSpdMove);
+                                                  int prmValue, glm::vec2 prmPos, float prmTargetX,
+                                                  float prmTargetY, float prmSpdMove);
     // A panel created by InitComp, by name (nullptr when there is none).
     eng::GameObject* Get_Panel(const std::string& prmName) const;
 
@@ -86,7 +84,7 @@ public:
     eng::Weak<Mbv_Ui_SceneInfo> scr_Ui_SceneInfo;
     eng::Weak<eng::Button> btnMenuMain, btnMarket, btnMiniMap;
 
-private:
+  private:
     // The scene's canvas and its background panel, made here when the scene lacks them.
     void EnsureCanvas();
     // Components of the panels that have them so far.

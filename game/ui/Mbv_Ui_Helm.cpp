@@ -27,7 +27,9 @@ bool IsPhonePlatform() {
     return p == "Android" || p == "IPhonePlayer";
 }
 
-float HalfScreen() { return static_cast<float>(eng::device().screenWidth()) / 2.0f; }
+float HalfScreen() {
+    return static_cast<float>(eng::device().screenWidth()) / 2.0f;
+}
 
 }  // namespace
 
@@ -156,7 +158,8 @@ void Mbv_Ui_Helm::RefreshBallPos() {
     }
     if (AppCore::ccvSceneType != SceneType::AREA) return;
     if (MbvCore_ScnArea* area = AppCore::crArea.get())
-        if (MbvCamera_ScnArea* cam = area->theCamera.get()) cam->Helm_Ball_Dragged(ccvDifX, ccvDifY);
+        if (MbvCamera_ScnArea* cam = area->theCamera.get())
+            cam->Helm_Ball_Dragged(ccvDifX, ccvDifY);
 }
 
 }  // namespace ih

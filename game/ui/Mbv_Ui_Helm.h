@@ -17,7 +17,7 @@ struct PointerEventData;
 namespace ih {
 
 class Mbv_Ui_Helm : public eng::Component {
-public:
+  public:
     // Creates the three images and registers the drag handlers on the panel's pointer-event
     // receiver.
     void InitComp();
@@ -42,7 +42,7 @@ public:
     float ccvKeyX = 0.0f, ccvKeyY = 0.0f;
     glm::vec2 tPos{0.0f};
 
-private:
+  private:
     // Screen pixels per interface unit of the canvas the helm is on.
     float CanvasScale() const;
 };

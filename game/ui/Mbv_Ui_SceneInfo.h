@@ -9,7 +9,7 @@
 namespace ih {
 
 class Mbv_Ui_SceneInfo : public eng::Component {
-public:
+  public:
     void SetValues(int64_t prmSecond, const std::string& prmFps) {
         ccvSecond = prmSecond;
         ccvFps = prmFps;

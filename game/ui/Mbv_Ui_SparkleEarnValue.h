@@ -7,7 +7,7 @@
 namespace ih {
 
 class Mbv_Ui_SparkleEarnValue : public eng::Component {
-public:
+  public:
     void InitComp(int prmSparkleEarnValueType, int prmDetailType, int prmValue, float prmTargetX,
                   float prmTargetY, float prmSpdMove) {
         ccvSparkleEarnValueType = prmSparkleEarnValueType;

@@ -7,7 +7,7 @@
 namespace ih {
 
 class Mbv_Ui_UnitInfo : public eng::Component {
-public:
+  public:
     void InitComp(float prmWidth, float prmHeight) {
         ccvWidth = prmWidth;
         ccvHeight = prmHeight;

@@ -3,10 +3,9 @@
 // factory sets, in this order: name, parent (local values kept), components, colour, picture or
 // text settings, anchored position, size, anchor minimum, anchor maximum, pivot.
 
-#include <string>
-
 #include <glm/vec2.hpp>
 #include <glm/vec4.hpp>
+#include <string>
 
 #include "engine/ui/ui_draw_list.h"
 #include "game/core/ServiceBase.h"
@@ -26,7 +25,7 @@ struct UiFont {
 };
 
 class PrsCore_Ui : public ServiceBase {
-public:
+  public:
     PrsCore_Ui() : ServiceBase("PrsCore_Ui") {}
 
     void InitComp() override;

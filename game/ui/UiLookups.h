@@ -9,7 +9,7 @@
 namespace ih {
 
 class UiLookups {
-public:
+  public:
     static std::string Helms_Helm(std::string_view prmFileName) {
         return "Images/Ui/Helms/Helm/" + std::string(prmFileName);
     }
@@ -21,8 +21,8 @@ public:
     }
     static std::string Bicon(std::string_view prmDir, std::string_view prmColor,
                              std::string_view prmFileName, std::string_view prmVersion) {
-        return "Images/Ui/Bicons/" + std::string(prmDir) + "/bicon_" + std::string(prmColor) +
-               "_" + std::string(prmFileName) + "_" + std::string(prmVersion);
+        return "Images/Ui/Bicons/" + std::string(prmDir) + "/bicon_" + std::string(prmColor) + "_" +
+               std::string(prmFileName) + "_" + std::string(prmVersion);
     }
     // The sentence of a code in the player's language; the empty text until the sentence table
     // answers.

@@ -3,10 +3,9 @@
 // order, and the three always-visible buttons. Positions in reference units.
 
 #include <array>
-#include <string_view>
-
 #include <glm/vec2.hpp>
 #include <glm/vec4.hpp>
+#include <string_view>
 
 namespace ih {
 

@@ -1,7 +1,11 @@
+#include "engine/input/input_script.h"
+
 #include <gtest/gtest.h>
 
 #include "engine/input/input.h"
-#include "engine/input/input_script.h"
+#include "engine/input/input_script_driver.h"
+#include "engine/scene/scene_manager.h"
+#include "engine/time/time.h"
 
 namespace {
 
@@ -80,6 +84,41 @@ TEST(InputScriptTest, PlayerAppliesEventsAsTheClockPasses) {
     EXPECT_TRUE(in.getMouseButtonUp(0));
     EXPECT_EQ(in.mousePosition(), glm::vec2(100, 700));
     EXPECT_TRUE(player.finished());
+}
+
+}  // namespace
+
+namespace {
+
+TEST(InputScriptTest, DriverCountsFromTheFirstFrameOfItsScene) {
+    eng::sceneManager().reset();
+    eng::time().reset();
+    eng::sceneManager().registerScene("scnMain", [](eng::Scene&) {});
+    eng::sceneManager().registerScene("scnArea", [](eng::Scene&) {});
+    eng::sceneManager().loadSceneNow("scnMain");
+    std::string error;
+    auto s = eng::parseInputScript("0 down K\n0.5 down W", error);
+    ASSERT_TRUE(s);
+    eng::InputScriptDriver driver(std::move(*s), "scnArea");
+    eng::Input in;
+    auto poll = [&] {
+        in.beginFrame();
+        driver.poll(in);
+        eng::time().beginFrame(0.1f);
+    };
+    for (int i = 0; i < 5; ++i) poll();  // start-up takes half a second
+    EXPECT_FALSE(driver.started());
+    EXPECT_FALSE(in.getKey(eng::Key::K));
+    eng::sceneManager().loadSceneNow("scnArea");
+    poll();
+    EXPECT_TRUE(in.getKeyDown(eng::Key::K));
+    for (int i = 0; i < 4; ++i) poll();
+    EXPECT_FALSE(in.getKey(eng::Key::W));  // 0.4 s into the area
+    poll();
+    EXPECT_TRUE(in.getKeyDown(eng::Key::W));
+    EXPECT_TRUE(driver.finished());
+    eng::sceneManager().reset();
+    eng::time().reset();
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
+#include "engine/input/input.h"
+
 #include <gtest/gtest.h>
 
-#include "engine/input/input.h"
 #include "engine/platform/device.h"
 
 namespace {

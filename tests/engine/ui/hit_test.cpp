@@ -14,10 +14,12 @@ constexpr glm::vec2 kC{0.5f, 0.5f};
 constexpr glm::vec2 kBL{0.0f, 0.0f};
 
 // Rectangles placed by their bottom-left corner in screen pixels (scale 1).
-RectSpec at(float x, float y, float w, float h) { return {{x, y}, {w, h}, kBL, kBL, kBL}; }
+RectSpec at(float x, float y, float w, float h) {
+    return {{x, y}, {w, h}, kBL, kBL, kBL};
+}
 
 class HitTest : public uitest::UiFixture {
-protected:
+  protected:
     // One frame of mouse input at window pixels (origin top left).
     void mouse(float x, float windowY, bool down) {
         eng::input().beginFrame();
@@ -70,8 +72,7 @@ TEST_F(HitTest, MasksClipTheirChildrenForThePointer) {
         {{200, 200}, inner},   {{120, 120}, content}, {{50, 200}, nullptr},
         {{500, 500}, nullptr}, {{280, 150}, deep},    {{320, 150}, nullptr},
     };
-    for (const Case& c : cases)
-        EXPECT_EQ(hitAt(c.p.x, c.p.y), c.expected) << c.p.x << "," << c.p.y;
+    for (const Case& c : cases) EXPECT_EQ(hitAt(c.p.x, c.p.y), c.expected) << c.p.x << "," << c.p.y;
 
     // Drawing is clipped the same way: the content's command carries the mask's rectangle.
     const auto& cmds = eng::ui().drawList().commands;

@@ -10,9 +10,9 @@ class LayoutTest : public uitest::UiFixture {};
 
 // Corners in the draw list: window pixels, origin top left.
 void expectBox(const eng::UiDrawCommand& c, float left, float top, float right, float bottom) {
-    EXPECT_NEAR(c.corners[0].x, left, 1e-3f);    // lower left
+    EXPECT_NEAR(c.corners[0].x, left, 1e-3f);  // lower left
     EXPECT_NEAR(c.corners[0].y, bottom, 1e-3f);
-    EXPECT_NEAR(c.corners[2].x, right, 1e-3f);   // upper right
+    EXPECT_NEAR(c.corners[2].x, right, 1e-3f);  // upper right
     EXPECT_NEAR(c.corners[2].y, top, 1e-3f);
 }
 
@@ -21,7 +21,7 @@ TEST_F(LayoutTest, ScaleFactorFollowsTheMatchedSide) {
         int w, h;
         float match, scale;
     } cases[] = {
-        {1280, 720, 1.0f, 1.0f},  {2560, 1440, 1.0f, 2.0f}, {1560, 720, 1.0f, 1.0f},
+        {1280, 720, 1.0f, 1.0f},     {2560, 1440, 1.0f, 2.0f},           {1560, 720, 1.0f, 1.0f},
         {1560, 720, 0.0f, 1.21875f}, {2560, 720, 0.5f, std::sqrt(2.0f)},
     };
     for (const Case& c : cases) {
@@ -66,7 +66,8 @@ TEST_F(LayoutTest, AnchoredRectanglesLandOnHandComputedCorners) {
 TEST_F(LayoutTest, ChildrenFollowTheirParentsPivotAndScale) {
     // The helm panel (pivot top right) and a centred ball moved by local position.
     eng::GameObject* helm = add(canvasGo, "helm", {{270, 270}, {100, 100}, {0, 0}, {0, 0}, {1, 1}});
-    eng::GameObject* ball = add(helm, "ball", {{0, 0}, {60, 60}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}});
+    eng::GameObject* ball =
+        add(helm, "ball", {{0, 0}, {60, 60}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}});
     auto* rt = eng::RectTransform::of(*ball);
     EXPECT_EQ(ball->transform().localPosition(), glm::vec3(-50, -50, 0));
     rt->setLocalPosition({100 - 50, 50 - 50, 0});  // deflection (100, 50)
@@ -84,7 +85,8 @@ TEST_F(LayoutTest, ChildrenFollowTheirParentsPivotAndScale) {
 }
 
 TEST_F(LayoutTest, AnchoredPositionSurvivesAParentResize) {
-    eng::GameObject* panel = add(canvasGo, "p", {{0, 0}, {400, 400}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}});
+    eng::GameObject* panel =
+        add(canvasGo, "p", {{0, 0}, {400, 400}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}});
     eng::GameObject* corner = add(panel, "c", {{-10, -10}, {20, 20}, {1, 1}, {1, 1}, {1, 1}});
     eng::RectTransform::of(*panel)->setSizeDelta({200, 100});
     eng::ui().update(eng::currentScene());

@@ -1,6 +1,7 @@
+#include "engine/ui/text.h"
+
 #include <gtest/gtest.h>
 
-#include "engine/ui/text.h"
 #include "engine/ui/text_measurer.h"
 #include "engine/ui/ui_system.h"
 
@@ -10,7 +11,9 @@ TEST(TextTest, Utf8DecodesTurkishLettersAndReplacesBrokenBytes) {
     EXPECT_EQ(eng::decodeUtf8("ğüşıöçĞÜŞİÖÇ"), U"ğüşıöçĞÜŞİÖÇ");
     EXPECT_EQ(eng::codePointCount("Işık"), 4u);
     // A lone continuation byte, a cut sequence and an overlong '/' each become one U+FFFD.
-    EXPECT_EQ(eng::decodeUtf8("a\x80" "b"), U"a\uFFFDb");
+    EXPECT_EQ(eng::decodeUtf8("a\x80"
+                              "b"),
+              U"a\uFFFDb");
     EXPECT_EQ(eng::decodeUtf8("\xC5"), U"\uFFFD");
     EXPECT_EQ(eng::decodeUtf8("\xC0\xAF"), U"\uFFFD\uFFFD");
 }

@@ -19,7 +19,7 @@ struct RectSpec {
 };
 
 class UiFixture : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         eng::sceneManager().reset();
         eng::ui().reset();
