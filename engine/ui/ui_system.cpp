@@ -1,7 +1,7 @@
 #include "engine/ui/ui_system.h"
 
 #include <algorithm>
-#include <glm/gtc/matrix_transform.hpp>
+#include <glm/matrix.hpp>
 
 #include "engine/input/input.h"
 #include "engine/platform/device.h"
@@ -38,7 +38,11 @@ void UiSystem::update(Scene& scene) {
 }
 
 void UiSystem::update(Scene& scene, glm::vec2 screen) {
-    drawList_.clear();
+    layout(scene, screen, true);
+}
+
+void UiSystem::layout(Scene& scene, glm::vec2 screen, bool draw) {
+    if (draw) drawList_.clear();
     targets_.clear();
     std::vector<Canvas*> canvases;
     for (size_t i = 0; i < scene.rootCount(); ++i) {
@@ -51,12 +55,13 @@ void UiSystem::update(Scene& scene, glm::vec2 screen) {
     });
     for (Canvas* c : canvases) {
         c->fitToScreen(screen);
-        walk(c->gameObject(), glm::mat4(1.0f), false, glm::vec4(0.0f), c->scaleFactor(), screen.y);
+        walk(c->gameObject(), glm::mat4(1.0f), false, glm::vec4(0.0f), c->scaleFactor(), screen.y,
+             draw);
     }
 }
 
 void UiSystem::walk(GameObject& go, const glm::mat4& parentWorld, bool clip, glm::vec4 clipRect,
-                    float scale, float screenH) {
+                    float scale, float screenH, bool draw) {
     if (!go.activeSelf() || go.isDestroying()) return;
     RectTransform* rt = go.getComponent<RectTransform>();
     if (rt) rt->applyLayout();
@@ -71,9 +76,14 @@ void UiSystem::walk(GameObject& go, const glm::mat4& parentWorld, bool clip, glm
     for (const auto& comp : go.components()) {
         auto* g = dynamic_cast<Graphic*>(comp.get());
         if (!g || !g->enabled()) continue;
-        if (g->raycastTarget)
-            targets_.push_back({Weak<GameObject>(&go), glm::inverse(world), r, clip, clipRect});
-        if (masking && !mask->showMaskGraphic) continue;
+        if (g->raycastTarget) {
+            const glm::mat2 m{glm::vec2(world[0]), glm::vec2(world[1])};
+            const float det = m[0][0] * m[1][1] - m[1][0] * m[0][1];
+            if (det != 0.0f)  // a rectangle squashed to a line catches nothing
+                targets_.push_back({Weak<GameObject>(&go), glm::inverse(m), glm::vec2(world[3]), r,
+                                    clip, clipRect});
+        }
+        if (!draw || (masking && !mask->showMaskGraphic)) continue;
         if (g->drawColor().a <= 0.0f) continue;
         UiDrawCommand cmd;
         for (int i = 0; i < 4; ++i) cmd.corners[i] = {corners[i].x, screenH - corners[i].y};
@@ -102,7 +112,7 @@ void UiSystem::walk(GameObject& go, const glm::mat4& parentWorld, bool clip, glm
         clipRect = box;
     }
     for (size_t i = 0; i < go.childCount(); ++i)
-        walk(*go.child(i), world, clip, clipRect, scale, screenH);
+        walk(*go.child(i), world, clip, clipRect, scale, screenH, draw);
 }
 
 GameObject* UiSystem::raycast(glm::vec2 p) const {
@@ -112,7 +122,7 @@ GameObject* UiSystem::raycast(glm::vec2 p) const {
         if (it->clip && (p.x < it->clipRect.x || p.y < it->clipRect.y || p.x > it->clipRect.z ||
                          p.y > it->clipRect.w))
             continue;
-        const glm::vec2 lp(it->worldToLocal * glm::vec4(p, 0.0f, 1.0f));
+        const glm::vec2 lp = it->inv * (p - it->origin);
         if (it->rect.contains(lp)) return go;
     }
     return nullptr;
@@ -142,7 +152,10 @@ void UiSystem::send(GameObject* go, PointerEventKind kind, const PointerEventDat
 }
 
 void UiSystem::processPointers(Scene& scene, const Input& in) {
-    update(scene);
+    layout(
+        scene,
+        {static_cast<float>(device().screenWidth()), static_cast<float>(device().screenHeight())},
+        false);
     // Touches that ended last frame are forgotten now, so that their frame still saw them.
     for (auto it = pointers_.begin(); it != pointers_.end();)
         it = it->second.finished ? pointers_.erase(it) : std::next(it);

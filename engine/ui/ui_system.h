@@ -10,6 +10,7 @@
 // pointerOverUi() tells the world and the camera to leave it alone.
 
 #include <cstdint>
+#include <glm/mat2x2.hpp>
 #include <glm/mat4x4.hpp>
 #include <glm/vec2.hpp>
 #include <glm/vec4.hpp>
@@ -64,7 +65,9 @@ class UiSystem {
   private:
     struct Target {
         Weak<GameObject> go;
-        glm::mat4 worldToLocal;
+        // Screen point to local point: local = inv * (p - origin).
+        glm::mat2 inv;
+        glm::vec2 origin;
         UiRect rect;
         bool clip;
         glm::vec4 clipRect;  // screen min x, min y, max x, max y
@@ -76,8 +79,9 @@ class UiSystem {
         Weak<GameObject> pressTarget, dragTarget;
     };
 
+    void layout(Scene& scene, glm::vec2 screenSize, bool draw);
     void walk(GameObject& go, const glm::mat4& parentWorld, bool clip, glm::vec4 clipRect,
-              float scale, float screenH);
+              float scale, float screenH, bool draw);
     void pointer(int64_t id, glm::vec2 pos, bool down, bool up);
     void send(GameObject* go, PointerEventKind kind, const PointerEventData& d);
 
