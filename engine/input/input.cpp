@@ -36,6 +36,11 @@ void Input::setKey(Key k, bool down, InputSource source) {
     if (before && !after) released_[i] = true;
 }
 
+void Input::releaseAll(InputSource source) {
+    for (int i = 1; i < kKeyCount; ++i) setKey(static_cast<Key>(i), false, source);
+    for (int b = 0; b < kMouseButtons; ++b) setMouseButton(b, false);
+}
+
 bool Input::anyKeyHeld() const {
     return std::any_of(held_.begin(), held_.end(), [](uint8_t h) { return h != 0; });
 }

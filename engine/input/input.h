@@ -51,6 +51,9 @@ class Input {
 
     // ---- feeding ----
     void setKey(Key k, bool down, InputSource source = InputSource::Keyboard);
+    // Lets go of every key this source holds, and of the mouse buttons (the window lost the
+    // focus: the key-up events will never come).
+    void releaseAll(InputSource source);
     void setMousePosition(glm::vec2 windowPixels);
     void setMouseButton(int button, bool down);
     void touchDown(int64_t fingerId, glm::vec2 windowPixels);

@@ -116,6 +116,10 @@ bool Input::handleSdlEvent(const void* sdlEvent) {
             if (e.key.repeat) return true;
             setKey(keyFromSdl(e.key.keysym.sym), e.type == SDL_KEYDOWN, InputSource::Keyboard);
             return true;
+        case SDL_WINDOWEVENT:
+            if (e.window.event != SDL_WINDOWEVENT_FOCUS_LOST) return false;
+            releaseAll(InputSource::Keyboard);
+            return true;
         case SDL_MOUSEMOTION:
             setMousePosition({static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)});
             return true;

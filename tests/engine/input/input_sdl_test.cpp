@@ -52,4 +52,20 @@ TEST(InputSdlTest, KeysMouseFingersAndControllerButtonsArrive) {
     EXPECT_EQ(in.gamepadStick(), glm::vec2(0, 1));
 }
 
+TEST(InputSdlTest, LosingTheFocusReleasesHeldKeysButNotThePad) {
+    eng::Input in;
+    in.setKey(eng::Key::W, true, eng::InputSource::Keyboard);
+    in.setKey(eng::Key::K, true, eng::InputSource::Gamepad);
+    in.setMouseButton(0, true);
+    in.beginFrame();
+    SDL_Event e{};
+    e.type = SDL_WINDOWEVENT;
+    e.window.event = SDL_WINDOWEVENT_FOCUS_LOST;
+    EXPECT_TRUE(in.handleSdlEvent(&e));
+    EXPECT_TRUE(in.getKeyUp(eng::Key::W));
+    EXPECT_FALSE(in.getKey(eng::Key::W));
+    EXPECT_TRUE(in.getKey(eng::Key::K));
+    EXPECT_TRUE(in.getMouseButtonUp(0));
+}
+
 }  // namespace
