@@ -160,3 +160,31 @@ TEST_F(UiRootTest, SparkleLabelIsPlacedAndScaled) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(UiRootTest, ATurkishTextReachesTheDrawListWhole) {
+    build("LinuxPlayer", 2560, 1440);
+    ih::PrsCore_Ui* f = ih::AppCore::thePC_Ui;
+    eng::GameObject* panel =
+        f->Gen_Panel(canvasGo(), "pnlTest", {0, 0}, {300, 100}, {0, 0, 0, 0.8f}, {0.5f, 0.5f},
+                     {0.5f, 0.5f}, {0.5f, 0.5f});
+    const std::string words = "Çıkış İğneli Şüphe Görüş";
+    f->Gen_Text(panel, "txtHeader", {0, -5}, {280, 60}, {1, 1, 1, 1}, {0.5f, 1}, {0.5f, 1},
+                {0.5f, 1}, f->fntTahomaBold, 18, eng::TextAlign::UpperCenter, words);
+    eng::ui().update(eng::currentScene());
+    const auto& cmds = eng::ui().drawList().commands;
+    auto it = std::find_if(cmds.begin(), cmds.end(), [&](const eng::UiDrawCommand& c) {
+        return c.kind == eng::UiDrawCommand::Kind::Text && c.text == words;
+    });
+    ASSERT_NE(it, cmds.end());
+    EXPECT_EQ(it->font, "Externals/Fonts/Tahoma/TAHOMABD");
+    EXPECT_FLOAT_EQ(it->fontSize, 36.0f);  // scale 2
+    EXPECT_EQ(it->align, eng::TextAlign::UpperCenter);
+    // 280 x 60 hanging 5 units below the panel's top edge, at the screen centre.
+    EXPECT_NEAR(it->corners[1].x, 1280 - 280, 1e-3f);
+    EXPECT_NEAR(it->corners[1].y, 720 - 100 + 10, 1e-3f);
+    EXPECT_NEAR(it->corners[3].y, 720 - 100 + 10 + 120, 1e-3f);
+}
+
+}  // namespace
