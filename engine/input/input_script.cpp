@@ -34,6 +34,15 @@ bool parseNumber(std::string_view word, double& out) {
     return true;
 }
 
+// "'word' rest" (built by appending: GCC 12 warns falsely about "'" + std::string).
+std::string quoted(std::string_view word, std::string_view rest) {
+    std::string s = "'";
+    s.append(word);
+    s += '\'';
+    s.append(rest);
+    return s;
+}
+
 }  // namespace
 
 std::optional<InputScript> parseInputScript(std::string_view text, std::string& error) {
@@ -70,14 +79,14 @@ std::optional<InputScript> parseInputScript(std::string_view text, std::string& 
 
         const std::string_view name = w[1];
         if (name == "down" || name == "up") {
-            if (w.size() != 3) return fail("'" + std::string(name) + "' takes one key");
+            if (w.size() != 3) return fail(quoted(name, " takes one key"));
             const auto key = keyFromName(w[2]);
-            if (!key) return fail("unknown key '" + std::string(w[2]) + "'");
+            if (!key) return fail("unknown key " + quoted(w[2], ""));
             ev.kind =
                 name == "down" ? InputScriptEvent::Kind::KeyDown : InputScriptEvent::Kind::KeyUp;
             ev.key = *key;
         } else if (name == "pointer-down" || name == "pointer-move" || name == "pointer-up") {
-            if (w.size() != 4) return fail("'" + std::string(name) + "' takes X and Y");
+            if (w.size() != 4) return fail(quoted(name, " takes X and Y"));
             double x = 0.0, y = 0.0;
             if (!parseNumber(w[2], x) || !parseNumber(w[3], y))
                 return fail("the position is not two numbers");
@@ -86,7 +95,7 @@ std::optional<InputScript> parseInputScript(std::string_view text, std::string& 
                                                : InputScriptEvent::Kind::PointerUp;
             ev.position = {static_cast<float>(x), static_cast<float>(y)};
         } else {
-            return fail("unknown event '" + std::string(name) + "'");
+            return fail("unknown event " + quoted(name, ""));
         }
         last = ev.seconds;
         script.events.push_back(ev);
