@@ -1,17 +1,55 @@
 #pragma once
-// The area camera rig ("goCamera"). Its movement and the helm arrive with the interface
-// subsystem.
+// The area camera rig ("goCamera", with the camera itself on the child "Main Camera"). Turns
+// the keyboard and the controller into helm and fire actions, publishes the helm state the
+// player's vehicle reads, moves itself while no vehicle is focused, follows the focused
+// vehicle, keeps the ground's far ring under the camera and feeds the minimaps' camera icon.
+
+#include <glm/vec2.hpp>
+#include <glm/vec3.hpp>
 
 #include "engine/scene/component.h"
 #include "engine/scene/game_object.h"
+#include "engine/scene/tracked.h"
+#include "game/ui/HelmVals.h"
 
 namespace ih {
 
+class Mbv_Ui_Helm;
+
 class MbvCamera_ScnArea : public eng::Component {
   public:
-    void InitComp() {}
-    // The scene object of the camera itself.
-    eng::GameObject* CameraObject() { return &gameObject(); }
+    // Finds the camera and the light; the release decay becomes 0.7.
+    void InitComp();
+    // The scene object of the camera itself ("Main Camera", the rig when it has none).
+    eng::GameObject* CameraObject();
+
+    void update() override;
+    void Check_KeyDown();
+    void Check_CamRefObjects();
+    void Check_CamIcon();
+    void Check_Helm();
+
+    // Called by the helm on every ball move.
+    void Helm_Ball_Dragged(float prmDifX, float prmDifY);
+    // Follows this vehicle from (0, 2, -2.8) behind it, turned as it is.
+    void FocusToVehicle(eng::GameObject* goUnit);
+    // Free again, at world position (0, 2, -2.6).
+    void FocusToFree();
+
+    eng::Weak<eng::GameObject> theCamera;
+    eng::Weak<eng::GameObject> theLight;
+    HelmVals theHelmVals;
+    glm::vec3 vecCamIconPos{0.0f};
+    glm::vec3 vecTemp{0.0f};
+
+  private:
+    Mbv_Ui_Helm* Helm() const;
+    void FireKey_PlayerFire(int prmFireIndex);
+
+    eng::Weak<eng::GameObject> goFocused;
+    eng::Weak<eng::GameObject> goBasementCorners;
+    int ccvCornersLookupWait = 0;
+    bool isStickActive = false;
 };
 
 }  // namespace ih

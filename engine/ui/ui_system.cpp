@@ -1,0 +1,243 @@
+#include "engine/ui/ui_system.h"
+
+#include <algorithm>
+#include <glm/matrix.hpp>
+
+#include "engine/input/input.h"
+#include "engine/platform/device.h"
+#include "engine/scene/game_object.h"
+#include "engine/scene/scene.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/graphic.h"
+#include "engine/ui/mask.h"
+#include "engine/ui/text_measurer.h"
+
+namespace eng {
+
+UiSystem::UiSystem() : measurer_(std::make_shared<EstimatedTextMeasurer>()) {}
+UiSystem::~UiSystem() = default;
+
+UiSystem& ui() {
+    static UiSystem instance;
+    return instance;
+}
+
+void UiSystem::setTextMeasurer(std::shared_ptr<TextMeasurer> m) {
+    measurer_ = m ? std::move(m) : std::make_shared<EstimatedTextMeasurer>();
+}
+
+void UiSystem::reset() {
+    drawList_.clear();
+    targets_.clear();
+    pointers_.clear();
+}
+
+void UiSystem::update(Scene& scene) {
+    update(scene, {static_cast<float>(device().screenWidth()),
+                   static_cast<float>(device().screenHeight())});
+}
+
+void UiSystem::update(Scene& scene, glm::vec2 screen) {
+    layout(scene, screen, true);
+}
+
+void UiSystem::layout(Scene& scene, glm::vec2 screen, bool draw) {
+    if (draw) drawList_.clear();
+    targets_.clear();
+    std::vector<Canvas*> canvases;
+    for (size_t i = 0; i < scene.rootCount(); ++i) {
+        GameObject* r = scene.root(i);
+        if (!r->activeSelf() || r->isDestroying()) continue;
+        if (Canvas* c = r->getComponent<Canvas>(); c && c->enabled()) canvases.push_back(c);
+    }
+    std::stable_sort(canvases.begin(), canvases.end(), [](const Canvas* a, const Canvas* b) {
+        return a->sortingOrder < b->sortingOrder;
+    });
+    for (Canvas* c : canvases) {
+        c->fitToScreen(screen);
+        walk(c->gameObject(), glm::mat4(1.0f), false, glm::vec4(0.0f), c->scaleFactor(), screen.y,
+             draw);
+    }
+}
+
+void UiSystem::walk(GameObject& go, const glm::mat4& parentWorld, bool clip, glm::vec4 clipRect,
+                    float scale, float screenH, bool draw) {
+    if (!go.activeSelf() || go.isDestroying()) return;
+    RectTransform* rt = go.getComponent<RectTransform>();
+    if (rt) rt->applyLayout();
+    const glm::mat4 world = parentWorld * go.transform().localMatrix();
+    const UiRect r = rt ? rt->rect() : UiRect{};
+    const glm::vec2 local[4] = {r.min, {r.min.x, r.max().y}, r.max(), {r.max().x, r.min.y}};
+    glm::vec2 corners[4];
+    for (int i = 0; i < 4; ++i) corners[i] = glm::vec2(world * glm::vec4(local[i], 0.0f, 1.0f));
+
+    const Mask* mask = go.getComponent<Mask>();
+    const bool masking = mask && mask->enabled();
+    for (const auto& comp : go.components()) {
+        auto* g = dynamic_cast<Graphic*>(comp.get());
+        if (!g || !g->enabled()) continue;
+        if (g->raycastTarget) {
+            const glm::mat2 m{glm::vec2(world[0]), glm::vec2(world[1])};
+            const float det = m[0][0] * m[1][1] - m[1][0] * m[0][1];
+            if (det != 0.0f)  // a rectangle squashed to a line catches nothing
+                targets_.push_back({Weak<GameObject>(&go), glm::inverse(m), glm::vec2(world[3]), r,
+                                    clip, clipRect});
+        }
+        if (!draw || (masking && !mask->showMaskGraphic)) continue;
+        if (g->drawColor().a <= 0.0f) continue;
+        UiDrawCommand cmd;
+        for (int i = 0; i < 4; ++i) cmd.corners[i] = {corners[i].x, screenH - corners[i].y};
+        cmd.clip = clip;
+        if (clip)
+            cmd.clipRect = {clipRect.x, screenH - clipRect.w, clipRect.z - clipRect.x,
+                            clipRect.w - clipRect.y};
+        g->fillCommand(cmd, scale);
+        drawList_.commands.push_back(std::move(cmd));
+    }
+    if (masking) {
+        glm::vec4 box(corners[0], corners[0]);
+        for (const glm::vec2& c : corners) {
+            box.x = std::min(box.x, c.x);
+            box.y = std::min(box.y, c.y);
+            box.z = std::max(box.z, c.x);
+            box.w = std::max(box.w, c.y);
+        }
+        if (clip) {
+            box = {std::max(box.x, clipRect.x), std::max(box.y, clipRect.y),
+                   std::min(box.z, clipRect.z), std::min(box.w, clipRect.w)};
+            box.z = std::max(box.z, box.x);
+            box.w = std::max(box.w, box.y);
+        }
+        clip = true;
+        clipRect = box;
+    }
+    for (size_t i = 0; i < go.childCount(); ++i)
+        walk(*go.child(i), world, clip, clipRect, scale, screenH, draw);
+}
+
+GameObject* UiSystem::raycast(glm::vec2 p) const {
+    for (auto it = targets_.rbegin(); it != targets_.rend(); ++it) {
+        GameObject* go = it->go.get();
+        if (!go) continue;
+        if (it->clip && (p.x < it->clipRect.x || p.y < it->clipRect.y || p.x > it->clipRect.z ||
+                         p.y > it->clipRect.w))
+            continue;
+        const glm::vec2 lp = it->inv * (p - it->origin);
+        if (it->rect.contains(lp)) return go;
+    }
+    return nullptr;
+}
+
+GameObject* findPointerHandler(GameObject* go, std::initializer_list<PointerEventKind> kinds) {
+    for (GameObject* o = go; o; o = o->parent()) {
+        for (const auto& comp : o->components()) {
+            auto* h = dynamic_cast<PointerHandler*>(comp.get());
+            if (!h || !comp->enabled()) continue;
+            for (PointerEventKind k : kinds)
+                if (h->handles(k)) return o;
+        }
+    }
+    return nullptr;
+}
+
+void UiSystem::send(GameObject* go, PointerEventKind kind, const PointerEventData& d) {
+    if (!go || !go->activeInHierarchy() || go->isDestroying()) return;
+    std::vector<Weak<Component>> handlers;
+    for (const auto& comp : go->components()) {
+        auto* h = dynamic_cast<PointerHandler*>(comp.get());
+        if (h && comp->enabled() && h->handles(kind)) handlers.emplace_back(comp.get());
+    }
+    for (auto& w : handlers)
+        if (Component* c = w.get()) dynamic_cast<PointerHandler*>(c)->onPointerEvent(kind, d);
+}
+
+void UiSystem::processPointers(Scene& scene, const Input& in) {
+    layout(
+        scene,
+        {static_cast<float>(device().screenWidth()), static_cast<float>(device().screenHeight())},
+        false);
+    // Touches that ended last frame are forgotten now, so that their frame still saw them.
+    for (auto it = pointers_.begin(); it != pointers_.end();)
+        it = it->second.finished ? pointers_.erase(it) : std::next(it);
+    if (in.touchCount() > 0) {
+        for (const Touch& t : in.touches()) {
+            const bool up = t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled;
+            pointer(t.fingerId, t.position, t.beganThisFrame, up);
+            if (up) pointers_[t.fingerId].finished = true;
+        }
+        return;
+    }
+    pointer(kMousePointerId, in.mousePosition(), in.getMouseButtonDown(0), in.getMouseButtonUp(0));
+}
+
+void UiSystem::pointer(int64_t id, glm::vec2 pos, bool down, bool up) {
+    PointerState& s = pointers_[id];
+    PointerEventData d;
+    d.pointerId = id;
+    d.position = pos;
+    d.delta = pos - s.position;
+    const bool moved = d.delta != glm::vec2(0.0f);
+    s.position = pos;
+    GameObject* hit = raycast(pos);
+    s.overUi = hit != nullptr;
+
+    if (down && !s.pressed) {
+        s.pressed = true;
+        s.dragging = false;
+        s.eligibleForClick = true;
+        s.pressPosition = pos;
+        d.pressPosition = pos;
+        s.pressTarget = findPointerHandler(hit, {PointerEventKind::Down, PointerEventKind::Click});
+        s.dragTarget = findPointerHandler(
+            hit, {PointerEventKind::BeginDrag, PointerEventKind::Drag, PointerEventKind::EndDrag});
+        send(s.pressTarget.get(), PointerEventKind::Down, d);
+    }
+    d.pressPosition = s.pressPosition;
+
+    if (s.pressed && s.dragTarget) {
+        bool began = false;
+        if (!s.dragging) {
+            const glm::vec2 off = pos - s.pressPosition;
+            if (off.x * off.x + off.y * off.y >= kDragThreshold * kDragThreshold) {
+                s.dragging = true;
+                d.dragging = true;
+                began = true;
+                send(s.dragTarget.get(), PointerEventKind::BeginDrag, d);
+            }
+        }
+        if (s.dragging) {
+            d.dragging = true;
+            if (s.pressTarget.get() != s.dragTarget.get()) {
+                send(s.pressTarget.get(), PointerEventKind::Up, d);
+                s.pressTarget.reset();
+                s.eligibleForClick = false;
+            }
+            if (moved || began) send(s.dragTarget.get(), PointerEventKind::Drag, d);
+        }
+    }
+
+    if (up && s.pressed) {
+        GameObject* press = s.pressTarget.get();
+        send(press, PointerEventKind::Up, d);
+        if (s.eligibleForClick && press &&
+            findPointerHandler(hit, {PointerEventKind::Down, PointerEventKind::Click}) == press)
+            send(press, PointerEventKind::Click, d);
+        if (s.dragging) send(s.dragTarget.get(), PointerEventKind::EndDrag, d);
+        s.pressed = false;
+        s.dragging = false;
+        s.pressTarget.reset();
+        s.dragTarget.reset();
+    }
+}
+
+bool UiSystem::pointerOverUi(int64_t id) const {
+    auto it = pointers_.find(id);
+    return it != pointers_.end() && it->second.overUi;
+}
+
+bool UiSystem::anyPointerOverUi() const {
+    return std::any_of(pointers_.begin(), pointers_.end(),
+                       [](const auto& p) { return p.second.overUi; });
+}
+
+}  // namespace eng

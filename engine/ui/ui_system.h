@@ -1,0 +1,99 @@
+#pragma once
+// The interface of the current scene as a whole: lays out every canvas for the screen, produces
+// the frame's draw list for the renderer, finds the front-most element under a point, and turns
+// pointer input into pointer events.
+//
+// Drawing order is scene order: canvases by sorting order, inside a canvas depth first in
+// sibling order, so later siblings are drawn over earlier ones (bring an element to the front
+// with GameObject::setAsLastSibling). Inactive objects and their subtrees are neither drawn nor
+// hit. A press anywhere on an element that catches the pointer stays in the interface:
+// pointerOverUi() tells the world and the camera to leave it alone.
+
+#include <cstdint>
+#include <glm/mat2x2.hpp>
+#include <glm/mat4x4.hpp>
+#include <glm/vec2.hpp>
+#include <glm/vec4.hpp>
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "engine/scene/tracked.h"
+#include "engine/ui/pointer_events.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/ui_draw_list.h"
+
+namespace eng {
+
+class Scene;
+class GameObject;
+class Input;
+class TextMeasurer;
+
+class UiSystem {
+  public:
+    // Moves a press this far (screen pixels) before it counts as a drag.
+    static constexpr float kDragThreshold = 10.0f;
+
+    UiSystem();
+    ~UiSystem();
+
+    // Lays out every canvas of the scene for the device's screen and rebuilds the draw list and
+    // the pointer targets (the frame's UI layout step).
+    void update(Scene& scene);
+    // The same for a given screen size.
+    void update(Scene& scene, glm::vec2 screenSize);
+    const UiDrawList& drawList() const { return drawList_; }
+
+    // The front-most element that catches the pointer at this screen point (origin bottom
+    // left), as of the last update; nullptr when the point is over no element.
+    GameObject* raycast(glm::vec2 screenPoint) const;
+
+    // Feeds this frame's pointer input (touches when there are any, else the mouse) as pointer
+    // events. Lays the interface out first so that hits match what is on screen.
+    void processPointers(Scene& scene, const Input& in);
+    // Whether this pointer is over an element (after processPointers).
+    bool pointerOverUi(int64_t pointerId = kMousePointerId) const;
+    bool anyPointerOverUi() const;
+
+    void setTextMeasurer(std::shared_ptr<TextMeasurer> m);
+    const TextMeasurer& textMeasurer() const { return *measurer_; }
+
+    // Forgets pointer state and the last layout (a new scene, tests).
+    void reset();
+
+  private:
+    struct Target {
+        Weak<GameObject> go;
+        // Screen point to local point: local = inv * (p - origin).
+        glm::mat2 inv;
+        glm::vec2 origin;
+        UiRect rect;
+        bool clip;
+        glm::vec4 clipRect;  // screen min x, min y, max x, max y
+    };
+    struct PointerState {
+        glm::vec2 position{0.0f}, pressPosition{0.0f};
+        bool pressed = false, dragging = false, eligibleForClick = false, overUi = false;
+        bool finished = false;
+        Weak<GameObject> pressTarget, dragTarget;
+    };
+
+    void layout(Scene& scene, glm::vec2 screenSize, bool draw);
+    void walk(GameObject& go, const glm::mat4& parentWorld, bool clip, glm::vec4 clipRect,
+              float scale, float screenH, bool draw);
+    void pointer(int64_t id, glm::vec2 pos, bool down, bool up);
+    void send(GameObject* go, PointerEventKind kind, const PointerEventData& d);
+
+    UiDrawList drawList_;
+    std::vector<Target> targets_;
+    std::map<int64_t, PointerState> pointers_;
+    std::shared_ptr<TextMeasurer> measurer_;
+};
+
+UiSystem& ui();
+
+// The first object from `go` up its parents with a handler for one of these kinds.
+GameObject* findPointerHandler(GameObject* go, std::initializer_list<PointerEventKind> kinds);
+
+}  // namespace eng

@@ -1,0 +1,160 @@
+#include "game/ui/MbvCamera_ScnArea.h"
+
+#include "engine/input/input.h"
+#include "engine/scene/scene.h"
+#include "engine/time/time.h"
+#include "game/core/AppCore.h"
+#include "game/core/MbvCore_ScnArea.h"
+#include "game/core/User.h"
+#include "game/rules/GameEnums.h"
+#include "game/ui/MbvUi_ScnArea.h"
+#include "game/ui/Mbv_Ui_Helm.h"
+
+namespace ih {
+
+namespace {
+// Frames between searches for the ground's far ring while it does not exist yet.
+constexpr int kCornersLookupFrames = 30;
+}  // namespace
+
+void MbvCamera_ScnArea::InitComp() {
+    if (eng::GameObject* cam = gameObject().findChild("Main Camera")) theCamera = cam;
+    theLight = gameObject().scene().find("Directional Light");
+    theHelmVals.ccvStopVal = 0.7f;
+}
+
+eng::GameObject* MbvCamera_ScnArea::CameraObject() {
+    if (eng::GameObject* cam = theCamera.get()) return cam;
+    return &gameObject();
+}
+
+Mbv_Ui_Helm* MbvCamera_ScnArea::Helm() const {
+    MbvCore_ScnArea* area = AppCore::crArea.get();
+    return area ? area->scr_Ui_Helm.get() : nullptr;
+}
+
+void MbvCamera_ScnArea::update() {
+    // A focused vehicle that goes without a FocusToFree would take the rig with it.
+    if (eng::GameObject* p = gameObject().parent(); p && p->isDestroying()) {
+        gameObject().setParent(nullptr, true);
+        goFocused.reset();
+    }
+    Check_KeyDown();
+    Check_CamRefObjects();
+    Check_CamIcon();
+    Check_Helm();
+}
+
+void MbvCamera_ScnArea::Check_KeyDown() {
+    const eng::Input& in = eng::input();
+    Mbv_Ui_Helm* helm = Helm();
+    static constexpr eng::Key kHelmKeys[] = {eng::Key::W, eng::Key::S, eng::Key::D, eng::Key::A};
+    if (helm) {
+        for (eng::Key k : kHelmKeys)
+            if (in.getKey(k)) helm->ProcessBall_KeyPress(k);
+        for (eng::Key k : kHelmKeys)
+            if (in.getKeyUp(k)) helm->ProcessBall_KeyUp(k);
+        const glm::vec2 stick = in.gamepadStick();
+        if (stick != glm::vec2(0.0f)) {
+            helm->ProcessBall_Stick(stick);
+            isStickActive = true;
+        } else if (isStickActive) {
+            helm->ProcessBall_StickReleased();
+            isStickActive = false;
+        }
+    }
+    if (in.getKeyDown(eng::Key::J)) FireKey_PlayerFire(2);
+    if (in.getKeyDown(eng::Key::K)) FireKey_PlayerFire(1);
+    if (in.getKeyDown(eng::Key::L)) FireKey_PlayerFire(3);
+    // The menu key (Escape, the phone's back key, the controller's start button).
+    if (in.getKeyDown(eng::Key::Escape))
+        if (MbvCore_ScnArea* area = AppCore::crArea.get())
+            if (MbvUi_ScnArea* ui = area->theUi.get()) ui->Click_MenuMain();
+}
+
+void MbvCamera_ScnArea::FireKey_PlayerFire(int prmFireIndex) {
+    if (MbvCore_ScnArea* area = AppCore::crArea.get())
+        if (MbvUi_ScnArea* ui = area->theUi.get()) ui->FireAmmo_PlayerFire(prmFireIndex);
+}
+
+void MbvCamera_ScnArea::Check_CamRefObjects() {
+    if (!goBasementCorners) {
+        if (ccvCornersLookupWait > 0) {
+            --ccvCornersLookupWait;
+            return;
+        }
+        goBasementCorners = gameObject().scene().find("goBasementCorners");
+        if (!goBasementCorners) {
+            ccvCornersLookupWait = kCornersLookupFrames;
+            return;
+        }
+    }
+    eng::Transform& t = goBasementCorners->transform();
+    const glm::vec3 cam = CameraObject()->transform().position();
+    t.setLocalPosition({cam.x, t.localPosition().y, cam.z});
+}
+
+void MbvCamera_ScnArea::Check_CamIcon() {
+    const User* user = AppCore::theUser;
+    eng::GameObject* vehicle = goFocused.get();
+    if (user && user->isFocused() && vehicle)
+        vecCamIconPos = vehicle->transform().position();
+    else
+        vecCamIconPos = transform().position();
+    // The small minimap's Refresh_CameraIcon(vecCamIconPos), then the big one's, arrive with
+    // the minimaps.
+}
+
+void MbvCamera_ScnArea::Check_Helm() {
+    HelmVals& h = theHelmVals;
+    const User* user = AppCore::theUser;
+    if (user && user->ccvPlayerMoveMode == PlayerMoveMode::FREE_MOVE) {
+        const float dt = eng::time().deltaTime();
+        if (h.ccvDifX != 0.0f) transform().rotate({0.0f, h.ccvDifX * 0.4f * dt, 0.0f});
+        if (h.ccvDifY != 0.0f)
+            transform().translate({0.0f, 0.0f, h.ccvDifY * 0.025f * dt}, eng::Space::Self);
+    }
+    if (h.isDragging_Helm) return;
+    const float s = h.ccvStopVal;
+    auto decay = [s](float v) {
+        if (v > s) {
+            v -= s;
+            if (v < 2.0f * s) v = 0.0f;
+        }
+        if (v < s) {
+            v += s;
+            if (v > -2.0f * s) v = 0.0f;
+        }
+        // A value of exactly s would pass both steps and never settle.
+        if (v == s) v = 0.0f;
+        return v;
+    };
+    h.ccvDifY = decay(h.ccvDifY);
+    h.ccvDifX = decay(h.ccvDifX);
+}
+
+void MbvCamera_ScnArea::Helm_Ball_Dragged(float prmDifX, float prmDifY) {
+    if (prmDifX != 0.0f || prmDifY != 0.0f) {
+        theHelmVals.ccvDifX = prmDifX;
+        theHelmVals.ccvDifY = prmDifY;
+        theHelmVals.isDragging_Helm = true;
+    } else {
+        theHelmVals.isDragging_Helm = false;
+    }
+}
+
+void MbvCamera_ScnArea::FocusToVehicle(eng::GameObject* goUnit) {
+    if (!goUnit) return;
+    goFocused = goUnit;
+    gameObject().setParent(goUnit, false);
+    transform().setLocalPosition({0.0f, 2.0f, -2.8f});
+    transform().setLocalRotation(glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
+}
+
+void MbvCamera_ScnArea::FocusToFree() {
+    goFocused.reset();
+    gameObject().setParent(nullptr, true);
+    transform().setPosition({0.0f, 2.0f, -2.6f});
+}
+
+}  // namespace ih

@@ -1,0 +1,194 @@
+#include "game/ui/MbvUi_ScnArea.h"
+
+#include "engine/scene/scene.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/graphic.h"
+#include "engine/ui/mask.h"
+#include "engine/ui/pointer_event_receiver.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
+#include "game/core/AppCore.h"
+#include "game/core/MbvCore_ScnArea.h"
+#include "game/ui/Mbv_Ui_Helm.h"
+#include "game/ui/Mbv_Ui_SceneInfo.h"
+#include "game/ui/Mbv_Ui_SparkleEarnValue.h"
+#include "game/ui/Mbv_Ui_UnitInfo.h"
+#include "game/ui/PrsCore_Ui.h"
+#include "game/ui/UiLookups.h"
+#include "game/ui/UiScnAreaLayout.h"
+
+namespace ih {
+
+using L = UiScnAreaLayout;
+
+void MbvUi_ScnArea::EnsureCanvas() {
+    eng::Canvas* canvas = gameObject().getComponent<eng::Canvas>();
+    if (!canvas) {
+        canvas = gameObject().addComponent<eng::Canvas>();
+        canvas->referenceResolution = {1280.0f, 720.0f};
+        canvas->matchWidthOrHeight = 1.0f;  // keep the height: the panels stack vertically
+    }
+    ccvRefRes = canvas->referenceResolution;
+    if (eng::GameObject* bg = gameObject().findChild("pnlBackGroundDef")) {
+        pnlBackGroundDef = bg;
+    } else {
+        eng::GameObject* go =
+            AppCore::thePC_Ui->Gen_Panel(&gameObject(), "pnlBackGroundDef", {0, 0}, {0, 0},
+                                         glm::vec4(0.0f), {0, 0}, {1, 1}, L::kCentre);
+        go->setActive(false);
+        pnlBackGroundDef = go;
+    }
+}
+
+void MbvUi_ScnArea::InitComp() {
+    PrsCore_Ui* ui = AppCore::thePC_Ui;
+    EnsureCanvas();
+    if (eng::GameObject* bg = pnlBackGroundDef.get())
+        if (auto* img = bg->getComponent<eng::Image>()) img->color = L::colBackGroundDef;
+
+    for (const L::PanelRow& row : L::arrPanels) {
+        const glm::vec2 size = row.vecSize.x < 0.0f ? ccvRefRes : row.vecSize;
+        const std::string name(row.ccvName);
+        eng::GameObject* go = ui->Gen_Panel(&gameObject(), name, row.vecPos, size, row.colPanel,
+                                            row.vecAnchor, row.vecAnchor, row.vecPivot);
+        dictPanels[name] = go;
+        AttachPanel(name, go);
+        go->setActive(row.isShownAtStart);
+    }
+    Gen_Buttons();
+    scr_Ui_UnitInfo_My = Add_UnitInfo(&gameObject(), "pnlUnitInfo_My", L::ccvUnitInfoMyX);
+    scr_Ui_UnitInfo_Enemy =
+        Add_UnitInfo(&gameObject(), "scr_Ui_UnitInfo_Enemy", L::ccvUnitInfoEnemyX);
+    if (!IsUiVisible()) gameObject().setActive(false);
+}
+
+void MbvUi_ScnArea::AttachPanel(const std::string& prmName, eng::GameObject* go) {
+    MbvCore_ScnArea* area = AppCore::crArea.get();
+    if (prmName == "pnSceneInfo") {
+        scr_Ui_SceneInfo = go->addComponent<Mbv_Ui_SceneInfo>();
+        if (area) area->scr_Ui_SceneInfo = scr_Ui_SceneInfo;
+    } else if (prmName == "pnlMiniMap_Small") {
+        go->addComponent<eng::Mask>();
+    } else if (prmName == "pnlMiniMap_Big") {
+        go->addComponent<eng::PointerEventReceiver>();
+        go->addComponent<eng::Mask>();
+        go->setAsLastSibling();
+    } else if (prmName == "pnlHelm") {
+        go->addComponent<eng::PointerEventReceiver>();
+        auto* helm = go->addComponent<Mbv_Ui_Helm>();
+        helm->InitComp();
+        if (area) area->scr_Ui_Helm = helm;
+    }
+}
+
+void MbvUi_ScnArea::Gen_Buttons() {
+    PrsCore_Ui* ui = AppCore::thePC_Ui;
+    for (const L::ButtonRow& row : L::arrButtons) {
+        const std::string picture = row.isMiniMapPicture
+                                        ? UiLookups::MiniMap_Buttons(row.ccvPicture)
+                                        : UiLookups::Back(row.ccvPicture);
+        eng::Button* btn =
+            ui->Gen_Button(&gameObject(), std::string(row.ccvName), row.vecPos, row.vecSize,
+                           row.colButton, row.vecAnchor, row.vecAnchor, row.vecPivot, picture);
+        if (!row.ccvLabel.empty()) {
+            const std::string label =
+                row.isFixedLabel ? std::string(row.ccvLabel) : UiLookups::Sentence(row.ccvLabel);
+            ui->Gen_Text(&btn->gameObject(), "txtLabel", L::vecLabelPos, L::vecLabelSize,
+                         glm::vec4(0, 0, 0, 1), L::kTopLeft, L::kTopLeft, L::kTopLeft,
+                         ui->fntTahomaBold, L::ccvLabelFontSize, eng::TextAlign::MiddleLeft, label);
+            ui->Gen_Image(&btn->gameObject(), "imgIcon", L::vecIconPos, L::vecIconSize,
+                          glm::vec4(1.0f), L::kTopLeft, L::kTopLeft, L::kTopLeft,
+                          UiLookups::Bicon(row.ccvIconDir, "black", row.ccvIconName, "01"));
+        }
+        eng::Weak<MbvUi_ScnArea> self(this);
+        if (row.ccvName == "btnMiniMap") {
+            btnMiniMap = btn;
+            btn->addListener([self] {
+                if (self) self->Click_MiniMap();
+            });
+        } else if (row.ccvName == "btnMarket") {
+            btnMarket = btn;
+            btn->addListener([self] {
+                if (self) self->Click_Market();
+            });
+        } else {
+            btnMenuMain = btn;
+            btn->addListener([self] {
+                if (self) self->Click_MenuMain();
+            });
+        }
+    }
+}
+
+bool MbvUi_ScnArea::IsUiVisible() const {
+    // The district record's test values (ccvIsUiVisible) decide once the district model
+    // carries them; every district shows its interface until then.
+    return true;
+}
+
+eng::GameObject* MbvUi_ScnArea::Get_Panel(const std::string& prmName) const {
+    auto it = dictPanels.find(prmName);
+    return it == dictPanels.end() ? nullptr : it->second.get();
+}
+
+void MbvUi_ScnArea::ShowBackGroundDef() {
+    if (eng::GameObject* bg = pnlBackGroundDef.get()) {
+        bg->setActive(true);
+        bg->setAsLastSibling();
+    }
+}
+
+void MbvUi_ScnArea::HideBackGroundDef() {
+    if (eng::GameObject* bg = pnlBackGroundDef.get()) bg->setActive(false);
+}
+
+void MbvUi_ScnArea::Click_MiniMap() {
+    eng::GameObject* big = Get_Panel("pnlMiniMap_Big");
+    if (!big) return;
+    big->setActive(!big->activeSelf());
+    big->setAsLastSibling();
+    // The big minimap's ShowComp follows here (on closing as well as on opening).
+}
+
+void MbvUi_ScnArea::Click_Market() {
+    // Mbv_Ui_Market.ShowComp; the market dialog brings its own panel forward.
+}
+
+void MbvUi_ScnArea::Click_MenuMain() {
+    // Mbv_Ui_MenuMain.HideComp when the menu is visible, else its ShowComp.
+    eng::GameObject* menu = Get_Panel("pnlMenuMain");
+    if (!menu) return;
+    if (menu->activeSelf()) {
+        menu->setActive(false);
+    } else {
+        menu->setActive(true);
+        menu->setAsLastSibling();
+    }
+}
+
+Mbv_Ui_UnitInfo* MbvUi_ScnArea::Add_UnitInfo(eng::GameObject* goParent, const std::string& prmName,
+                                             float prmPosX) {
+    eng::GameObject* go = AppCore::thePC_Ui->Gen_Panel(
+        goParent, prmName, {prmPosX, L::ccvUnitInfoY}, L::vecUnitInfoSize, glm::vec4(0.0f),
+        L::kTopLeft, L::kTopLeft, L::kTopLeft);
+    auto* info = go->addComponent<Mbv_Ui_UnitInfo>();
+    info->InitComp(L::vecUnitInfoSize.x, L::vecUnitInfoSize.y);
+    return info;
+}
+
+Mbv_Ui_SparkleEarnValue* MbvUi_ScnArea::Add_SparkleEarnValue(
+    eng::GameObject* goParent, float prmScale, int prmSparkleEarnValueType, int prmDetailType,
+    int prmValue, glm::vec2 prmPos, float prmTargetX, float prmTargetY, float prmSpdMove) {
+    eng::GameObject* go =
+        AppCore::thePC_Ui->Gen_Panel(goParent, "pnlSparkleEarnValue", {0, 0}, L::vecSparkleSize,
+                                     glm::vec4(0.0f), L::kCentre, L::kCentre, L::kCentre);
+    eng::RectTransform::of(*go)->setLocalPosition({prmPos, 0.0f});
+    go->transform().setLocalScale(glm::vec3(prmScale));
+    auto* sparkle = go->addComponent<Mbv_Ui_SparkleEarnValue>();
+    sparkle->InitComp(prmSparkleEarnValueType, prmDetailType, prmValue, prmTargetX, prmTargetY,
+                      prmSpdMove);
+    return sparkle;
+}
+
+}  // namespace ih

@@ -1,0 +1,124 @@
+#include "engine/input/input_script.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/input/input.h"
+#include "engine/input/input_script_driver.h"
+#include "engine/scene/scene_manager.h"
+#include "engine/time/time.h"
+
+namespace {
+
+using Kind = eng::InputScriptEvent::Kind;
+
+TEST(InputScriptTest, ParsesEventsCommentsAndBlankLines) {
+    const char* text =
+        "# drive forward, then fire\n"
+        "\n"
+        "0.5 down W\n"
+        "1.5   up  w   # names in any case\n"
+        "2 pointer-down 220 500\r\n"
+        "2 pointer-move 400.5 450\n"
+        "3 pointer-up 400 450\n"
+        "3 down ESCAPE";
+    std::string error;
+    const auto s = eng::parseInputScript(text, error);
+    ASSERT_TRUE(s) << error;
+    ASSERT_EQ(s->events.size(), 6u);
+    EXPECT_EQ(s->events[0].kind, Kind::KeyDown);
+    EXPECT_EQ(s->events[0].key, eng::Key::W);
+    EXPECT_EQ(s->events[0].line, 3);
+    EXPECT_EQ(s->events[1].kind, Kind::KeyUp);
+    EXPECT_DOUBLE_EQ(s->events[1].seconds, 1.5);
+    EXPECT_EQ(s->events[3].kind, Kind::PointerMove);
+    EXPECT_EQ(s->events[3].position, glm::vec2(400.5f, 450));
+    EXPECT_EQ(s->events[5].key, eng::Key::Escape);
+}
+
+TEST(InputScriptTest, AMalformedLineIsNamed) {
+    struct Case {
+        const char* text;
+        const char* error;
+    } cases[] = {
+        {"1 down W\nx down W", "line 2: the time is not a number: x down W"},
+        {"-1 down W", "line 1: the time is negative"},
+        {"2 down W\n1 up W", "line 2: the time is earlier than the line before"},
+        {"1", "line 1: no event"},
+        {"1 press W", "line 1: unknown event 'press'"},
+        {"1 down", "line 1: 'down' takes one key"},
+        {"1 up W S", "line 1: 'up' takes one key"},
+        {"1 down W2", "line 1: unknown key 'W2'"},
+        {"1 pointer-down 10", "line 1: 'pointer-down' takes X and Y"},
+        {"1 pointer-move 10 y", "line 1: the position is not two numbers"},
+        {"nan down W", "line 1: the time is not a number"},
+        {"1 pointer-up 10 inf", "line 1: the position is not two numbers"},
+    };
+    for (const Case& c : cases) {
+        std::string error;
+        EXPECT_FALSE(eng::parseInputScript(c.text, error)) << c.text;
+        EXPECT_EQ(error.rfind(c.error, 0), 0u) << error;
+    }
+}
+
+TEST(InputScriptTest, LoadingNamesTheFile) {
+    std::string error;
+    EXPECT_FALSE(eng::loadInputScript("/nonexistent/script.txt", error));
+    EXPECT_NE(error.find("/nonexistent/script.txt"), std::string::npos);
+}
+
+TEST(InputScriptTest, PlayerAppliesEventsAsTheClockPasses) {
+    std::string error;
+    auto s = eng::parseInputScript("1 down W\n2 up W\n2 pointer-down 100 20\n2 pointer-up 100 20",
+                                   error);
+    ASSERT_TRUE(s);
+    eng::InputScriptPlayer player(std::move(*s));
+    eng::Input in;
+    EXPECT_EQ(player.apply(in, 0.99), 0);
+    EXPECT_EQ(player.apply(in, 1.0), 1);
+    EXPECT_TRUE(in.getKeyDown(eng::Key::W));
+    in.beginFrame();
+    EXPECT_EQ(player.apply(in, 2.0), 3);
+    EXPECT_TRUE(in.getKeyUp(eng::Key::W));
+    // A press and release in one frame both show.
+    EXPECT_TRUE(in.getMouseButtonDown(0));
+    EXPECT_TRUE(in.getMouseButtonUp(0));
+    EXPECT_EQ(in.mousePosition(), glm::vec2(100, 700));
+    EXPECT_TRUE(player.finished());
+}
+
+}  // namespace
+
+namespace {
+
+TEST(InputScriptTest, DriverCountsFromTheFirstFrameOfItsScene) {
+    eng::sceneManager().reset();
+    eng::time().reset();
+    eng::sceneManager().registerScene("scnMain", [](eng::Scene&) {});
+    eng::sceneManager().registerScene("scnArea", [](eng::Scene&) {});
+    eng::sceneManager().loadSceneNow("scnMain");
+    std::string error;
+    auto s = eng::parseInputScript("0 down K\n0.5 down W", error);
+    ASSERT_TRUE(s);
+    eng::InputScriptDriver driver(std::move(*s), "scnArea");
+    eng::Input in;
+    auto poll = [&] {
+        in.beginFrame();
+        driver.poll(in);
+        eng::time().beginFrame(0.1f);
+    };
+    for (int i = 0; i < 5; ++i) poll();  // start-up takes half a second
+    EXPECT_FALSE(driver.started());
+    EXPECT_FALSE(in.getKey(eng::Key::K));
+    eng::sceneManager().loadSceneNow("scnArea");
+    poll();
+    EXPECT_TRUE(in.getKeyDown(eng::Key::K));
+    for (int i = 0; i < 4; ++i) poll();
+    EXPECT_FALSE(in.getKey(eng::Key::W));  // 0.4 s into the area
+    poll();
+    EXPECT_TRUE(in.getKeyDown(eng::Key::W));
+    EXPECT_TRUE(driver.finished());
+    eng::sceneManager().reset();
+    eng::time().reset();
+}
+
+}  // namespace

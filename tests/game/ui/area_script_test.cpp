@@ -1,0 +1,76 @@
+// The area scene played by an input script through the frame driver, as a headless run
+// does it: the script's keys reach the helm, and the helm turns the free camera.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+
+#include "engine/input/input.h"
+#include "engine/input/input_script_driver.h"
+#include "engine/platform/paths.h"
+#include "engine/scene/scene_manager.h"
+#include "engine/time/frame_driver.h"
+#include "engine/time/time.h"
+#include "engine/ui/ui_system.h"
+#include "game/core/AppCore.h"
+#include "game/core/GameScenes.h"
+#include "game/core/MbvCore_ScnArea.h"
+#include "game/core/User.h"
+#include "game/rules/GameEnums.h"
+#include "game/ui/MbvCamera_ScnArea.h"
+#include "game/ui/Mbv_Ui_Helm.h"
+
+namespace {
+
+TEST(AreaScriptTest, ScriptedKeysSteerTheFreeCamera) {
+    const auto dir = std::filesystem::temp_directory_path() / "ironhive_area_script_test";
+    std::filesystem::create_directories(dir);
+    eng::paths::setDataDir(dir.string());
+    eng::time().reset();
+    eng::input().reset();
+    eng::ui().reset();
+
+    std::string error;
+    auto script = eng::parseInputScript("0.5 down D\n1.5 up D", error);
+    ASSERT_TRUE(script) << error;
+    eng::InputScriptDriver driver(std::move(*script), "scnArea");
+    eng::FrameDriver frames;
+    frames.hooks().pollInput = [&] {
+        eng::input().beginFrame();
+        driver.poll(eng::input());
+        eng::ui().processPointers(eng::sceneManager().current(), eng::input());
+    };
+    frames.hooks().layoutUi = [] { eng::ui().update(eng::sceneManager().current()); };
+    ih::StartGame();
+
+    auto camera = [] {
+        ih::MbvCore_ScnArea* area = ih::AppCore::crArea.get();
+        return area ? area->theCamera.get() : nullptr;
+    };
+    int n = 0;
+    while (!driver.started() && n++ < 600) frames.runFrame(1.0f / 60.0f);
+    ASSERT_TRUE(driver.started());
+    ASSERT_NE(camera(), nullptr);
+    for (int i = 0; i < 60; ++i) frames.runFrame(1.0f / 60.0f);  // D held for half a second
+    EXPECT_TRUE(camera()->theHelmVals.isDragging_Helm);
+    EXPECT_NEAR(camera()->theHelmVals.ccvDifX, 60.0f, 2.0f);
+    EXPECT_GT(ih::AppCore::crArea->scr_Ui_Helm->ccvKeyX, 0.0f);
+    for (int i = 0; i < 60; ++i) frames.runFrame(1.0f / 60.0f);
+    EXPECT_FALSE(camera()->theHelmVals.isDragging_Helm);
+    // Without a vehicle to drive, the helm turned the camera itself to the right.
+    if (ih::AppCore::theUser &&
+        ih::AppCore::theUser->ccvPlayerMoveMode == ih::PlayerMoveMode::FREE_MOVE) {
+        const glm::vec3 f = camera()->transform().forward();
+        EXPECT_GT(std::atan2(f.x, f.z), 0.1f);
+    }
+
+    eng::sceneManager().reset();
+    eng::ui().reset();
+    eng::input().reset();
+    eng::time().reset();
+    ih::AppCore::Reset();
+    std::filesystem::remove_all(dir);
+}
+
+}  // namespace

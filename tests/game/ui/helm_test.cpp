@@ -1,0 +1,129 @@
+#include <cmath>
+
+#include "engine/ui/graphic.h"
+#include "engine/ui/pointer_events.h"
+#include "tests/game/ui/area_ui_fixture.h"
+
+namespace {
+
+// The helm panel spans 170..270 on both axes from the bottom left of a 1280 x 720 screen; in
+// window pixels (origin top left) its centre is (220, 500).
+class HelmTest : public uitest::AreaUiFixture {
+  protected:
+    glm::vec3 ballLocal() const { return helm->imgBall->transform().localPosition(); }
+    void mouseFrame(float x, float y, bool down) {
+        frame([&](eng::Input& in) {
+            in.setMousePosition({x, y});
+            in.setMouseButton(0, down);
+        });
+    }
+};
+
+TEST_F(HelmTest, DragIsLimitedToASquarePerAxis) {
+    mouseFrame(220, 500, true);
+    mouseFrame(240, 500, true);  // the drag begins here: this is the start position
+    mouseFrame(540, 450, true);  // 300 right, 50 up
+    EXPECT_FLOAT_EQ(helm->ccvDifX, 100.0f);
+    EXPECT_FLOAT_EQ(helm->ccvDifY, 50.0f);
+    EXPECT_EQ(ballLocal(), glm::vec3(50, 0, 0));
+    const ih::HelmVals& h = cam->theHelmVals;
+    EXPECT_TRUE(h.isDragging_Helm);
+    EXPECT_FLOAT_EQ(h.ccvDifX, 100.0f);
+    EXPECT_FLOAT_EQ(h.ccvDifY, 50.0f);
+
+    mouseFrame(540, 450, false);
+    EXPECT_EQ(ballLocal(), glm::vec3(-50, -50, 0));
+    EXPECT_FALSE(helm->ccvIsProcess);
+    EXPECT_FALSE(cam->theHelmVals.isDragging_Helm);
+}
+
+TEST_F(HelmTest, DragDistanceIsInInterfaceUnitsOnAScaledScreen) {
+    build("LinuxPlayer", 2560, 1440);  // scale 2: the helm centre is at window (440, 1000)
+    mouseFrame(440, 1000, true);
+    mouseFrame(460, 1000, true);
+    mouseFrame(520, 960, true);  // 60 right, 40 up in pixels = 30, 20 units
+    EXPECT_FLOAT_EQ(helm->ccvDifX, 30.0f);
+    EXPECT_FLOAT_EQ(helm->ccvDifY, 20.0f);
+}
+
+TEST_F(HelmTest, OnAPhoneOnlyATouchInTheLeftHalfSteers) {
+    build("Android");
+    // A touch that starts in the right half does not start a drag.
+    eng::PointerEventData right;
+    right.position = {900, 300};
+    frame([](eng::Input& in) { in.touchDown(1, {900, 420}); });
+    helm->OnBeginDragDelegate(right);
+    EXPECT_FALSE(helm->ccvIsProcess);
+    helm->OnDragDelegate();
+    EXPECT_EQ(ballLocal(), glm::vec3(-50, -50, 0));
+
+    // With a second touch on the helm, that one steers; the first may wander.
+    frame([](eng::Input& in) { in.touchDown(2, {220, 500}); });
+    frame([](eng::Input& in) {
+        in.touchMove(1, {1000, 300});
+        in.touchMove(2, {235, 500});
+    });
+    EXPECT_TRUE(helm->ccvIsProcess);
+    frame([](eng::Input& in) {
+        in.touchMove(1, {1100, 200});
+        in.touchMove(2, {265, 480});
+    });
+    EXPECT_FLOAT_EQ(helm->ccvDifX, 30.0f);
+    EXPECT_FLOAT_EQ(helm->ccvDifY, 20.0f);
+}
+
+TEST_F(HelmTest, HoldingWForASecondStaysAtTheLimitAndReleaseCentres) {
+    frame([](eng::Input& in) { in.setKey(eng::Key::W, true); });
+    for (int i = 1; i < 60; ++i) frame();
+    EXPECT_NEAR(helm->ccvKeyY, 120.0f, 1e-3f);
+    EXPECT_FLOAT_EQ(helm->ccvDifY, 100.0f);
+    EXPECT_EQ(ballLocal(), glm::vec3(-50, 50, 0));
+    EXPECT_TRUE(cam->theHelmVals.isDragging_Helm);
+
+    frame([](eng::Input& in) { in.setKey(eng::Key::W, false); });
+    EXPECT_FLOAT_EQ(helm->ccvKeyY, 0.0f);
+    EXPECT_EQ(ballLocal(), glm::vec3(-50, -50, 0));
+    EXPECT_FALSE(cam->theHelmVals.isDragging_Helm);
+}
+
+TEST_F(HelmTest, ReleasingOneOfTwoKeysKeepsTheOther) {
+    frame([](eng::Input& in) {
+        in.setKey(eng::Key::D, true);
+        in.setKey(eng::Key::S, true);
+    });
+    for (int i = 0; i < 29; ++i) frame();
+    EXPECT_NEAR(helm->ccvDifX, 60.0f, 1e-3f);
+    EXPECT_NEAR(helm->ccvDifY, -60.0f, 1e-3f);
+    frame([](eng::Input& in) { in.setKey(eng::Key::S, false); });
+    EXPECT_FLOAT_EQ(helm->ccvDifX, 0.0f);  // the release centres the ball for this frame
+    frame();
+    EXPECT_NEAR(helm->ccvDifX, 64.0f, 1e-3f);
+    EXPECT_FLOAT_EQ(helm->ccvDifY, 0.0f);
+}
+
+TEST_F(HelmTest, TheLeftStickSteersAndCentresOnRelease) {
+    frame([](eng::Input& in) {
+        in.setGamepadConnected(true);
+        in.setGamepadStick({0.5f, 1.0f});
+    });
+    EXPECT_FLOAT_EQ(helm->ccvDifX, 50.0f);
+    EXPECT_FLOAT_EQ(helm->ccvDifY, 100.0f);
+    frame([](eng::Input& in) { in.setGamepadStick({0.05f, 0.0f}); });
+    EXPECT_EQ(ballLocal(), glm::vec3(-50, -50, 0));
+    EXPECT_FALSE(cam->theHelmVals.isDragging_Helm);
+}
+
+TEST_F(HelmTest, JKLFireTheSecondFirstAndThirdButtons) {
+    frame([](eng::Input& in) {
+        in.setKey(eng::Key::J, true);
+        in.setKey(eng::Key::K, true);
+        in.setKey(eng::Key::L, true);
+    });
+    frame();  // held, not pressed again
+    EXPECT_EQ(ui->fired, (std::vector<int>{2, 1, 3}));
+    frame([](eng::Input& in) { in.setKey(eng::Key::K, false); });
+    frame([](eng::Input& in) { in.setKey(eng::Key::K, true); });
+    EXPECT_EQ(ui->fired, (std::vector<int>{2, 1, 3, 1}));
+}
+
+}  // namespace
