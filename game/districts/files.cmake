@@ -2,6 +2,7 @@ set(IH_FILES
     District.cpp
     DisPropRace.cpp
     DistrictRules.cpp
+    DistrictSummary.cpp
     PrsCore_Districts.cpp
     content/ContentBuilder.cpp
     content/DistrictArea_01_001.cpp
