@@ -20,7 +20,7 @@ void ContentBuilder::WriteHeader(District& dis, int prmDistrictId, int prmFieldT
     dis.vecBorderA = h.borderA;
     dis.vecBorderB = h.borderB;
     dis.ccvTerrainCode = h.terrainCode;
-    if (h.hasWalls) dis.InitComp(DistrictRules::ccvWall_ScaleRatio);
+    if (h.setsWallScale) dis.InitComp(DistrictRules::ccvWall_ScaleRatio);
     if (h.hasCursors) {
         dis.initCPos(h.start.x, h.start.y);
         dis.rvs.cPos = h.start;

@@ -19,7 +19,7 @@ struct ContentTables {
         glm::vec2 borderA;  // smallest x, smallest z
         glm::vec2 borderB;  // largest x, largest z
         const char* terrainCode;
-        bool hasWalls;           // walls get the wall scale ratio; without walls it stays 0
+        bool setsWallScale;      // the district takes the wall scale ratio (it stays 0 otherwise)
         bool hasCursors;         // the placement and road cursors start at `start`
         glm::vec2 start;         // x, z of both cursors
         glm::vec2 playerOffset;  // the player's vehicle, heading 90

@@ -32,7 +32,7 @@ const T::Header kHeader{
     .borderA = {-250, -70},
     .borderB = {500, 70},
     .terrainCode = "9854381234",
-    .hasWalls = true,
+    .setsWallScale = true,
     .hasCursors = true,
     .start = {-200, 0},
     .playerOffset = {-200, -1.7f},

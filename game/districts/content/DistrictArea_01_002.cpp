@@ -30,7 +30,7 @@ const T::Header kHeader{
     .borderA = {-50, -90},
     .borderB = {410, 90},
     .terrainCode = "6924831253",
-    .hasWalls = true,
+    .setsWallScale = true,
     .hasCursors = true,
     .start = {0, 0},
     .playerOffset = {-25, -1.7f},

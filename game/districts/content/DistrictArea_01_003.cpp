@@ -31,7 +31,7 @@ const T::Header kHeader{
     .borderA = {-50, -110},
     .borderB = {400, 110},
     .terrainCode = "9136262418",
-    .hasWalls = true,
+    .setsWallScale = true,
     .hasCursors = true,
     .start = {0, 0},
     .playerOffset = {0, -1.3f},

@@ -18,7 +18,7 @@ const T::Header kHeader{
     .borderA = {-210, -210},
     .borderB = {210, 210},
     .terrainCode = "2884351296",
-    .hasWalls = false,
+    .setsWallScale = false,
     .hasCursors = false,
     .start = {0, 0},
     .playerOffset = {-25, -1.7f},

@@ -23,7 +23,7 @@ const T::Header kHeader{
     .borderA = {-160, -70},
     .borderB = {160, 70},
     .terrainCode = "7184551245",
-    .hasWalls = true,
+    .setsWallScale = true,
     .hasCursors = true,
     .start = {-90, 0},
     .playerOffset = {-90, -1.7f},

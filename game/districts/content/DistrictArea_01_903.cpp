@@ -18,7 +18,7 @@ const T::Header kHeader{
     .borderA = {-30, -250},
     .borderB = {250, 250},
     .terrainCode = "6287553247",
-    .hasWalls = true,
+    .setsWallScale = true,
     .hasCursors = true,
     .start = {0, 0},
     .playerOffset = {0, -1.7f},

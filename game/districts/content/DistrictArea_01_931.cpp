@@ -23,7 +23,7 @@ const T::Header kHeader{
     .borderA = {-140, -30},
     .borderB = {140, 30},
     .terrainCode = "6287553247",
-    .hasWalls = false,
+    .setsWallScale = false,
     .hasCursors = false,
     .start = {0, 0},
     .playerOffset = {-55, -1.7f},

@@ -126,9 +126,9 @@ TEST_F(Registry, AnotherFieldTypeHasNoDistricts) {
     AppCore::thePC_PlayerPrefs->Get_PreItemInt("FieldTypeId")->curValue = 2;
     eng::log::setStderrLevel(eng::log::Level::Error);
     AppCore::thePC_Districts->ResetComp(SceneType::MAIN);
-    eng::log::setStderrLevel(eng::log::Level::Info);
     EXPECT_TRUE(AppCore::thePC_Districts->dictDistricts.empty());
     EXPECT_EQ(AppCore::thePC_Districts->Fill_District(1, 77), nullptr);
+    eng::log::setStderrLevel(eng::log::Level::Info);
 }
 
 }  // namespace
