@@ -125,6 +125,7 @@ TEST(FillGroundLineLog, WritesOnlyWhenAsked) {
     EXPECT_EQ(eng::log::captured(), expected);
     eng::log::setCapture(false);
     eng::log::clearCaptured();
+    eng::log::setStderrLevel(eng::log::Level::Info);
 }
 
 TEST(GetDisPropGround, FindsTheFirstTileOfASectorOrNone) {
