@@ -1,7 +1,8 @@
 // District 1, "Anatolia": a long road from the west gate to the hill fort at the east end.
 // Stops along the route: the first car service, the south energy match, the wall gate, the
-// Great Hive north of the second crossroads, the second energy match, two more car services
-// and the walled fort holding the district's one deciding launcher.
+// Great Hive north of the second crossroads (its billboard stands by the south side road,
+// next to the second car service), the second energy match, two more car services and the
+// walled fort holding the district's one deciding launcher.
 //
 // Everything below is map data in world units (x grows east along the route, z is across
 // it); headings are degrees (90 faces east, 0 north, 180 south, 270 west).
@@ -176,7 +177,7 @@ const T::Gift kGifts4[] = {
 };
 const T::GiftEvent kGiftEvents[] = {
     {.x = -140, .z = -40, .buildingRotY = 0, .gifts = kGifts1},
-    {.x = 60, .z = 40, .buildingRotY = 180, .gifts = kGifts2},
+    {.x = 88, .z = -48, .buildingRotY = 180, .gifts = kGifts2},
     {.x = 330, .z = 40, .buildingRotY = 270, .gifts = kGifts3},
     {.x = 400, .z = -40, .buildingRotY = 0, .gifts = kGifts4},
 };
@@ -217,7 +218,7 @@ const T::Board kHiveBoard{-32, {0.85f, 0.5f, 0.1f}};
 const T::Indicator kHiveIndicator{70, 30, {25, 75}, {-60, -35}};
 const T::MissionLine kMissionLines[] = {
     {.type = MissionLineType::HIVE,
-     .x = 140,
+     .x = 125,
      .z = 40,
      .radius = 40,
      .centreKind = U::HIVE_01,
@@ -272,7 +273,7 @@ std::shared_ptr<District> DistrictArea_01_001::GenDistrict(int prmDistrictId, in
     ContentBuilder::Build(*dis, layout);
 
     // The hive's region takes its name from the sentence table when the district is built.
-    dis->AddRegion(glm::vec3(140, 0, 40), DistrictRules::GetRegionLabel_1_A());
+    dis->AddRegion(glm::vec3(125, 0, 40), DistrictRules::GetRegionLabel_1_A());
     return dis;
 }
 

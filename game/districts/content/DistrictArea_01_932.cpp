@@ -88,7 +88,7 @@ const T::Indicator kHiveIndicator{70, 30, {25, 75}, {-60, -35}};
 const T::MissionLine kMissionLines[] = {
     {.type = MissionLineType::HIVE,
      .x = 120,
-     .z = 40,
+     .z = 60,
      .radius = 40,
      .centreKind = U::HIVE_01,
      .isDecide = true,

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <set>
 #include <utility>
@@ -141,6 +142,26 @@ TEST_P(AuthoredMap, EveryStopIsReachableFromTheStart) {
             EXPECT_TRUE(grid.IsReachable(s.pos))
                 << s.what << " at " << s.pos.x << ", " << s.pos.z << " cannot be reached";
         }
+}
+
+TEST_P(AuthoredMap, HiveBillboardsStandWhereTheDriverPassesThem) {
+    // The advisor marker shows within 18 of a line's billboard while the player is still
+    // outside the line's radius: the board must lie outside it and close to a road.
+    for (const auto& m : dis_->enDisPropRace.lstDisPropMissionLines) {
+        if (!m->theDisPropBillBoard) continue;
+        const glm::vec3 board = m->theDisPropBillBoard->vecPos;
+        EXPECT_GT(glm::distance(board, m->vecPos), static_cast<float>(m->ccvRadius))
+            << "billboard of line " << m->MissionLineId << " lies inside its range";
+        float nearest = 1e9f;
+        for (const auto& road : RouteRoads()) {
+            const Rect r = test::RoadFootprint(*road);
+            const float dx = std::max({r.minX - board.x, 0.0f, board.x - r.maxX});
+            const float dz = std::max({r.minZ - board.z, 0.0f, board.z - r.maxZ});
+            nearest = std::min(nearest, std::hypot(dx, dz));
+        }
+        EXPECT_LT(nearest, 18.0f) << "billboard of line " << m->MissionLineId << " at " << board.x
+                                  << ", " << board.z << " is " << nearest << " off the way";
+    }
 }
 
 TEST_P(AuthoredMap, GroundTilesAreListedOnce) {
