@@ -25,7 +25,7 @@ std::shared_ptr<District> Build(int id, bool developerMode = false) {
     return test::BuildDistrict(id, developerMode);
 }
 
-// ---- Table B: record counts ----
+// ---- Record counts ----
 
 struct CountsCase {
     int id;
@@ -82,7 +82,7 @@ TEST(Summary, HeaderFieldsOfDistrictOne) {
     EXPECT_EQ(DistrictSummary::HeaderFields(*dis), expected);
 }
 
-// ---- Table C: enemy units by kind, (all, counted for the win) ----
+// ---- Enemy units by kind: (all, counted for the win) ----
 
 struct UnitsCase {
     int id;
@@ -143,7 +143,7 @@ INSTANTIATE_TEST_SUITE_P(Districts, EnemyUnits,
                                                     {U::LAUNCHER_04, {2, 0}},
                                                     {U::LAUNCHER_05, {5, 1}}}}));
 
-// ---- Table A: headers ----
+// ---- Headers ----
 
 struct HeaderCase {
     int id;
