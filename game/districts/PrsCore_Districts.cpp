@@ -1,20 +1,103 @@
 #include "game/districts/PrsCore_Districts.h"
 
+#include "engine/platform/log.h"
+#include "game/core/AppCore.h"
 #include "game/districts/District.h"
+#include "game/districts/DistrictRules.h"
+#include "game/districts/content/DistrictArea_01_001.h"
+#include "game/districts/content/DistrictArea_01_002.h"
+#include "game/districts/content/DistrictArea_01_003.h"
+#include "game/districts/content/DistrictArea_01_901.h"
+#include "game/districts/content/DistrictArea_01_902.h"
+#include "game/districts/content/DistrictArea_01_903.h"
+#include "game/districts/content/DistrictArea_01_931.h"
+#include "game/districts/content/DistrictArea_01_932.h"
+#include "game/persistence/PrsCore_PlayerPrefs.h"
 
 namespace ih {
 
+const std::vector<int>& PrsCore_Districts::AllDistrictIds() {
+    static const std::vector<int> ids{1, 2, 3, 901, 902, 903, 931, 932};
+    return ids;
+}
+
 void PrsCore_Districts::ResetComp(int) {
+    GetFromPlayerPrefs();
+}
+
+void PrsCore_Districts::GetFromPlayerPrefs() {
+    PrsCore_PlayerPrefs* prefs = AppCore::thePC_PlayerPrefs;
+    const PrefItemInt* fieldType = prefs ? prefs->Get_PreItemInt("FieldTypeId") : nullptr;
+    ccvFieldTypeId = fieldType ? fieldType->curValue : 1;
+
+    const PrefItemStr* mine = prefs ? prefs->Get_PreItemStr("MyDistricts") : nullptr;
+    const std::string text = mine ? mine->curValue : std::string();
+    arrMyDistricts.clear();
+    size_t start = 0;
+    while (true) {
+        const size_t end = text.find(';', start);
+        arrMyDistricts.push_back(text.substr(start, end == std::string::npos ? end : end - start));
+        if (end == std::string::npos) break;
+        start = end + 1;
+    }
     GenAllFieldDistricts();
 }
 
 void PrsCore_Districts::GenAllFieldDistricts() {
-    dictDistricts.clear();
-    for (int id : {1, 2, 3, 901, 902, 903, 931, 932}) {
-        auto d = std::make_shared<District>();
-        d->ccvDistrictId = id;
-        dictDistricts.emplace_back(id, std::move(d));
+    dictDistricts = {};
+    for (int id : AllDistrictIds()) Fill_District(ccvFieldTypeId, id);
+}
+
+int PrsCore_Districts::ChooseRaceId(int prmDistrictId) {
+    PrsCore_PlayerPrefs* prefs = AppCore::thePC_PlayerPrefs;
+    if (prefs && prefs->IsMyDistrictsHasDistrict(prmDistrictId))
+        return DistrictRules::get_Player_RaceId();
+    return DistrictRules::get_Default_Enemy_RaceId();
+}
+
+std::shared_ptr<District> PrsCore_Districts::Generate(int prmDistrictId, int prmRaceId) {
+    switch (prmDistrictId) {
+        case 1:
+            return ih::DistrictArea_01_001().GenDistrict(prmDistrictId, 1, prmRaceId);
+        case 2:
+            return ih::DistrictArea_01_002().GenDistrict(prmDistrictId, 1, prmRaceId);
+        case 3:
+            return ih::DistrictArea_01_003().GenDistrict(prmDistrictId, 1, prmRaceId);
+        case 901:
+            return ih::DistrictArea_01_901().GenDistrict(prmDistrictId, 1, prmRaceId);
+        case 902:
+            return ih::DistrictArea_01_902().GenDistrict(prmDistrictId, 1, prmRaceId);
+        case 903:
+            return ih::DistrictArea_01_903().GenDistrict(prmDistrictId, 1, prmRaceId);
+        case 931:
+            return ih::DistrictArea_01_931().GenDistrict(prmDistrictId, 1, prmRaceId);
+        case 932:
+            return ih::DistrictArea_01_932().GenDistrict(prmDistrictId, 1, prmRaceId);
+        default:
+            return nullptr;
     }
+}
+
+std::shared_ptr<District> PrsCore_Districts::Fill_District(int prmFieldTypeId, int prmDistrictId) {
+    // Only field type 1 has districts; any other type or id builds nothing.
+    if (prmFieldTypeId != 1) {
+        eng::log::warning("PrsCore_Districts Fill_District unknown prmFieldTypeId: " +
+                          std::to_string(prmFieldTypeId));
+        return nullptr;
+    }
+    std::shared_ptr<District> dis = Generate(prmDistrictId, ChooseRaceId(prmDistrictId));
+    if (!dis) {
+        eng::log::warning("PrsCore_Districts Fill_District unknown prmDistrictId: " +
+                          std::to_string(prmDistrictId));
+        return nullptr;
+    }
+    for (auto& [id, d] : dictDistricts)
+        if (id == dis->ccvDistrictId) {
+            d = dis;
+            return dis;
+        }
+    dictDistricts.emplace_back(dis->ccvDistrictId, dis);
+    return dis;
 }
 
 int PrsCore_Districts::getNextDistrictId(int prmDistrictId) const {

@@ -1,1 +1,15 @@
-set(IH_FILES PrsCore_Districts.cpp)
+set(IH_FILES
+    District.cpp
+    DisPropRace.cpp
+    DistrictRules.cpp
+    DistrictSummary.cpp
+    PrsCore_Districts.cpp
+    content/ContentBuilder.cpp
+    content/DistrictArea_01_001.cpp
+    content/DistrictArea_01_002.cpp
+    content/DistrictArea_01_003.cpp
+    content/DistrictArea_01_901.cpp
+    content/DistrictArea_01_902.cpp
+    content/DistrictArea_01_903.cpp
+    content/DistrictArea_01_931.cpp
+    content/DistrictArea_01_932.cpp)

@@ -1,0 +1,73 @@
+#pragma once
+// A mission line: a fortified place around a centre unit, with its garrison points. The
+// district content declares it; the race's decision pass gives it its run-time state.
+
+#include <cstdint>
+#include <glm/vec3.hpp>
+#include <memory>
+#include <vector>
+
+#include "engine/scene/tracked.h"
+#include "game/districts/DisPropBillBoard.h"
+#include "game/districts/DisPropMapIndicator.h"
+#include "game/districts/DisPropMissionPoint.h"
+#include "game/districts/DisPropPrice.h"
+
+namespace ih {
+
+class MbvAdvisor;
+class MbvUnit;
+class Mbv_Ui_MiniMapItem;
+
+struct DisPropMissionLine {
+    int MissionLineId = 0;
+    int MissionLineTypeId = 0;
+    glm::vec3 vecPos{0.0f};
+    int ccvRadius = 0;
+    int ccvUnitKindDetail = 0;
+    bool isDecide = false;
+    bool isAutoAttack = false;
+    bool isShowRange = false;
+    bool isShowDesc = false;
+    bool isContinuous = false;
+    DisPropPrice thePrice;
+    std::shared_ptr<DisPropBillBoard> theDisPropBillBoard;        // may be none
+    std::shared_ptr<DisPropMapIndicator> theDisPropMapIndicator;  // may be none
+    eng::Weak<MbvAdvisor> scrAdvisor;
+    std::vector<std::shared_ptr<DisPropMissionPoint>> lstDisPropMissionPoints;
+    eng::Weak<MbvUnit> scrUnit;
+    eng::Weak<Mbv_Ui_MiniMapItem> scr_Ui_MiniMapItem_Small;
+    eng::Weak<Mbv_Ui_MiniMapItem> scr_Ui_MiniMapItem_Big;
+    int ccvGenTot = 0;
+    int ccvGenCur = 0;
+    int ccvInvPause = 0;
+    int ccvCountUnit = 0;
+    int64_t tmcMisPaused = 0;
+    bool isPaused = false;
+    bool isAllStartUnitsOk = false;
+    bool IsPlayerInRange = false;
+    glm::vec3 vecPadCenterUnit{0.0f};
+    int ccvCenterUnitSearchRadius = 10;
+
+    DisPropMissionLine(int prmMissionLineId, int prmMissionLineTypeId, const glm::vec3& prmPos,
+                       int prmRadius, int prmUnitKindDetail, bool prmIsDecide, bool prmIsAutoAttack,
+                       bool prmIsShowRange, bool prmIsShowDesc, bool prmIsContinuous, int prmGenTot,
+                       int prmInvPause, const DisPropPrice& prmPrice,
+                       std::shared_ptr<DisPropBillBoard> prmDisPropBillBoard)
+        : MissionLineId(prmMissionLineId),
+          MissionLineTypeId(prmMissionLineTypeId),
+          vecPos(prmPos),
+          ccvRadius(prmRadius),
+          ccvUnitKindDetail(prmUnitKindDetail),
+          isDecide(prmIsDecide),
+          isAutoAttack(prmIsAutoAttack),
+          isShowRange(prmIsShowRange),
+          isShowDesc(prmIsShowDesc),
+          isContinuous(prmIsContinuous),
+          thePrice(prmPrice),
+          theDisPropBillBoard(std::move(prmDisPropBillBoard)),
+          ccvGenTot(prmGenTot),
+          ccvInvPause(prmInvPause) {}
+};
+
+}  // namespace ih

@@ -1,0 +1,45 @@
+#pragma once
+// A patrol: an enemy vehicle driving back and forth along a chain of corners, with a bounty.
+// The district content declares it and its corners; the patrol service drives it.
+
+#include <cstdint>
+#include <glm/vec3.hpp>
+#include <vector>
+
+#include "engine/scene/tracked.h"
+#include "game/districts/DisPropPrice.h"
+#include "game/rules/GameEnums.h"
+
+namespace ih {
+
+class MbvVehicle;
+class Mbv_Ui_MiniMapIndicator;
+
+struct DisPropPatrol {
+    int ccvPartolId = 0;
+    int ccvPatrolTypeId = PatrolType::NONE;
+    int ccvUnitKindDetailId = UnitKindDetail::NONE;
+    glm::vec3 vecPosCenter{0.0f};
+    float ccvRadius = 0.0f;
+    DisPropPrice thePrice;
+    std::vector<glm::vec3> lstCorners;
+    eng::Weak<MbvVehicle> scrVehicle;
+    eng::Weak<Mbv_Ui_MiniMapIndicator> scr_Ui_MiniMapIndicator_Small;
+    eng::Weak<Mbv_Ui_MiniMapIndicator> scr_Ui_MiniMapIndicator_Big;
+    int64_t tmcLastDestroy = 0;
+    int ccvCornerIndex = 0;
+    int ccvPartolDirection = PatrolDirection::FORWARD;
+
+    DisPropPatrol(int prmPatrolId, int prmPartolTypeId, int prmUnitKindDetailId,
+                  const glm::vec3& prmPosCenter, float prmRadius, const DisPropPrice& prmPrice)
+        : ccvPartolId(prmPatrolId),
+          ccvPatrolTypeId(prmPartolTypeId),
+          ccvUnitKindDetailId(prmUnitKindDetailId),
+          vecPosCenter(prmPosCenter),
+          ccvRadius(prmRadius),
+          thePrice(prmPrice) {}
+
+    void AddCorner(const glm::vec3& vecCorner) { lstCorners.push_back(vecCorner); }
+};
+
+}  // namespace ih

@@ -1,0 +1,23 @@
+#pragma once
+// The few world constants and rules the district content depends on, kept in one place.
+
+#include <string>
+
+namespace ih {
+
+struct DistrictRules {
+    // Length of one road step: road pieces line up on multiples of it.
+    static constexpr float ccvRoadStep = 7.62f;
+    // The uniform scale given to every wall.
+    static constexpr float ccvWall_ScaleRatio = 1.2f;
+
+    // The race that holds a district nobody owns: 2 when the player's race is 1, otherwise 1.
+    // Without a player record the player's race is taken as 2.
+    static int get_Default_Enemy_RaceId();
+    // The player's race, 2 without a player record.
+    static int get_Player_RaceId();
+    // The name of district 1's labelled region in the player's language.
+    static std::string GetRegionLabel_1_A();
+};
+
+}  // namespace ih

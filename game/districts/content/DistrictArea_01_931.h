@@ -1,0 +1,15 @@
+#pragma once
+// Generator of district 931: builds the district from its map tables.
+
+#include <memory>
+
+#include "game/districts/District.h"
+
+namespace ih {
+
+class DistrictArea_01_931 {
+  public:
+    std::shared_ptr<District> GenDistrict(int prmDistrictId, int prmFieldTypeId, int prmRaceId);
+};
+
+}  // namespace ih
