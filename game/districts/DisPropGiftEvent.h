@@ -30,7 +30,7 @@ struct DisPropGiftEvent {
           isInfinity(prmIsInfinity) {}
 
     void AddGiftEventItem(int prmUnitKindDetail, const glm::vec3& prmPos,
-                          const DisPropPrice& prmPrice, int prmGiftVal_Health,
+                          const Price& prmPrice, int prmGiftVal_Health,
                           int prmGiftVal_HealthMax, int prmGiftAmmo_AmmoKind,
                           int prmGiftAmmo_Count) {
         lstGiftEventItems.emplace_back(prmUnitKindDetail, prmPos, prmPrice, prmGiftVal_Health,

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "game/districts/DisPropMapIndicator.h"
-#include "game/districts/DisPropPrice.h"
+#include "game/rules/Price.h"
 #include "game/districts/DisPropRoadSign.h"
 #include "game/districts/DisPropUnit.h"
 #include "game/districts/MatchUnitItem.h"
@@ -26,7 +26,7 @@ struct DisPropMatchEnergy {
     std::shared_ptr<DisPropMapIndicator> theDisPropMapIndicator;  // may be none
     std::vector<MatchUnitItem> lstMatchUnitItems;
     int invMatch = 0;
-    DisPropPrice thePrice;
+    Price thePrice;
     int reqHealthMax = 0;
 
     DisPropMatchEnergy(int prmId, int prmMatchType, const glm::vec3& prmPos,
@@ -35,7 +35,7 @@ struct DisPropMatchEnergy {
                        std::shared_ptr<DisPropRoadSign> prmDisPropRoadSign2,
                        std::shared_ptr<DisPropUnit> prmDisPropUnit,
                        std::shared_ptr<DisPropMapIndicator> prmDisPropMapIndicator, int prmInvMatch,
-                       const DisPropPrice& prmPrice, int prmReqHealthMax)
+                       const Price& prmPrice, int prmReqHealthMax)
         : ccvDisPropMatchEnergyId(prmId),
           ccvMatchType(prmMatchType),
           vecPos(prmPos),

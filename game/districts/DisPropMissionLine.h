@@ -11,7 +11,7 @@
 #include "game/districts/DisPropBillBoard.h"
 #include "game/districts/DisPropMapIndicator.h"
 #include "game/districts/DisPropMissionPoint.h"
-#include "game/districts/DisPropPrice.h"
+#include "game/rules/Price.h"
 
 namespace ih {
 
@@ -30,7 +30,7 @@ struct DisPropMissionLine {
     bool isShowRange = false;
     bool isShowDesc = false;
     bool isContinuous = false;
-    DisPropPrice thePrice;
+    Price thePrice;
     std::shared_ptr<DisPropBillBoard> theDisPropBillBoard;        // may be none
     std::shared_ptr<DisPropMapIndicator> theDisPropMapIndicator;  // may be none
     eng::Weak<MbvAdvisor> scrAdvisor;
@@ -52,7 +52,7 @@ struct DisPropMissionLine {
     DisPropMissionLine(int prmMissionLineId, int prmMissionLineTypeId, const glm::vec3& prmPos,
                        int prmRadius, int prmUnitKindDetail, bool prmIsDecide, bool prmIsAutoAttack,
                        bool prmIsShowRange, bool prmIsShowDesc, bool prmIsContinuous, int prmGenTot,
-                       int prmInvPause, const DisPropPrice& prmPrice,
+                       int prmInvPause, const Price& prmPrice,
                        std::shared_ptr<DisPropBillBoard> prmDisPropBillBoard)
         : MissionLineId(prmMissionLineId),
           MissionLineTypeId(prmMissionLineTypeId),

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/scene/tracked.h"
-#include "game/districts/DisPropPrice.h"
+#include "game/rules/Price.h"
 #include "game/rules/GameEnums.h"
 
 namespace ih {
@@ -21,7 +21,7 @@ struct DisPropPatrol {
     int ccvUnitKindDetailId = UnitKindDetail::NONE;
     glm::vec3 vecPosCenter{0.0f};
     float ccvRadius = 0.0f;
-    DisPropPrice thePrice;
+    Price thePrice;
     std::vector<glm::vec3> lstCorners;
     eng::Weak<MbvVehicle> scrVehicle;
     eng::Weak<Mbv_Ui_MiniMapIndicator> scr_Ui_MiniMapIndicator_Small;
@@ -31,7 +31,7 @@ struct DisPropPatrol {
     int ccvPartolDirection = PatrolDirection::FORWARD;
 
     DisPropPatrol(int prmPatrolId, int prmPartolTypeId, int prmUnitKindDetailId,
-                  const glm::vec3& prmPosCenter, float prmRadius, const DisPropPrice& prmPrice)
+                  const glm::vec3& prmPosCenter, float prmRadius, const Price& prmPrice)
         : ccvPartolId(prmPatrolId),
           ccvPatrolTypeId(prmPartolTypeId),
           ccvUnitKindDetailId(prmUnitKindDetailId),

@@ -13,7 +13,7 @@ std::shared_ptr<DisPropMissionLine> DisPropRace::AddMissionLine(
     int prmMissionLineId, int prmMissionLineTypeId, const glm::vec3& prmPos, int prmRadius,
     int prmUnitKindDetail, bool prmIsDecide, bool prmIsAutoAttack, bool prmIsShowRange,
     bool prmIsShowDesc, bool prmIsContinuous, int prmGenTot, int prmInvPause,
-    const DisPropPrice& prmPrice, std::shared_ptr<DisPropBillBoard> prmDisPropBillBoard) {
+    const Price& prmPrice, std::shared_ptr<DisPropBillBoard> prmDisPropBillBoard) {
     auto line = std::make_shared<DisPropMissionLine>(
         prmMissionLineId, prmMissionLineTypeId, prmPos, prmRadius, prmUnitKindDetail, prmIsDecide,
         prmIsAutoAttack, prmIsShowRange, prmIsShowDesc, prmIsContinuous, prmGenTot, prmInvPause,

@@ -10,7 +10,7 @@
 #include "game/districts/DisPropBillBoard.h"
 #include "game/districts/DisPropMissionLine.h"
 #include "game/districts/DisPropPack.h"
-#include "game/districts/DisPropPrice.h"
+#include "game/rules/Price.h"
 #include "game/districts/DisPropUnit.h"
 
 namespace ih {
@@ -18,8 +18,8 @@ namespace ih {
 class DisPropRace {
   public:
     glm::vec3 vecPosCenter{0.0f};  // origin of the offsets of AddUnit and AddMissionPoint
-    DisPropPrice theSouPro_Area;
-    DisPropPrice theSouCur_Area;
+    Price theSouPro_Area;
+    Price theSouCur_Area;
     std::vector<std::shared_ptr<DisPropUnit>> lstDisPropUnits;
     std::vector<std::shared_ptr<DisPropMissionLine>> lstDisPropMissionLines;
     std::vector<std::shared_ptr<DisPropPack>> lstDisPropPacks;
@@ -31,7 +31,7 @@ class DisPropRace {
         int prmMissionLineId, int prmMissionLineTypeId, const glm::vec3& prmPos, int prmRadius,
         int prmUnitKindDetail, bool prmIsDecide, bool prmIsAutoAttack, bool prmIsShowRange,
         bool prmIsShowDesc, bool prmIsContinuous, int prmGenTot, int prmInvPause,
-        const DisPropPrice& prmPrice, std::shared_ptr<DisPropBillBoard> prmDisPropBillBoard);
+        const Price& prmPrice, std::shared_ptr<DisPropBillBoard> prmDisPropBillBoard);
     // A garrison point of prmML at the offset (centre.x + prmDisX, 0, centre.z + prmDisZ),
     // which the line reads relative to its own position.
     void AddMissionPoint(DisPropMissionLine& prmML, int prmMissionPointTypeId, int prmDisX,

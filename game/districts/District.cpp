@@ -98,7 +98,7 @@ std::shared_ptr<DisPropMatchEnergy> District::AddMatchEnergy(
     std::shared_ptr<DisPropRoadSign> prmDisPropRoadSign2,
     std::shared_ptr<DisPropUnit> prmDisPropUnit,
     std::shared_ptr<DisPropMapIndicator> prmDisPropMapIndicator, int prmInvMatch,
-    const DisPropPrice& prmPrice, int prmReqHealthMax) {
+    const Price& prmPrice, int prmReqHealthMax) {
     const int id = ++ccvLast_DisPropMatchEnergyId;
     auto match = std::make_shared<DisPropMatchEnergy>(
         id, prmMatchType, prmPos, prmPosPlayerStart, prmPlayerRotY, std::move(prmDisPropRoadSign1),
@@ -141,7 +141,7 @@ std::shared_ptr<DisPropRevivePoint> District::AddRevivePoint(const glm::vec3& pr
 
 std::shared_ptr<DisPropPatrol> District::AddPatrol(int prmPatrolTypeId, int prmUnitKindDetailId,
                                                    const glm::vec3& prmPosCenter, float prmRadius,
-                                                   const DisPropPrice& prmPrice) {
+                                                   const Price& prmPrice) {
     const int id = ++ccvLast_PatrolId;
     auto patrol = std::make_shared<DisPropPatrol>(id, prmPatrolTypeId, prmUnitKindDetailId,
                                                   prmPosCenter, prmRadius, prmPrice);

@@ -20,7 +20,7 @@
 #include "game/districts/DisPropMatchEnergy.h"
 #include "game/districts/DisPropPatrol.h"
 #include "game/districts/DisPropPortal.h"
-#include "game/districts/DisPropPrice.h"
+#include "game/rules/Price.h"
 #include "game/districts/DisPropRace.h"
 #include "game/districts/DisPropRegion.h"
 #include "game/districts/DisPropRevivePoint.h"
@@ -29,7 +29,7 @@
 #include "game/districts/DisPropRoadSign.h"
 #include "game/districts/DisPropUnit.h"
 #include "game/districts/DisPropWall.h"
-#include "game/districts/PlayerAmmoStatus.h"
+#include "game/persistence/PlayerAmmoStatus.h"
 #include "game/districts/RoadValues.h"
 #include "game/districts/TestBehavVal.h"
 
@@ -115,7 +115,7 @@ class District {
         std::shared_ptr<DisPropRoadSign> prmDisPropRoadSign2,
         std::shared_ptr<DisPropUnit> prmDisPropUnit,
         std::shared_ptr<DisPropMapIndicator> prmDisPropMapIndicator, int prmInvMatch,
-        const DisPropPrice& prmPrice, int prmReqHealthMax);
+        const Price& prmPrice, int prmReqHealthMax);
     void AddMatchUnitItem(DisPropMatchEnergy& prmDisPropMatchEnergy, int prmUnitKindDetail,
                           int prmCount);
     std::shared_ptr<DisPropGiftEvent> AddGiftEvent(const glm::vec3& prmPos,
@@ -127,7 +127,7 @@ class District {
                                                        float prmRotY);
     std::shared_ptr<DisPropPatrol> AddPatrol(int prmPatrolTypeId, int prmUnitKindDetailId,
                                              const glm::vec3& prmPosCenter, float prmRadius,
-                                             const DisPropPrice& prmPrice);
+                                             const Price& prmPrice);
     // -1 takes the next automatic id; any other id is used as given (restored portals).
     std::shared_ptr<DisPropPortal> AddPortal(int prmPortalId);
 

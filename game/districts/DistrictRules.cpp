@@ -3,6 +3,7 @@
 #include "game/core/AppCore.h"
 #include "game/core/User.h"
 #include "game/rules/GameEnums.h"
+#include "game/rules/Lib_Tools.h"
 
 namespace ih {
 
@@ -11,7 +12,7 @@ int DistrictRules::get_Player_RaceId() {
 }
 
 int DistrictRules::get_Default_Enemy_RaceId() {
-    return get_Player_RaceId() == 1 ? 2 : 1;
+    return Lib_Tools::get_Default_Enemy_RaceId();
 }
 
 std::string DistrictRules::GetRegionLabel_1_A() {

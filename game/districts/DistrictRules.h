@@ -3,13 +3,15 @@
 
 #include <string>
 
+#include "game/rules/Lib_Tools.h"
+
 namespace ih {
 
 struct DistrictRules {
     // Length of one road step: road pieces line up on multiples of it.
     static constexpr float ccvRoadStep = 7.62f;
     // The uniform scale given to every wall.
-    static constexpr float ccvWall_ScaleRatio = 1.2f;
+    static constexpr float ccvWall_ScaleRatio = Lib_Tools::ccvWall_ScaleRatio;
 
     // The race that holds a district nobody owns: 2 when the player's race is 1, otherwise 1.
     // Without a player record the player's race is taken as 2.

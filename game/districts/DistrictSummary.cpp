@@ -18,7 +18,7 @@ std::string pair(const glm::vec2& v) {
     return "(" + num(v.x) + ", " + num(v.y) + ")";
 }
 
-std::string area(const DisPropPrice& p) {
+std::string area(const Price& p) {
     return std::to_string(p.Area_So1) + ", " + std::to_string(p.Area_So2) + ", " +
            std::to_string(p.Area_So3);
 }

@@ -3,7 +3,7 @@
 
 #include <glm/vec3.hpp>
 
-#include "game/districts/DisPropPrice.h"
+#include "game/rules/Price.h"
 #include "game/rules/GameEnums.h"
 
 namespace ih {
@@ -11,14 +11,14 @@ namespace ih {
 struct GiftEventItem {
     int ccvUnitKindDetail = UnitKindDetail::NONE;
     glm::vec3 vecPos{0.0f};  // offset from the station centre
-    DisPropPrice thePrice;
+    Price thePrice;
     int ccvGiftVal_Health = 0;
     int ccvGiftVal_HealthMax = 0;
     int ccvGiftAmmo_AmmoKind = AmmoKind::NONE;
     int ccvGiftAmmo_Count = 0;
 
     GiftEventItem() = default;
-    GiftEventItem(int prmUnitKindDetail, const glm::vec3& prmPos, const DisPropPrice& prmPrice,
+    GiftEventItem(int prmUnitKindDetail, const glm::vec3& prmPos, const Price& prmPrice,
                   int prmGiftVal_Health, int prmGiftVal_HealthMax, int prmGiftAmmo_AmmoKind,
                   int prmGiftAmmo_Count)
         : ccvUnitKindDetail(prmUnitKindDetail),

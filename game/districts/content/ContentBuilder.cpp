@@ -64,7 +64,7 @@ void ContentBuilder::AddGiftEvent(District& dis, const T::GiftEvent& row) {
     auto event = dis.AddGiftEvent(glm::vec3(row.x, 0.0f, row.z), building, 30, true, true);
     for (const T::Gift& g : row.gifts)
         event->AddGiftEventItem(UnitKindDetail::GIFTUNIT_01, glm::vec3(g.dx, 0.0f, g.dz),
-                                DisPropPrice(), g.health, 0, g.ammoKind, g.ammoCount);
+                                Price(), g.health, 0, g.ammoKind, g.ammoCount);
 }
 
 void ContentBuilder::AddMatch(District& dis, const T::Match& row) {

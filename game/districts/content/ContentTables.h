@@ -7,11 +7,21 @@
 #include <glm/vec3.hpp>
 #include <span>
 
-#include "game/districts/DisPropPrice.h"
-#include "game/districts/PlayerAmmoStatus.h"
+#include "game/persistence/PlayerAmmoStatus.h"
 #include "game/rules/GameEnums.h"
+#include "game/rules/Price.h"
 
 namespace ih {
+
+// The three area amounts of a price, as the tables write them: {area 1, area 2, area 3}.
+struct AreaAmounts {
+    int Area_So1 = 0;
+    int Area_So2 = 0;
+    int Area_So3 = 0;
+    operator Price() const {
+        return Price().Fill_Area(Area_So1, Area_So2, Area_So3);
+    }  // NOLINT: on purpose
+};
 
 struct ContentTables {
     // The header of a district.
@@ -25,8 +35,8 @@ struct ContentTables {
         glm::vec2 playerOffset;  // the player's vehicle, heading 90
         int playerStrength;
         PlayerAmmoStatus ammo;
-        DisPropPrice myAmounts;  // area amounts of the player's race
-        DisPropPrice enAmounts;  // area amounts of the enemy race
+        AreaAmounts myAmounts;  // area amounts of the player's race
+        AreaAmounts enAmounts;  // area amounts of the enemy race
     };
 
     // One ground tile (sector column x, row z).
@@ -127,7 +137,7 @@ struct ContentTables {
         glm::vec3 playerStart;  // offset from the match centre
         float playerRotY;
         int invMatch;
-        DisPropPrice reward;
+        AreaAmounts reward;
         int reqHealthMax;
         float signDz;  // both signs stand at (0, 0, signDz) from the centre
         float signRotY;
@@ -154,7 +164,7 @@ struct ContentTables {
         int centreKind;
         bool isDecide, isAutoAttack, isShowRange, isShowDesc, isContinuous;
         int genTot, invPause;
-        DisPropPrice reward;
+        AreaAmounts reward;
         std::span<const MissionPoint> points;
         const Board* board = nullptr;
         const Indicator* indicator = nullptr;

@@ -339,7 +339,7 @@ std::shared_ptr<District> DistrictArea_01_003::GenDistrict(int prmDistrictId, in
     ContentBuilder::Build(*dis, layout);
 
     auto patrol = dis->AddPatrol(PatrolType::ROAD, U::DRONE_01, glm::vec3(0.0f), 150.0f,
-                                 DisPropPrice(100, 0, 1));
+                                 Price().Fill_Area(100, 0, 1));
     for (const glm::vec3& corner : kPatrolCorners) patrol->AddCorner(corner);
 
     if (AppCore::isDeveloperMode)

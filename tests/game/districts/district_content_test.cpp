@@ -12,6 +12,7 @@
 #include "game/core/AppCore.h"
 #include "game/core/User.h"
 #include "game/districts/District.h"
+#include "game/districts/content/ContentTables.h"
 #include "game/districts/DistrictSummary.h"
 #include "game/districts/PrsCore_Districts.h"
 #include "game/persistence/PrsCore_PlayerPrefs.h"
@@ -152,7 +153,7 @@ struct HeaderCase {
     glm::vec2 playerOffset;
     int strength;
     PlayerAmmoStatus ammo;
-    DisPropPrice my, en;
+    AreaAmounts my, en;
     float wcr;
 };
 
@@ -172,7 +173,7 @@ TEST_P(Header, MatchesTheDistrictTable) {
                                 c.ammo.valAmmo5}));
     EXPECT_EQ(dis->myDisPropRace.theSouCur_Area, c.my);
     EXPECT_EQ(dis->enDisPropRace.theSouCur_Area, c.en);
-    EXPECT_EQ(dis->myDisPropRace.theSouPro_Area, DisPropPrice());
+    EXPECT_EQ(dis->myDisPropRace.theSouPro_Area, Price());
     EXPECT_EQ(dis->myDisPropRace.vecPosCenter, glm::vec3(0.0f));
     EXPECT_EQ(dis->enDisPropRace.vecPosCenter, glm::vec3(0.0f));
     EXPECT_FLOAT_EQ(dis->wcr, c.wcr);
@@ -279,7 +280,7 @@ struct LineCase {
     int type, unit, radius;
     bool flags[5];  // decide, auto attack, show range, show description, continuous
     int genTot, invPause;
-    DisPropPrice reward;
+    AreaAmounts reward;
     bool billboard;
     bool indicator;
     float indicatorRot;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "ContentFixture.h"
+#include "game/districts/content/ContentTables.h"
 #include "game/core/User.h"
 
 namespace ih {
@@ -28,7 +29,7 @@ TEST(Matches, SignsCapsuleAndTerms) {
         glm::vec3 start;
         float rotY;
         int inv, req;
-        DisPropPrice reward;
+        AreaAmounts reward;
         std::vector<std::pair<int, int>> units;
         float signRotY, signZ;
         bool indicator;
@@ -118,7 +119,7 @@ TEST(GiftEvents, CarServicesAndTheirGifts) {
             sizes.push_back(g->lstGiftEventItems.size());
             for (const GiftEventItem& item : g->lstGiftEventItems) {
                 EXPECT_EQ(item.ccvUnitKindDetail, U::GIFTUNIT_01);
-                EXPECT_EQ(item.thePrice, DisPropPrice());
+                EXPECT_EQ(item.thePrice, Price());
                 EXPECT_EQ(item.ccvGiftVal_HealthMax, 0);
                 if (item.ccvGiftAmmo_AmmoKind == AmmoKind::NONE) {
                     EXPECT_EQ(item.ccvGiftVal_Health, want.first);
@@ -190,7 +191,7 @@ TEST(Patrol, DistrictThreeDrivesItsRoad) {
     EXPECT_EQ(p.ccvUnitKindDetailId, U::DRONE_01);
     EXPECT_EQ(p.vecPosCenter, glm::vec3(0.0f));
     EXPECT_FLOAT_EQ(p.ccvRadius, 150);
-    EXPECT_EQ(p.thePrice, DisPropPrice(100, 0, 1));
+    EXPECT_EQ(p.thePrice, Price().Fill_Area(100, 0, 1));
     ASSERT_EQ(p.lstCorners.size(), 3u);
     EXPECT_LT(p.lstCorners[0].x, p.lstCorners[1].x);
     EXPECT_LT(p.lstCorners[1].x, p.lstCorners[2].x);

@@ -22,7 +22,7 @@ TEST(DistrictIds, EachKindCountsAloneFromOne) {
     EXPECT_EQ(dis.AddRegion(glm::vec3(0.0f), "b")->ccvRegionId, 2);
     EXPECT_EQ(dis.AddRevivePoint(glm::vec3(0.0f), 10, 90)->ccvPointId, 1);
     EXPECT_EQ(dis.AddPatrol(PatrolType::ROAD, UnitKindDetail::DRONE_01, glm::vec3(0.0f), 150,
-                            DisPropPrice(100, 0, 1))
+                            Price().Fill_Area(100, 0, 1))
                   ->ccvPartolId,
               1);
     auto building = std::make_shared<DisPropUnit>();
@@ -31,7 +31,7 @@ TEST(DistrictIds, EachKindCountsAloneFromOne) {
     EXPECT_EQ(dis.AddGiftEvent(glm::vec3(0.0f), building, 30, true, true)->ccvDisPropGiftEventId,
               2);
     auto match = dis.AddMatchEnergy(MatchType::ENERGY, glm::vec3(0.0f), glm::vec3(0.0f), 120,
-                                    nullptr, nullptr, nullptr, nullptr, 30, DisPropPrice(), 500);
+                                    nullptr, nullptr, nullptr, nullptr, 30, Price(), 500);
     EXPECT_EQ(match->ccvDisPropMatchEnergyId, 1);
     EXPECT_EQ(dis.ccvLast_RegionId, 2);
     EXPECT_EQ(dis.ccvLast_RevivePointId, 1);
@@ -179,7 +179,7 @@ TEST(DisPropRace, OffsetsAreFromTheCentreOnTheGround) {
 
     auto line = race.AddMissionLine(4, MissionLineType::HIVE, glm::vec3(100, 0, 30), 40,
                                     UnitKindDetail::HIVE_01, true, true, true, true, true, 15, 60,
-                                    DisPropPrice(0, 0, 1), nullptr);
+                                    Price().Fill_Area(0, 0, 1), nullptr);
     race.AddMissionPoint(*line, MissionPointType::CREATE, -3, 4, 1, UnitKindDetail::LAUNCHER_01, 1,
                          1, 0);
     ASSERT_EQ(line->lstDisPropMissionPoints.size(), 1u);
@@ -200,19 +200,19 @@ TEST(DisPropMatchEnergy, UnitItemsAreForwardedInOrder) {
     District dis;
     auto match =
         dis.AddMatchEnergy(MatchType::ENERGY, glm::vec3(1, 0, 2), glm::vec3(-5, 0, 5), 130, nullptr,
-                           nullptr, nullptr, nullptr, 30, DisPropPrice(150, 1, 0), 500);
+                           nullptr, nullptr, nullptr, 30, Price().Fill_Area(150, 1, 0), 500);
     dis.AddMatchUnitItem(*match, UnitKindDetail::DRONE_03, 1);
     dis.AddMatchUnitItem(*match, UnitKindDetail::DRONE_04, 5);
     ASSERT_EQ(match->lstMatchUnitItems.size(), 2u);
     EXPECT_EQ(match->lstMatchUnitItems[1].ccvUnitKindDetail, UnitKindDetail::DRONE_04);
     EXPECT_EQ(match->lstMatchUnitItems[1].ccvCount, 5);
-    EXPECT_EQ(match->thePrice, DisPropPrice(150, 1, 0));
+    EXPECT_EQ(match->thePrice, Price().Fill_Area(150, 1, 0));
 }
 
 TEST(DisPropPatrol, StartsForwardAtTheFirstCorner) {
     District dis;
     auto patrol = dis.AddPatrol(PatrolType::ROAD, UnitKindDetail::DRONE_01, glm::vec3(0.0f), 150,
-                                DisPropPrice(100, 0, 1));
+                                Price().Fill_Area(100, 0, 1));
     patrol->AddCorner(glm::vec3(1, 0, 0));
     patrol->AddCorner(glm::vec3(2, 0, 0));
     EXPECT_EQ(patrol->lstCorners.size(), 2u);
