@@ -1,0 +1,539 @@
+#include "engine/physics/physics_world.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/physics/physics_internal.h"
+#include "engine/scene/game_object.h"
+#include "engine/time/frame_driver.h"
+
+namespace eng {
+namespace detail {
+
+namespace {
+
+// Pairs of objects that belong to one body never meet (a body's trigger and its solids).
+struct SameBodyFilter : btOverlapFilterCallback {
+    bool needBroadphaseCollision(btBroadphaseProxy* p0, btBroadphaseProxy* p1) const override {
+        if (!(p0->m_collisionFilterGroup & p1->m_collisionFilterMask)) return false;
+        if (!(p1->m_collisionFilterGroup & p0->m_collisionFilterMask)) return false;
+        const Proxy* a = WorldImpl::proxyOf(static_cast<btCollisionObject*>(p0->m_clientObject));
+        const Proxy* b = WorldImpl::proxyOf(static_cast<btCollisionObject*>(p1->m_clientObject));
+        return !(a && b && a->body && a->body == b->body);
+    }
+};
+
+glm::vec3 absVec(const glm::vec3& v) { return {std::fabs(v.x), std::fabs(v.y), std::fabs(v.z)}; }
+
+// Bullet keeps a margin inside each box; thin boxes need a thinner one.
+std::unique_ptr<btBoxShape> makeBox(const glm::vec3& half) {
+    const glm::vec3 h = glm::max(half, glm::vec3(0.0005f));
+    auto box = std::make_unique<btBoxShape>(toBt(h));
+    box->setMargin(std::min(0.04f, 0.5f * std::min(h.x, std::min(h.y, h.z))));
+    return box;
+}
+
+bool objectLive(const GameObject& o) { return !o.isDestroying() && o.activeInHierarchy(); }
+
+// Per-second drag as Bullet's damping for a step of dt.
+float damping(float drag, float dt) {
+    if (drag <= 0.0f || dt <= 0.0f) return 0.0f;
+    const float keep = std::max(0.0f, 1.0f - drag * dt);
+    return std::clamp(1.0f - std::pow(keep, 1.0f / dt), 0.0f, 1.0f);
+}
+
+template <class T>
+void eraseRec(std::vector<std::unique_ptr<T>>& v, T* rec) {
+    const size_t i = rec->index;
+    if (i + 1 != v.size()) {
+        v[i] = std::move(v.back());
+        v[i]->index = i;
+    }
+    v.pop_back();
+}
+
+}  // namespace
+
+WorldImpl::WorldImpl()
+    : config_(std::make_unique<btDefaultCollisionConfiguration>()),
+      dispatcher_(std::make_unique<btCollisionDispatcher>(config_.get())),
+      broadphase_(std::make_unique<btDbvtBroadphase>()),
+      filter_(std::make_unique<SameBodyFilter>()),
+      solver_(std::make_unique<btSequentialImpulseConstraintSolver>()),
+      world_(std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(),
+                                                       solver_.get(), config_.get())) {
+    world_->setGravity(btVector3(0, PhysicsWorld::kDefaultGravity, 0));
+    world_->getPairCache()->setOverlapFilterCallback(filter_.get());
+    world_->setForceUpdateAllAabbs(false);
+    // Same inputs, same results: no randomised solver order.
+    world_->getSolverInfo().m_solverMode &= ~SOLVER_RANDMIZE_ORDER;
+}
+
+WorldImpl::~WorldImpl() {
+    for (auto& b : bodies_) {
+        removeFromWorld(*b);
+        b->comp->rec_ = nullptr;
+    }
+    for (auto& c : colliders_) {
+        removeFromWorld(*c);
+        c->comp->rec_ = nullptr;
+    }
+    for (auto& w : wheels_) w->comp->rec_ = nullptr;
+    pairs_.clear();
+    bodies_.clear();
+    colliders_.clear();
+    wheels_.clear();
+    world_.reset();
+}
+
+// ---- registration ------------------------------------------------------------------------
+
+void WorldImpl::addBody(Rigidbody* rb) {
+    if (rb->rec_) return;
+    auto rec = std::make_unique<BodyRec>();
+    rec->comp = rb;
+    rec->id = nextId_++;
+    rec->index = bodies_.size();
+    rec->proxy.body = rec.get();
+    rb->rec_ = rec.get();
+    bodies_.push_back(std::move(rec));
+    topologyDirty_ = anyDirty_ = true;
+}
+
+void WorldImpl::removeBody(Rigidbody* rb) {
+    BodyRec* b = rb->rec_;
+    if (!b) return;
+    if (b->body && !b->followsTransform) {
+        rb->velocity_ = toGlm(b->body->getLinearVelocity());
+        rb->angularVelocity_ = toGlm(b->body->getAngularVelocity());
+    }
+    removeFromWorld(*b);
+    for (auto& c : colliders_)
+        if (c->owner == b) {
+            c->owner = nullptr;
+            c->dirty = true;
+        }
+    for (auto& w : wheels_)
+        if (w->owner == b) w->owner = nullptr;
+    rb->rec_ = nullptr;
+    eraseRec(bodies_, b);
+    topologyDirty_ = anyDirty_ = true;
+}
+
+void WorldImpl::addCollider(Collider* c) {
+    if (c->rec_) return;
+    auto rec = std::make_unique<ColliderRec>();
+    rec->comp = c;
+    rec->id = nextId_++;
+    rec->index = colliders_.size();
+    rec->proxy.collider = rec.get();
+    c->rec_ = rec.get();
+    colliders_.push_back(std::move(rec));
+    topologyDirty_ = anyDirty_ = true;
+}
+
+void WorldImpl::removeCollider(Collider* c) {
+    ColliderRec* r = c->rec_;
+    if (!r) return;
+    removeFromWorld(*r);
+    if (BodyRec* b = r->owner) {
+        std::replace(b->children.begin(), b->children.end(), r, static_cast<ColliderRec*>(nullptr));
+        b->dirty = true;
+    }
+    c->rec_ = nullptr;
+    eraseRec(colliders_, r);
+    anyDirty_ = true;
+}
+
+void WorldImpl::addWheel(WheelCollider* w) {
+    if (w->rec_) return;
+    auto rec = std::make_unique<WheelRec>();
+    rec->comp = w;
+    rec->index = wheels_.size();
+    w->rec_ = rec.get();
+    wheels_.push_back(std::move(rec));
+    topologyDirty_ = anyDirty_ = true;
+}
+
+void WorldImpl::removeWheel(WheelCollider* w) {
+    WheelRec* r = w->rec_;
+    if (!r) return;
+    if (BodyRec* b = r->owner) b->wheels.erase(std::remove(b->wheels.begin(), b->wheels.end(), r),
+                                               b->wheels.end());
+    w->rec_ = nullptr;
+    eraseRec(wheels_, r);
+}
+
+BodyRec* WorldImpl::findBody(const GameObject& obj) {
+    for (const GameObject* o = &obj; o; o = o->parent())
+        if (Rigidbody* rb = o->getComponent<Rigidbody>(); rb && rb->rec_) return rb->rec_;
+    return nullptr;
+}
+
+Collider* WorldImpl::colliderOf(const btCollisionObject* o, int childIndex) {
+    const Proxy* p = proxyOf(o);
+    if (!p) return nullptr;
+    if (p->collider) return p->collider->comp;
+    if (!p->body || p->body->children.empty()) return nullptr;
+    const auto& ch = p->body->children;
+    ColliderRec* r = childIndex >= 0 && static_cast<size_t>(childIndex) < ch.size()
+                         ? ch[static_cast<size_t>(childIndex)]
+                         : ch.front();
+    return r ? r->comp : nullptr;
+}
+
+size_t WorldImpl::bodyCount() const {
+    return static_cast<size_t>(std::count_if(bodies_.begin(), bodies_.end(),
+                                             [](auto& b) { return b->inWorld; }));
+}
+
+size_t WorldImpl::staticCount() const {
+    return static_cast<size_t>(std::count_if(colliders_.begin(), colliders_.end(), [](auto& c) {
+        return c->inWorld && !c->trigger;
+    }));
+}
+
+size_t WorldImpl::triggerCount() const {
+    return static_cast<size_t>(std::count_if(colliders_.begin(), colliders_.end(), [](auto& c) {
+        return c->inWorld && c->trigger;
+    }));
+}
+
+// ---- building Bullet objects -----------------------------------------------------------
+
+Pose WorldImpl::colliderPose(const Collider& c, const Pose& objPose) {
+    Pose p = objPose;
+    p.position = objPose.transformPoint(c.boxCenter());
+    return p;
+}
+
+void WorldImpl::removeFromWorld(ColliderRec& c) {
+    if (c.inWorld) world_->removeCollisionObject(c.object.get());
+    c.inWorld = false;
+}
+
+void WorldImpl::removeFromWorld(BodyRec& b) {
+    if (b.inWorld) world_->removeRigidBody(b.body.get());
+    b.inWorld = false;
+}
+
+void WorldImpl::resolveOwners() {
+    for (auto& c : colliders_) {
+        BodyRec* owner = findBody(c->comp->gameObject());
+        if (owner == c->owner) continue;
+        if (c->owner) c->owner->dirty = true;
+        if (owner) owner->dirty = true;
+        c->owner = owner;
+        c->dirty = true;
+    }
+    for (auto& b : bodies_) b->wheels.clear();
+    for (auto& w : wheels_) {
+        w->owner = findBody(w->comp->gameObject());
+        if (w->owner) w->owner->wheels.push_back(w.get());
+    }
+    topologyDirty_ = false;
+}
+
+void WorldImpl::rebuildCollider(ColliderRec& c) {
+    removeFromWorld(c);
+    c.dirty = false;
+    c.trigger = c.comp->isTrigger();
+    c.proxy.body = c.owner;
+    c.proxy.trigger = c.trigger;
+    const bool standalone = !c.owner || c.trigger;
+    if (!standalone || !c.active) {
+        c.object.reset();
+        c.shape.reset();
+        return;
+    }
+    const Pose op = worldPose(c.comp->gameObject());
+    const Pose cp = colliderPose(*c.comp, op);
+    c.shape = makeBox(absVec(c.comp->boxHalfExtents() * op.scale));
+    c.object = std::make_unique<btCollisionObject>();
+    c.object->setCollisionShape(c.shape.get());
+    c.object->setUserPointer(&c.proxy);
+    c.lastWorld = toBt(cp.position, cp.rotation);
+    c.object->setWorldTransform(c.lastWorld);
+    c.object->setInterpolationWorldTransform(c.lastWorld);
+    int flags = c.object->getCollisionFlags();
+    if (c.trigger) {
+        flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE | btCollisionObject::CF_KINEMATIC_OBJECT;
+        c.object->setActivationState(DISABLE_DEACTIVATION);
+        world_->addCollisionObject(c.object.get(), kGroupTrigger, kGroupAll);
+    } else {
+        flags |= btCollisionObject::CF_STATIC_OBJECT;
+        world_->addCollisionObject(c.object.get(), kGroupStatic, kGroupBody | kGroupTrigger);
+    }
+    c.object->setCollisionFlags(flags);
+    c.lastPose = op;
+    c.sweepPending = false;
+    c.inWorld = true;
+}
+
+void WorldImpl::rebuildBody(BodyRec& b) {
+    Rigidbody& rb = *b.comp;
+    glm::vec3 v = rb.velocity_, w = rb.angularVelocity_;
+    if (b.body && !b.followsTransform) {
+        v = toGlm(b.body->getLinearVelocity());
+        w = toGlm(b.body->getAngularVelocity());
+    }
+    rb.velocity_ = v;
+    rb.angularVelocity_ = w;
+    removeFromWorld(b);
+    b.dirty = false;
+    b.body.reset();
+    b.compound.reset();
+    b.childShapes.clear();
+    b.children.clear();
+    b.emptyShape.reset();
+    if (!b.active) return;
+
+    const Pose bp = worldPose(rb.gameObject());
+    const glm::quat inv = glm::inverse(bp.rotation);
+    for (auto& c : colliders_)
+        if (c->owner == &b && c->active && !c->comp->isTrigger()) b.children.push_back(c.get());
+    std::sort(b.children.begin(), b.children.end(),
+              [](const ColliderRec* x, const ColliderRec* y) { return x->id < y->id; });
+
+    btCollisionShape* shape = nullptr;
+    float minHalf = 0.25f;
+    if (!b.children.empty()) {
+        b.compound = std::make_unique<btCompoundShape>();
+        minHalf = 1e9f;
+        for (ColliderRec* c : b.children) {
+            const Pose op = worldPose(c->comp->gameObject());
+            const glm::vec3 half = absVec(c->comp->boxHalfExtents() * op.scale);
+            minHalf = std::min(minHalf, std::min(half.x, std::min(half.y, half.z)));
+            const glm::vec3 local = inv * (op.transformPoint(c->comp->boxCenter()) - bp.position);
+            b.childShapes.push_back(makeBox(half));
+            b.compound->addChildShape(toBt(local, inv * op.rotation), b.childShapes.back().get());
+        }
+        shape = b.compound.get();
+    } else {
+        b.emptyShape = std::make_unique<btSphereShape>(0.01f);
+        shape = b.emptyShape.get();
+    }
+
+    const int c = rb.constraints_;
+    b.followsTransform = rb.kinematic_ || (c & kFreezeAll) == kFreezeAll;
+    const float mass = b.followsTransform ? 0.0f : std::max(rb.mass_, 1e-4f);
+    btVector3 inertia(0, 0, 0);
+    if (mass > 0.0f) {
+        if (b.compound) {
+            b.compound->calculateLocalInertia(mass, inertia);
+        } else {
+            inertia = btVector3(1, 1, 1) * (0.1f * mass);
+        }
+    }
+    btRigidBody::btRigidBodyConstructionInfo info(mass, nullptr, shape, inertia);
+    info.m_startWorldTransform = toBt(bp.position, bp.rotation);
+    info.m_friction = 0.6f;
+    info.m_restitution = 0.0f;
+    info.m_linearDamping = damping(rb.drag_, lastDt_);
+    info.m_angularDamping = damping(rb.angularDrag_, lastDt_);
+    b.body = std::make_unique<btRigidBody>(info);
+    btRigidBody& body = *b.body;
+    body.setUserPointer(&b.proxy);
+    body.setActivationState(DISABLE_DEACTIVATION);
+
+    int group = kGroupBody, mask = kGroupAll;
+    if (b.followsTransform) {
+        if (rb.kinematic_) {
+            body.setCollisionFlags(body.getCollisionFlags() |
+                                   btCollisionObject::CF_KINEMATIC_OBJECT);
+            group = kGroupKinematic;
+            mask = kGroupBody | kGroupTrigger;
+        } else {
+            body.setCollisionFlags(body.getCollisionFlags() | btCollisionObject::CF_STATIC_OBJECT);
+            group = kGroupStatic;
+            mask = kGroupBody | kGroupTrigger;
+        }
+    } else {
+        auto f = [&](int flag) { return (c & flag) ? 0.0f : 1.0f; };
+        body.setLinearFactor(
+            btVector3(f(kFreezePositionX), f(kFreezePositionY), f(kFreezePositionZ)));
+        body.setAngularFactor(
+            btVector3(f(kFreezeRotationX), f(kFreezeRotationY), f(kFreezeRotationZ)));
+        body.setLinearVelocity(toBt(v));
+        body.setAngularVelocity(toBt(w));
+        // Fast small bodies sweep their motion so that they cannot pass thin walls.
+        body.setCcdMotionThreshold(minHalf);
+        body.setCcdSweptSphereRadius(0.9f * minHalf);
+        if (!rb.useGravity_) body.setFlags(body.getFlags() | BT_DISABLE_WORLD_GRAVITY);
+    }
+    if (b.children.empty()) group = mask = 0;
+    world_->addRigidBody(&body, group, mask);
+    if (!rb.useGravity_) body.setGravity(btVector3(0, 0, 0));
+    b.lastPose = bp;
+    b.inWorld = true;
+}
+
+// ---- per-step sync -----------------------------------------------------------------------
+
+void WorldImpl::sync(bool full) {
+    if (!anyDirty_ && !topologyDirty_ && !full) return;
+    if (topologyDirty_) resolveOwners();
+    if (full || anyDirty_) {
+        for (auto& b : bodies_) {
+            const bool a = objectLive(b->comp->gameObject());
+            if (a != b->active) {
+                b->active = a;
+                b->dirty = true;
+            }
+        }
+        for (auto& c : colliders_) {
+            const bool a = c->comp->enabled() && objectLive(c->comp->gameObject());
+            if (a != c->active) {
+                c->active = a;
+                c->dirty = true;
+            }
+        }
+    }
+    for (auto& c : colliders_) {
+        if (!c->dirty) continue;
+        if (c->owner) c->owner->dirty = true;
+        rebuildCollider(*c);
+    }
+    for (auto& b : bodies_)
+        if (b->dirty) rebuildBody(*b);
+    anyDirty_ = false;
+    if (full) {
+        syncBodiesIn();
+        syncCollidersIn();
+    }
+}
+
+void WorldImpl::syncBodiesIn() {
+    for (auto& bp : bodies_) {
+        BodyRec& b = *bp;
+        if (!b.inWorld) continue;
+        const Pose p = worldPose(b.comp->gameObject());
+        if (p == b.lastPose) continue;
+        if (p.scale != b.lastPose.scale) {
+            rebuildBody(b);
+            continue;
+        }
+        const btTransform t = toBt(p.position, p.rotation);
+        b.body->setWorldTransform(t);
+        // Kinematic bodies get their velocity from the move; everything else jumps.
+        if (!b.comp->kinematic_) b.body->setInterpolationWorldTransform(t);
+        world_->updateSingleAabb(b.body.get());
+        b.lastPose = p;
+    }
+}
+
+void WorldImpl::syncCollidersIn() {
+    for (auto& cp : colliders_) {
+        ColliderRec& c = *cp;
+        if (!c.inWorld) continue;
+        const Pose op = worldPose(c.comp->gameObject());
+        if (op == c.lastPose) continue;
+        if (op.scale != c.lastPose.scale) {
+            rebuildCollider(c);
+            continue;
+        }
+        const Pose p = colliderPose(*c.comp, op);
+        const btTransform t = toBt(p.position, p.rotation);
+        if (c.trigger) {
+            const glm::vec3 half = toGlm(c.shape->getHalfExtentsWithMargin());
+            const float step = glm::length(p.position - toGlm(c.lastWorld.getOrigin()));
+            if (step > std::min(half.x, std::min(half.y, half.z))) {
+                c.sweepFrom = c.lastWorld;
+                c.sweepPending = true;
+            }
+        }
+        c.object->setWorldTransform(t);
+        world_->updateSingleAabb(c.object.get());
+        c.lastWorld = t;
+        c.lastPose = op;
+    }
+}
+
+void WorldImpl::applyGatheredForces() {
+    for (auto& b : bodies_) {
+        Rigidbody& rb = *b->comp;
+        if (b->inWorld && !b->followsTransform) {
+            if (rb.force_ != glm::vec3(0.0f)) b->body->applyCentralForce(toBt(rb.force_));
+            if (rb.torque_ != glm::vec3(0.0f)) b->body->applyTorque(toBt(rb.torque_));
+        }
+        rb.force_ = rb.torque_ = glm::vec3(0.0f);
+    }
+}
+
+void WorldImpl::syncBodiesOut() {
+    for (auto& b : bodies_) {
+        if (!b->inWorld || b->followsTransform) continue;
+        const btTransform& t = b->body->getWorldTransform();
+        GameObject& obj = b->comp->gameObject();
+        const glm::vec3 p = toGlm(t.getOrigin());
+        const glm::quat q = glm::normalize(toGlm(t.getRotation()));
+        if (p != b->lastPose.position) obj.transform().setPosition(p);
+        if (q != b->lastPose.rotation) obj.transform().setRotation(q);
+        b->lastPose = worldPose(obj);
+    }
+}
+
+void WorldImpl::setGravity(const glm::vec3& g) {
+    world_->setGravity(toBt(g));
+    for (auto& b : bodies_)
+        if (b->inWorld && !b->followsTransform && b->comp->useGravity_)
+            b->body->setGravity(toBt(g));
+}
+
+void WorldImpl::step(float dt) {
+    if (dt <= 0.0f) return;
+    lastDt_ = dt;
+    sync(true);
+    applyGatheredForces();
+    for (auto& b : bodies_)
+        if (b->inWorld && !b->followsTransform && !b->wheels.empty())
+            WheelSolver::solve(*world_, *b, dt);
+    world_->stepSimulation(dt, 0);
+    ++steps_;
+    syncBodiesOut();
+    for (auto& b : bodies_)
+        if (b->inWorld && !b->wheels.empty()) WheelSolver::updatePoses(*b, dt);
+    std::map<PairKey, PairState> now;
+    gatherContacts(now);
+    sweepMovedTriggers(now);
+    deliverContacts(std::move(now));
+}
+
+}  // namespace detail
+
+// ---- public face ---------------------------------------------------------------------------
+
+PhysicsWorld::PhysicsWorld() : impl_(std::make_unique<detail::WorldImpl>()) {}
+PhysicsWorld::~PhysicsWorld() = default;
+
+glm::vec3 PhysicsWorld::gravity() const { return detail::toGlm(impl_->world().getGravity()); }
+
+void PhysicsWorld::setGravity(const glm::vec3& g) { impl_->setGravity(g); }
+
+void PhysicsWorld::step(float dt) { impl_->step(dt); }
+void PhysicsWorld::syncTransforms() { impl_->sync(true); }
+size_t PhysicsWorld::bodyCount() const { return impl_->bodyCount(); }
+size_t PhysicsWorld::staticCount() const { return impl_->staticCount(); }
+size_t PhysicsWorld::triggerCount() const { return impl_->triggerCount(); }
+long PhysicsWorld::stepCount() const { return impl_->stepCount(); }
+
+namespace {
+std::unique_ptr<PhysicsWorld>& worldSlot() {
+    static std::unique_ptr<PhysicsWorld> w;
+    return w;
+}
+}  // namespace
+
+PhysicsWorld& physics() {
+    auto& w = worldSlot();
+    if (!w) w = std::make_unique<PhysicsWorld>();
+    return *w;
+}
+
+void resetPhysics() { worldSlot() = std::make_unique<PhysicsWorld>(); }
+
+void installPhysics(FrameDriver& driver) {
+    driver.hooks().stepPhysics = [](float dt) { physics().step(dt); };
+}
+
+}  // namespace eng
