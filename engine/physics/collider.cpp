@@ -10,7 +10,9 @@ Collider::~Collider() {
     if (rec_) physics().impl().removeCollider(this);
 }
 
-void Collider::awake() { physics().impl().addCollider(this); }
+void Collider::awake() {
+    physics().impl().addCollider(this);
+}
 
 void Collider::onDestroy() {
     if (rec_) physics().impl().removeCollider(this);
@@ -34,7 +36,9 @@ Rigidbody* Collider::attachedRigidbody() const {
     return nullptr;
 }
 
-uint64_t Collider::physicsId() const { return rec_ ? rec_->id : 0; }
+uint64_t Collider::physicsId() const {
+    return rec_ ? rec_->id : 0;
+}
 
 void BoxCollider::setCenter(const glm::vec3& c) {
     if (c == center_) return;

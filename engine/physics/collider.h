@@ -4,7 +4,6 @@
 // sit on one object. Changes take effect at the next physics step or query.
 
 #include <cstdint>
-
 #include <glm/vec3.hpp>
 
 #include "engine/scene/component.h"
@@ -18,7 +17,7 @@ class WorldImpl;
 }  // namespace detail
 
 class Collider : public Component {
-public:
+  public:
     ~Collider() override;
 
     bool isTrigger() const { return trigger_; }
@@ -35,17 +34,17 @@ public:
     virtual glm::vec3 boxCenter() const = 0;
     virtual glm::vec3 boxHalfExtents() const = 0;
 
-protected:
+  protected:
     void markDirty();
 
-private:
+  private:
     friend class detail::WorldImpl;
     detail::ColliderRec* rec_ = nullptr;
     bool trigger_ = false;
 };
 
 class BoxCollider : public Collider {
-public:
+  public:
     const glm::vec3& center() const { return center_; }
     const glm::vec3& size() const { return size_; }
     void setCenter(const glm::vec3& c);
@@ -54,7 +53,7 @@ public:
     glm::vec3 boxCenter() const override { return center_; }
     glm::vec3 boxHalfExtents() const override { return size_ * 0.5f; }
 
-private:
+  private:
     glm::vec3 center_{0.0f};
     glm::vec3 size_{1.0f};
 };
@@ -62,7 +61,7 @@ private:
 // The flat 1 x 1 square of the built-in quad: in the local x-y plane, facing -z, given a
 // small thickness so that it can be stood on.
 class QuadCollider : public Collider {
-public:
+  public:
     static constexpr float kThickness = 0.01f;
     glm::vec3 boxCenter() const override { return glm::vec3(0.0f); }
     glm::vec3 boxHalfExtents() const override { return {0.5f, 0.5f, kThickness * 0.5f}; }

@@ -127,7 +127,9 @@ std::vector<Weak<Component>> listeners(Collider& c) {
     return out;
 }
 
-bool canHear(Component* c) { return c && c->enabled() && !c->gameObject().isDestroying(); }
+bool canHear(Component* c) {
+    return c && c->enabled() && !c->gameObject().isDestroying();
+}
 
 struct Event {
     const PairState* pair;
@@ -145,13 +147,17 @@ void deliver(const PairState& st, bool enter) {
     if (st.trigger) {
         for (const auto& w : toA)
             if (canHear(w.get()) && objB) {
-                if (enter) w->onTriggerEnter(*objB);
-                else w->onTriggerExit(*objB);
+                if (enter)
+                    w->onTriggerEnter(*objB);
+                else
+                    w->onTriggerExit(*objB);
             }
         for (const auto& w : toB)
             if (canHear(w.get()) && objA) {
-                if (enter) w->onTriggerEnter(*objA);
-                else w->onTriggerExit(*objA);
+                if (enter)
+                    w->onTriggerEnter(*objA);
+                else
+                    w->onTriggerExit(*objA);
             }
         return;
     }
@@ -160,13 +166,17 @@ void deliver(const PairState& st, bool enter) {
     for (auto& p : forB.contacts) p.normal = -p.normal;
     for (const auto& w : toA)
         if (canHear(w.get())) {
-            if (enter) w->onCollisionEnter(forA);
-            else w->onCollisionExit(forA);
+            if (enter)
+                w->onCollisionEnter(forA);
+            else
+                w->onCollisionExit(forA);
         }
     for (const auto& w : toB)
         if (canHear(w.get())) {
-            if (enter) w->onCollisionEnter(forB);
-            else w->onCollisionExit(forB);
+            if (enter)
+                w->onCollisionEnter(forB);
+            else
+                w->onCollisionExit(forB);
         }
 }
 

@@ -17,10 +17,18 @@
 
 namespace eng::detail {
 
-inline btVector3 toBt(const glm::vec3& v) { return btVector3(v.x, v.y, v.z); }
-inline glm::vec3 toGlm(const btVector3& v) { return glm::vec3(v.x(), v.y(), v.z()); }
-inline btQuaternion toBt(const glm::quat& q) { return btQuaternion(q.x, q.y, q.z, q.w); }
-inline glm::quat toGlm(const btQuaternion& q) { return glm::quat(q.w(), q.x(), q.y(), q.z()); }
+inline btVector3 toBt(const glm::vec3& v) {
+    return btVector3(v.x, v.y, v.z);
+}
+inline glm::vec3 toGlm(const btVector3& v) {
+    return glm::vec3(v.x(), v.y(), v.z());
+}
+inline btQuaternion toBt(const glm::quat& q) {
+    return btQuaternion(q.x, q.y, q.z, q.w);
+}
+inline glm::quat toGlm(const btQuaternion& q) {
+    return glm::quat(q.w(), q.x(), q.y(), q.z());
+}
 inline btTransform toBt(const glm::vec3& p, const glm::quat& q) {
     return btTransform(toBt(q), toBt(p));
 }
@@ -87,6 +95,10 @@ struct BodyRec {
     std::vector<WheelRec*> wheels;
     Pose lastPose;
     Proxy proxy;
+    // Continuous collision detection: where the centre of mass was before the step, and how
+    // far it may move in one step before its path is swept.
+    btVector3 stepStart{0, 0, 0};
+    float ccdThreshold = 0.0f;
 };
 
 // A touching pair of colliders, smaller id first.
@@ -103,7 +115,7 @@ struct PairState {
 };
 
 class WorldImpl {
-public:
+  public:
     WorldImpl();
     ~WorldImpl();
 
@@ -133,9 +145,10 @@ public:
     size_t staticCount() const;
     size_t triggerCount() const;
     long stepCount() const { return steps_; }
+    bool simulating() const { return simulating_; }
     float lastDt() const { return lastDt_; }
 
-private:
+  private:
     void resolveOwners();
     void rebuildCollider(ColliderRec& c);
     void rebuildBody(BodyRec& b);
@@ -144,6 +157,7 @@ private:
     void syncBodiesIn();
     void syncCollidersIn();
     void syncBodiesOut();
+    void sweepFastBodies();
     void applyGatheredForces();
     void sweepMovedTriggers(std::map<PairKey, PairState>& pairs);
     void gatherContacts(std::map<PairKey, PairState>& pairs);
@@ -165,17 +179,18 @@ private:
     bool topologyDirty_ = true;
     bool anyDirty_ = true;
     long steps_ = 0;
+    bool simulating_ = false;
     float lastDt_ = 0.02f;
 };
 
 // Wheel suspension and tyre forces of one body, applied as impulses before the Bullet step.
 class WheelSolver {
-public:
+  public:
     static void solve(btDiscreteDynamicsWorld& world, BodyRec& body, float dt);
     // After the step: where each wheel is drawn, and its spin.
     static void updatePoses(BodyRec& body, float dt);
 
-private:
+  private:
     static void castWheel(btDiscreteDynamicsWorld& world, BodyRec& body, WheelCollider& w,
                           float dt);
 };

@@ -23,7 +23,9 @@ struct SameBodyFilter : btOverlapFilterCallback {
     }
 };
 
-glm::vec3 absVec(const glm::vec3& v) { return {std::fabs(v.x), std::fabs(v.y), std::fabs(v.z)}; }
+glm::vec3 absVec(const glm::vec3& v) {
+    return {std::fabs(v.x), std::fabs(v.y), std::fabs(v.z)};
+}
 
 // Bullet keeps a margin inside each box; thin boxes need a thinner one.
 std::unique_ptr<btBoxShape> makeBox(const glm::vec3& half) {
@@ -33,7 +35,9 @@ std::unique_ptr<btBoxShape> makeBox(const glm::vec3& half) {
     return box;
 }
 
-bool objectLive(const GameObject& o) { return !o.isDestroying() && o.activeInHierarchy(); }
+bool objectLive(const GameObject& o) {
+    return !o.isDestroying() && o.activeInHierarchy();
+}
 
 // Per-second drag as Bullet's damping for a step of dt.
 float damping(float drag, float dt) {
@@ -158,8 +162,8 @@ void WorldImpl::addWheel(WheelCollider* w) {
 void WorldImpl::removeWheel(WheelCollider* w) {
     WheelRec* r = w->rec_;
     if (!r) return;
-    if (BodyRec* b = r->owner) b->wheels.erase(std::remove(b->wheels.begin(), b->wheels.end(), r),
-                                               b->wheels.end());
+    if (BodyRec* b = r->owner)
+        b->wheels.erase(std::remove(b->wheels.begin(), b->wheels.end(), r), b->wheels.end());
     w->rec_ = nullptr;
     eraseRec(wheels_, r);
 }
@@ -183,20 +187,18 @@ Collider* WorldImpl::colliderOf(const btCollisionObject* o, int childIndex) {
 }
 
 size_t WorldImpl::bodyCount() const {
-    return static_cast<size_t>(std::count_if(bodies_.begin(), bodies_.end(),
-                                             [](auto& b) { return b->inWorld; }));
+    return static_cast<size_t>(
+        std::count_if(bodies_.begin(), bodies_.end(), [](auto& b) { return b->inWorld; }));
 }
 
 size_t WorldImpl::staticCount() const {
-    return static_cast<size_t>(std::count_if(colliders_.begin(), colliders_.end(), [](auto& c) {
-        return c->inWorld && !c->trigger;
-    }));
+    return static_cast<size_t>(std::count_if(colliders_.begin(), colliders_.end(),
+                                             [](auto& c) { return c->inWorld && !c->trigger; }));
 }
 
 size_t WorldImpl::triggerCount() const {
-    return static_cast<size_t>(std::count_if(colliders_.begin(), colliders_.end(), [](auto& c) {
-        return c->inWorld && c->trigger;
-    }));
+    return static_cast<size_t>(std::count_if(colliders_.begin(), colliders_.end(),
+                                             [](auto& c) { return c->inWorld && c->trigger; }));
 }
 
 // ---- building Bullet objects -----------------------------------------------------------
@@ -259,7 +261,7 @@ void WorldImpl::rebuildCollider(ColliderRec& c) {
     if (c.trigger) {
         flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE | btCollisionObject::CF_KINEMATIC_OBJECT;
         c.object->setActivationState(DISABLE_DEACTIVATION);
-        world_->addCollisionObject(c.object.get(), kGroupTrigger, kGroupAll);
+        world_->addCollisionObject(c.object.get(), kGroupTrigger, kGroupAll & ~kGroupTrigger);
     } else {
         flags |= btCollisionObject::CF_STATIC_OBJECT;
         world_->addCollisionObject(c.object.get(), kGroupStatic, kGroupBody | kGroupTrigger);
@@ -354,11 +356,10 @@ void WorldImpl::rebuildBody(BodyRec& b) {
             btVector3(f(kFreezePositionX), f(kFreezePositionY), f(kFreezePositionZ)));
         body.setAngularFactor(
             btVector3(f(kFreezeRotationX), f(kFreezeRotationY), f(kFreezeRotationZ)));
-        body.setLinearVelocity(toBt(v));
-        body.setAngularVelocity(toBt(w));
+        body.setLinearVelocity(toBt(v) * body.getLinearFactor());
+        body.setAngularVelocity(toBt(w) * body.getAngularFactor());
         // Fast small bodies sweep their motion so that they cannot pass thin walls.
-        body.setCcdMotionThreshold(minHalf);
-        body.setCcdSweptSphereRadius(0.9f * minHalf);
+        b.ccdThreshold = b.children.empty() ? 0.0f : minHalf;
         if (!rb.useGravity_) body.setFlags(body.getFlags() | BT_DISABLE_WORLD_GRAVITY);
     }
     if (b.children.empty()) group = mask = 0;
@@ -473,6 +474,46 @@ void WorldImpl::syncBodiesOut() {
     }
 }
 
+namespace {
+
+// The first solid thing on a moving body's path, other than its own parts and triggers.
+struct PathBlocker : btCollisionWorld::ClosestConvexResultCallback {
+    using ClosestConvexResultCallback::ClosestConvexResultCallback;
+    const BodyRec* self = nullptr;
+    bool needsCollision(btBroadphaseProxy* proxy) const override {
+        const Proxy* p = WorldImpl::proxyOf(static_cast<btCollisionObject*>(proxy->m_clientObject));
+        return p && !p->trigger && p->body != self;
+    }
+};
+
+}  // namespace
+
+// Bullet sweeps only convex bodies; ours are compounds, so the path of every body that moved
+// further than its own smallest half size this step is swept here, and the body is put back
+// where it first touches. The next step's contact then stops it.
+void WorldImpl::sweepFastBodies() {
+    for (auto& bp : bodies_) {
+        BodyRec& b = *bp;
+        if (!b.inWorld || b.followsTransform || b.ccdThreshold <= 0.0f) continue;
+        btRigidBody& body = *b.body;
+        const btVector3 end = body.getCenterOfMassPosition();
+        const btVector3 motion = end - b.stepStart;
+        if (motion.length2() <= b.ccdThreshold * b.ccdThreshold) continue;
+        btSphereShape sphere(0.9f * b.ccdThreshold);
+        btTransform from = body.getWorldTransform(), to = from;
+        from.setOrigin(b.stepStart);
+        PathBlocker cb(b.stepStart, end);
+        cb.self = &b;
+        world_->convexSweepTest(&sphere, from, to, cb);
+        if (!cb.hasHit() || cb.m_closestHitFraction >= 1.0f) continue;
+        btTransform t = body.getWorldTransform();
+        t.setOrigin(b.stepStart + motion * cb.m_closestHitFraction);
+        body.setWorldTransform(t);
+        body.setInterpolationWorldTransform(t);
+        world_->updateSingleAabb(&body);
+    }
+}
+
 void WorldImpl::setGravity(const glm::vec3& g) {
     world_->setGravity(toBt(g));
     for (auto& b : bodies_)
@@ -488,8 +529,13 @@ void WorldImpl::step(float dt) {
     for (auto& b : bodies_)
         if (b->inWorld && !b->followsTransform && !b->wheels.empty())
             WheelSolver::solve(*world_, *b, dt);
+    for (auto& b : bodies_)
+        if (b->inWorld) b->stepStart = b->body->getCenterOfMassPosition();
+    simulating_ = true;
     world_->stepSimulation(dt, 0);
+    simulating_ = false;
     ++steps_;
+    sweepFastBodies();
     syncBodiesOut();
     for (auto& b : bodies_)
         if (b->inWorld && !b->wheels.empty()) WheelSolver::updatePoses(*b, dt);
@@ -506,16 +552,35 @@ void WorldImpl::step(float dt) {
 PhysicsWorld::PhysicsWorld() : impl_(std::make_unique<detail::WorldImpl>()) {}
 PhysicsWorld::~PhysicsWorld() = default;
 
-glm::vec3 PhysicsWorld::gravity() const { return detail::toGlm(impl_->world().getGravity()); }
+glm::vec3 PhysicsWorld::gravity() const {
+    return detail::toGlm(impl_->world().getGravity());
+}
 
-void PhysicsWorld::setGravity(const glm::vec3& g) { impl_->setGravity(g); }
+void PhysicsWorld::setGravity(const glm::vec3& g) {
+    impl_->setGravity(g);
+}
 
-void PhysicsWorld::step(float dt) { impl_->step(dt); }
-void PhysicsWorld::syncTransforms() { impl_->sync(true); }
-size_t PhysicsWorld::bodyCount() const { return impl_->bodyCount(); }
-size_t PhysicsWorld::staticCount() const { return impl_->staticCount(); }
-size_t PhysicsWorld::triggerCount() const { return impl_->triggerCount(); }
-long PhysicsWorld::stepCount() const { return impl_->stepCount(); }
+void PhysicsWorld::step(float dt) {
+    impl_->step(dt);
+}
+void PhysicsWorld::syncTransforms() {
+    impl_->sync(true);
+}
+size_t PhysicsWorld::bodyCount() const {
+    return impl_->bodyCount();
+}
+size_t PhysicsWorld::staticCount() const {
+    return impl_->staticCount();
+}
+size_t PhysicsWorld::triggerCount() const {
+    return impl_->triggerCount();
+}
+long PhysicsWorld::stepCount() const {
+    return impl_->stepCount();
+}
+bool PhysicsWorld::isSimulating() const {
+    return impl_->simulating();
+}
 
 namespace {
 std::unique_ptr<PhysicsWorld>& worldSlot() {
@@ -530,7 +595,9 @@ PhysicsWorld& physics() {
     return *w;
 }
 
-void resetPhysics() { worldSlot() = std::make_unique<PhysicsWorld>(); }
+void resetPhysics() {
+    worldSlot() = std::make_unique<PhysicsWorld>();
+}
 
 void installPhysics(FrameDriver& driver) {
     driver.hooks().stepPhysics = [](float dt) { physics().step(dt); };

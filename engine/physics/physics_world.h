@@ -5,10 +5,9 @@
 // (collision and trigger enter/exit). Nothing is created or destroyed inside Bullet's step.
 
 #include <cstddef>
-#include <memory>
-
 #include <glm/gtc/quaternion.hpp>
 #include <glm/vec3.hpp>
+#include <memory>
 
 #include "engine/physics/physics_types.h"
 
@@ -20,7 +19,7 @@ class WorldImpl;
 }
 
 class PhysicsWorld {
-public:
+  public:
     static constexpr float kDefaultGravity = -9.81f;
 
     PhysicsWorld();
@@ -51,10 +50,12 @@ public:
     size_t staticCount() const;
     size_t triggerCount() const;
     long stepCount() const;
+    // True only while Bullet itself is stepping (never during a component callback).
+    bool isSimulating() const;
 
     detail::WorldImpl& impl() { return *impl_; }
 
-private:
+  private:
     std::unique_ptr<detail::WorldImpl> impl_;
 };
 

@@ -16,7 +16,9 @@ Rigidbody::~Rigidbody() {
     if (rec_) physics().impl().removeBody(this);
 }
 
-void Rigidbody::awake() { physics().impl().addBody(this); }
+void Rigidbody::awake() {
+    physics().impl().addBody(this);
+}
 
 void Rigidbody::onDestroy() {
     if (rec_) physics().impl().removeBody(this);
@@ -71,7 +73,9 @@ glm::vec3 Rigidbody::velocity() const {
 
 void Rigidbody::setVelocity(const glm::vec3& v) {
     velocity_ = v;
-    if (btRigidBody* b = liveBody(rec_)) b->setLinearVelocity(detail::toBt(v));
+    // Frozen axes stay frozen whatever the caller asks for.
+    if (btRigidBody* b = liveBody(rec_))
+        b->setLinearVelocity(detail::toBt(v) * b->getLinearFactor());
 }
 
 glm::vec3 Rigidbody::angularVelocity() const {
@@ -81,7 +85,8 @@ glm::vec3 Rigidbody::angularVelocity() const {
 
 void Rigidbody::setAngularVelocity(const glm::vec3& w) {
     angularVelocity_ = w;
-    if (btRigidBody* b = liveBody(rec_)) b->setAngularVelocity(detail::toBt(w));
+    if (btRigidBody* b = liveBody(rec_))
+        b->setAngularVelocity(detail::toBt(w) * b->getAngularFactor());
 }
 
 glm::vec3 Rigidbody::pointVelocity(const glm::vec3& p) const {
@@ -105,10 +110,18 @@ void Rigidbody::applyAtOnce(const glm::vec3& linear, const glm::vec3& angular) {
 void Rigidbody::addForce(const glm::vec3& f, ForceMode mode) {
     const float m = mass_ > 0.0f ? mass_ : 1.0f;
     switch (mode) {
-        case ForceMode::Force: force_ += f; break;
-        case ForceMode::Acceleration: force_ += f * m; break;
-        case ForceMode::Impulse: applyAtOnce(f / m, glm::vec3(0.0f)); break;
-        case ForceMode::VelocityChange: applyAtOnce(f, glm::vec3(0.0f)); break;
+        case ForceMode::Force:
+            force_ += f;
+            break;
+        case ForceMode::Acceleration:
+            force_ += f * m;
+            break;
+        case ForceMode::Impulse:
+            applyAtOnce(f / m, glm::vec3(0.0f));
+            break;
+        case ForceMode::VelocityChange:
+            applyAtOnce(f, glm::vec3(0.0f));
+            break;
     }
 }
 

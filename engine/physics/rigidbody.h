@@ -19,7 +19,7 @@ class WorldImpl;
 }  // namespace detail
 
 class Rigidbody : public Component {
-public:
+  public:
     ~Rigidbody() override;
 
     float mass() const { return mass_; }
@@ -52,7 +52,7 @@ public:
     void awake() override;
     void onDestroy() override;
 
-private:
+  private:
     friend class detail::WorldImpl;
     void markDirty();
     void applyAtOnce(const glm::vec3& linear, const glm::vec3& angular);

@@ -13,7 +13,9 @@ WheelCollider::~WheelCollider() {
     if (rec_) physics().impl().removeWheel(this);
 }
 
-void WheelCollider::awake() { physics().impl().addWheel(this); }
+void WheelCollider::awake() {
+    physics().impl().addWheel(this);
+}
 
 void WheelCollider::onDestroy() {
     if (rec_) physics().impl().removeWheel(this);

@@ -40,7 +40,7 @@ struct WheelHit {
 };
 
 class WheelCollider : public Component {
-public:
+  public:
     ~WheelCollider() override;
 
     // Wheel centre in the object's local space and radius (scaled by the object's scale).
@@ -74,7 +74,7 @@ public:
     void awake() override;
     void onDestroy() override;
 
-private:
+  private:
     friend class detail::WorldImpl;
     friend class detail::WheelSolver;
     detail::WheelRec* rec_ = nullptr;

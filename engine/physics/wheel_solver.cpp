@@ -63,7 +63,9 @@ float denominator(const btRigidBody& b, const btVector3& r, const btVector3& d) 
     return b.getInvMass() * dl.dot(d) + dw.dot(r.cross(d));
 }
 
-float inverseOf(float d) { return d > 1e-9f ? 1.0f / d : 0.0f; }
+float inverseOf(float d) {
+    return d > 1e-9f ? 1.0f / d : 0.0f;
+}
 
 struct Tyre {
     WheelCollider* w = nullptr;
@@ -80,8 +82,8 @@ struct Tyre {
 void spinInAir(WheelCollider& w, float radius, float dt, float& spin) {
     const float inertia = std::max(1e-4f, 0.5f * w.mass * radius * radius);
     spin += w.motorTorque / inertia * dt;
-    const float stop = (std::max(0.0f, w.brakeTorque) + w.wheelDampingRate * std::fabs(spin)) *
-                       dt / inertia;
+    const float stop =
+        (std::max(0.0f, w.brakeTorque) + w.wheelDampingRate * std::fabs(spin)) * dt / inertia;
     spin = std::fabs(spin) <= stop ? 0.0f : spin - std::copysign(stop, spin);
 }
 
@@ -114,8 +116,8 @@ void WheelSolver::castWheel(btDiscreteDynamicsWorld& world, BodyRec& body, Wheel
     const float sprung = mass / static_cast<float>(std::max<size_t>(1, body.wheels.size()));
     const JointSpring& s = w.suspensionSpring;
     const float target = std::clamp(s.targetPosition, 0.0f, 1.0f) * f.travel;
-    const float force = std::max(0.0f, sprung * rb.getGravity().length() +
-                                           s.spring * (c - target) + s.damper * rate);
+    const float force = std::max(
+        0.0f, sprung * rb.getGravity().length() + s.spring * (c - target) + s.damper * rate);
     const btVector3 rel = cb.m_hitPointWorld - rb.getCenterOfMassPosition();
     rb.applyImpulse(toBt(f.up) * (force * dt), rel);
 
@@ -177,8 +179,8 @@ void WheelSolver::solve(btDiscreteDynamicsWorld& world, BodyRec& body, float dt)
         for (Tyre& t : tyres) {
             const btVector3 v =
                 rb.getLinearVelocity() + gravityStep + rb.getAngularVelocity().cross(t.rel);
-            float along = std::clamp(t.accLong - v.dot(t.fwd) * t.massF, t.drive - t.hold,
-                                     t.drive + t.hold);
+            float along =
+                std::clamp(t.accLong - v.dot(t.fwd) * t.massF, t.drive - t.hold, t.drive + t.hold);
             float across = t.accLat - v.dot(t.side) * t.massS;
             const float gripF = t.w->forwardFriction * t.load * dt;
             const float gripS = t.w->sidewaysFriction * t.load * dt;
@@ -186,7 +188,8 @@ void WheelSolver::solve(btDiscreteDynamicsWorld& world, BodyRec& body, float dt)
             if (gripF <= 0.0f || gripS <= 0.0f) {
                 along = across = 0.0f;
             } else {
-                const float e = (along / gripF) * (along / gripF) + (across / gripS) * (across / gripS);
+                const float e =
+                    (along / gripF) * (along / gripF) + (across / gripS) * (across / gripS);
                 if (e > 1.0f) {
                     const float k = 1.0f / std::sqrt(e);
                     along *= k;
