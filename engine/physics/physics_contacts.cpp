@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "engine/physics/box_queries.h"
 #include "engine/physics/physics_internal.h"
 #include "engine/scene/game_object.h"
 
@@ -34,30 +35,6 @@ PairState& pairFor(std::map<PairKey, PairState>& pairs, Collider* ca, Collider* 
     }
     return it->second;
 }
-
-// Every solid object a box sweep passes through.
-struct AllHitsCallback : btCollisionWorld::ConvexResultCallback {
-    const btCollisionObject* self = nullptr;
-    const BodyRec* selfBody = nullptr;
-    struct Hit {
-        const btCollisionObject* object;
-        int child;
-        btVector3 point, normal;
-    };
-    std::vector<Hit> hits;
-
-    bool needsCollision(btBroadphaseProxy* proxy) const override {
-        const auto* o = static_cast<const btCollisionObject*>(proxy->m_clientObject);
-        if (o == self) return false;
-        const Proxy* p = WorldImpl::proxyOf(o);
-        return p && !p->trigger && !(selfBody && p->body == selfBody);
-    }
-    btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r, bool) override {
-        const int child = r.m_localShapeInfo ? r.m_localShapeInfo->m_triangleIndex : -1;
-        hits.push_back({r.m_hitCollisionObject, child, r.m_hitPointLocal, r.m_hitNormalLocal});
-        return m_closestHitFraction;  // keep going: every object counts
-    }
-};
 
 }  // namespace
 
@@ -100,16 +77,22 @@ void WorldImpl::sweepMovedTriggers(std::map<PairKey, PairState>& now) {
         if (!c.sweepPending) continue;
         c.sweepPending = false;
         if (!c.inWorld || !c.trigger) continue;
-        AllHitsCallback cb;
-        cb.self = c.object.get();
-        cb.selfBody = c.owner;
-        world_->convexSweepTest(c.shape.get(), c.sweepFrom, c.lastWorld, cb);
-        for (const auto& h : cb.hits) {
-            Collider* other = colliderOf(h.object, h.child);
-            if (!other || other == c.comp) continue;
+        const btCollisionObject* self = c.object.get();
+        const BodyRec* selfBody = c.owner;
+        const auto other = [&](const btCollisionObject* o) {
+            const Proxy* p = proxyOf(o);
+            return o != self && p && !p->trigger && !(selfBody && p->body == selfBody);
+        };
+        std::vector<BoxHit> hits;
+        sweepBoxesAll(*world_, c.sweepFrom, c.shape->getHalfExtentsWithMargin(),
+                      c.lastWorld.getOrigin() - c.sweepFrom.getOrigin(), other, hits);
+        for (const BoxHit& h : hits) {
+            Collider* touched = colliderOf(h.object, h.child);
+            if (!touched || touched == c.comp) continue;
             bool swapped = false;
-            PairState& st = pairFor(now, c.comp, other, true, swapped);
-            if (st.points.empty()) st.points.push_back({toGlm(h.point), toGlm(h.normal)});
+            PairState& st = pairFor(now, c.comp, touched, true, swapped);
+            if (st.points.empty())
+                st.points.push_back({toGlm(h.point), swapped ? toGlm(h.normal) : -toGlm(h.normal)});
         }
     }
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/physics/box_queries.h"
 #include "engine/physics/physics_internal.h"
 #include "engine/scene/game_object.h"
 #include "engine/time/frame_driver.h"
@@ -474,23 +475,10 @@ void WorldImpl::syncBodiesOut() {
     }
 }
 
-namespace {
-
-// The first solid thing on a moving body's path, other than its own parts and triggers.
-struct PathBlocker : btCollisionWorld::ClosestConvexResultCallback {
-    using ClosestConvexResultCallback::ClosestConvexResultCallback;
-    const BodyRec* self = nullptr;
-    bool needsCollision(btBroadphaseProxy* proxy) const override {
-        const Proxy* p = WorldImpl::proxyOf(static_cast<btCollisionObject*>(proxy->m_clientObject));
-        return p && !p->trigger && p->body != self;
-    }
-};
-
-}  // namespace
-
 // Bullet sweeps only convex bodies; ours are compounds, so the path of every body that moved
-// further than its own smallest half size this step is swept here, and the body is put back
-// where it first touches. The next step's contact then stops it.
+// further than its own smallest half size this step is swept here (as a cube a little smaller
+// than that), and the body is put back where it first touches. The next step's contact then
+// stops it.
 void WorldImpl::sweepFastBodies() {
     for (auto& bp : bodies_) {
         BodyRec& b = *bp;
@@ -499,15 +487,20 @@ void WorldImpl::sweepFastBodies() {
         const btVector3 end = body.getCenterOfMassPosition();
         const btVector3 motion = end - b.stepStart;
         if (motion.length2() <= b.ccdThreshold * b.ccdThreshold) continue;
-        btSphereShape sphere(0.9f * b.ccdThreshold);
-        btTransform from = body.getWorldTransform(), to = from;
+        const BodyRec* self = &b;
+        const auto blocker = [self](const btCollisionObject* o) {
+            const Proxy* p = proxyOf(o);
+            return p && !p->trigger && p->body != self;
+        };
+        btTransform from = body.getWorldTransform();
         from.setOrigin(b.stepStart);
-        PathBlocker cb(b.stepStart, end);
-        cb.self = &b;
-        world_->convexSweepTest(&sphere, from, to, cb);
-        if (!cb.hasHit() || cb.m_closestHitFraction >= 1.0f) continue;
+        const float r = 0.9f * b.ccdThreshold;
+        BoxHit hit;
+        if (!sweepBoxes(*world_, from, btVector3(r, r, r), motion, blocker, hit)) continue;
+        // Already touching at the start: the contact solver deals with it.
+        if (hit.entry <= 0.0f || hit.fraction >= 1.0f) continue;
         btTransform t = body.getWorldTransform();
-        t.setOrigin(b.stepStart + motion * cb.m_closestHitFraction);
+        t.setOrigin(b.stepStart + motion * hit.fraction);
         body.setWorldTransform(t);
         body.setInterpolationWorldTransform(t);
         world_->updateSingleAabb(&body);

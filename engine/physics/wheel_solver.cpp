@@ -12,6 +12,7 @@
 #include <cmath>
 #include <vector>
 
+#include "engine/physics/box_queries.h"
 #include "engine/physics/physics_internal.h"
 #include "engine/scene/game_object.h"
 
@@ -22,20 +23,6 @@ namespace {
 constexpr int kIterations = 6;
 constexpr float kTwoPi = 6.28318530718f;
 constexpr float kRpmPerRadPerSec = 60.0f / kTwoPi;
-
-struct RayIgnoringBody : btCollisionWorld::ClosestRayResultCallback {
-    using ClosestRayResultCallback::ClosestRayResultCallback;
-    const BodyRec* self = nullptr;
-    int child = -1;
-    bool needsCollision(btBroadphaseProxy* proxy) const override {
-        const Proxy* p = WorldImpl::proxyOf(static_cast<btCollisionObject*>(proxy->m_clientObject));
-        return p && !p->trigger && p->body != self;
-    }
-    btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorld) override {
-        child = r.m_localShapeInfo ? r.m_localShapeInfo->m_triangleIndex : -1;
-        return ClosestRayResultCallback::addSingleResult(r, normalInWorld);
-    }
-};
 
 struct WheelFrame {
     Pose pose;
@@ -95,17 +82,19 @@ void WheelSolver::castWheel(btDiscreteDynamicsWorld& world, BodyRec& body, Wheel
     const WheelFrame f = frameOf(w);
     const float reach = f.travel + f.radius;
     const btVector3 from = toBt(f.origin), to = toBt(f.origin - f.up * reach);
-    RayIgnoringBody cb(from, to);
-    cb.self = &body;
-    world.rayTest(from, to, cb);
-    if (!cb.hasHit()) {
+    const auto ground = [&body](const btCollisionObject* o) {
+        const Proxy* p = WorldImpl::proxyOf(o);
+        return p && !p->trigger && p->body != &body;
+    };
+    BoxHit hit;
+    if (!rayBoxes(world, from, to, ground, hit)) {
         w.grounded_ = false;
         w.compression_ = 0.0f;
         w.lastCompression_ = -1.0f;
         w.hit_ = WheelHit{};
         return;
     }
-    const float dist = cb.m_closestHitFraction * reach;
+    const float dist = hit.fraction * reach;
     const float c = std::clamp(f.travel - (dist - f.radius), 0.0f, f.travel);
     const float rate = w.lastCompression_ < 0.0f ? 0.0f : (c - w.lastCompression_) / dt;
     w.lastCompression_ = c;
@@ -118,14 +107,14 @@ void WheelSolver::castWheel(btDiscreteDynamicsWorld& world, BodyRec& body, Wheel
     const float target = std::clamp(s.targetPosition, 0.0f, 1.0f) * f.travel;
     const float force = std::max(
         0.0f, sprung * rb.getGravity().length() + s.spring * (c - target) + s.damper * rate);
-    const btVector3 rel = cb.m_hitPointWorld - rb.getCenterOfMassPosition();
+    const btVector3 rel = hit.point - rb.getCenterOfMassPosition();
     rb.applyImpulse(toBt(f.up) * (force * dt), rel);
 
-    Collider* other = WorldImpl::colliderOf(cb.m_collisionObject, cb.child);
+    Collider* other = WorldImpl::colliderOf(hit.object, hit.child);
     w.hit_ = WheelHit{};
     w.hit_.gameObject = other ? &other->gameObject() : nullptr;
-    w.hit_.point = toGlm(cb.m_hitPointWorld);
-    w.hit_.normal = toGlm(cb.m_hitNormalWorld.normalized());
+    w.hit_.point = toGlm(hit.point);
+    w.hit_.normal = toGlm(hit.normal);
     w.hit_.force = force;
 }
 

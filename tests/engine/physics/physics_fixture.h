@@ -38,8 +38,11 @@ class PhysicsTest : public ::testing::Test {
         go->addComponent<eng::BoxCollider>()->setSize(size);
         return go;
     }
-    eng::GameObject* ground(float half = 100.0f) {
-        eng::GameObject* g = box("goGround", {0, -0.5f, 0}, {2 * half, 1, 2 * half});
+    // The floor as the world builder lays it: a box of local size 3000 x 1 x 3000 on an
+    // object scaled 3000 x 1 x 3000, its top face at height 0.
+    eng::GameObject* ground() {
+        eng::GameObject* g = box("goGround", {0, -0.5f, 0}, {3000, 1, 3000});
+        g->transform().setLocalScale({3000, 1, 3000});
         g->setTag("Ground");
         return g;
     }

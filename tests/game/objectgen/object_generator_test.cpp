@@ -25,7 +25,8 @@ class ObjectGenerator : public ::testing::Test {
         gen = go->addComponent<ih::MbvObjectGenerator>();
         gen->InitComp();
         // The floor as the world builder lays it: top face at height 0, tagged "Ground".
-        eng::GameObject* floor = block("goBasement", {0, -0.5f, 0}, {600, 1, 600});
+        eng::GameObject* floor = block("goBasement", {0, -0.5f, 0}, {3000, 1, 3000});
+        floor->transform().setLocalScale({3000, 1, 3000});
         floor->setTag("Ground");
     }
     void TearDown() override {
