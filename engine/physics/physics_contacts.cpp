@@ -92,7 +92,7 @@ void WorldImpl::sweepMovedTriggers(std::map<PairKey, PairState>& now) {
             bool swapped = false;
             PairState& st = pairFor(now, c.comp, touched, true, swapped);
             if (st.points.empty())
-                st.points.push_back({toGlm(h.point), swapped ? toGlm(h.normal) : -toGlm(h.normal)});
+                st.points.push_back({toGlm(h.point), swapped ? -toGlm(h.normal) : toGlm(h.normal)});
         }
     }
 }

@@ -439,7 +439,8 @@ void WorldImpl::syncCollidersIn() {
         if (c.trigger) {
             const glm::vec3 half = toGlm(c.shape->getHalfExtentsWithMargin());
             const float step = glm::length(p.position - toGlm(c.lastWorld.getOrigin()));
-            if (step > std::min(half.x, std::min(half.y, half.z))) {
+            // Several syncs before one step keep the path from the first.
+            if (!c.sweepPending && step > std::min(half.x, std::min(half.y, half.z))) {
                 c.sweepFrom = c.lastWorld;
                 c.sweepPending = true;
             }

@@ -108,19 +108,28 @@ TEST_F(Contacts, FastSmallBodyIsStoppedByAThinWall) {
     EXPECT_EQ(rec->events.front(), "enter wall");
 }
 
-TEST_F(Contacts, ProjectileMovedByItsTransformCannotSkipAThinWall) {
-    box("wall", {0, 5, 10}, {10, 10, 0.2f});
-    eng::GameObject* shot = box("shot", {0, 5, 0.5f}, {0.1f, 0.1f, 0.4f});
-    shot->getComponent<eng::BoxCollider>()->setIsTrigger(true);
-    body(shot, 1.0f)->setIsKinematic(true);
-    auto* rec = shot->addComponent<Recorder>();
-    // Two units per step, straight through the wall between two steps.
-    for (int i = 0; i < 10; ++i) {
-        shot->transform().translate({0, 0, 2.0f}, eng::Space::World);
-        steps(1);
+TEST_F(Contacts, FastTriggersCannotSkipAThinWall) {
+    // Two units per step, straight through the wall between two steps: moved by setting the
+    // transform (kinematic), or flown by its velocity.
+    for (const bool byTransform : {true, false}) {
+        eng::sceneManager().reset();
+        eng::resetPhysics();
+        box("wall", {0, 5, 10}, {10, 10, 0.2f});
+        eng::GameObject* shot = box("shot", {0, 5, 0.5f}, {0.1f, 0.1f, 0.4f});
+        shot->getComponent<eng::BoxCollider>()->setIsTrigger(true);
+        auto* rb = body(shot, 1.0f);
+        rb->setIsKinematic(byTransform);
+        rb->setUseGravity(false);
+        if (!byTransform) rb->setVelocity({0, 0, 100});
+        auto* rec = shot->addComponent<Recorder>();
+        for (int i = 0; i < 10; ++i) {
+            if (byTransform) shot->transform().translate({0, 0, 2.0f}, eng::Space::World);
+            steps(1);
+        }
+        ASSERT_FALSE(rec->events.empty()) << byTransform;
+        EXPECT_EQ(rec->events.front(), "tenter wall") << byTransform;
+        EXPECT_GT(shot->transform().position().z, 15.0f);  // a trigger flies on
     }
-    ASSERT_FALSE(rec->events.empty());
-    EXPECT_EQ(rec->events.front(), "tenter wall");
 }
 
 }  // namespace
