@@ -87,6 +87,7 @@ void WorldImpl::sweepMovedTriggers(std::map<PairKey, PairState>& now) {
         sweepBoxesAll(*world_, c.sweepFrom, c.shape->getHalfExtentsWithMargin(),
                       c.lastWorld.getOrigin() - c.sweepFrom.getOrigin(), other, hits);
         for (const BoxHit& h : hits) {
+            if (h.entry < 0.0f) continue;  // touching where it started: the last step saw it
             Collider* touched = colliderOf(h.object, h.child);
             if (!touched || touched == c.comp) continue;
             bool swapped = false;

@@ -95,6 +95,18 @@ TEST_F(Contacts, TriggersReportBothWaysAndIgnoreTheirOwnBody) {
     EXPECT_FALSE(zoneRec->calledInsideStep);
 }
 
+TEST_F(Contacts, ATriggerWithoutABodyStillSensesStaticColliders) {
+    box("wall", {0, 1, 0}, {4, 2, 0.3f});
+    eng::GameObject* shot = box("shot", {0, 1, 0.1f}, {0.2f, 0.2f, 0.6f});  // inside the wall
+    shot->getComponent<eng::BoxCollider>()->setIsTrigger(true);
+    auto* rec = shot->addComponent<Recorder>();
+    steps(2);
+    EXPECT_EQ(rec->events, std::vector<std::string>{"tenter wall"});
+    shot->transform().setPosition({0, 1, 0.6f});  // out again
+    steps(2);
+    EXPECT_EQ(rec->events.back(), "texit wall");
+}
+
 TEST_F(Contacts, FastSmallBodyIsStoppedByAThinWall) {
     box("wall", {0, 5, 10}, {10, 10, 0.1f});
     eng::GameObject* shot = box("shot", {0, 5, 0}, {0.1f, 0.1f, 0.1f});

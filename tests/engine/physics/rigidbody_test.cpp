@@ -158,6 +158,30 @@ TEST_F(Bodies, DestroyedObjectsAndOldScenesLeaveTheWorld) {
     EXPECT_EQ(eng::physics().staticCount(), 0u);
 }
 
+TEST_F(Bodies, SeveralCollidersOnOneObjectEachSwitchable) {
+    ground();
+    eng::GameObject* capsule = scene().createObject("goUnit_ENERGY_01_1");
+    capsule->transform().setPosition({0, 0.5f, 0});
+    body(capsule, 1.0f, eng::kFreezeRotationX | eng::kFreezeRotationZ);
+    auto* column = capsule->addComponent<eng::BoxCollider>();
+    column->setCenter({0, 1, 0});
+    column->setSize({1, 2, 1});
+    auto* base = capsule->addComponent<eng::BoxCollider>();
+    base->setCenter({0, 0.3f, 0});
+    base->setSize({2.2f, 0.6f, 2.2f});
+    steps(60);
+    EXPECT_NEAR(capsule->transform().position().y, 0.0f, 0.02f);
+    eng::RaycastHit hit;
+    ASSERT_TRUE(eng::physics().raycast({0, 5, 0}, {0, -1, 0}, 10, hit));
+    EXPECT_EQ(hit.collider.get(), column);
+    EXPECT_NEAR(hit.point.y, 2.0f, 0.02f);
+    column->setEnabled(false);
+    steps(1);
+    ASSERT_TRUE(eng::physics().raycast({0, 5, 0}, {0, -1, 0}, 10, hit));
+    EXPECT_EQ(hit.collider.get(), base);
+    EXPECT_NEAR(hit.point.y, 0.6f, 0.02f);
+}
+
 TEST_F(Bodies, CollidersOnChildrenAndInactiveObjects) {
     ground();
     eng::GameObject* root = scene().createObject("root");

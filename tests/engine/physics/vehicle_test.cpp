@@ -165,5 +165,20 @@ TEST_F(Vehicle, ReversesWhenThrottleIsBackward) {
     EXPECT_LT(car->transform().position().z, -1.0f);
 }
 
+TEST_F(Vehicle, WheelsInTheAirSpinFromTheMotorAndStopOnTheBrake) {
+    buildCar({0, 20, 0});
+    rb->setUseGravity(false);
+    car->getComponent<Driver>()->setEnabled(false);
+    drive->rl->motorTorque = 200.0f;
+    steps(5);
+    EXPECT_FALSE(drive->rl->isGrounded());
+    EXPECT_GT(drive->rl->rpm(), 100.0f);
+    EXPECT_EQ(drive->fl->rpm(), 0.0f);
+    drive->rl->motorTorque = 0.0f;
+    drive->rl->brakeTorque = kBrake;
+    steps(1);
+    EXPECT_EQ(drive->rl->rpm(), 0.0f);
+}
+
 }  // namespace
 }  // namespace phys_test
