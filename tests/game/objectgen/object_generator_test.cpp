@@ -21,6 +21,7 @@ class ObjectGenerator : public ::testing::Test {
         eng::random().setSeed(7);
         eng::log::setCapture(true);
         eng::log::clearCaptured();
+        eng::log::setStderrLevel(eng::log::Level::Warning);
         eng::GameObject* go = scene().createObject("goObjectGenerator");
         gen = go->addComponent<ih::MbvObjectGenerator>();
         gen->InitComp();
@@ -31,6 +32,7 @@ class ObjectGenerator : public ::testing::Test {
     }
     void TearDown() override {
         eng::log::setCapture(false);
+        eng::log::setStderrLevel(eng::log::Level::Info);
         eng::sceneManager().reset();
     }
 
