@@ -3,17 +3,40 @@
 #include <vector>
 
 #include "engine/scene/scene.h"
+#include "engine/scene/template_hook.h"
 
 namespace ih {
+
+MbvTemplate MbvGeneral::Get_Template(const std::string& prmPath) const {
+    if (prmPath.empty()) return {};
+    const eng::TemplateHooks& hooks = eng::templateHooks();
+    if (hooks.exists && !hooks.exists(prmPath)) return {};
+    return MbvTemplate{prmPath};
+}
 
 eng::GameObject* MbvGeneral::Instantiate_By_TemplatePath(const std::string& prmPath,
                                                          const glm::vec3& prmPos,
                                                          const glm::quat& prmRot,
                                                          eng::GameObject* prmParentT) {
-    if (prmPath.empty()) return nullptr;
-    const size_t slash = prmPath.rfind('/');
-    const std::string name = slash == std::string::npos ? prmPath : prmPath.substr(slash + 1);
-    eng::GameObject* go = gameObject().scene().createObject(name, prmParentT);
+    return Instantiate_By_TemplateObject(Get_Template(prmPath), prmPos, prmRot, prmParentT);
+}
+
+eng::GameObject* MbvGeneral::Instantiate_By_TemplateObject(const MbvTemplate& prmTemplate,
+                                                           const glm::vec3& prmPos,
+                                                           const glm::quat& prmRot,
+                                                           eng::GameObject* prmParentT) {
+    if (!prmTemplate) return nullptr;
+    eng::Scene& scene = prmParentT ? prmParentT->scene() : gameObject().scene();
+    eng::GameObject* go = nullptr;
+    if (const auto& make = eng::templateHooks().instantiate) {
+        go = make(scene, prmTemplate.strPath, prmParentT);
+        if (!go) return nullptr;
+    } else {
+        const std::string& path = prmTemplate.strPath;
+        const size_t slash = path.rfind('/');
+        go = scene.createObject(slash == std::string::npos ? path : path.substr(slash + 1),
+                                prmParentT);
+    }
     go->transform().setPosition(prmPos);
     go->transform().setRotation(prmRot);
     return go;
@@ -21,6 +44,10 @@ eng::GameObject* MbvGeneral::Instantiate_By_TemplatePath(const std::string& prmP
 
 void MbvGeneral::DestroyObject(eng::GameObject* prmObj) {
     if (prmObj) prmObj->scene().destroy(prmObj);
+}
+
+void MbvGeneral::DestroyObject(eng::Component* prmComp) {
+    if (prmComp) prmComp->setEnabled(false);
 }
 
 void MbvGeneral::DestroyObject_By_Name(eng::GameObject* prmTransform, std::string_view prmName) {

@@ -1,0 +1,198 @@
+#pragma once
+// Bullet-side records of the physics world. Only the physics sources include this file.
+
+#include <btBulletDynamicsCommon.h>
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include "engine/physics/collider.h"
+#include "engine/physics/pose.h"
+#include "engine/physics/rigidbody.h"
+#include "engine/physics/wheel_collider.h"
+#include "engine/scene/collision.h"
+
+namespace eng::detail {
+
+inline btVector3 toBt(const glm::vec3& v) {
+    return btVector3(v.x, v.y, v.z);
+}
+inline glm::vec3 toGlm(const btVector3& v) {
+    return glm::vec3(v.x(), v.y(), v.z());
+}
+inline btQuaternion toBt(const glm::quat& q) {
+    return btQuaternion(q.x, q.y, q.z, q.w);
+}
+inline glm::quat toGlm(const btQuaternion& q) {
+    return glm::quat(q.w(), q.x(), q.y(), q.z());
+}
+inline btTransform toBt(const glm::vec3& p, const glm::quat& q) {
+    return btTransform(toBt(q), toBt(p));
+}
+
+// Broadphase groups: static solids never meet each other; kinematic bodies meet only what
+// moves or senses.
+enum Group : int {
+    kGroupBody = 1,
+    kGroupStatic = 2,
+    kGroupTrigger = 4,
+    kGroupKinematic = 8,
+    kGroupAll = 15,
+};
+
+struct BodyRec;
+struct ColliderRec;
+
+// What a Bullet collision object stands for (its user pointer).
+struct Proxy {
+    ColliderRec* collider = nullptr;  // standalone objects: their one collider
+    BodyRec* body = nullptr;          // the owning body (compound bodies and owned triggers)
+    bool trigger = false;
+};
+
+struct ColliderRec {
+    Collider* comp = nullptr;
+    uint64_t id = 0;
+    size_t index = 0;  // in WorldImpl::colliders_
+    BodyRec* owner = nullptr;
+    bool active = false;  // enabled, on an active object, not being destroyed
+    bool dirty = true;
+    // A standalone Bullet object: static solids and every trigger.
+    std::unique_ptr<btBoxShape> shape;
+    std::unique_ptr<btCollisionObject> object;
+    bool inWorld = false;
+    bool trigger = false;
+    Pose lastPose;
+    btTransform lastWorld;
+    // A trigger that jumped further than its own size since the last step sweeps that path.
+    btTransform sweepFrom;
+    bool sweepPending = false;
+    Proxy proxy;
+};
+
+struct WheelRec {
+    WheelCollider* comp = nullptr;
+    size_t index = 0;
+    BodyRec* owner = nullptr;
+};
+
+struct BodyRec {
+    Rigidbody* comp = nullptr;
+    uint64_t id = 0;
+    size_t index = 0;
+    bool dirty = true;
+    bool active = false;
+    bool inWorld = false;
+    bool followsTransform = false;  // kinematic or frozen in every axis
+    std::unique_ptr<btCompoundShape> compound;
+    std::vector<std::unique_ptr<btBoxShape>> childShapes;
+    std::unique_ptr<btCollisionShape> emptyShape;
+    std::unique_ptr<btRigidBody> body;
+    std::vector<ColliderRec*> children;  // compound children, in order
+    std::vector<WheelRec*> wheels;
+    Pose lastPose;
+    Proxy proxy;
+    // Continuous collision detection: where the centre of mass was before the step, and how
+    // far it may move in one step before its path is swept.
+    btVector3 stepStart{0, 0, 0};
+    float ccdThreshold = 0.0f;
+};
+
+// A touching pair of colliders, smaller id first.
+struct PairKey {
+    uint64_t a = 0, b = 0;
+    bool operator<(const PairKey& o) const { return a != o.a ? a < o.a : b < o.b; }
+};
+
+struct PairState {
+    Weak<Collider> a, b;
+    bool trigger = false;
+    std::vector<ContactPoint> points;  // normals point from b toward a
+    glm::vec3 relativeVelocity{0.0f};  // velocity of a relative to b
+};
+
+class WorldImpl {
+  public:
+    WorldImpl();
+    ~WorldImpl();
+
+    // Registration from the components.
+    void addBody(Rigidbody* rb);
+    void removeBody(Rigidbody* rb);
+    void addCollider(Collider* c);
+    void removeCollider(Collider* c);
+    void addWheel(WheelCollider* w);
+    void removeWheel(WheelCollider* w);
+    void markTopologyDirty() { topologyDirty_ = true; }
+    void markDirty() { anyDirty_ = true; }
+    void setGravity(const glm::vec3& g);
+
+    void step(float dt);
+    // Rebuilds what changed; with `full`, also re-reads every object's activity and pose.
+    void sync(bool full);
+
+    btDiscreteDynamicsWorld& world() { return *world_; }
+    static Proxy* proxyOf(const btCollisionObject* o) {
+        return static_cast<Proxy*>(o->getUserPointer());
+    }
+    static Collider* colliderOf(const btCollisionObject* o, int childIndex);
+    static BodyRec* findBody(const GameObject& obj);
+
+    size_t bodyCount() const;
+    size_t staticCount() const;
+    size_t triggerCount() const;
+    long stepCount() const { return steps_; }
+    bool simulating() const { return simulating_; }
+    float lastDt() const { return lastDt_; }
+
+  private:
+    void resolveOwners();
+    void rebuildCollider(ColliderRec& c);
+    void rebuildBody(BodyRec& b);
+    void removeFromWorld(ColliderRec& c);
+    void removeFromWorld(BodyRec& b);
+    void syncBodiesIn();
+    void syncCollidersIn();
+    void syncBodiesOut();
+    void sweepFastBodies();
+    void applyGatheredForces();
+    void sweepMovedTriggers(std::map<PairKey, PairState>& pairs);
+    void gatherContacts(std::map<PairKey, PairState>& pairs);
+    void deliverContacts(std::map<PairKey, PairState> now);
+    static Pose colliderPose(const Collider& c, const Pose& objPose);
+
+    std::unique_ptr<btDefaultCollisionConfiguration> config_;
+    std::unique_ptr<btCollisionDispatcher> dispatcher_;
+    std::unique_ptr<btBroadphaseInterface> broadphase_;
+    std::unique_ptr<btOverlapFilterCallback> filter_;
+    std::unique_ptr<btSequentialImpulseConstraintSolver> solver_;
+    std::unique_ptr<btDiscreteDynamicsWorld> world_;
+
+    std::vector<std::unique_ptr<BodyRec>> bodies_;
+    std::vector<std::unique_ptr<ColliderRec>> colliders_;
+    std::vector<std::unique_ptr<WheelRec>> wheels_;
+    std::map<PairKey, PairState> pairs_;
+    uint64_t nextId_ = 1;
+    bool topologyDirty_ = true;
+    bool anyDirty_ = true;
+    long steps_ = 0;
+    bool simulating_ = false;
+    float lastDt_ = 0.02f;
+};
+
+// Wheel suspension and tyre forces of one body, applied as impulses before the Bullet step.
+class WheelSolver {
+  public:
+    static void solve(btDiscreteDynamicsWorld& world, BodyRec& body, float dt);
+    // After the step: where each wheel is drawn, and its spin.
+    static void updatePoses(BodyRec& body, float dt);
+
+  private:
+    static void castWheel(btDiscreteDynamicsWorld& world, BodyRec& body, WheelCollider& w,
+                          float dt);
+};
+
+}  // namespace eng::detail

@@ -1,0 +1,378 @@
+// Building the Bullet objects of bodies and colliders, keeping them in step with their scene
+// objects, and the order of work inside one step.
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/physics/box_queries.h"
+#include "engine/physics/physics_internal.h"
+#include "engine/physics/physics_world.h"
+#include "engine/scene/game_object.h"
+
+namespace eng::detail {
+
+namespace {
+
+glm::vec3 absVec(const glm::vec3& v) {
+    return {std::fabs(v.x), std::fabs(v.y), std::fabs(v.z)};
+}
+
+// Bullet keeps a margin inside each box; thin boxes need a thinner one.
+std::unique_ptr<btBoxShape> makeBox(const glm::vec3& half) {
+    const glm::vec3 h = glm::max(half, glm::vec3(0.0005f));
+    auto box = std::make_unique<btBoxShape>(toBt(h));
+    box->setMargin(std::min(0.04f, 0.5f * std::min(h.x, std::min(h.y, h.z))));
+    return box;
+}
+
+bool objectLive(const GameObject& o) {
+    return !o.isDestroying() && o.activeInHierarchy();
+}
+
+// Per-second drag as Bullet's damping for a step of dt.
+float damping(float drag, float dt) {
+    if (drag <= 0.0f || dt <= 0.0f) return 0.0f;
+    const float keep = std::max(0.0f, 1.0f - drag * dt);
+    return std::clamp(1.0f - std::pow(keep, 1.0f / dt), 0.0f, 1.0f);
+}
+
+}  // namespace
+
+// ---- building Bullet objects -----------------------------------------------------------
+
+Pose WorldImpl::colliderPose(const Collider& c, const Pose& objPose) {
+    Pose p = objPose;
+    p.position = objPose.transformPoint(c.boxCenter());
+    return p;
+}
+
+void WorldImpl::removeFromWorld(ColliderRec& c) {
+    if (c.inWorld) world_->removeCollisionObject(c.object.get());
+    c.inWorld = false;
+}
+
+void WorldImpl::removeFromWorld(BodyRec& b) {
+    if (b.inWorld) world_->removeRigidBody(b.body.get());
+    b.inWorld = false;
+}
+
+void WorldImpl::resolveOwners() {
+    for (auto& c : colliders_) {
+        BodyRec* owner = findBody(c->comp->gameObject());
+        if (owner == c->owner) continue;
+        if (c->owner) c->owner->dirty = true;
+        if (owner) owner->dirty = true;
+        c->owner = owner;
+        c->dirty = true;
+    }
+    for (auto& b : bodies_) b->wheels.clear();
+    for (auto& w : wheels_) {
+        w->owner = findBody(w->comp->gameObject());
+        if (w->owner) w->owner->wheels.push_back(w.get());
+    }
+    topologyDirty_ = false;
+}
+
+void WorldImpl::rebuildCollider(ColliderRec& c) {
+    removeFromWorld(c);
+    c.dirty = false;
+    c.trigger = c.comp->isTrigger();
+    c.proxy.body = c.owner;
+    c.proxy.trigger = c.trigger;
+    const bool standalone = !c.owner || c.trigger;
+    if (!standalone || !c.active) {
+        c.object.reset();
+        c.shape.reset();
+        return;
+    }
+    const Pose op = worldPose(c.comp->gameObject());
+    const Pose cp = colliderPose(*c.comp, op);
+    c.shape = makeBox(absVec(c.comp->boxHalfExtents() * op.scale));
+    c.object = std::make_unique<btCollisionObject>();
+    c.object->setCollisionShape(c.shape.get());
+    c.object->setUserPointer(&c.proxy);
+    c.lastWorld = toBt(cp.position, cp.rotation);
+    c.object->setWorldTransform(c.lastWorld);
+    c.object->setInterpolationWorldTransform(c.lastWorld);
+    int flags = c.object->getCollisionFlags();
+    if (c.trigger) {
+        flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE | btCollisionObject::CF_KINEMATIC_OBJECT;
+        c.object->setActivationState(DISABLE_DEACTIVATION);
+        world_->addCollisionObject(c.object.get(), kGroupTrigger, kGroupAll & ~kGroupTrigger);
+    } else {
+        flags |= btCollisionObject::CF_STATIC_OBJECT;
+        world_->addCollisionObject(c.object.get(), kGroupStatic, kGroupBody | kGroupTrigger);
+    }
+    c.object->setCollisionFlags(flags);
+    c.lastPose = op;
+    c.sweepPending = false;
+    c.inWorld = true;
+}
+
+void WorldImpl::rebuildBody(BodyRec& b) {
+    Rigidbody& rb = *b.comp;
+    glm::vec3 v = rb.velocity_, w = rb.angularVelocity_;
+    if (b.body && !b.followsTransform) {
+        v = toGlm(b.body->getLinearVelocity());
+        w = toGlm(b.body->getAngularVelocity());
+    }
+    rb.velocity_ = v;
+    rb.angularVelocity_ = w;
+    removeFromWorld(b);
+    b.dirty = false;
+    b.body.reset();
+    b.compound.reset();
+    b.childShapes.clear();
+    b.children.clear();
+    b.emptyShape.reset();
+    if (!b.active) return;
+
+    const Pose bp = worldPose(rb.gameObject());
+    const glm::quat inv = glm::inverse(bp.rotation);
+    for (auto& c : colliders_)
+        if (c->owner == &b && c->active && !c->comp->isTrigger()) b.children.push_back(c.get());
+    std::sort(b.children.begin(), b.children.end(),
+              [](const ColliderRec* x, const ColliderRec* y) { return x->id < y->id; });
+
+    btCollisionShape* shape = nullptr;
+    float minHalf = 0.25f;
+    if (!b.children.empty()) {
+        b.compound = std::make_unique<btCompoundShape>();
+        minHalf = 1e9f;
+        for (ColliderRec* c : b.children) {
+            const Pose op = worldPose(c->comp->gameObject());
+            const glm::vec3 half = absVec(c->comp->boxHalfExtents() * op.scale);
+            minHalf = std::min(minHalf, std::min(half.x, std::min(half.y, half.z)));
+            const glm::vec3 local = inv * (op.transformPoint(c->comp->boxCenter()) - bp.position);
+            b.childShapes.push_back(makeBox(half));
+            b.compound->addChildShape(toBt(local, inv * op.rotation), b.childShapes.back().get());
+        }
+        shape = b.compound.get();
+    } else {
+        b.emptyShape = std::make_unique<btSphereShape>(0.01f);
+        shape = b.emptyShape.get();
+    }
+
+    const int c = rb.constraints_;
+    b.followsTransform = rb.kinematic_ || (c & kFreezeAll) == kFreezeAll;
+    const float mass = b.followsTransform ? 0.0f : std::max(rb.mass_, 1e-4f);
+    btVector3 inertia(0, 0, 0);
+    if (mass > 0.0f) {
+        if (b.compound) {
+            b.compound->calculateLocalInertia(mass, inertia);
+        } else {
+            inertia = btVector3(1, 1, 1) * (0.1f * mass);
+        }
+    }
+    btRigidBody::btRigidBodyConstructionInfo info(mass, nullptr, shape, inertia);
+    info.m_startWorldTransform = toBt(bp.position, bp.rotation);
+    info.m_friction = 0.6f;
+    info.m_restitution = 0.0f;
+    info.m_linearDamping = damping(rb.drag_, lastDt_);
+    info.m_angularDamping = damping(rb.angularDrag_, lastDt_);
+    b.body = std::make_unique<btRigidBody>(info);
+    btRigidBody& body = *b.body;
+    body.setUserPointer(&b.proxy);
+    body.setActivationState(DISABLE_DEACTIVATION);
+
+    int group = kGroupBody, mask = kGroupAll;
+    if (b.followsTransform) {
+        if (rb.kinematic_) {
+            body.setCollisionFlags(body.getCollisionFlags() |
+                                   btCollisionObject::CF_KINEMATIC_OBJECT);
+            group = kGroupKinematic;
+            mask = kGroupBody | kGroupTrigger;
+        } else {
+            body.setCollisionFlags(body.getCollisionFlags() | btCollisionObject::CF_STATIC_OBJECT);
+            group = kGroupStatic;
+            mask = kGroupBody | kGroupTrigger;
+        }
+    } else {
+        auto f = [&](int flag) { return (c & flag) ? 0.0f : 1.0f; };
+        body.setLinearFactor(
+            btVector3(f(kFreezePositionX), f(kFreezePositionY), f(kFreezePositionZ)));
+        body.setAngularFactor(
+            btVector3(f(kFreezeRotationX), f(kFreezeRotationY), f(kFreezeRotationZ)));
+        body.setLinearVelocity(toBt(v) * body.getLinearFactor());
+        body.setAngularVelocity(toBt(w) * body.getAngularFactor());
+        // Fast small bodies sweep their motion so that they cannot pass thin walls.
+        b.ccdThreshold = b.children.empty() ? 0.0f : minHalf;
+        if (!rb.useGravity_) body.setFlags(body.getFlags() | BT_DISABLE_WORLD_GRAVITY);
+    }
+    if (b.children.empty()) group = mask = 0;
+    world_->addRigidBody(&body, group, mask);
+    if (!rb.useGravity_) body.setGravity(btVector3(0, 0, 0));
+    b.lastPose = bp;
+    b.inWorld = true;
+}
+
+// ---- per-step sync -----------------------------------------------------------------------
+
+void WorldImpl::sync(bool full) {
+    if (!anyDirty_ && !topologyDirty_ && !full) return;
+    if (topologyDirty_) resolveOwners();
+    if (full || anyDirty_) {
+        for (auto& b : bodies_) {
+            const bool a = objectLive(b->comp->gameObject());
+            if (a != b->active) {
+                b->active = a;
+                b->dirty = true;
+            }
+        }
+        for (auto& c : colliders_) {
+            const bool a = c->comp->enabled() && objectLive(c->comp->gameObject());
+            if (a != c->active) {
+                c->active = a;
+                c->dirty = true;
+            }
+        }
+    }
+    for (auto& c : colliders_) {
+        if (!c->dirty) continue;
+        if (c->owner) c->owner->dirty = true;
+        rebuildCollider(*c);
+    }
+    for (auto& b : bodies_)
+        if (b->dirty) rebuildBody(*b);
+    anyDirty_ = false;
+    if (full) {
+        syncBodiesIn();
+        syncCollidersIn();
+    }
+}
+
+void WorldImpl::syncBodiesIn() {
+    for (auto& bp : bodies_) {
+        BodyRec& b = *bp;
+        if (!b.inWorld) continue;
+        const Pose p = worldPose(b.comp->gameObject());
+        if (p == b.lastPose) continue;
+        if (p.scale != b.lastPose.scale) {
+            rebuildBody(b);
+            continue;
+        }
+        const btTransform t = toBt(p.position, p.rotation);
+        b.body->setWorldTransform(t);
+        // Kinematic bodies get their velocity from the move; everything else jumps.
+        if (!b.comp->kinematic_) b.body->setInterpolationWorldTransform(t);
+        world_->updateSingleAabb(b.body.get());
+        b.lastPose = p;
+    }
+}
+
+void WorldImpl::syncCollidersIn() {
+    for (auto& cp : colliders_) {
+        ColliderRec& c = *cp;
+        if (!c.inWorld) continue;
+        const Pose op = worldPose(c.comp->gameObject());
+        if (op == c.lastPose) continue;
+        if (op.scale != c.lastPose.scale) {
+            rebuildCollider(c);
+            continue;
+        }
+        const Pose p = colliderPose(*c.comp, op);
+        const btTransform t = toBt(p.position, p.rotation);
+        if (c.trigger) {
+            const glm::vec3 half = toGlm(c.shape->getHalfExtentsWithMargin());
+            const float step = glm::length(p.position - toGlm(c.lastWorld.getOrigin()));
+            // Several syncs before one step keep the path from the first.
+            if (!c.sweepPending && step > std::min(half.x, std::min(half.y, half.z))) {
+                c.sweepFrom = c.lastWorld;
+                c.sweepPending = true;
+            }
+        }
+        c.object->setWorldTransform(t);
+        world_->updateSingleAabb(c.object.get());
+        c.lastWorld = t;
+        c.lastPose = op;
+    }
+}
+
+void WorldImpl::applyGatheredForces() {
+    for (auto& b : bodies_) {
+        Rigidbody& rb = *b->comp;
+        if (b->inWorld && !b->followsTransform) {
+            if (rb.force_ != glm::vec3(0.0f)) b->body->applyCentralForce(toBt(rb.force_));
+            if (rb.torque_ != glm::vec3(0.0f)) b->body->applyTorque(toBt(rb.torque_));
+        }
+        rb.force_ = rb.torque_ = glm::vec3(0.0f);
+    }
+}
+
+void WorldImpl::syncBodiesOut() {
+    for (auto& b : bodies_) {
+        if (!b->inWorld || b->followsTransform) continue;
+        const btTransform& t = b->body->getWorldTransform();
+        GameObject& obj = b->comp->gameObject();
+        const glm::vec3 p = toGlm(t.getOrigin());
+        const glm::quat q = glm::normalize(toGlm(t.getRotation()));
+        if (p != b->lastPose.position) obj.transform().setPosition(p);
+        if (q != b->lastPose.rotation) obj.transform().setRotation(q);
+        b->lastPose = worldPose(obj);
+    }
+}
+
+// Bullet sweeps only convex bodies; ours are compounds, so the path of every body that moved
+// further than its own smallest half size this step is swept here (as a cube a little smaller
+// than that), and the body is put back where it first touches. The next step's contact then
+// stops it.
+void WorldImpl::sweepFastBodies() {
+    for (auto& bp : bodies_) {
+        BodyRec& b = *bp;
+        if (!b.inWorld || b.followsTransform || b.ccdThreshold <= 0.0f) continue;
+        btRigidBody& body = *b.body;
+        const btVector3 end = body.getCenterOfMassPosition();
+        const btVector3 motion = end - b.stepStart;
+        if (motion.length2() <= b.ccdThreshold * b.ccdThreshold) continue;
+        const BodyRec* self = &b;
+        const auto blocker = [self](const btCollisionObject* o) {
+            const Proxy* p = proxyOf(o);
+            return p && !p->trigger && p->body != self;
+        };
+        btTransform from = body.getWorldTransform();
+        from.setOrigin(b.stepStart);
+        const float r = 0.9f * b.ccdThreshold;
+        BoxHit hit;
+        if (!sweepBoxes(*world_, from, btVector3(r, r, r), motion, blocker, hit)) continue;
+        // Already touching at the start: the contact solver deals with it.
+        if (hit.entry <= 0.0f || hit.fraction >= 1.0f) continue;
+        btTransform t = body.getWorldTransform();
+        t.setOrigin(b.stepStart + motion * hit.fraction);
+        body.setWorldTransform(t);
+        body.setInterpolationWorldTransform(t);
+        world_->updateSingleAabb(&body);
+    }
+}
+
+void WorldImpl::setGravity(const glm::vec3& g) {
+    world_->setGravity(toBt(g));
+    for (auto& b : bodies_)
+        if (b->inWorld && !b->followsTransform && b->comp->useGravity_)
+            b->body->setGravity(toBt(g));
+}
+
+void WorldImpl::step(float dt) {
+    if (dt <= 0.0f) return;
+    lastDt_ = dt;
+    sync(true);
+    applyGatheredForces();
+    for (auto& b : bodies_)
+        if (b->inWorld && !b->followsTransform && !b->wheels.empty())
+            WheelSolver::solve(*world_, *b, dt);
+    for (auto& b : bodies_)
+        if (b->inWorld) b->stepStart = b->body->getCenterOfMassPosition();
+    simulating_ = true;
+    world_->stepSimulation(dt, 0);
+    simulating_ = false;
+    ++steps_;
+    sweepFastBodies();
+    syncBodiesOut();
+    for (auto& b : bodies_)
+        if (b->inWorld && !b->wheels.empty()) WheelSolver::updatePoses(*b, dt);
+    std::map<PairKey, PairState> now;
+    gatherContacts(now);
+    sweepMovedTriggers(now);
+    deliverContacts(std::move(now));
+}
+
+}  // namespace eng::detail

@@ -1,0 +1,75 @@
+#include <vector>
+
+#include "physics_fixture.h"
+
+namespace phys_test {
+namespace {
+
+using Queries = PhysicsTest;
+
+TEST_F(Queries, DownwardBoxSweepReportsTheFirstSolidHit) {
+    ground();
+    box("wall", {3, 1, 0}, {1, 2, 1});
+    eng::GameObject* zone = box("zone", {0, 2, 0}, {4, 1, 4});
+    zone->getComponent<eng::BoxCollider>()->setIsTrigger(true);
+
+    eng::RaycastHit hit;
+    // Over open ground: passes the trigger, lands on the ground, which is tagged.
+    ASSERT_TRUE(eng::physics().boxCast({0, 5, 0}, glm::vec3(0.5f), glm::quat(1, 0, 0, 0),
+                                       {0, -1, 0}, 10.0f, hit));
+    ASSERT_TRUE(hit.gameObject);
+    EXPECT_TRUE(hit.gameObject->compareTag("Ground"));
+    EXPECT_NEAR(hit.distance, 4.5f, 0.01f);
+    EXPECT_NEAR(hit.point.y, 0.0f, 0.01f);
+    EXPECT_FALSE(hit.rigidbody);
+
+    // Over the wall: the wall comes first.
+    ASSERT_TRUE(eng::physics().boxCast({3, 5, 0}, glm::vec3(0.5f), glm::quat(1, 0, 0, 0),
+                                       {0, -1, 0}, 10.0f, hit));
+    EXPECT_EQ(hit.gameObject->name(), "wall");
+    EXPECT_NEAR(hit.distance, 2.5f, 0.01f);
+
+    // Too short to reach anything.
+    EXPECT_FALSE(eng::physics().boxCast({0, 5, 0}, glm::vec3(0.5f), glm::quat(1, 0, 0, 0),
+                                        {0, -1, 0}, 3.0f, hit));
+    EXPECT_FALSE(hit.gameObject);
+}
+
+TEST_F(Queries, ABoxThatStartsInsideAColliderHitsItAtDistanceZero) {
+    ground();
+    box("tree", {0, 5, 0}, {0.6f, 10, 0.6f});
+    eng::RaycastHit hit;
+    ASSERT_TRUE(eng::physics().boxCast({0, 6, 0}, glm::vec3(1.5f), glm::quat(1, 0, 0, 0),
+                                       {0, -1, 0}, 3.0f, hit));
+    EXPECT_EQ(hit.gameObject->name(), "tree");
+    EXPECT_EQ(hit.distance, 0.0f);
+}
+
+TEST_F(Queries, NewCollidersAreSeenBeforeTheNextStep) {
+    eng::RaycastHit hit;
+    EXPECT_FALSE(eng::physics().raycast({0, 5, 0}, {0, -1, 0}, 10.0f, hit));
+    eng::GameObject* unit = box("unit", {0, 1, 0}, {1, 2, 1});
+    body(unit, 100.0f, eng::kFreezeRotationX | eng::kFreezeRotationZ);
+    ASSERT_TRUE(eng::physics().raycast({0, 5, 0}, {0, -1, 0}, 10.0f, hit));
+    EXPECT_EQ(hit.gameObject.get(), unit);
+    EXPECT_NEAR(hit.distance, 3.0f, 1e-3f);
+    EXPECT_EQ(hit.rigidbody.get(), unit->getComponent<eng::Rigidbody>());
+    // A moved object is seen after syncTransforms (or the next step).
+    unit->transform().setPosition({10, 1, 0});
+    eng::physics().syncTransforms();
+    EXPECT_FALSE(eng::physics().raycast({0, 5, 0}, {0, -1, 0}, 10.0f, hit));
+}
+
+TEST_F(Queries, QuadColliderIsAFlatSquare) {
+    eng::GameObject* quad = scene().createObject("quad");
+    quad->transform().setEulerAngles({90, 0, 0});  // lying flat, facing up
+    quad->transform().setLocalScale({4, 4, 1});
+    quad->addComponent<eng::QuadCollider>();
+    eng::RaycastHit hit;
+    EXPECT_TRUE(eng::physics().raycast({1.9f, 3, 1.9f}, {0, -1, 0}, 10.0f, hit));
+    EXPECT_NEAR(hit.point.y, 0.005f, 1e-3f);
+    EXPECT_FALSE(eng::physics().raycast({2.1f, 3, 0}, {0, -1, 0}, 10.0f, hit));
+}
+
+}  // namespace
+}  // namespace phys_test
