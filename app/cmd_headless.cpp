@@ -3,12 +3,11 @@
 #include <string>
 
 #include "app/commands.h"
-#include "engine/input/input.h"
+#include "app/frame_setup.h"
 #include "engine/input/input_script_driver.h"
 #include "engine/platform/log.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/time/frame_driver.h"
-#include "engine/ui/ui_system.h"
 #include "game/core/AppCore.h"
 #include "game/core/GameScenes.h"
 #include "game/core/MbvCore_ScnArea.h"
@@ -18,24 +17,14 @@ namespace app {
 int runHeadless(const Options& o) {
     // A bad input script stops the run before the game starts.
     eng::InputScriptDriver script;
-    if (!o.inputScript.empty()) {
-        std::string error;
-        auto parsed = eng::loadInputScript(o.inputScript, error);
-        if (!parsed) {
-            std::fprintf(stderr, "ironhive: %s\n", error.c_str());
-            return 2;
-        }
-        script = eng::InputScriptDriver(std::move(*parsed), "scnArea");
+    std::string error;
+    if (!loadScript(o.inputScript, script, error)) {
+        std::fprintf(stderr, "ironhive: %s\n", error.c_str());
+        return 2;
     }
-
     eng::FrameDriver driver;
     eng::HeadlessRunner runner(driver, o.frameTime);
-    driver.hooks().pollInput = [&] {
-        eng::input().beginFrame();
-        script.poll(eng::input());  // its clock starts with the first frame of the area scene
-        eng::ui().processPointers(eng::sceneManager().current(), eng::input());
-    };
-    driver.hooks().layoutUi = [] { eng::ui().update(eng::sceneManager().current()); };
+    installGameHooks(driver, script);
     ih::StartGame();
 
     const auto wallStart = std::chrono::steady_clock::now();

@@ -1,0 +1,22 @@
+#pragma once
+// What every way of running the game installs into the frame driver: input (with the scripted
+// input, if any), physics, and the interface layout. The window adds its own event pump and
+// rendering on top.
+
+#include <functional>
+#include <string>
+
+#include "engine/input/input_script_driver.h"
+#include "engine/time/frame_driver.h"
+
+namespace app {
+
+// Loads --input-script when given. False (with `error` filled) on a bad script.
+bool loadScript(const std::string& path, eng::InputScriptDriver& script, std::string& error);
+
+// `pumpEvents` (may be empty) feeds platform events into the input state each frame, after
+// the input frame begins and before the script plays.
+void installGameHooks(eng::FrameDriver& driver, eng::InputScriptDriver& script,
+                      std::function<void()> pumpEvents = {});
+
+}  // namespace app
