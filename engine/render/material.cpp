@@ -12,14 +12,31 @@ std::shared_ptr<Material> Material::instanceOf(const Material& shared) {
     return m;
 }
 
+namespace {
+
+// The built-in names, and the names content made for other engines gives the same shaders.
+struct ShaderName {
+    const char* name;
+    ShaderKind kind;
+};
+constexpr ShaderName kShaderNames[] = {
+    {shaders::kLit, ShaderKind::Lit},       {shaders::kUnlit, ShaderKind::Unlit},
+    {shaders::kSprite, ShaderKind::Sprite}, {"Standard", ShaderKind::Lit},
+    {"Unlit/Texture", ShaderKind::Unlit},   {"Sprites/Default", ShaderKind::Sprite},
+};
+
+}  // namespace
+
 ShaderKind Material::kindOf(const std::string& s) {
-    if (s == shaders::kSprite) return ShaderKind::Sprite;
-    if (s == shaders::kUnlit) return ShaderKind::Unlit;
+    for (const ShaderName& n : kShaderNames)
+        if (s == n.name) return n.kind;
     return ShaderKind::Lit;
 }
 
 bool Material::isKnownShader(const std::string& s) {
-    return s == shaders::kLit || s == shaders::kSprite || s == shaders::kUnlit;
+    for (const ShaderName& n : kShaderNames)
+        if (s == n.name) return true;
+    return false;
 }
 
 void Material::setShader(std::string name) {

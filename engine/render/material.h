@@ -48,7 +48,8 @@ class Material {
     const glm::vec2& mainTextureOffset() const { return offset_; }
     void setMainTextureOffset(const glm::vec2& o) { offset_ = o; }
 
-    // The shader by name ("lit", "sprite", "unlit"); an unknown name draws as "lit".
+    // The shader by name ("lit", "sprite", "unlit"; also "Standard", "Unlit/Texture",
+    // "Sprites/Default"); an unknown name draws as "lit".
     const std::string& shader() const { return shader_; }
     void setShader(std::string name);
     ShaderKind shaderKind() const { return kind_; }

@@ -1,0 +1,1 @@
+set(IH_FILES Lib_Texture.cpp)
