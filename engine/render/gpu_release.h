@@ -7,6 +7,15 @@
 
 namespace eng::gpu {
 
+// Bumped whenever a renderer starts on a new GL context. GL names recorded under an older
+// value belong to a context that is gone: they are neither used nor deleted again.
+uint32_t contextEpoch();
+void beginContextEpoch();
+
+// Queue the names for deletion when they were made under the current context.
+void releaseTexture(uint32_t id, uint32_t epoch);
+void releaseBuffer(uint32_t id, uint32_t epoch);
+void releaseVertexArray(uint32_t id, uint32_t epoch);
 void releaseTexture(uint32_t id);
 void releaseBuffer(uint32_t id);
 void releaseVertexArray(uint32_t id);

@@ -21,9 +21,9 @@ uint32_t nextSerial() {
 Mesh::Mesh(std::string name) : name_(std::move(name)), serial_(nextSerial()) {}
 
 Mesh::~Mesh() {
-    gpu::releaseVertexArray(gpuVao);
-    gpu::releaseBuffer(gpuVbo);
-    gpu::releaseBuffer(gpuIbo);
+    gpu::releaseVertexArray(gpuVao, gpuEpoch);
+    gpu::releaseBuffer(gpuVbo, gpuEpoch);
+    gpu::releaseBuffer(gpuIbo, gpuEpoch);
 }
 
 void Mesh::set(std::vector<Vertex> vertices, std::vector<uint32_t> indices,

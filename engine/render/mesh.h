@@ -66,6 +66,7 @@ class Mesh {
     uint32_t gpuVbo = 0;
     uint32_t gpuIbo = 0;
     uint32_t gpuVersion = 0;
+    uint32_t gpuEpoch = 0;
 
   private:
     void recomputeBounds();

@@ -46,7 +46,7 @@ bool sameState(const Material& a, const Material& b) {
 Renderer::Renderer() = default;
 
 Renderer::~Renderer() {
-    if (!initialized_) return;
+    if (!initialized_ || epoch_ != gpu::contextEpoch()) return;
     drainReleases();
     if (whiteTexture_) glDeleteTextures(1, &whiteTexture_);
     if (instanceBuffer_) glDeleteBuffers(1, &instanceBuffer_);
@@ -58,6 +58,8 @@ Renderer::~Renderer() {
 
 bool Renderer::init(bool gles) {
     gles_ = gles;
+    gpu::beginContextEpoch();
+    epoch_ = gpu::contextEpoch();
     static const char* const defines[3] = {"#define LIT 1\n", "#define UNLIT 1\n",
                                            "#define SPRITE 1\n"};
     std::string error;
@@ -135,6 +137,10 @@ void Renderer::drainReleases() {
 }
 
 void Renderer::uploadMesh(Mesh& mesh) {
+    if (mesh.gpuEpoch != epoch_) {  // names of an earlier context
+        mesh.gpuVao = mesh.gpuVbo = mesh.gpuIbo = 0;
+        mesh.gpuEpoch = epoch_;
+    }
     if (mesh.gpuVao && mesh.gpuVersion == mesh.version()) return;
     if (!mesh.gpuVao) {
         glGenVertexArrays(1, &mesh.gpuVao);
@@ -173,6 +179,10 @@ uint32_t Renderer::bindTexture(Texture* tex) {
     if (!tex) {
         glBindTexture(GL_TEXTURE_2D, whiteTexture_);
         return whiteTexture_;
+    }
+    if (tex->gpuEpoch != epoch_) {  // a name of an earlier context
+        tex->gpuId = 0;
+        tex->gpuEpoch = epoch_;
     }
     if (tex->gpuId && tex->gpuVersion == tex->version()) {
         glBindTexture(GL_TEXTURE_2D, tex->gpuId);
@@ -228,8 +238,11 @@ void Renderer::renderScene(int width, int height, uint32_t target) {
     cameras_.clear();
     for (Camera* c : renderRegistry().cameras.items())
         if (c->isActiveAndEnabled()) cameras_.push_back(c);
-    std::stable_sort(cameras_.begin(), cameras_.end(),
-                     [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
+    // By depth, keeping the list order among equals (an insertion sort: few cameras, and
+    // unlike std::stable_sort it never allocates).
+    for (size_t i = 1; i < cameras_.size(); ++i)
+        for (size_t j = i; j > 0 && cameras_[j]->depth < cameras_[j - 1]->depth; --j)
+            std::swap(cameras_[j], cameras_[j - 1]);
 
     glBindFramebuffer(GL_FRAMEBUFFER, drawTarget);
     glViewport(0, 0, dw, dh);

@@ -90,6 +90,7 @@ class Renderer {
 
     bool initialized_ = false;
     bool gles_ = false;
+    uint32_t epoch_ = 0;
     SurfaceProgram surface_[3];
     ShaderProgram lineProgram_;
     int lineViewProj_ = -1, lineColor_ = -1;

@@ -26,7 +26,12 @@ void main() {
     mat4 model = mat4(aModel0, aModel1, aModel2, aModel3);
     vec4 world = model * vec4(aPosition, 1.0);
     vWorld = world.xyz;
-    vNormal = normalize(transpose(inverse(mat3(model))) * aNormal);
+    // The cofactor matrix is the inverse transpose up to the determinant's factor: exact for
+    // any scale, mirrored ones included, and far cheaper than inverse().
+    vec3 c0 = model[0].xyz, c1 = model[1].xyz, c2 = model[2].xyz;
+    mat3 cofactor = mat3(cross(c1, c2), cross(c2, c0), cross(c0, c1));
+    float side = dot(c0, cross(c1, c2)) < 0.0 ? -1.0 : 1.0;
+    vNormal = normalize(cofactor * aNormal) * side;
     vUv = aUv * uTexST.xy + uTexST.zw;
     vColor = aColor;
     gl_Position = uViewProj * world;

@@ -47,6 +47,7 @@ class Texture {
     // Renderer bookkeeping: the GL name and the version it was uploaded at.
     uint32_t gpuId = 0;
     uint32_t gpuVersion = 0;
+    uint32_t gpuEpoch = 0;
 
   private:
     std::string name_;
