@@ -4,6 +4,7 @@
 //
 //   bench_render                      all cores
 //   taskset -c 0,1 bench_render       two cores
+// With IRONHIVE_BENCH_PNG=FILE the last frame of each level is also written as a picture.
 
 #include <benchmark/benchmark.h>
 #include <epoxy/gl.h>
@@ -12,11 +13,14 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/platform/window_offscreen.h"
 #include "engine/render/camera.h"
+#include "engine/render/capture.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
 #include "engine/render/mesh_renderer.h"
@@ -156,6 +160,9 @@ void BM_RenderDistrict(benchmark::State& state) {
             std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0)
                 .count());
     }
+    if (const char* png = std::getenv("IRONHIVE_BENCH_PNG"))
+        eng::captureToPng(g.target.framebuffer(), kWidth, kHeight,
+                          std::string(png) + "_" + std::to_string(state.range(0)) + ".png");
     std::sort(ms.begin(), ms.end());
     const double median = ms[ms.size() / 2];
     const double p95 = ms[std::min(ms.size() - 1, ms.size() * 95 / 100)];
