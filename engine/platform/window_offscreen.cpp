@@ -37,7 +37,7 @@ OffscreenContext::~OffscreenContext() {
     eglDestroyContext(d, static_cast<EGLContext>(context_));
 }
 
-bool OffscreenContext::create(std::string* error) {
+bool OffscreenContext::create(std::string* error, Api api) {
     auto fail = [&](const char* why) {
         if (error) *error = why;
         return false;
@@ -57,7 +57,7 @@ bool OffscreenContext::create(std::string* error) {
         return eglChooseConfig(d, attrs, &config, 1, &n) && n > 0;
     };
 
-    if (eglBindAPI(EGL_OPENGL_API) && pickConfig(EGL_OPENGL_BIT)) {
+    if (api == Api::Desktop && eglBindAPI(EGL_OPENGL_API) && pickConfig(EGL_OPENGL_BIT)) {
         const EGLint attrs[] = {EGL_CONTEXT_MAJOR_VERSION,
                                 3,
                                 EGL_CONTEXT_MINOR_VERSION,

@@ -14,8 +14,10 @@ class OffscreenContext {
     OffscreenContext& operator=(const OffscreenContext&) = delete;
     ~OffscreenContext();
 
-    // Creates the context and makes it current. False, with the reason in `error`.
-    bool create(std::string* error = nullptr);
+    enum class Api { Desktop, Gles };
+    // Creates the context and makes it current: desktop GL 3.3 core when the driver has it
+    // (else GL ES 3.0), or GL ES 3.0 only when asked. False, with the reason in `error`.
+    bool create(std::string* error = nullptr, Api api = Api::Desktop);
     bool valid() const { return context_ != nullptr; }
     bool isGles() const { return gles_; }
     void makeCurrent();

@@ -34,8 +34,14 @@ std::string Resources::findAssetRoot() {
     if (const char* env = std::getenv("IRONHIVE_ASSETS"); env && *env) return env;
     std::error_code ec;
     const fs::path exe = fs::read_symlink("/proc/self/exe", ec);
-    if (!ec) return (exe.parent_path() / "assets").string();
-    return "assets";
+    if (ec) return "assets";
+    // Next to the executable; in a build tree, one folder up (build/app/ironhive and
+    // build/assets); in an installed tree, under share/.
+    const fs::path dir = exe.parent_path();
+    for (const fs::path& p : {dir / "assets", dir.parent_path() / "assets",
+                              dir.parent_path() / "share" / "ironhive" / "assets"})
+        if (fs::is_directory(p, ec)) return p.string();
+    return (dir / "assets").string();
 }
 
 void Resources::setAssetRoot(std::string dir) {

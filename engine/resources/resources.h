@@ -25,7 +25,8 @@ class Resources {
   public:
     Resources();
 
-    // The asset folder: IRONHIVE_ASSETS when set, else "assets" next to the executable.
+    // The asset folder: IRONHIVE_ASSETS when set, else the first "assets" folder found next to
+    // the executable, one folder up, or under ../share/ironhive.
     static std::string findAssetRoot();
     void setAssetRoot(std::string dir);
     const std::string& assetRoot() const { return root_; }
