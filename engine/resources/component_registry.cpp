@@ -67,7 +67,10 @@ ComponentRegistry::ComponentRegistry() {
 }
 
 void ComponentRegistry::add(const std::string& type, ComponentFactory factory) {
-    factories_[type] = std::move(factory);
+    if (factory)
+        factories_[type] = std::move(factory);
+    else
+        factories_.erase(type);
 }
 
 const ComponentFactory* ComponentRegistry::find(const std::string& type) const {

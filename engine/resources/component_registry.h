@@ -22,6 +22,7 @@ using ComponentFactory = std::function<void(GameObject&, const nlohmann::json& d
 class ComponentRegistry {
   public:
     ComponentRegistry();
+    // Replaces any factory of that type; an empty one removes it.
     void add(const std::string& type, ComponentFactory factory);
     const ComponentFactory* find(const std::string& type) const;
 

@@ -92,6 +92,10 @@ TEST_F(Templates, FactoriesBuildRegisteredTypesAndBadJsonIsHarmless) {
         eng::resources().instantiate(path, scene_);  // must neither throw nor crash
     }
     eng::componentRegistry().add("TestMarker", nullptr);
+    EXPECT_EQ(eng::componentRegistry().find("TestMarker"), nullptr);
+    eng::GameObject* kept = eng::resources().instantiate("Prefabs/Marker", scene_);
+    ASSERT_NE(kept->getComponent<eng::ComponentData>(), nullptr);  // kept as data once more
+    EXPECT_EQ(built, 1);
 }
 
 std::string base64(const std::vector<uint8_t>& in) {
