@@ -1,17 +1,140 @@
+// Playing in a window, and rendering offscreen for a screenshot.
+
+#include <algorithm>
+#include <chrono>
 #include <cstdio>
+#include <ctime>
+#include <string>
 
 #include "app/commands.h"
+#include "engine/platform/device.h"
+#include "engine/platform/log.h"
+#include "engine/platform/paths.h"
+#include "engine/platform/window.h"
+#include "engine/platform/window_offscreen.h"
+#include "engine/render/capture.h"
+#include "engine/render/quality.h"
+#include "engine/render/render_target.h"
+#include "engine/render/renderer.h"
+#include "engine/resources/resources.h"
+#include "engine/time/frame_driver.h"
+#include "game/core/GameScenes.h"
+
+// Mesa's drivers keep a few allocations until the process ends; they are not ours to free.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libxml2.so\nleak:swrast_dri.so\nleak:libLLVM\nleak:libEGL_mesa\nleak:libglapi\n"
+           "leak:libgallium\nleak:libX11\nleak:libSDL2\nleak:libdbus\n";
+}
 
 namespace app {
 
-int runWindow(const Options&) {
-    std::fprintf(stderr, "ironhive: this build has no window yet; run with --headless\n");
-    return 2;
+namespace {
+
+// What every rendering command shares: the asset folder and the quality level.
+bool prepare(const Options& o) {
+    if (!o.assetsDir.empty()) eng::resources().setAssetRoot(o.assetsDir);
+    if (!o.quality.empty() && !eng::quality().setLevelByName(o.quality)) {
+        std::string names;
+        for (const std::string& n : eng::quality().names())
+            names += (names.empty() ? "" : ", ") + n;
+        std::fprintf(stderr, "ironhive: unknown quality level \"%s\" (one of: %s)\n",
+                     o.quality.c_str(), names.c_str());
+        return false;
+    }
+    return true;
 }
 
-int runScreenshot(const Options&) {
-    std::fprintf(stderr, "ironhive: this build cannot render yet\n");
-    return 2;
+std::string screenshotName() {
+    const std::time_t now = std::time(nullptr);
+    char stamp[32];
+    std::strftime(stamp, sizeof stamp, "%Y%m%d_%H%M%S", std::localtime(&now));
+    return eng::paths::dataDir() + "/screenshot_" + stamp + ".png";
+}
+
+}  // namespace
+
+int runWindow(const Options& o) {
+    if (!prepare(o)) return 2;
+    eng::Window window;
+    std::string error;
+    if (!window.open("Iron Hive", o.width, o.height, true, &error)) {
+        std::fprintf(stderr, "ironhive: cannot open a window: %s\n", error.c_str());
+        return 1;
+    }
+    eng::Renderer renderer;
+    if (!renderer.init(false)) {
+        std::fprintf(stderr, "ironhive: the GL context cannot run the renderer\n");
+        return 1;
+    }
+    eng::UiDrawList ui;  // filled by the interface layer during layoutUi
+    bool open = true;
+    eng::FrameDriver driver;
+    driver.hooks().pollInput = [&] { open = window.pollEvents(); };
+    driver.hooks().render = [&] {
+        renderer.renderScene(window.width(), window.height(), 0);
+        renderer.drawUi(ui, window.width(), window.height(), 0);
+    };
+    ih::StartGame();
+
+    auto last = std::chrono::steady_clock::now();
+    while (open && !eng::device().quitRequested()) {
+        const auto now = std::chrono::steady_clock::now();
+        // A stall (a dragged window, a debugger) counts as a quarter second at most.
+        const float dt = std::clamp(std::chrono::duration<float>(now - last).count(), 0.0f, 0.25f);
+        last = now;
+        driver.runFrame(dt);
+        if (window.takeScreenshotRequest()) {
+            const std::string file = screenshotName();
+            if (eng::captureToPng(0, window.width(), window.height(), file))
+                eng::log::info("screenshot written: " + file);
+            else
+                eng::log::warning("screenshot not written: " + file);
+        }
+        window.swap();
+    }
+    return 0;
+}
+
+int runScreenshot(const Options& o) {
+    if (!prepare(o)) return 2;
+    if (o.width <= 0 || o.height <= 0 || o.width > 16384 || o.height > 16384) {
+        std::fprintf(stderr, "ironhive: screenshot size %dx%d is out of range\n", o.width,
+                     o.height);
+        return 2;
+    }
+    eng::OffscreenContext context;
+    std::string error;
+    if (!context.create(&error)) {
+        std::fprintf(stderr, "ironhive: no offscreen GL context: %s\n", error.c_str());
+        return 1;
+    }
+    eng::Renderer renderer;
+    eng::RenderTarget target;
+    if (!renderer.init(context.isGles()) || !target.ensure(o.width, o.height)) {
+        std::fprintf(stderr, "ironhive: the GL context cannot run the renderer\n");
+        return 1;
+    }
+    if (auto* d = dynamic_cast<eng::DesktopDevice*>(&eng::device()))
+        d->setScreenSize(o.width, o.height);
+
+    eng::UiDrawList ui;  // filled by the interface layer during layoutUi
+    eng::FrameDriver driver;
+    driver.hooks().render = [&] {
+        renderer.renderScene(o.width, o.height, target.framebuffer());
+        renderer.drawUi(ui, o.width, o.height, target.framebuffer());
+    };
+    ih::StartGame();
+    const int frames = std::max(o.frames, 1);
+    for (int i = 0; i < frames; ++i) driver.runFrame(o.frameTime);
+
+    if (!eng::captureToPng(target.framebuffer(), o.width, o.height, o.screenshot)) {
+        std::fprintf(stderr, "ironhive: cannot write %s\n", o.screenshot.c_str());
+        return 1;
+    }
+    std::printf("screenshot: %s %dx%d frames=%d draw_calls=%d objects=%d unresolved=%d\n",
+                o.screenshot.c_str(), o.width, o.height, frames, renderer.stats().drawCalls,
+                renderer.stats().visibleObjects, eng::resources().unresolvedCount());
+    return 0;
 }
 
 }  // namespace app

@@ -2,6 +2,7 @@
 // A texture that differs by race: the path for race 1 and the path for race 2.
 
 #include <string>
+#include <utility>
 
 namespace ih {
 

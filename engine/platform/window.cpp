@@ -1,0 +1,112 @@
+#include "engine/platform/window.h"
+
+#include <SDL.h>
+
+#include "engine/platform/device.h"
+
+namespace eng {
+
+Window::~Window() {
+    close();
+}
+
+bool Window::open(const std::string& title, int width, int height, bool vsync, std::string* error) {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        if (error) *error = SDL_GetError();
+        return false;
+    }
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+    SDL_Window* w = SDL_CreateWindow(
+        title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+        SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!w) {
+        if (error) *error = SDL_GetError();
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        return false;
+    }
+    SDL_GLContext ctx = SDL_GL_CreateContext(w);
+    if (!ctx) {
+        if (error) *error = SDL_GetError();
+        SDL_DestroyWindow(w);
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        return false;
+    }
+    window_ = w;
+    context_ = ctx;
+    closed_ = false;
+    SDL_GL_MakeCurrent(w, ctx);
+    setVsync(vsync);
+    refreshSize();
+    return true;
+}
+
+void Window::close() {
+    if (!window_) return;
+    SDL_GL_DeleteContext(static_cast<SDL_GLContext>(context_));
+    SDL_DestroyWindow(static_cast<SDL_Window*>(window_));
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    window_ = context_ = nullptr;
+}
+
+void Window::refreshSize() {
+    int w = 0, h = 0;
+    SDL_GL_GetDrawableSize(static_cast<SDL_Window*>(window_), &w, &h);
+    width_ = w;
+    height_ = h;
+    if (auto* d = dynamic_cast<DesktopDevice*>(&device())) d->setScreenSize(w, h);
+}
+
+bool Window::pollEvents() {
+    if (!window_) return false;
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+        if (listener_) listener_(&e);
+        switch (e.type) {
+            case SDL_QUIT:
+                closed_ = true;
+                break;
+            case SDL_WINDOWEVENT:
+                if (e.window.event == SDL_WINDOWEVENT_CLOSE) closed_ = true;
+                if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) refreshSize();
+                break;
+            case SDL_KEYDOWN:
+                if (e.key.repeat) break;
+                if (e.key.keysym.sym == SDLK_F11) toggleFullscreen();
+                if (e.key.keysym.sym == SDLK_F12) screenshot_ = true;
+                break;
+            default:
+                break;
+        }
+    }
+    return !closed_;
+}
+
+bool Window::takeScreenshotRequest() {
+    const bool r = screenshot_;
+    screenshot_ = false;
+    return r;
+}
+
+void Window::toggleFullscreen() {
+    if (!window_) return;
+    fullscreen_ = !fullscreen_;
+    SDL_SetWindowFullscreen(static_cast<SDL_Window*>(window_),
+                            fullscreen_ ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    refreshSize();
+}
+
+void Window::setVsync(bool on) {
+    // Adaptive vsync first, then plain vsync.
+    if (on && SDL_GL_SetSwapInterval(-1) == 0) return;
+    SDL_GL_SetSwapInterval(on ? 1 : 0);
+}
+
+void Window::swap() {
+    if (window_) SDL_GL_SwapWindow(static_cast<SDL_Window*>(window_));
+}
+
+}  // namespace eng

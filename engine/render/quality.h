@@ -1,0 +1,44 @@
+#pragma once
+// The named graphics quality levels, switchable while the game runs. Each level sets the
+// resolution the 3D scene is drawn at (a fraction of the window), multisample anti-aliasing and
+// the draw distance (which also pulls the fog in).
+
+#include <string>
+#include <vector>
+
+namespace eng {
+
+struct QualityLevel {
+    std::string name;
+    float renderScale = 1.0f;  // 3D resolution relative to the window
+    int msaaSamples = 0;       // 0: no anti-aliasing
+    float drawDistance = 1000.0f;
+};
+
+class QualitySettings {
+  public:
+    QualitySettings();
+
+    const std::vector<QualityLevel>& levels() const { return levels_; }
+    int levelCount() const { return static_cast<int>(levels_.size()); }
+    std::vector<std::string> names() const;
+    int level() const { return current_; }
+    const QualityLevel& current() const { return levels_[current_]; }
+    // Out-of-range indices are clamped. `applyExpensiveChanges` is accepted for the game's
+    // calls; every change takes effect at the next frame either way.
+    void setLevel(int index, bool applyExpensiveChanges = true);
+    // Case-insensitive; spaces, '-' and '_' are ignored ("very-low" finds "Very Low").
+    // False, level unchanged, for an unknown name.
+    bool setLevelByName(const std::string& name);
+    // Bumped on every change, so that the renderer notices.
+    unsigned revision() const { return revision_; }
+
+  private:
+    std::vector<QualityLevel> levels_;
+    int current_;
+    unsigned revision_ = 0;
+};
+
+QualitySettings& quality();
+
+}  // namespace eng

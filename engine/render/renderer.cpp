@@ -1,0 +1,538 @@
+#include "engine/render/renderer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <glm/gtc/type_ptr.hpp>
+#include <glm/mat3x3.hpp>
+
+#include "engine/platform/log.h"
+#include "engine/render/camera.h"
+#include "engine/render/frustum.h"
+#include "engine/render/gl.h"
+#include "engine/render/gpu_release.h"
+#include "engine/render/line_renderer.h"
+#include "engine/render/material.h"
+#include "engine/render/mesh.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/quality.h"
+#include "engine/render/shader_sources.h"
+#include "engine/render/text_mesh.h"
+#include "engine/render/texture.h"
+#include "engine/scene/game_object.h"
+
+namespace eng {
+
+namespace {
+
+constexpr size_t kInstanceFloats = 20;  // model matrix, colour
+constexpr GLsizei kInstanceStride = kInstanceFloats * sizeof(float);
+constexpr size_t kLineFloats = 7;  // position, colour
+
+uint32_t floatBits(float f) {
+    uint32_t u;
+    std::memcpy(&u, &f, sizeof u);
+    return u;
+}
+
+bool sameState(const Material& a, const Material& b) {
+    return a.shaderKind() == b.shaderKind() && a.mainTexture() == b.mainTexture() &&
+           a.mainTextureScale() == b.mainTextureScale() &&
+           a.mainTextureOffset() == b.mainTextureOffset() && a.renderQueue() == b.renderQueue();
+}
+
+}  // namespace
+
+Renderer::Renderer() = default;
+
+Renderer::~Renderer() {
+    if (!initialized_ || epoch_ != gpu::contextEpoch()) return;
+    drainReleases();
+    if (whiteTexture_) glDeleteTextures(1, &whiteTexture_);
+    if (instanceBuffer_) glDeleteBuffers(1, &instanceBuffer_);
+    if (lineVbo_) glDeleteBuffers(1, &lineVbo_);
+    if (lineVao_) glDeleteVertexArrays(1, &lineVao_);
+    if (uiVbo_) glDeleteBuffers(1, &uiVbo_);
+    if (uiVao_) glDeleteVertexArrays(1, &uiVao_);
+}
+
+bool Renderer::init(bool gles) {
+    gles_ = gles;
+    gpu::beginContextEpoch();
+    epoch_ = gpu::contextEpoch();
+    static const char* const defines[3] = {"#define LIT 1\n", "#define UNLIT 1\n",
+                                           "#define SPRITE 1\n"};
+    std::string error;
+    for (int i = 0; i < 3; ++i) {
+        SurfaceProgram& s = surface_[i];
+        if (!s.program.build(glsl::kSurfaceVertex, glsl::kSurfaceFragment, defines[i], gles,
+                             error)) {
+            log::error("renderer: surface shader does not build: " + error);
+            return false;
+        }
+        s.viewProj = s.program.uniform("uViewProj");
+        s.texST = s.program.uniform("uTexST");
+        s.texture = s.program.uniform("uTexture");
+        s.lightDir = s.program.uniform("uLightDir");
+        s.lightColor = s.program.uniform("uLightColor");
+        s.ambient = s.program.uniform("uAmbient");
+        s.fogColor = s.program.uniform("uFogColor");
+        s.fog = s.program.uniform("uFog");
+        s.cameraPos = s.program.uniform("uCameraPos");
+    }
+    if (!lineProgram_.build(glsl::kLineVertex, glsl::kLineFragment, "", gles, error) ||
+        !uiProgram_.build(glsl::kUiVertex, glsl::kUiFragment, "", gles, error)) {
+        log::error("renderer: shader does not build: " + error);
+        return false;
+    }
+    lineViewProj_ = lineProgram_.uniform("uViewProj");
+    lineColor_ = lineProgram_.uniform("uColor");
+    uiScreen_ = uiProgram_.uniform("uScreen");
+    uiTexture_ = uiProgram_.uniform("uTexture");
+
+    const uint8_t white[4] = {255, 255, 255, 255};
+    glGenTextures(1, &whiteTexture_);
+    glBindTexture(GL_TEXTURE_2D, whiteTexture_);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, white);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    glGenBuffers(1, &instanceBuffer_);
+
+    glGenVertexArrays(1, &lineVao_);
+    glGenBuffers(1, &lineVbo_);
+    glBindVertexArray(lineVao_);
+    glBindBuffer(GL_ARRAY_BUFFER, lineVbo_);
+    glEnableVertexAttribArray(0);
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, kLineFloats * sizeof(float), nullptr);
+    glVertexAttribPointer(1, 4, GL_FLOAT, GL_FALSE, kLineFloats * sizeof(float),
+                          reinterpret_cast<void*>(3 * sizeof(float)));
+
+    glGenVertexArrays(1, &uiVao_);
+    glGenBuffers(1, &uiVbo_);
+    glBindVertexArray(uiVao_);
+    glBindBuffer(GL_ARRAY_BUFFER, uiVbo_);
+    for (int a = 0; a < 3; ++a) glEnableVertexAttribArray(a);
+    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 8 * sizeof(float), nullptr);
+    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, 8 * sizeof(float),
+                          reinterpret_cast<void*>(2 * sizeof(float)));
+    glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, 8 * sizeof(float),
+                          reinterpret_cast<void*>(4 * sizeof(float)));
+    glBindVertexArray(0);
+    initialized_ = true;
+    return true;
+}
+
+void Renderer::drainReleases() {
+    gpu::ReleaseQueue& q = gpu::releaseQueue();
+    if (!q.textures.empty())
+        glDeleteTextures(static_cast<GLsizei>(q.textures.size()), q.textures.data());
+    if (!q.buffers.empty())
+        glDeleteBuffers(static_cast<GLsizei>(q.buffers.size()), q.buffers.data());
+    if (!q.vertexArrays.empty())
+        glDeleteVertexArrays(static_cast<GLsizei>(q.vertexArrays.size()), q.vertexArrays.data());
+    q.textures.clear();
+    q.buffers.clear();
+    q.vertexArrays.clear();
+}
+
+void Renderer::uploadMesh(Mesh& mesh) {
+    if (mesh.gpuEpoch != epoch_) {  // names of an earlier context
+        mesh.gpuVao = mesh.gpuVbo = mesh.gpuIbo = 0;
+        mesh.gpuEpoch = epoch_;
+    }
+    if (mesh.gpuVao && mesh.gpuVersion == mesh.version()) return;
+    if (!mesh.gpuVao) {
+        glGenVertexArrays(1, &mesh.gpuVao);
+        glGenBuffers(1, &mesh.gpuVbo);
+        glGenBuffers(1, &mesh.gpuIbo);
+        glBindVertexArray(mesh.gpuVao);
+        glBindBuffer(GL_ARRAY_BUFFER, mesh.gpuVbo);
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, mesh.gpuIbo);
+        glEnableVertexAttribArray(0);
+        glEnableVertexAttribArray(1);
+        glEnableVertexAttribArray(2);
+        glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex),
+                              reinterpret_cast<void*>(offsetof(Vertex, position)));
+        glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex),
+                              reinterpret_cast<void*>(offsetof(Vertex, normal)));
+        glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex),
+                              reinterpret_cast<void*>(offsetof(Vertex, uv)));
+        for (int a = 3; a <= 7; ++a) {
+            glEnableVertexAttribArray(a);
+            glVertexAttribDivisor(a, 1);
+        }
+    } else {
+        glBindVertexArray(mesh.gpuVao);
+        glBindBuffer(GL_ARRAY_BUFFER, mesh.gpuVbo);
+    }
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh.vertices().size() * sizeof(Vertex)),
+                 mesh.vertices().data(), GL_STATIC_DRAW);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER,
+                 static_cast<GLsizeiptr>(mesh.indices().size() * sizeof(uint32_t)),
+                 mesh.indices().data(), GL_STATIC_DRAW);
+    mesh.gpuVersion = mesh.version();
+}
+
+uint32_t Renderer::bindTexture(Texture* tex) {
+    glActiveTexture(GL_TEXTURE0);
+    if (!tex) {
+        glBindTexture(GL_TEXTURE_2D, whiteTexture_);
+        return whiteTexture_;
+    }
+    if (tex->gpuEpoch != epoch_) {  // a name of an earlier context
+        tex->gpuId = 0;
+        tex->gpuEpoch = epoch_;
+    }
+    if (tex->gpuId && tex->gpuVersion == tex->version()) {
+        glBindTexture(GL_TEXTURE_2D, tex->gpuId);
+        return tex->gpuId;
+    }
+    if (!tex->gpuId) glGenTextures(1, &tex->gpuId);
+    glBindTexture(GL_TEXTURE_2D, tex->gpuId);
+    // Pictures are stored top row first; GL wants the bottom row first.
+    const int w = tex->width(), h = tex->height();
+    const size_t row = static_cast<size_t>(w) * 4;
+    std::vector<uint8_t> flipped(tex->pixels().size());
+    for (int y = 0; y < h; ++y)
+        std::memcpy(flipped.data() + row * (h - 1 - y), tex->pixels().data() + row * y, row);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, flipped.data());
+    const bool point = tex->filter() == FilterMode::Point;
+    if (!point) glGenerateMipmap(GL_TEXTURE_2D);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
+                    point ? GL_NEAREST : GL_LINEAR_MIPMAP_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, point ? GL_NEAREST : GL_LINEAR);
+    const GLint wrap = tex->wrap() == WrapMode::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
+    tex->gpuVersion = tex->version();
+    return tex->gpuId;
+}
+
+void Renderer::ensureInstanceCapacity(size_t bytes) {
+    glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
+    if (bytes > instanceCapacity_) instanceCapacity_ = std::max(bytes, instanceCapacity_ * 2);
+    // Orphan the old storage so the driver need not wait for the last frame's draws.
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instanceCapacity_), nullptr,
+                 GL_STREAM_DRAW);
+}
+
+void Renderer::renderScene(int width, int height, uint32_t target) {
+    stats_ = {};
+    if (!initialized_) return;
+    drainReleases();
+    width = std::max(width, 1);
+    height = std::max(height, 1);
+
+    const QualityLevel& q = quality().current();
+    const int sw = std::max(1, static_cast<int>(std::lround(width * q.renderScale)));
+    const int sh = std::max(1, static_cast<int>(std::lround(height * q.renderScale)));
+    const bool internal = sw != width || sh != height || q.msaaSamples > 0;
+    uint32_t drawTarget = target;
+    if (internal && sceneTarget_.ensure(sw, sh, q.msaaSamples))
+        drawTarget = sceneTarget_.framebuffer();
+    const int dw = drawTarget == target ? width : sw;
+    const int dh = drawTarget == target ? height : sh;
+
+    cameras_.clear();
+    for (Camera* c : renderRegistry().cameras.items())
+        if (c->isActiveAndEnabled()) cameras_.push_back(c);
+    // By depth, keeping the list order among equals (an insertion sort: few cameras, and
+    // unlike std::stable_sort it never allocates).
+    for (size_t i = 1; i < cameras_.size(); ++i)
+        for (size_t j = i; j > 0 && cameras_[j]->depth < cameras_[j - 1]->depth; --j)
+            std::swap(cameras_[j], cameras_[j - 1]);
+
+    glBindFramebuffer(GL_FRAMEBUFFER, drawTarget);
+    glViewport(0, 0, dw, dh);
+    if (cameras_.empty()) {
+        glDisable(GL_SCISSOR_TEST);
+        glClearColor(0, 0, 0, 1);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    }
+    for (Camera* c : cameras_) renderCamera(*c, dw, dh, drawTarget);
+
+    if (drawTarget != target) {
+        uint32_t from = drawTarget;
+        if (sceneTarget_.samples() > 0 && (sw != width || sh != height) &&
+            resolveTarget_.ensure(sw, sh, 0)) {
+            glBindFramebuffer(GL_READ_FRAMEBUFFER, from);
+            glBindFramebuffer(GL_DRAW_FRAMEBUFFER, resolveTarget_.framebuffer());
+            glBlitFramebuffer(0, 0, sw, sh, 0, 0, sw, sh, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+            from = resolveTarget_.framebuffer();
+        }
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, from);
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, target);
+        glBlitFramebuffer(0, 0, sw, sh, 0, 0, width, height, GL_COLOR_BUFFER_BIT,
+                          (sw == width && sh == height) ? GL_NEAREST : GL_LINEAR);
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, target);
+}
+
+void Renderer::renderCamera(Camera& cam, int width, int height, uint32_t target) {
+    const int vx = static_cast<int>(cam.viewport.x * width);
+    const int vy = static_cast<int>(cam.viewport.y * height);
+    const int vw = std::max(1, static_cast<int>(cam.viewport.z * width));
+    const int vh = std::max(1, static_cast<int>(cam.viewport.w * height));
+    glBindFramebuffer(GL_FRAMEBUFFER, target);
+    glViewport(vx, vy, vw, vh);
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(vx, vy, vw, vh);
+    glDepthMask(GL_TRUE);
+    if (cam.clearFlags == ClearFlags::SolidColor) {
+        const glm::vec4& b = cam.backgroundColor;
+        glClearColor(b.r, b.g, b.b, 1.0f);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    } else if (cam.clearFlags == ClearFlags::DepthOnly) {
+        glClear(GL_DEPTH_BUFFER_BIT);
+    }
+    glDisable(GL_SCISSOR_TEST);
+
+    const float farLimit = std::min(cam.farClip, quality().current().drawDistance);
+    const float aspect = float(vw) / float(vh);
+    const glm::mat4 viewProj = cam.projectionMatrix(aspect, farLimit) * cam.viewMatrix();
+    const glm::vec3 camPos = cam.transform().position();
+    collect(viewProj, camPos, cam.transform().forward(), farLimit);
+    drawSorted(viewProj, camPos, farLimit);
+}
+
+void Renderer::addSurface(const Mesh* mesh, uint32_t subMesh, const Material* mat,
+                          const glm::mat4& m, float depth) {
+    const uint64_t queue = static_cast<uint64_t>(std::clamp(mat->renderQueue(), 0, 65535));
+    uint64_t key = queue << 48;
+    if (mat->isTransparent()) {
+        key |= uint64_t(1) << 47;
+        key |= (uint64_t(0xFFFFFFFFu) - floatBits(std::max(depth, 0.0f))) << 15;
+    } else {
+        const Texture* t = mat->mainTexture().get();
+        key |= uint64_t(static_cast<int>(mat->shaderKind()) & 3) << 45;
+        key |= uint64_t(t ? t->serial() & 0x7FFF : 0) << 30;
+        key |= uint64_t(mesh ? mesh->serial() & 0x7FFF : 0) << 15;
+        key |= uint64_t(subMesh & 0x7FFF);
+    }
+    order_.push_back({key, static_cast<uint32_t>(draws_.size())});
+    draws_.push_back({mesh, subMesh, mat, nullptr, m, mat->color()});
+}
+
+void Renderer::collect(const glm::mat4& viewProj, const glm::vec3& camPos, const glm::vec3& camFwd,
+                       float) {
+    draws_.clear();
+    order_.clear();
+    const Frustum frustum = Frustum::fromViewProjection(viewProj);
+    auto visible = [&](const Mesh& mesh, const glm::mat4& m, float& depth) {
+        const Bounds& b = mesh.bounds();
+        const glm::vec3 c = glm::vec3(m * glm::vec4(b.center(), 1.0f));
+        const glm::mat3 a(m);
+        const glm::vec3 e = glm::mat3(glm::abs(a[0]), glm::abs(a[1]), glm::abs(a[2])) * b.extents();
+        if (!frustum.intersects(c, e)) {
+            ++stats_.culledObjects;
+            return false;
+        }
+        ++stats_.visibleObjects;
+        depth = glm::dot(c - camPos, camFwd);
+        return true;
+    };
+
+    for (MeshRenderer* r : renderRegistry().meshRenderers.items()) {
+        const Mesh* mesh = r->mesh().get();
+        if (!mesh || mesh->indices().empty() || !r->isActiveAndEnabled()) continue;
+        const auto& mats = r->sharedMaterials();
+        if (mats.empty()) continue;
+        const glm::mat4 m = r->transform().localToWorldMatrix();
+        float depth = 0.0f;
+        if (!visible(*mesh, m, depth)) continue;
+        const uint32_t n = static_cast<uint32_t>(std::min(mats.size(), mesh->subMeshCount()));
+        for (uint32_t i = 0; i < n; ++i)
+            if (mats[i]) addSurface(mesh, i, mats[i].get(), m, depth);
+    }
+    for (TextMesh* t : renderRegistry().textMeshes.items()) {
+        if (!t->isActiveAndEnabled()) continue;
+        const Mesh* mesh = t->mesh().get();
+        if (mesh->indices().empty()) continue;
+        const glm::mat4 m = t->transform().localToWorldMatrix();
+        float depth = 0.0f;
+        if (!visible(*mesh, m, depth)) continue;
+        addSurface(mesh, 0, t->material().get(), m, depth);
+    }
+    for (LineRenderer* l : renderRegistry().lineRenderers.items()) {
+        if (l->positions.size() < 2 || !l->isActiveAndEnabled()) continue;
+        glm::vec3 c(0.0f);
+        for (const glm::vec3& p : l->positions) c += p;
+        c /= float(l->positions.size());
+        const glm::mat4 m =
+            l->useWorldSpace ? glm::mat4(1.0f) : l->transform().localToWorldMatrix();
+        c = glm::vec3(m * glm::vec4(c, 1.0f));
+        const int q = l->material ? l->material->renderQueue() : queues::kTransparent;
+        const uint64_t key =
+            (uint64_t(std::clamp(q, 0, 65535)) << 48) | (uint64_t(1) << 47) |
+            ((uint64_t(0xFFFFFFFFu) - floatBits(std::max(glm::dot(c - camPos, camFwd), 0.0f)))
+             << 15);
+        order_.push_back({key, static_cast<uint32_t>(draws_.size())});
+        draws_.push_back({nullptr, 0, l->material.get(), l, m, glm::vec4(1.0f)});
+    }
+}
+
+void Renderer::drawSorted(const glm::mat4& viewProj, const glm::vec3& camPos, float farLimit) {
+    std::sort(order_.begin(), order_.end());
+    instanceData_.resize(order_.size() * kInstanceFloats);
+    for (size_t i = 0; i < order_.size(); ++i) {
+        const DrawData& d = draws_[order_[i].index];
+        float* dst = instanceData_.data() + i * kInstanceFloats;
+        std::memcpy(dst, glm::value_ptr(d.model), 16 * sizeof(float));
+        std::memcpy(dst + 16, glm::value_ptr(d.color), 4 * sizeof(float));
+    }
+    if (!order_.empty()) {
+        ensureInstanceCapacity(instanceData_.size() * sizeof(float));
+        glBufferSubData(GL_ARRAY_BUFFER, 0,
+                        static_cast<GLsizeiptr>(instanceData_.size() * sizeof(float)),
+                        instanceData_.data());
+    }
+
+    // Per-frame uniforms of the surface programs.
+    const Light* light = nullptr;
+    for (const Light* l : renderRegistry().lights.items())
+        if (l->isActiveAndEnabled()) {
+            light = l;
+            break;
+        }
+    const glm::vec3 lightDir = light ? glm::normalize(light->direction()) : glm::vec3(0, -1, 0);
+    const glm::vec3 lightColor = light ? light->color * light->intensity : glm::vec3(0.0f);
+    const RenderSettings& rs = renderSettings();
+    const float fogEnd = std::min(rs.fogEnd, farLimit);
+    const float fogStart = std::min(rs.fogStart, fogEnd * 0.5f);
+    for (SurfaceProgram& s : surface_) {
+        glUseProgram(s.program.id());
+        glUniformMatrix4fv(s.viewProj, 1, GL_FALSE, glm::value_ptr(viewProj));
+        glUniform1i(s.texture, 0);
+        glUniform3fv(s.lightDir, 1, glm::value_ptr(lightDir));
+        glUniform3fv(s.lightColor, 1, glm::value_ptr(lightColor));
+        glUniform3fv(s.ambient, 1, glm::value_ptr(rs.ambient));
+        glUniform3fv(s.fogColor, 1, glm::value_ptr(rs.fogColor));
+        glUniform3f(s.fog, fogStart, fogEnd, rs.fog ? 1.0f : 0.0f);
+        glUniform3fv(s.cameraPos, 1, glm::value_ptr(camPos));
+    }
+
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glDisable(GL_CULL_FACE);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    int boundProgram = -1;
+    bool blending = false;
+    glDisable(GL_BLEND);
+    glDepthMask(GL_TRUE);
+    auto setBlending = [&](bool on) {
+        if (on == blending) return;
+        blending = on;
+        if (on) {
+            glEnable(GL_BLEND);
+            glDepthMask(GL_FALSE);
+        } else {
+            glDisable(GL_BLEND);
+            glDepthMask(GL_TRUE);
+        }
+    };
+
+    const size_t n = order_.size();
+    size_t i = 0;
+    while (i < n) {
+        const DrawData& first = draws_[order_[i].index];
+        if (first.line) {
+            setBlending(true);
+            boundProgram = -1;
+            drawLine(*first.line, viewProj, camPos);
+            ++i;
+            continue;
+        }
+        size_t j = i + 1;
+        while (j < n) {
+            const DrawData& d = draws_[order_[j].index];
+            if (d.line || d.mesh != first.mesh || d.subMesh != first.subMesh ||
+                !sameState(*d.material, *first.material))
+                break;
+            ++j;
+        }
+        const Material& mat = *first.material;
+        const int kind = static_cast<int>(mat.shaderKind());
+        SurfaceProgram& sp = surface_[kind];
+        if (boundProgram != kind) {
+            glUseProgram(sp.program.id());
+            boundProgram = kind;
+        }
+        setBlending(mat.isTransparent());
+        const glm::vec2 st = mat.mainTextureScale();
+        const glm::vec2 off = mat.mainTextureOffset();
+        glUniform4f(sp.texST, st.x, st.y, off.x, off.y);
+        bindTexture(mat.mainTexture().get());
+
+        Mesh& mesh = const_cast<Mesh&>(*first.mesh);
+        uploadMesh(mesh);
+        glBindVertexArray(mesh.gpuVao);
+        glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
+        const size_t base = i * kInstanceStride;
+        for (int k = 0; k < 4; ++k)
+            glVertexAttribPointer(3 + k, 4, GL_FLOAT, GL_FALSE, kInstanceStride,
+                                  reinterpret_cast<void*>(base + k * 4 * sizeof(float)));
+        glVertexAttribPointer(7, 4, GL_FLOAT, GL_FALSE, kInstanceStride,
+                              reinterpret_cast<void*>(base + 16 * sizeof(float)));
+        const SubMesh& sm = mesh.subMeshes()[first.subMesh];
+        const GLsizei count = static_cast<GLsizei>(j - i);
+        glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(sm.indexCount), GL_UNSIGNED_INT,
+                                reinterpret_cast<void*>(size_t(sm.firstIndex) * sizeof(uint32_t)),
+                                count);
+        ++stats_.drawCalls;
+        stats_.triangles += static_cast<int>(sm.indexCount / 3) * count;
+        i = j;
+    }
+    glBindVertexArray(0);
+    glDepthMask(GL_TRUE);
+    glDisable(GL_BLEND);
+}
+
+void Renderer::drawLine(const LineRenderer& line, const glm::mat4& viewProj,
+                        const glm::vec3& camPos) {
+    const glm::mat4 m =
+        line.useWorldSpace ? glm::mat4(1.0f) : line.transform().localToWorldMatrix();
+    const size_t count = line.positions.size();
+    const size_t segments = line.loop ? count : count - 1;
+    float total = 0.0f;
+    for (size_t s = 0; s < segments; ++s)
+        total += glm::length(line.positions[(s + 1) % count] - line.positions[s]);
+    lineVertices_.clear();
+    float walked = 0.0f;
+    const float half = std::max(line.widthMultiplier, 0.0f) * 0.5f;
+    for (size_t s = 0; s < segments; ++s) {
+        const glm::vec3 a = glm::vec3(m * glm::vec4(line.positions[s], 1.0f));
+        const glm::vec3 b = glm::vec3(m * glm::vec4(line.positions[(s + 1) % count], 1.0f));
+        const float len = glm::length(line.positions[(s + 1) % count] - line.positions[s]);
+        const float t0 = total > 0.0f ? walked / total : 0.0f;
+        walked += len;
+        const float t1 = total > 0.0f ? walked / total : 1.0f;
+        const glm::vec4 ca = glm::mix(line.startColor, line.endColor, t0);
+        const glm::vec4 cb = glm::mix(line.startColor, line.endColor, t1);
+        glm::vec3 side = glm::cross(b - a, camPos - (a + b) * 0.5f);
+        const float sl = glm::length(side);
+        side = sl > 1e-8f ? side / sl * half : glm::vec3(0.0f);
+        const glm::vec3 quad[6] = {a - side, a + side, b + side, a - side, b + side, b - side};
+        const glm::vec4 cols[6] = {ca, ca, cb, ca, cb, cb};
+        for (int k = 0; k < 6; ++k) {
+            lineVertices_.insert(lineVertices_.end(), {quad[k].x, quad[k].y, quad[k].z});
+            lineVertices_.insert(lineVertices_.end(), {cols[k].r, cols[k].g, cols[k].b, cols[k].a});
+        }
+    }
+    if (lineVertices_.empty()) return;
+    glUseProgram(lineProgram_.id());
+    glUniformMatrix4fv(lineViewProj_, 1, GL_FALSE, glm::value_ptr(viewProj));
+    const glm::vec4 tint = line.material ? line.material->color() : glm::vec4(1.0f);
+    glUniform4fv(lineColor_, 1, glm::value_ptr(tint));
+    glBindVertexArray(lineVao_);
+    glBindBuffer(GL_ARRAY_BUFFER, lineVbo_);
+    const size_t bytes = lineVertices_.size() * sizeof(float);
+    if (bytes > lineCapacity_) lineCapacity_ = std::max(bytes, lineCapacity_ * 2);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(lineCapacity_), nullptr, GL_STREAM_DRAW);
+    glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), lineVertices_.data());
+    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(lineVertices_.size() / kLineFloats));
+    ++stats_.drawCalls;
+}
+
+}  // namespace eng

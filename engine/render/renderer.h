@@ -1,0 +1,118 @@
+#pragma once
+// Draws the 3D scene and then the interface into a framebuffer, with a GL context current.
+//
+// The 3D pass: every active mesh renderer, 3D text and line of the registry, culled against the
+// camera's frustum (limited by the quality level's draw distance), sorted by render queue
+// (higher later); within a queue opaque surfaces are grouped by state and transparent ones
+// drawn back to front. Consecutive surfaces that share mesh, shader, texture and tiling are
+// drawn as one instanced call, their colours riding along per instance, so a district's many
+// road pieces and trees cost a few calls. The buffers are kept between frames: a steady scene
+// allocates nothing per frame.
+
+#include <cstdint>
+#include <glm/mat4x4.hpp>
+#include <glm/vec2.hpp>
+#include <glm/vec4.hpp>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/render/render_target.h"
+#include "engine/render/shader_program.h"
+#include "engine/ui/ui_draw_list.h"
+
+namespace eng {
+
+class Camera;
+class Mesh;
+class Material;
+class Texture;
+class LineRenderer;
+
+struct RenderStats {
+    int drawCalls = 0;
+    int visibleObjects = 0;
+    int culledObjects = 0;
+    int triangles = 0;
+    int uiDrawCalls = 0;
+};
+
+class Renderer {
+  public:
+    Renderer();
+    ~Renderer();
+    Renderer(const Renderer&) = delete;
+    Renderer& operator=(const Renderer&) = delete;
+
+    // Compiles the shaders for the current context (gles: an OpenGL ES 3.0 context). False, with
+    // a log line, when the context cannot run them.
+    bool init(bool gles = false);
+    bool initialized() const { return initialized_; }
+
+    // The 3D scene of every active camera, in depth order, into `target` (0: the window) of
+    // the given size. Applies the current quality level.
+    void renderScene(int width, int height, uint32_t target = 0);
+    // The interface, over whatever the target holds.
+    void drawUi(const UiDrawList& list, int width, int height, uint32_t target = 0);
+
+    const RenderStats& stats() const { return stats_; }
+
+  private:
+    struct DrawData {
+        const Mesh* mesh;
+        uint32_t subMesh;
+        const Material* material;
+        const LineRenderer* line;
+        glm::mat4 model;
+        glm::vec4 color;
+    };
+    struct SortItem {
+        uint64_t key;
+        uint32_t index;
+        bool operator<(const SortItem& o) const { return key < o.key; }
+    };
+    struct SurfaceProgram {
+        ShaderProgram program;
+        int viewProj, texST, texture, lightDir, lightColor, ambient, fogColor, fog, cameraPos;
+    };
+
+    void renderCamera(Camera& cam, int width, int height, uint32_t target);
+    void collect(const glm::mat4& viewProj, const glm::vec3& camPos, const glm::vec3& camFwd,
+                 float farLimit);
+    void addSurface(const Mesh* mesh, uint32_t subMesh, const Material* mat, const glm::mat4& m,
+                    float depth);
+    void drawSorted(const glm::mat4& viewProj, const glm::vec3& camPos, float farLimit);
+    void drawLine(const LineRenderer& line, const glm::mat4& viewProj, const glm::vec3& camPos);
+    void uploadMesh(Mesh& mesh);
+    uint32_t bindTexture(Texture* tex);
+    void drainReleases();
+    void ensureInstanceCapacity(size_t bytes);
+
+    bool initialized_ = false;
+    bool gles_ = false;
+    uint32_t epoch_ = 0;
+    SurfaceProgram surface_[3];
+    ShaderProgram lineProgram_;
+    int lineViewProj_ = -1, lineColor_ = -1;
+    ShaderProgram uiProgram_;
+    int uiScreen_ = -1, uiTexture_ = -1;
+    uint32_t whiteTexture_ = 0;
+    uint32_t instanceBuffer_ = 0;
+    size_t instanceCapacity_ = 0;
+    uint32_t lineVao_ = 0, lineVbo_ = 0;
+    size_t lineCapacity_ = 0;
+    uint32_t uiVao_ = 0, uiVbo_ = 0;
+    size_t uiCapacity_ = 0;
+    RenderTarget sceneTarget_;
+    RenderTarget resolveTarget_;
+
+    std::vector<DrawData> draws_;
+    std::vector<SortItem> order_;
+    std::vector<float> instanceData_;
+    std::vector<float> lineVertices_;
+    std::vector<float> uiVertices_;
+    std::vector<class Camera*> cameras_;
+    RenderStats stats_;
+};
+
+}  // namespace eng

@@ -1,0 +1,123 @@
+#include "engine/render/shader_sources.h"
+
+namespace eng::glsl {
+
+const char* const kSurfaceVertex = R"(
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec2 aUv;
+layout(location = 3) in vec4 aModel0;
+layout(location = 4) in vec4 aModel1;
+layout(location = 5) in vec4 aModel2;
+layout(location = 6) in vec4 aModel3;
+layout(location = 7) in vec4 aColor;
+
+uniform mat4 uViewProj;
+uniform vec4 uTexST;
+
+out vec3 vWorld;
+out vec2 vUv;
+out vec4 vColor;
+flat out vec3 vNormal;
+
+invariant gl_Position;
+
+void main() {
+    mat4 model = mat4(aModel0, aModel1, aModel2, aModel3);
+    vec4 world = model * vec4(aPosition, 1.0);
+    vWorld = world.xyz;
+    // The cofactor matrix is the inverse transpose up to the determinant's factor: exact for
+    // any scale, mirrored ones included, and far cheaper than inverse().
+    vec3 c0 = model[0].xyz, c1 = model[1].xyz, c2 = model[2].xyz;
+    mat3 cofactor = mat3(cross(c1, c2), cross(c2, c0), cross(c0, c1));
+    float side = dot(c0, cross(c1, c2)) < 0.0 ? -1.0 : 1.0;
+    vNormal = normalize(cofactor * aNormal) * side;
+    vUv = aUv * uTexST.xy + uTexST.zw;
+    vColor = aColor;
+    gl_Position = uViewProj * world;
+}
+)";
+
+const char* const kSurfaceFragment = R"(
+in vec3 vWorld;
+in vec2 vUv;
+in vec4 vColor;
+flat in vec3 vNormal;
+
+uniform sampler2D uTexture;
+uniform vec3 uLightDir;
+uniform vec3 uLightColor;
+uniform vec3 uAmbient;
+uniform vec3 uFogColor;
+uniform vec3 uFog;  // start, end, on (0 or 1)
+uniform vec3 uCameraPos;
+
+out vec4 oColor;
+
+void main() {
+    vec4 base = texture(uTexture, vUv) * vColor;
+#ifdef SPRITE
+    if (base.a < 0.004) discard;
+#endif
+    vec3 color = base.rgb;
+#ifdef LIT
+    float diffuse = max(dot(normalize(vNormal), -uLightDir), 0.0);
+    color *= uAmbient + uLightColor * diffuse;
+#endif
+    float dist = length(vWorld - uCameraPos);
+    float fog = clamp((dist - uFog.x) / max(uFog.y - uFog.x, 0.001), 0.0, 1.0) * uFog.z;
+    color = mix(color, uFogColor, fog);
+#ifdef SPRITE
+    oColor = vec4(color, base.a);
+#else
+    oColor = vec4(color, 1.0);
+#endif
+}
+)";
+
+const char* const kLineVertex = R"(
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec4 aColor;
+uniform mat4 uViewProj;
+out vec4 vColor;
+void main() {
+    vColor = aColor;
+    gl_Position = uViewProj * vec4(aPosition, 1.0);
+}
+)";
+
+const char* const kLineFragment = R"(
+in vec4 vColor;
+uniform vec4 uColor;
+out vec4 oColor;
+void main() {
+    oColor = vColor * uColor;
+}
+)";
+
+const char* const kUiVertex = R"(
+layout(location = 0) in vec2 aPosition;
+layout(location = 1) in vec2 aUv;
+layout(location = 2) in vec4 aColor;
+uniform vec2 uScreen;
+out vec2 vUv;
+out vec4 vColor;
+void main() {
+    vUv = aUv;
+    vColor = aColor;
+    gl_Position = vec4(aPosition.x / uScreen.x * 2.0 - 1.0, 1.0 - aPosition.y / uScreen.y * 2.0,
+                       0.0, 1.0);
+}
+)";
+
+const char* const kUiFragment = R"(
+in vec2 vUv;
+in vec4 vColor;
+uniform sampler2D uTexture;
+out vec4 oColor;
+void main() {
+    oColor = texture(uTexture, vUv) * vColor;
+}
+)";
+
+}  // namespace eng::glsl

@@ -1,0 +1,17 @@
+#pragma once
+// GLSL sources of the built-in shaders, written in the subset shared by OpenGL 3.3 core and
+// OpenGL ES 3.0. They carry no version line; shader_program.cpp puts the right one in front.
+
+namespace eng::glsl {
+
+// The 3D surfaces; compiled three times with LIT, UNLIT or SPRITE defined.
+extern const char* const kSurfaceVertex;
+extern const char* const kSurfaceFragment;
+// Line ribbons with a colour per vertex.
+extern const char* const kLineVertex;
+extern const char* const kLineFragment;
+// The interface: window-pixel quads with a colour per vertex and a texture.
+extern const char* const kUiVertex;
+extern const char* const kUiFragment;
+
+}  // namespace eng::glsl

@@ -1,0 +1,74 @@
+#include "engine/render/texture.h"
+
+#include <algorithm>
+#include <atomic>
+#include <cmath>
+
+#include "engine/render/gpu_release.h"
+
+namespace eng {
+
+namespace {
+
+uint32_t nextSerial() {
+    static std::atomic<uint32_t> counter{0};
+    return ++counter;
+}
+
+bool anyTranslucent(const std::vector<uint8_t>& px) {
+    for (size_t i = 3; i < px.size(); i += 4)
+        if (px[i] != 255) return true;
+    return false;
+}
+
+}  // namespace
+
+Texture::Texture(std::string name, int width, int height, std::vector<uint8_t> rgba)
+    : name_(std::move(name)), width_(0), height_(0), serial_(nextSerial()) {
+    setPixels(width, height, std::move(rgba));
+}
+
+Texture::~Texture() {
+    gpu::releaseTexture(gpuId);
+}
+
+std::shared_ptr<Texture> Texture::solid(std::string name, int width, int height,
+                                        const glm::vec4& color) {
+    width = std::max(width, 1);
+    height = std::max(height, 1);
+    auto byte = [](float c) {
+        return static_cast<uint8_t>(std::lround(std::clamp(c, 0.0f, 1.0f) * 255.0f));
+    };
+    const uint8_t px[4] = {byte(color.r), byte(color.g), byte(color.b), byte(color.a)};
+    std::vector<uint8_t> data(static_cast<size_t>(width) * height * 4);
+    for (size_t i = 0; i < data.size(); i += 4) std::copy(px, px + 4, data.begin() + i);
+    return std::make_shared<Texture>(std::move(name), width, height, std::move(data));
+}
+
+void Texture::setPixels(int width, int height, std::vector<uint8_t> rgba) {
+    const size_t need = static_cast<size_t>(std::max(width, 0)) * std::max(height, 0) * 4;
+    if (width <= 0 || height <= 0 || rgba.size() != need) {
+        // A malformed picture becomes one white pixel rather than a read past the end.
+        width = height = 1;
+        rgba.assign(4, 255);
+    }
+    width_ = width;
+    height_ = height;
+    pixels_ = std::move(rgba);
+    hasAlpha_ = anyTranslucent(pixels_);
+    ++version_;
+}
+
+void Texture::setFilter(FilterMode f) {
+    if (f == filter_) return;
+    filter_ = f;
+    ++version_;
+}
+
+void Texture::setWrap(WrapMode w) {
+    if (w == wrap_) return;
+    wrap_ = w;
+    ++version_;
+}
+
+}  // namespace eng

@@ -1,0 +1,64 @@
+#pragma once
+// A picture held in memory as RGBA8 rows (top row first) with its sampling state; texture
+// coordinate (0, 0) is its lower-left corner when drawn. The pixels
+// stay on the CPU side; the renderer uploads them when the texture is first drawn or changed.
+
+#include <cstdint>
+#include <glm/vec4.hpp>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace eng {
+
+enum class FilterMode { Point, Bilinear };
+enum class WrapMode { Repeat, Clamp };
+
+class Texture {
+  public:
+    Texture(std::string name, int width, int height, std::vector<uint8_t> rgba);
+    Texture(const Texture&) = delete;
+    Texture& operator=(const Texture&) = delete;
+    ~Texture();
+
+    // A texture of one colour (components 0..1), e.g. the blank picture of a new quad.
+    static std::shared_ptr<Texture> solid(std::string name, int width, int height,
+                                          const glm::vec4& color);
+
+    const std::string& name() const { return name_; }
+    void setName(std::string n) { name_ = std::move(n); }
+    int width() const { return width_; }
+    int height() const { return height_; }
+    const std::vector<uint8_t>& pixels() const { return pixels_; }
+    // Replaces the pixels; `rgba` must hold width * height * 4 bytes.
+    void setPixels(int width, int height, std::vector<uint8_t> rgba);
+    FilterMode filter() const { return filter_; }
+    void setFilter(FilterMode f);
+    WrapMode wrap() const { return wrap_; }
+    void setWrap(WrapMode w);
+    // Any pixel with alpha below 255.
+    bool hasAlpha() const { return hasAlpha_; }
+
+    // A small number told apart by the renderer's sort keys.
+    uint32_t serial() const { return serial_; }
+    // Bumped on every change the GPU copy must follow.
+    uint32_t version() const { return version_; }
+
+    // Renderer bookkeeping: the GL name and the version it was uploaded at.
+    uint32_t gpuId = 0;
+    uint32_t gpuVersion = 0;
+    uint32_t gpuEpoch = 0;
+
+  private:
+    std::string name_;
+    int width_;
+    int height_;
+    std::vector<uint8_t> pixels_;
+    FilterMode filter_ = FilterMode::Bilinear;
+    WrapMode wrap_ = WrapMode::Repeat;
+    bool hasAlpha_ = false;
+    uint32_t serial_;
+    uint32_t version_ = 1;
+};
+
+}  // namespace eng

@@ -1,0 +1,2 @@
+set(IH_FILES resources.cpp image_loader.cpp audio_loader.cpp gltf_loader.cpp json_template.cpp
+    object_template.cpp component_registry.cpp)

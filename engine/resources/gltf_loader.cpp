@@ -1,0 +1,287 @@
+// glTF 2.0 models (.gltf with its buffers and pictures, or .glb) as object templates. The
+// coordinates are taken as they stand, in the game's frame (y up, z forward, x right): the
+// game's own asset generator writes them that way. Meshes are made flat-shaded on load.
+
+// The JSON library first: tiny_gltf.h would otherwise declare it with hidden visibility.
+#include <nlohmann/json.hpp>
+
+#include "engine/resources/resources.h"
+
+#define TINYGLTF_IMPLEMENTATION
+#define TINYGLTF_NO_STB_IMAGE_WRITE
+#include <tiny_gltf.h>
+
+#define GLM_ENABLE_EXPERIMENTAL
+#include <glm/gtc/type_ptr.hpp>
+#include <glm/gtx/matrix_decompose.hpp>
+
+#include "engine/platform/log.h"
+
+namespace eng {
+
+namespace {
+
+using tinygltf::Accessor;
+using tinygltf::Model;
+
+// The bytes of one accessor element, or null when the accessor points outside its buffer.
+struct AccessorView {
+    const uint8_t* data = nullptr;
+    size_t stride = 0;
+    size_t count = 0;
+    int componentType = 0;
+    int components = 0;
+    bool normalized = false;
+};
+
+int componentCount(int type) {
+    switch (type) {
+        case TINYGLTF_TYPE_SCALAR:
+            return 1;
+        case TINYGLTF_TYPE_VEC2:
+            return 2;
+        case TINYGLTF_TYPE_VEC3:
+            return 3;
+        case TINYGLTF_TYPE_VEC4:
+            return 4;
+        default:
+            return 0;
+    }
+}
+
+bool viewOf(const Model& m, int accessorIndex, AccessorView& out) {
+    if (accessorIndex < 0 || accessorIndex >= int(m.accessors.size())) return false;
+    const Accessor& a = m.accessors[accessorIndex];
+    if (a.bufferView < 0 || a.bufferView >= int(m.bufferViews.size())) return false;
+    const tinygltf::BufferView& bv = m.bufferViews[a.bufferView];
+    if (bv.buffer < 0 || bv.buffer >= int(m.buffers.size())) return false;
+    const auto& buf = m.buffers[bv.buffer].data;
+    const int comps = componentCount(a.type);
+    const int csize = tinygltf::GetComponentSizeInBytes(static_cast<uint32_t>(a.componentType));
+    if (comps == 0 || csize <= 0) return false;
+    const size_t elem = size_t(comps) * size_t(csize);
+    const size_t stride = bv.byteStride ? bv.byteStride : elem;
+    const size_t start = bv.byteOffset + a.byteOffset;
+    if (a.count > 0) {
+        const size_t last = start + stride * (a.count - 1) + elem;
+        if (last > buf.size() || last > bv.byteOffset + bv.byteLength) return false;
+    }
+    out = {buf.data() + start, stride, a.count, a.componentType, comps, a.normalized};
+    return true;
+}
+
+float component(const AccessorView& v, size_t i, int c) {
+    const uint8_t* p = v.data + v.stride * i;
+    switch (v.componentType) {
+        case TINYGLTF_COMPONENT_TYPE_FLOAT: {
+            float f;
+            std::memcpy(&f, p + c * 4, 4);
+            return f;
+        }
+        case TINYGLTF_COMPONENT_TYPE_UNSIGNED_BYTE: {
+            const float f = p[c];
+            return v.normalized ? f / 255.0f : f;
+        }
+        case TINYGLTF_COMPONENT_TYPE_UNSIGNED_SHORT: {
+            uint16_t s;
+            std::memcpy(&s, p + c * 2, 2);
+            return v.normalized ? s / 65535.0f : float(s);
+        }
+        default:
+            return 0.0f;
+    }
+}
+
+uint32_t indexAt(const AccessorView& v, size_t i) {
+    const uint8_t* p = v.data + v.stride * i;
+    switch (v.componentType) {
+        case TINYGLTF_COMPONENT_TYPE_UNSIGNED_BYTE:
+            return p[0];
+        case TINYGLTF_COMPONENT_TYPE_UNSIGNED_SHORT: {
+            uint16_t s;
+            std::memcpy(&s, p, 2);
+            return s;
+        }
+        case TINYGLTF_COMPONENT_TYPE_UNSIGNED_INT: {
+            uint32_t u;
+            std::memcpy(&u, p, 4);
+            return u;
+        }
+        default:
+            return UINT32_MAX;
+    }
+}
+
+struct Loaded {
+    std::vector<std::shared_ptr<Texture>> textures;    // per glTF texture
+    std::vector<std::shared_ptr<Material>> materials;  // per glTF material
+    std::vector<std::shared_ptr<Mesh>> meshes;         // per glTF mesh
+    std::vector<std::vector<std::shared_ptr<Material>>> meshMaterials;
+};
+
+std::shared_ptr<Texture> makeTexture(const Model& m, const tinygltf::Texture& t) {
+    if (t.source < 0 || t.source >= int(m.images.size())) return nullptr;
+    const tinygltf::Image& img = m.images[t.source];
+    if (img.width <= 0 || img.height <= 0 || img.component <= 0 || img.bits != 8) return nullptr;
+    const size_t px = size_t(img.width) * img.height;
+    if (img.image.size() < px * img.component) return nullptr;
+    std::vector<uint8_t> rgba(px * 4, 255);
+    for (size_t i = 0; i < px; ++i)
+        for (int c = 0; c < std::min(img.component, 4); ++c)
+            rgba[i * 4 + c] = img.image[i * img.component + c];
+    if (img.component < 3)  // grey (and alpha): spread the grey
+        for (size_t i = 0; i < px; ++i) {
+            rgba[i * 4 + 1] = rgba[i * 4 + 2] = rgba[i * 4];
+            rgba[i * 4 + 3] = img.component == 2 ? img.image[i * 2 + 1] : 255;
+        }
+    std::string name = img.name;
+    if (name.empty() && !img.uri.empty()) {
+        name = img.uri.substr(img.uri.find_last_of('/') + 1);
+        name = name.substr(0, name.find_last_of('.'));
+    }
+    auto tex = std::make_shared<Texture>(name, img.width, img.height, std::move(rgba));
+    if (t.sampler >= 0 && t.sampler < int(m.samplers.size()) &&
+        m.samplers[t.sampler].magFilter == TINYGLTF_TEXTURE_FILTER_NEAREST)
+        tex->setFilter(FilterMode::Point);
+    return tex;
+}
+
+std::shared_ptr<Material> makeMaterial(const Model& m, const tinygltf::Material& src,
+                                       const Loaded& l) {
+    std::string shader = shaders::kLit;
+    if (src.extensions.count("KHR_materials_unlit")) shader = shaders::kUnlit;
+    if (src.alphaMode == "BLEND") shader = shaders::kSprite;
+    auto mat = std::make_shared<Material>(src.name.empty() ? "Default-Material" : src.name, shader);
+    const auto& f = src.pbrMetallicRoughness.baseColorFactor;
+    if (f.size() == 4) mat->setColor(glm::vec4(f[0], f[1], f[2], f[3]));
+    const int ti = src.pbrMetallicRoughness.baseColorTexture.index;
+    if (ti >= 0 && ti < int(l.textures.size())) mat->setMainTexture(l.textures[ti]);
+    (void)m;
+    return mat;
+}
+
+std::shared_ptr<Mesh> makeMesh(const Model& m, const tinygltf::Mesh& src, const Loaded& l,
+                               std::vector<std::shared_ptr<Material>>& mats) {
+    std::vector<Vertex> verts;
+    std::vector<uint32_t> idx;
+    std::vector<SubMesh> subs;
+    for (const tinygltf::Primitive& p : src.primitives) {
+        if (p.mode != TINYGLTF_MODE_TRIANGLES && p.mode != -1) continue;
+        auto pos = p.attributes.find("POSITION");
+        AccessorView pv;
+        if (pos == p.attributes.end() || !viewOf(m, pos->second, pv) || pv.components != 3 ||
+            pv.componentType != TINYGLTF_COMPONENT_TYPE_FLOAT)
+            continue;
+        AccessorView nv, tv;
+        const auto nIt = p.attributes.find("NORMAL");
+        const bool hasN = nIt != p.attributes.end() && viewOf(m, nIt->second, nv) &&
+                          nv.components == 3 && nv.count == pv.count;
+        const auto tIt = p.attributes.find("TEXCOORD_0");
+        const bool hasT = tIt != p.attributes.end() && viewOf(m, tIt->second, tv) &&
+                          tv.components == 2 && tv.count == pv.count;
+        const uint32_t base = static_cast<uint32_t>(verts.size());
+        for (size_t i = 0; i < pv.count; ++i) {
+            Vertex v;
+            v.position = {component(pv, i, 0), component(pv, i, 1), component(pv, i, 2)};
+            v.normal =
+                hasN ? glm::vec3(component(nv, i, 0), component(nv, i, 1), component(nv, i, 2))
+                     : glm::vec3(0.0f);
+            // glTF puts v = 0 at the picture's top; the engine at its bottom.
+            if (hasT) v.uv = {component(tv, i, 0), 1.0f - component(tv, i, 1)};
+            verts.push_back(v);
+        }
+        SubMesh sm{static_cast<uint32_t>(idx.size()), 0};
+        AccessorView iv;
+        if (p.indices >= 0) {
+            if (!viewOf(m, p.indices, iv) || iv.components != 1) continue;
+            for (size_t i = 0; i < iv.count; ++i) idx.push_back(base + indexAt(iv, i));
+            sm.indexCount = static_cast<uint32_t>(iv.count);
+        } else {
+            for (size_t i = 0; i < pv.count; ++i) idx.push_back(base + uint32_t(i));
+            sm.indexCount = static_cast<uint32_t>(pv.count);
+        }
+        subs.push_back(sm);
+        if (p.material >= 0 && p.material < int(l.materials.size()))
+            mats.push_back(l.materials[p.material]);
+        else
+            mats.push_back(std::make_shared<Material>("Default-Material"));
+    }
+    auto mesh = std::make_shared<Mesh>(src.name);
+    mesh->set(std::move(verts), std::move(idx), std::move(subs));
+    mesh->makeFlat();
+    return mesh;
+}
+
+void buildNode(const Model& m, int index, const Loaded& l, TemplateNode& out, int depth) {
+    const tinygltf::Node& n = m.nodes[index];
+    out.name = n.name.empty() ? "Node_" + std::to_string(index) : n.name;
+    if (n.matrix.size() == 16) {
+        glm::mat4 mat;
+        for (int i = 0; i < 16; ++i) glm::value_ptr(mat)[i] = float(n.matrix[i]);
+        glm::vec3 skew;
+        glm::vec4 persp;
+        glm::decompose(mat, out.scale, out.rotation, out.position, skew, persp);
+    } else {
+        if (n.translation.size() == 3)
+            out.position = glm::vec3(n.translation[0], n.translation[1], n.translation[2]);
+        if (n.rotation.size() == 4)
+            out.rotation = glm::normalize(glm::quat(float(n.rotation[3]), float(n.rotation[0]),
+                                                    float(n.rotation[1]), float(n.rotation[2])));
+        if (n.scale.size() == 3) out.scale = glm::vec3(n.scale[0], n.scale[1], n.scale[2]);
+    }
+    if (n.mesh >= 0 && n.mesh < int(l.meshes.size()) && l.meshes[n.mesh]) {
+        out.mesh = l.meshes[n.mesh];
+        out.materials = l.meshMaterials[n.mesh];
+    }
+    if (depth >= 64) return;  // a cycle or an absurd depth: stop here
+    for (int c : n.children) {
+        if (c < 0 || c >= int(m.nodes.size())) continue;
+        out.children.emplace_back();
+        buildNode(m, c, l, out.children.back(), depth + 1);
+    }
+}
+
+}  // namespace
+
+std::shared_ptr<const ObjectTemplate> loadGltf(const std::string& file, const std::string& name) {
+    tinygltf::TinyGLTF loader;
+    Model m;
+    std::string err, warn;
+    const bool binary = file.size() > 4 && file.compare(file.size() - 4, 4, ".glb") == 0;
+    const bool ok = binary ? loader.LoadBinaryFromFile(&m, &err, &warn, file)
+                           : loader.LoadASCIIFromFile(&m, &err, &warn, file);
+    if (!ok) {
+        log::warning("glTF " + file + " does not load: " + err);
+        return nullptr;
+    }
+    Loaded l;
+    for (const auto& t : m.textures) l.textures.push_back(makeTexture(m, t));
+    for (const auto& mat : m.materials) l.materials.push_back(makeMaterial(m, mat, l));
+    for (const auto& mesh : m.meshes) {
+        l.meshMaterials.emplace_back();
+        l.meshes.push_back(makeMesh(m, mesh, l, l.meshMaterials.back()));
+    }
+    TemplateNode root;
+    root.name = name;
+    std::vector<int> roots;
+    if (!m.scenes.empty()) {
+        const int s =
+            m.defaultScene >= 0 && m.defaultScene < int(m.scenes.size()) ? m.defaultScene : 0;
+        roots = m.scenes[s].nodes;
+    } else {
+        std::vector<bool> isChild(m.nodes.size(), false);
+        for (const auto& n : m.nodes)
+            for (int c : n.children)
+                if (c >= 0 && c < int(m.nodes.size())) isChild[c] = true;
+        for (size_t i = 0; i < m.nodes.size(); ++i)
+            if (!isChild[i]) roots.push_back(int(i));
+    }
+    for (int r : roots) {
+        if (r < 0 || r >= int(m.nodes.size())) continue;
+        root.children.emplace_back();
+        buildNode(m, r, l, root.children.back(), 0);
+    }
+    return std::make_shared<ObjectTemplate>(file, std::move(root));
+}
+
+}  // namespace eng

@@ -1,0 +1,58 @@
+#include "engine/resources/object_template.h"
+
+#include <algorithm>
+#include <nlohmann/json.hpp>
+
+#include "engine/platform/log.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/resources/component_registry.h"
+#include "engine/scene/game_object.h"
+#include "engine/scene/scene.h"
+
+namespace eng {
+
+namespace {
+
+void build(const TemplateNode& n, GameObject& o, const InstantiateOptions& opt) {
+    o.setTag(n.tag);
+    o.setActive(n.active);
+    Transform& t = o.transform();
+    t.setLocalPosition(n.position);
+    t.setLocalRotation(n.rotation);
+    t.setLocalScale(n.scale);
+    if (n.mesh) {
+        auto* r = o.addComponent<MeshRenderer>(n.mesh);
+        r->setSharedMaterials(n.materials);
+        r->setStatic(n.isStatic);
+    }
+    for (const TemplateComponent& c : n.components) {
+        if (std::find(opt.skipComponents.begin(), opt.skipComponents.end(), c.type) !=
+            opt.skipComponents.end())
+            continue;
+        if (const ComponentFactory* f = componentRegistry().find(c.type)) {
+            try {
+                (*f)(o, *c.json);
+            } catch (const nlohmann::json::exception& e) {
+                log::warning("template component " + c.type + " on " + o.name() + ": " + e.what());
+            }
+        } else {
+            o.addComponent<ComponentData>(c.type, c.json->dump());
+        }
+    }
+    for (const TemplateNode& c : n.children) {
+        GameObject* child = o.scene().createObject(c.name, &o);
+        build(c, *child, opt);
+    }
+}
+
+}  // namespace
+
+GameObject* ObjectTemplate::instantiate(Scene& scene, const InstantiateOptions& opt) const {
+    GameObject* o = scene.createObject(root_.name, opt.parent);
+    build(root_, *o, opt);
+    if (opt.position) o->transform().setPosition(*opt.position);
+    if (opt.rotation) o->transform().setRotation(*opt.rotation);
+    return o;
+}
+
+}  // namespace eng

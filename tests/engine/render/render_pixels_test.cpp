@@ -1,0 +1,213 @@
+// The 3D pass, checked on real pixels drawn offscreen.
+
+#include <algorithm>
+#include <memory>
+
+#include "engine/render/camera.h"
+#include "engine/render/material.h"
+#include "engine/render/mesh.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/text_mesh.h"
+#include "engine/scene/euler.h"
+#include "engine/scene/scene.h"
+#include "tests/engine/render/gl_fixture.h"
+
+namespace {
+
+using eng::GameObject;
+using eng::Material;
+using eng::Mesh;
+using eng::MeshRenderer;
+
+class RenderPixels : public GlTest {
+  protected:
+    eng::Camera* camera(const glm::vec3& pos, const glm::vec3& lookAt) {
+        GameObject* o = scene_->createObject("goCamera");
+        o->transform().setPosition(pos);
+        o->transform().setRotation(eng::lookRotation(lookAt - pos));
+        auto* c = o->addComponent<eng::Camera>();
+        c->backgroundColor = {0, 0, 0, 1};
+        return c;
+    }
+    MeshRenderer* object(std::shared_ptr<Mesh> mesh, const glm::vec3& pos, const glm::vec4& color,
+                         const char* shader, int queue = -1) {
+        GameObject* o = scene_->createObject("goThing");
+        o->transform().setPosition(pos);
+        auto mat = std::make_shared<Material>("mtThing", shader);
+        mat->setColor(color);
+        if (queue >= 0) mat->setRenderQueue(queue);
+        return o->addComponent<MeshRenderer>(std::move(mesh), std::move(mat));
+    }
+    // A fresh scene: the old one's objects leave the renderer's lists with it.
+    void freshScene() { scene_ = std::make_unique<eng::Scene>("test"); }
+    std::unique_ptr<eng::Scene> scene_ = std::make_unique<eng::Scene>("test");
+};
+
+int brightness(const glm::ivec4& c) {
+    return c.r + c.g + c.b;
+}
+
+TEST_F(RenderPixels, LitCubeFacesDifferInBrightnessByTheirAngleToTheLight) {
+    eng::Camera* cam = camera({3, 3, -3}, {0, 0, 0});
+    GameObject* sun = scene_->createObject("goLight");
+    sun->transform().setEulerAngles({50, -30, 0});
+    sun->addComponent<eng::Light>()->color = glm::vec3(0.6f);  // no face saturates
+    object(Mesh::cube(), {0, 0, 0}, {1, 1, 1, 1}, eng::shaders::kLit);
+    render();
+
+    const glm::vec3 light = sun->transform().forward();
+    struct Face {
+        glm::vec3 normal;
+        int seen;
+        float lit;
+    } faces[3] = {{{1, 0, 0}, 0, 0}, {{0, 1, 0}, 0, 0}, {{0, 0, -1}, 0, 0}};
+    for (Face& f : faces) {
+        f.seen = brightness(atWorld(*cam, f.normal * 0.5f));
+        f.lit = std::max(0.0f, glm::dot(f.normal, -light));
+    }
+    for (int a = 0; a < 3; ++a)
+        for (int b = a + 1; b < 3; ++b) {
+            EXPECT_GT(std::abs(faces[a].seen - faces[b].seen), 15) << a << " vs " << b;
+            EXPECT_EQ(faces[a].lit > faces[b].lit, faces[a].seen > faces[b].seen)
+                << "face " << a << " vs " << b;
+        }
+}
+
+TEST_F(RenderPixels, AnObjectToTheRightOfTheCameraIsDrawnOnTheRight) {
+    camera({0, 0, -5}, {0, 0, 0});
+    object(Mesh::cube(), {1.5f, 1.0f, 0}, {1, 0, 0, 1}, eng::shaders::kUnlit);
+    render();
+    int sumX = 0, sumY = 0, n = 0;
+    for (int y = 0; y < kH; ++y)
+        for (int x = 0; x < kW; ++x)
+            if (at(x, y).r > 128) sumX += x, sumY += y, ++n;
+    ASSERT_GT(n, 0);
+    EXPECT_GT(sumX / n, kW / 2);  // +x is right
+    EXPECT_LT(sumY / n, kH / 2);  // +y is up
+}
+
+TEST_F(RenderPixels, SpriteBlendsOverWhatIsBehindIt) {
+    eng::Camera* cam = camera({0, 0, -5}, {0, 0, 0});
+    MeshRenderer* back = object(Mesh::quad(), {0, 0, 0}, {1, 0, 0, 1}, eng::shaders::kUnlit);
+    back->transform().setLocalScale({20, 20, 1});
+    object(Mesh::quad(), {0, 0, -1}, {0, 0, 1, 0.5f}, eng::shaders::kSprite);
+    render();
+    const glm::ivec4 mixed = atWorld(*cam, {0, 0, -1});
+    EXPECT_NEAR(mixed.r, 128, 6);
+    EXPECT_NEAR(mixed.g, 0, 3);
+    EXPECT_NEAR(mixed.b, 128, 6);
+    const glm::ivec4 plain = atWorld(*cam, {2, 2, 0});
+    EXPECT_EQ(plain, glm::ivec4(255, 0, 0, 255));
+}
+
+TEST_F(RenderPixels, TransparentSurfacesDrawBackToFront) {
+    eng::Camera* cam = camera({0, 0, -5}, {0, 0, 0});
+    // Created near first: only a back-to-front order lets the far one show underneath.
+    object(Mesh::quad(), {0, 0, -1}, {0, 1, 0, 0.5f}, eng::shaders::kSprite);
+    object(Mesh::quad(), {0, 0, 0}, {1, 0, 0, 1.0f}, eng::shaders::kSprite);
+    render();
+    const glm::ivec4 c = atWorld(*cam, {0, 0, -1});
+    EXPECT_NEAR(c.r, 128, 6);
+    EXPECT_NEAR(c.g, 128, 6);
+}
+
+TEST_F(RenderPixels, HigherRenderQueueDrawsOverACoplanarSurface) {
+    struct Case {
+        int firstQueue;
+        const char* firstShader;
+        int secondQueue;
+        const char* secondShader;
+        bool firstWins;
+    } cases[] = {
+        {2031, eng::shaders::kUnlit, 2021, eng::shaders::kUnlit, true},
+        {2021, eng::shaders::kUnlit, 2031, eng::shaders::kUnlit, false},
+        {2041, eng::shaders::kSprite, 2031, eng::shaders::kUnlit, true},
+        {2021, eng::shaders::kUnlit, 2041, eng::shaders::kLit, false},
+    };
+    for (const Case& k : cases) {
+        freshScene();
+        eng::Camera* cam = camera({0, 5, 0}, {0, 0, 0.001f});
+        // Flat on the ground like the district's sectors, roads and shadows.
+        MeshRenderer* a =
+            object(Mesh::quad(), {0, 0, 0}, {1, 0, 0, 1}, k.firstShader, k.firstQueue);
+        MeshRenderer* b =
+            object(Mesh::quad(), {0, 0, 0}, {0, 1, 0, 1}, k.secondShader, k.secondQueue);
+        for (MeshRenderer* r : {a, b}) r->transform().setEulerAngles({90, 0, 0});
+        render();
+        const glm::ivec4 c = atWorld(*cam, {0, 0, 0});
+        if (k.firstWins)
+            EXPECT_GT(c.r, c.g) << k.firstQueue << " over " << k.secondQueue;
+        else
+            EXPECT_GT(c.g, c.r) << k.secondQueue << " over " << k.firstQueue;
+    }
+}
+
+TEST_F(RenderPixels, CulledObjectsAreNotDrawnAndSharedStateIsBatched) {
+    camera({0, 0, -10}, {0, 0, 0});
+    auto shared = std::make_shared<Material>("mtShared", eng::shaders::kLit);
+    for (int i = 0; i < 50; ++i) {
+        GameObject* o = scene_->createObject("goCube");
+        o->transform().setPosition({float(i % 10) - 5.0f, float(i / 10) - 2.0f, 5.0f});
+        o->addComponent<MeshRenderer>(Mesh::cube(), shared);
+    }
+    GameObject* behind = scene_->createObject("goBehind");
+    behind->transform().setPosition({0, 0, -30});
+    behind->addComponent<MeshRenderer>(Mesh::cube(), shared);
+    render();
+    EXPECT_EQ(renderer_->stats().visibleObjects, 50);
+    EXPECT_EQ(renderer_->stats().culledObjects, 1);
+    EXPECT_EQ(renderer_->stats().drawCalls, 1);
+}
+
+// Lit pixels of a text drawn white on black, as a mask.
+struct TextMask {
+    int count = 0;
+    float centroidX = 0;
+};
+
+class TextPixels : public RenderPixels {
+  protected:
+    TextMask draw(const std::string& text) {
+        freshScene();
+        camera({0, 0, -3}, {0, 0, 0});
+        GameObject* o = scene_->createObject("goText");
+        auto* t = o->addComponent<eng::TextMesh>();
+        t->setText(text);
+        t->setFontSize(40);
+        t->setCharacterSize(0.3f);
+        t->setAnchor(eng::TextAlign::MiddleCenter);
+        render();
+        TextMask m;
+        for (int y = 0; y < kH; ++y)
+            for (int x = 0; x < kW; ++x)
+                if (at(x, y).r > 100) {
+                    ++m.count;
+                    m.centroidX += float(x);
+                }
+        if (m.count) m.centroidX /= float(m.count);
+        return m;
+    }
+};
+
+TEST_F(TextPixels, TurkishLettersShowTheirOwnMarks) {
+    struct Pair {
+        const char* turkish;
+        const char* plain;
+    } pairs[] = {{"İ", "I"}, {"Ğ", "G"}, {"ğ", "g"}, {"Ş", "S"}, {"ş", "s"}, {"Ç", "C"},
+                 {"ç", "c"}, {"Ö", "O"}, {"ö", "o"}, {"Ü", "U"}, {"ü", "u"}};
+    for (const Pair& p : pairs) {
+        const TextMask t = draw(p.turkish), l = draw(p.plain);
+        EXPECT_GT(l.count, 20) << p.plain;
+        EXPECT_GT(t.count, l.count) << p.turkish << " shows no more ink than " << p.plain;
+    }
+    // The dotless i has less ink than the dotted one.
+    EXPECT_LT(draw("ı").count, draw("i").count);
+}
+
+TEST_F(TextPixels, TextReadsLeftToRightFacingTheCamera) {
+    // A narrow letter then a wide one: the ink sits right of the centre unless mirrored.
+    EXPECT_GT(draw("ı   Ş").centroidX, kW / 2.0f + 8.0f);
+    EXPECT_LT(draw("Ş   ı").centroidX, kW / 2.0f - 8.0f);
+}
+
+}  // namespace

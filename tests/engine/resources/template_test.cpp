@@ -1,0 +1,182 @@
+// Object templates from JSON and from glTF, and their copies in a scene.
+
+#include <cstring>
+
+#include "engine/render/mesh_renderer.h"
+#include "engine/resources/component_registry.h"
+#include "engine/scene/scene.h"
+#include "tests/engine/resources/asset_dir.h"
+
+namespace {
+
+class Templates : public AssetDirTest {
+  protected:
+    eng::Scene scene_{"test"};
+};
+
+const char* kQuadTemplate = R"({
+  "name": "qdEmpty",
+  "components": [
+    { "type": "MeshRenderer", "mesh": "Quad",
+      "materials": [ { "name": "mtEmpty", "shader": "unlit", "color": [1, 0.5, 0, 1],
+                       "tiling": [10, 10], "renderQueue": 2021 } ] },
+    { "type": "MeshCollider" }
+  ],
+  "children": [
+    { "name": "goChild", "position": [1, 2, 3], "rotation": [0, 90, 0], "tag": "Ground",
+      "components": [ { "type": "BoxCollider", "center": [0, 0.5, 0], "size": [1, 1, 1],
+                        "isTrigger": true } ] }
+  ]
+})";
+
+TEST_F(Templates, AJsonTemplateBecomesAnObjectTree) {
+    write("Prefabs/General/qdEmpty.json", kQuadTemplate);
+    eng::InstantiateOptions opt;
+    opt.position = glm::vec3(5, 0, 0);
+    eng::GameObject* o = eng::resources().instantiate("Prefabs/General/qdEmpty", scene_, opt);
+    ASSERT_NE(o, nullptr);
+    EXPECT_EQ(o->name(), "qdEmpty");
+    EXPECT_EQ(o->transform().position(), glm::vec3(5, 0, 0));
+    auto* r = o->getComponent<eng::MeshRenderer>();
+    ASSERT_NE(r, nullptr);
+    EXPECT_EQ(r->mesh(), eng::Mesh::quad());
+    const eng::Material& m = *r->sharedMaterial();
+    EXPECT_EQ(m.name(), "mtEmpty");
+    EXPECT_EQ(m.shader(), "unlit");
+    EXPECT_EQ(m.color(), glm::vec4(1, 0.5f, 0, 1));
+    EXPECT_EQ(m.mainTextureScale(), glm::vec2(10, 10));
+    EXPECT_EQ(m.renderQueue(), 2021);
+
+    eng::GameObject* child = o->findChild("goChild");
+    ASSERT_NE(child, nullptr);
+    EXPECT_TRUE(child->compareTag("Ground"));
+    EXPECT_NEAR(child->transform().localEulerAngles().y, 90.0f, 1e-3f);
+    // A type with no factory is kept with its data for the layer that knows it.
+    auto* box = child->getComponent<eng::ComponentData>();
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->type(), "BoxCollider");
+    EXPECT_NE(box->json().find("\"isTrigger\":true"), std::string::npos);
+    ASSERT_NE(o->getComponent<eng::ComponentData>(), nullptr);  // the mesh collider
+
+    // Copies share the template's materials until one asks for its own.
+    eng::GameObject* again = eng::resources().instantiate("Prefabs/General/qdEmpty", scene_,
+                                                          {nullptr, {}, {}, {"MeshCollider"}});
+    auto* r2 = again->getComponent<eng::MeshRenderer>();
+    EXPECT_EQ(r2->sharedMaterial(), r->sharedMaterial());
+    EXPECT_EQ(again->getComponent<eng::ComponentData>(), nullptr);  // left out on request
+    EXPECT_EQ(r2->material()->name(), "mtEmpty (Instance)");
+}
+
+TEST_F(Templates, FactoriesBuildRegisteredTypesAndBadJsonIsHarmless) {
+    int built = 0;
+    eng::componentRegistry().add("TestMarker",
+                                 [&](eng::GameObject&, const nlohmann::json&) { ++built; });
+    write("Prefabs/Marker.json", R"({"components": [{"type": "TestMarker"}],
+                                     "position": "oops", "scale": [1, 2]})");
+    eng::GameObject* o = eng::resources().instantiate("Prefabs/Marker", scene_);
+    ASSERT_NE(o, nullptr);
+    EXPECT_EQ(built, 1);
+    EXPECT_EQ(o->transform().localPosition(), glm::vec3(0.0f));  // malformed values fall back
+    EXPECT_EQ(o->transform().localScale(), glm::vec3(1.0f));
+
+    struct Case {
+        const char* file;
+        const char* text;
+    } bad[] = {{"Prefabs/Trunc.json", "{\"name\": "},
+               {"Prefabs/Array.json", "[1, 2]"},
+               {"Prefabs/Self.json", R"({"model": "Prefabs/Self"})"},
+               {"Prefabs/Types.json", R"({"name": 5})"}};
+    for (const Case& c : bad) {
+        write(c.file, c.text);
+        const std::string path = std::string(c.file).substr(0, std::strlen(c.file) - 5);
+        eng::resources().instantiate(path, scene_);  // must neither throw nor crash
+    }
+    eng::componentRegistry().add("TestMarker", nullptr);
+    EXPECT_EQ(eng::componentRegistry().find("TestMarker"), nullptr);
+    eng::GameObject* kept = eng::resources().instantiate("Prefabs/Marker", scene_);
+    ASSERT_NE(kept->getComponent<eng::ComponentData>(), nullptr);  // kept as data once more
+    EXPECT_EQ(built, 1);
+}
+
+std::string base64(const std::vector<uint8_t>& in) {
+    static const char* t = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+    std::string out;
+    for (size_t i = 0; i < in.size(); i += 3) {
+        uint32_t v = in[i] << 16;
+        if (i + 1 < in.size()) v |= in[i + 1] << 8;
+        if (i + 2 < in.size()) v |= in[i + 2];
+        out += t[(v >> 18) & 63];
+        out += t[(v >> 12) & 63];
+        out += i + 1 < in.size() ? t[(v >> 6) & 63] : '=';
+        out += i + 2 < in.size() ? t[v & 63] : '=';
+    }
+    return out;
+}
+
+// A root "Body" at (0, 1, 0) with one triangle, and its child "Turret" further up.
+std::string tinyGltf() {
+    const float pos[9] = {0, 0, 0, 1, 0, 0, 0, 0, 1};
+    const uint16_t idx[4] = {0, 2, 1, 0};
+    std::vector<uint8_t> buf(44);
+    std::memcpy(buf.data(), pos, 36);
+    std::memcpy(buf.data() + 36, idx, 8);
+    return R"({
+  "asset": {"version": "2.0"},
+  "scene": 0,
+  "scenes": [{"nodes": [0]}],
+  "nodes": [{"name": "Body", "translation": [0, 1, 0], "mesh": 0, "children": [1]},
+            {"name": "Turret", "translation": [0, 0.5, 0], "scale": [2, 2, 2], "mesh": 0}],
+  "meshes": [{"name": "Tri", "primitives": [{"attributes": {"POSITION": 0}, "indices": 1,
+                                             "material": 0}]}],
+  "materials": [{"name": "mtrl_MainA", "pbrMetallicRoughness":
+                 {"baseColorFactor": [0.2, 0.4, 0.6, 1]}}],
+  "buffers": [{"byteLength": 44, "uri": "data:application/octet-stream;base64,)" +
+           base64(buf) + R"("}],
+  "bufferViews": [{"buffer": 0, "byteOffset": 0, "byteLength": 36},
+                  {"buffer": 0, "byteOffset": 36, "byteLength": 6}],
+  "accessors": [{"bufferView": 0, "componentType": 5126, "count": 3, "type": "VEC3",
+                 "min": [0, 0, 0], "max": [1, 0, 1]},
+                {"bufferView": 1, "componentType": 5123, "count": 3, "type": "SCALAR"}]
+})";
+}
+
+TEST_F(Templates, AGltfModelKeepsNodeNamesTransformsAndMaterialNames) {
+    write("Meshes/Units/Car_01a.gltf", tinyGltf());
+    eng::GameObject* o = eng::resources().instantiate("Meshes/Units/Car_01a", scene_);
+    ASSERT_NE(o, nullptr);
+    EXPECT_EQ(o->name(), "Car_01a");
+    eng::GameObject* turret = o->findChild("Body/Turret");
+    ASSERT_NE(turret, nullptr);
+    EXPECT_EQ(turret->transform().position(), glm::vec3(0, 1.5f, 0));
+    EXPECT_EQ(turret->transform().localScale(), glm::vec3(2.0f));
+    auto* r = turret->getComponent<eng::MeshRenderer>();
+    ASSERT_NE(r, nullptr);
+    EXPECT_EQ(r->sharedMaterial()->name(), "mtrl_MainA");
+    EXPECT_EQ(r->sharedMaterial()->color(), glm::vec4(0.2f, 0.4f, 0.6f, 1));
+    ASSERT_EQ(r->mesh()->indices().size(), 3u);
+    for (const eng::Vertex& v : r->mesh()->vertices())  // a flat face normal, along y
+        EXPECT_NEAR(std::abs(v.normal.y), 1.0f, 1e-5f);
+    EXPECT_EQ(eng::resources().mesh("Meshes/Units/Car_01a#Tri"), r->mesh());
+    EXPECT_EQ(eng::resources().mesh("Meshes/Units/Car_01a#Nothing"), nullptr);
+
+    // A JSON template can take a model's tree as its children.
+    write("Prefabs/Car.json", R"({"name": "goCar", "model": "Meshes/Units/Car_01a"})");
+    eng::GameObject* car = eng::resources().instantiate("Prefabs/Car", scene_);
+    ASSERT_NE(car, nullptr);
+    EXPECT_NE(car->findChild("Body/Turret"), nullptr);
+}
+
+TEST_F(Templates, AGltfWhoseAccessorsPointOutsideTheBufferLoadsNoGeometry) {
+    std::string g = tinyGltf();
+    const std::string from = "\"count\": 3, \"type\": \"VEC3\"";
+    g.replace(g.find(from), from.size(), "\"count\": 3000, \"type\": \"VEC3\"");
+    write("Meshes/Bad.gltf", g);
+    eng::GameObject* o = eng::resources().instantiate("Meshes/Bad", scene_);
+    ASSERT_NE(o, nullptr);
+    ASSERT_NE(o->findChild("Body"), nullptr);
+    auto* r = o->findChild("Body")->getComponent<eng::MeshRenderer>();
+    ASSERT_NE(r, nullptr);
+    EXPECT_TRUE(r->mesh()->indices().empty());
+}
+
+}  // namespace

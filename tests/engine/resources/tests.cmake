@@ -1,0 +1,3 @@
+ih_test(test_engine_resources
+    SOURCES ${IH_TEST_DIR}/resources_test.cpp ${IH_TEST_DIR}/template_test.cpp
+    LIBS engine)

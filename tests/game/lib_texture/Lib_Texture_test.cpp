@@ -1,0 +1,182 @@
+// The material rules of Lib_Texture: which materials match, and what they get.
+
+#include "game/rules/Lib_Texture.h"
+
+#include <filesystem>
+
+#include "engine/render/capture.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/resources/component_registry.h"
+#include "engine/scene/scene.h"
+#include "engine/scene/scene_manager.h"
+#include "tests/engine/resources/asset_dir.h"
+
+namespace {
+
+using eng::Material;
+
+std::shared_ptr<Material> material(const std::string& name, const std::string& texture) {
+    auto m = std::make_shared<Material>(name, "lit");
+    if (!texture.empty()) m->setMainTexture(eng::Texture::solid(texture, 2, 2, glm::vec4(1)));
+    return m;
+}
+
+// A unit-like tree: a root renderer with two materials and a child renderer with one.
+class LibTexture : public AssetDirTest {
+  protected:
+    void SetUp() override {
+        AssetDirTest::SetUp();
+        root_ = scene_.createObject("goUnit");
+        root_->addComponent<eng::MeshRenderer>(eng::Mesh::cube())
+            ->setSharedMaterials({material("mtrl_Road", "Road_01a"), material("mtrl_Plain", "")});
+        eng::GameObject* child = scene_.createObject("goPart", root_);
+        child->setActive(false);  // hidden detail levels are coloured too
+        child->addComponent<eng::MeshRenderer>(eng::Mesh::cube())
+            ->setSharedMaterial(material("mtrl_X", "Other"));
+    }
+    std::vector<Material*> all() {
+        std::vector<eng::MeshRenderer*> rs;
+        root_->getComponentsInChildren(rs);
+        std::vector<Material*> out;
+        for (auto* r : rs)
+            for (auto& m : r->materials()) out.push_back(m.get());
+        return out;  // mtrl_Road, mtrl_Plain, mtrl_X
+    }
+    void picture(const std::string& rel) {
+        std::filesystem::create_directories((dir_ / rel).parent_path());
+        ASSERT_TRUE(eng::writePng((dir_ / rel).string() + ".png", 1, 1, {1, 2, 3, 255}));
+    }
+
+    eng::Scene scene_{"test"};
+    eng::GameObject* root_ = nullptr;
+    ih::Lib_Texture lib_;
+};
+
+TEST_F(LibTexture, SetMaterialMatchesByMaterialNameOrTextureName) {
+    struct Case {
+        const char* name;
+        bool road, plain, x;
+    } cases[] = {
+        {"", true, false, true},  // every textured material
+        {"mtrl_Road (Instance)", true, false, false},
+        {"Road_01a", true, false, false},  // by the texture's name
+        {"mtrl_Plain (Instance)", false, true, false},
+        {"mtrl_Plain", false, false, false},  // the copies carry the suffix
+        {"Other", false, false, true},
+    };
+    for (const Case& c : cases) {
+        for (Material* m : all()) m->setMainTextureScale({1, 1});
+        lib_.Set_Material(root_, nullptr, "", {3, 4}, c.name, false);
+        const auto ms = all();
+        const bool got[3] = {ms[0]->mainTextureScale() == glm::vec2(3, 4),
+                             ms[1]->mainTextureScale() == glm::vec2(3, 4),
+                             ms[2]->mainTextureScale() == glm::vec2(3, 4)};
+        EXPECT_EQ(got[0], c.road) << c.name;
+        EXPECT_EQ(got[1], c.plain) << c.name;
+        EXPECT_EQ(got[2], c.x) << c.name;
+    }
+    EXPECT_EQ(all()[0]->name(), "mtrl_Road (Instance)");
+}
+
+TEST_F(LibTexture, SetMaterialSetsTextureAndShaderOnlyWhenGiven) {
+    const auto before = all()[0]->mainTexture();
+    lib_.Set_Material(root_, nullptr, "", {1, 1}, "Road_01a", false);
+    EXPECT_EQ(all()[0]->mainTexture(), before);
+    EXPECT_EQ(all()[0]->shader(), "lit");
+    auto tex = eng::Texture::solid("New", 1, 1, glm::vec4(1));
+    lib_.Set_Material(root_, tex, "unlit", {1, 1}, "Road_01a", true);
+    EXPECT_EQ(all()[0]->mainTexture(), tex);
+    EXPECT_EQ(all()[0]->shader(), "unlit");
+    EXPECT_EQ(all()[2]->shader(), "lit");
+}
+
+TEST_F(LibTexture, AlbedoRenderQueueAndFadeCube) {
+    lib_.Set_Material_Albeo(root_, "Other", {1, 0, 0, 1}, false);  // by texture name
+    lib_.Set_Material_Albeo(root_, "mtrl_Plain (Instance)", {0, 1, 0, 1}, false);
+    auto ms = all();
+    EXPECT_EQ(ms[0]->color(), glm::vec4(1));
+    EXPECT_EQ(ms[1]->color(), glm::vec4(0, 1, 0, 1));
+    EXPECT_EQ(ms[2]->color(), glm::vec4(1, 0, 0, 1));
+
+    lib_.Set_Texture_RenderQueue(root_, 2041);
+    EXPECT_EQ(ms[0]->renderQueue(), 2041);
+    EXPECT_EQ(ms[1]->renderQueue(), 2000);  // no texture
+    EXPECT_EQ(ms[2]->renderQueue(), 2041);
+
+    lib_.Set_Texture_Fade_Cube(root_, 30, 30, {0, 1, 0, 0.3f});
+    for (Material* m : all()) {
+        EXPECT_EQ(m->shader(), "sprite");
+        ASSERT_NE(m->mainTexture(), nullptr);
+        EXPECT_EQ(m->mainTexture()->name(), "mtFade");
+        EXPECT_EQ(m->mainTexture()->width(), 30);
+        EXPECT_EQ(m->mainTexture()->pixels()[3], 77);  // alpha 0.3
+    }
+}
+
+TEST_F(LibTexture, RoadSignAndRaceTexturesLoadTheirPictures) {
+    picture("Meshes/Envs/Roads/RoadSigns/RoadSign_01/RoadSignText_01b");
+    lib_.set_RoadSign_Texture(root_, "mtrl_Plain (Instance)",
+                              "Meshes/Envs/Roads/RoadSigns/RoadSign_01/RoadSignText_01b", false);
+    auto ms = all();
+    EXPECT_EQ(ms[1]->shader(), "sprite");
+    ASSERT_NE(ms[1]->mainTexture(), nullptr);
+    EXPECT_EQ(ms[1]->mainTexture()->name(), "RoadSignText_01b");
+    EXPECT_EQ(ms[1]->color(), glm::vec4(0.99f, 0.99f, 0.99f, 1));
+    EXPECT_EQ(ms[0]->shader(), "lit");
+
+    picture("Images/Symbols/BackGrounds/Sym_Background_Race_01");
+    picture("Images/Symbols/BackGrounds/Sym_Background_Race_02");
+    ms[2]->setMainTexture(eng::Texture::solid("Sym_Background_Race_02", 1, 1, glm::vec4(1)));
+    std::map<std::string, ih::MaterialRaceItem> items;
+    items["Sym_Background_Race_02"] = {"Images/Symbols/BackGrounds/Sym_Background_Race_01",
+                                       "Images/Symbols/BackGrounds/Sym_Background_Race_02"};
+    lib_.Set_Race_Textures(root_, 1, items);
+    EXPECT_EQ(ms[2]->mainTexture()->name(), "Sym_Background_Race_01");
+    EXPECT_EQ(ms[0]->mainTexture()->name(), "Road_01a");
+    EXPECT_EQ(items["Sym_Background_Race_02"].Get_Path_By_RaceId(2),
+              "Images/Symbols/BackGrounds/Sym_Background_Race_02");
+    EXPECT_EQ(items["Sym_Background_Race_02"].Get_Path_By_RaceId(7),
+              "Images/Symbols/BackGrounds/Sym_Background_Race_01");
+}
+
+TEST_F(LibTexture, AssignMaterialToQuadBuildsAFlatSquareWithoutItsCollider) {
+    write("Prefabs/General/qdEmpty.json", R"({"name": "qdEmpty", "components": [
+        {"type": "MeshRenderer", "mesh": "Quad", "materials": [{"name": "Default-Material"}]},
+        {"type": "MeshCollider"}]})");
+    picture("Meshes/Envs/Trees/Tree_01/Shadow_Tree_01");
+    struct Case {
+        const char* path;
+        const char* textureName;
+        int width;
+    } cases[] = {{"Meshes/Envs/Trees/Tree_01/Shadow_Tree_01", "Shadow_Tree_01", 1},
+                 {"", "", 20},
+                 {"Meshes/Envs/Trees/None", "", 20}};  // the blank texture stays
+    for (const Case& c : cases) {
+        eng::GameObject* q = lib_.AssignMaterialToQuad("sprite", 20, 20, 2, 3, c.path);
+        ASSERT_NE(q, nullptr);
+        EXPECT_EQ(q->parent(), nullptr);
+        EXPECT_EQ(q->getComponent<eng::ComponentData>(), nullptr);  // collider left out
+        Material* m = q->getComponent<eng::MeshRenderer>()->material();
+        EXPECT_EQ(m->name(), "Default-Material (Instance)");
+        EXPECT_EQ(m->shader(), "sprite");
+        EXPECT_EQ(m->mainTextureScale(), glm::vec2(2, 3));
+        ASSERT_NE(m->mainTexture(), nullptr);
+        EXPECT_EQ(m->mainTexture()->name(), c.textureName) << c.path;
+        EXPECT_EQ(m->mainTexture()->width(), c.width);
+        if (c.width == 20) {
+            EXPECT_EQ(m->mainTexture()->filter(), eng::FilterMode::Point);
+        }
+    }
+}
+
+TEST_F(LibTexture, AssignMaterialToQuadWithoutTheTemplateStillGivesASquare) {
+    eng::GameObject* q = lib_.AssignMaterialToQuad("unlit", 100, 100, 10, 10, "");
+    ASSERT_NE(q, nullptr);
+    auto* r = q->getComponent<eng::MeshRenderer>();
+    ASSERT_NE(r, nullptr);
+    EXPECT_EQ(r->mesh(), eng::Mesh::quad());
+    EXPECT_EQ(r->material()->shader(), "unlit");
+    EXPECT_EQ(r->material()->mainTextureScale(), glm::vec2(10, 10));
+}
+
+}  // namespace
