@@ -1,8 +1,8 @@
 #pragma once
-// A decoded sound: 16-bit PCM, interleaved channels.
+// A sound decoded to 16-bit PCM (interleaved channels), as the resources layer loads it and
+// the audio layer plays it.
 
 #include <cstdint>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -10,18 +10,12 @@ namespace eng {
 
 struct AudioClip {
     std::string name;
-    int sampleRate = 44100;
-    int channels = 1;
-    std::vector<int16_t> samples;
+    int channels = 0;
+    int sampleRate = 0;
+    std::vector<int16_t> samples;  // frames * channels values
 
-    float lengthSeconds() const {
-        return channels > 0 && sampleRate > 0
-                   ? static_cast<float>(samples.size() / channels) / static_cast<float>(sampleRate)
-                   : 0.0f;
-    }
+    size_t frames() const { return channels > 0 ? samples.size() / channels : 0; }
+    float length() const { return sampleRate > 0 ? float(frames()) / float(sampleRate) : 0.0f; }
 };
-
-// Decodes a WAV or OGG file. Returns nullptr (and logs a warning) when it cannot be read.
-std::shared_ptr<AudioClip> decodeAudioFile(const std::string& path);
 
 }  // namespace eng

@@ -15,7 +15,7 @@ void AudioSource::onDestroy() {
     id_ = 0;
 }
 
-void AudioSource::setClip(std::shared_ptr<AudioClip> clip) {
+void AudioSource::setClip(std::shared_ptr<const AudioClip> clip) {
     clip_ = std::move(clip);
     paused_ = false;
     audio().backend().setClip(id_, clip_);

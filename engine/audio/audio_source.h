@@ -15,8 +15,8 @@ class AudioSource : public Component {
     AudioSource();
     ~AudioSource() override;
 
-    void setClip(std::shared_ptr<AudioClip> clip);
-    const std::shared_ptr<AudioClip>& clip() const { return clip_; }
+    void setClip(std::shared_ptr<const AudioClip> clip);
+    const std::shared_ptr<const AudioClip>& clip() const { return clip_; }
     void setLoop(bool loop);
     bool loop() const { return loop_; }
     void setVolume(float v);
@@ -36,7 +36,7 @@ class AudioSource : public Component {
 
   private:
     uint32_t id_ = 0;
-    std::shared_ptr<AudioClip> clip_;
+    std::shared_ptr<const AudioClip> clip_;
     bool loop_ = false;
     bool paused_ = false;
     float volume_ = 1.0f;

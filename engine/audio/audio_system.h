@@ -16,7 +16,7 @@ class AudioBackend {
     virtual bool isNull() const = 0;
     virtual uint32_t createSource() = 0;
     virtual void destroySource(uint32_t id) = 0;
-    virtual void setClip(uint32_t id, const std::shared_ptr<AudioClip>& clip) = 0;
+    virtual void setClip(uint32_t id, const std::shared_ptr<const AudioClip>& clip) = 0;
     virtual void setLoop(uint32_t id, bool loop) = 0;
     virtual void setVolume(uint32_t id, float volume) = 0;
     virtual void setPitch(uint32_t id, float pitch) = 0;

@@ -1,1 +1,1 @@
-set(IH_FILES audio_clip.cpp audio_system.cpp null_audio.cpp openal_audio.cpp audio_source.cpp)
+set(IH_FILES audio_system.cpp null_audio.cpp openal_audio.cpp audio_source.cpp)

@@ -16,7 +16,7 @@ class NullAudio : public AudioBackend {
         return last_;
     }
     void destroySource(uint32_t id) override { sources_.erase(id); }
-    void setClip(uint32_t id, const std::shared_ptr<AudioClip>& clip) override {
+    void setClip(uint32_t id, const std::shared_ptr<const AudioClip>& clip) override {
         if (auto* s = find(id)) {
             s->clip = clip;
             s->position = 0.0f;
@@ -56,7 +56,7 @@ class NullAudio : public AudioBackend {
         for (auto& [id, s] : sources_) {
             if (!s.playing || !s.clip) continue;
             s.position += seconds * s.pitch;
-            const float len = s.clip->lengthSeconds();
+            const float len = s.clip->length();
             if (s.position >= len) {
                 if (s.loop && len > 0.0f) {
                     while (s.position >= len) s.position -= len;
@@ -70,7 +70,7 @@ class NullAudio : public AudioBackend {
 
   private:
     struct Source {
-        std::shared_ptr<AudioClip> clip;
+        std::shared_ptr<const AudioClip> clip;
         bool loop = false, playing = false, paused = false;
         float pitch = 1.0f, position = 0.0f;
     };

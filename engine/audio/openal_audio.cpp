@@ -36,7 +36,7 @@ class OpenAlAudio : public AudioBackend {
         alSourceStop(s);
         alDeleteSources(1, &s);
     }
-    void setClip(uint32_t id, const std::shared_ptr<AudioClip>& clip) override {
+    void setClip(uint32_t id, const std::shared_ptr<const AudioClip>& clip) override {
         if (!sources_.count(id)) return;
         alSourceStop(id);
         alSourcei(id, AL_BUFFER, clip ? static_cast<ALint>(bufferFor(clip)) : 0);
@@ -68,10 +68,10 @@ class OpenAlAudio : public AudioBackend {
 
   private:
     struct Buffer {
-        std::shared_ptr<AudioClip> clip;  // keeps the key alive
+        std::shared_ptr<const AudioClip> clip;  // keeps the key alive
         ALuint id = 0;
     };
-    ALuint bufferFor(const std::shared_ptr<AudioClip>& clip) {
+    ALuint bufferFor(const std::shared_ptr<const AudioClip>& clip) {
         auto it = buffers_.find(clip.get());
         if (it != buffers_.end()) return it->second.id;
         ALuint buf = 0;

@@ -1,20 +1,4 @@
 #pragma once
-// A sound decoded to 16-bit PCM (interleaved channels), ready for the audio layer.
+// Sounds are loaded here and played by the audio layer, which owns the clip type.
 
-#include <cstdint>
-#include <string>
-#include <vector>
-
-namespace eng {
-
-struct AudioClip {
-    std::string name;
-    int channels = 0;
-    int sampleRate = 0;
-    std::vector<int16_t> samples;  // frames * channels values
-
-    size_t frames() const { return channels > 0 ? samples.size() / channels : 0; }
-    float length() const { return sampleRate > 0 ? float(frames()) / float(sampleRate) : 0.0f; }
-};
-
-}  // namespace eng
+#include "engine/audio/audio_clip.h"
