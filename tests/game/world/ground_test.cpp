@@ -108,6 +108,25 @@ TEST_F(Ground, FirstCheckFillsTheWindowWithoutCameraMovement) {
     EXPECT_EQ(countTree(ground->goSectors.get()), 1u + 289u * 3u);
 }
 
+TEST_F(Ground, SectorsTileTheGroundWithoutGapsOrOverlaps) {
+    placeCamera({0, 0, 0});
+    ground->timerCheck_OneSec();
+    auto edges = [&](int x, int z) {
+        ih::MbvSector* s = ground->Get_Sector_By_SectorPos(x, z);
+        const glm::vec3 c = s->gameObject().transform().position();
+        return glm::vec4(c.x - s->ccvWidth / 2.0f, c.x + s->ccvWidth / 2.0f,
+                         c.z - s->ccvHeight / 2.0f, c.z + s->ccvHeight / 2.0f);
+    };
+    for (int k = -8; k < 8; ++k) {
+        EXPECT_NEAR(edges(k, 0).y, edges(k + 1, 0).x, 1e-4f) << "column " << k;
+        EXPECT_NEAR(edges(0, k).w, edges(0, k + 1).z, 1e-4f) << "row " << k;
+    }
+    // Column 1 reaches from 10.5 to 30.5, column -1 from -30.5 to -10.5.
+    EXPECT_NEAR(edges(1, 0).x, 10.5f, 1e-4f);
+    EXPECT_NEAR(edges(1, 0).y, 30.5f, 1e-4f);
+    EXPECT_NEAR(edges(-1, 0).x, -30.5f, 1e-4f);
+}
+
 TEST_F(Ground, CheckRunsOnlyAfterTwoUnitsOfMovement) {
     placeCamera({0, 10, 0});
     ground->timerCheck_OneSec();
