@@ -11,7 +11,10 @@ struct DisPropGround {
 
     DisPropGround() = default;
     DisPropGround(int prmStainId, int prmSectorX, int prmSectorZ, int prmRotY)
-        : ccvStainId(prmStainId), ccvSectorX(prmSectorX), ccvSectorZ(prmSectorZ), ccvRotY(prmRotY) {}
+        : ccvStainId(prmStainId),
+          ccvSectorX(prmSectorX),
+          ccvSectorZ(prmSectorZ),
+          ccvRotY(prmRotY) {}
 };
 
 }  // namespace ih

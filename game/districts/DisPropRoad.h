@@ -11,7 +11,7 @@ namespace ih {
 struct DisPropRoad {
     int ccvRoadTypeId = RoadType::NONE;
     glm::vec3 vecPos{0.0f};
-    float ccvRotY = 0.0f;  // 90 along x, 0 along z
+    float ccvRotY = 0.0f;        // 90 along x, 0 along z
     float ccvScaleValue = 1.0f;  // length multiplier along the piece
     glm::vec2 vecPad{0.0f};
 

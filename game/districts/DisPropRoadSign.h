@@ -19,8 +19,8 @@ struct DisPropRoadSign {
 
     DisPropRoadSign() = default;
     DisPropRoadSign(int prmRoadSignTypeId, int prmRoadSignKindId, int prmRoadSignHeadType,
-                    const glm::vec3& prmPos, float prmRotY, float prmRotZHead,
-                    float prmScaleValue, float prmPosY)
+                    const glm::vec3& prmPos, float prmRotY, float prmRotZHead, float prmScaleValue,
+                    float prmPosY)
         : ccvRoadSignTypeId(prmRoadSignTypeId),
           ccvRoadSignKindId(prmRoadSignKindId),
           ccvRoadSignHeadType(prmRoadSignHeadType),
