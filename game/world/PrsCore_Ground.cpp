@@ -1,5 +1,6 @@
 #include "game/world/PrsCore_Ground.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <glm/geometric.hpp>
@@ -181,10 +182,11 @@ MbvSector* PrsCore_Ground::Get_DisableSector_By_StainId(int prmStainId) const {
 }
 
 int PrsCore_Ground::Convert_EachPos_To_SectorPos(float prmPos) {
-    if (std::fabs(prmPos) <= 10.0f) return 0;
+    if (!std::isfinite(prmPos) || std::fabs(prmPos) <= 10.0f) return 0;
     const float sign = prmPos < 0.0f ? -1.0f : 1.0f;
     const float v = sign * (std::fabs(prmPos) - 10.0f) / 20.0f + sign;
-    return static_cast<int>(v);  // truncated toward zero
+    // Truncated toward zero; kept inside int so that a runaway camera cannot overflow it.
+    return static_cast<int>(std::clamp(v, -1.0e8f, 1.0e8f));
 }
 
 glm::vec2 PrsCore_Ground::Convert_ObjPos_To_SectorPos(float prmPosX, float prmPosZ) {

@@ -75,13 +75,15 @@ TEST_F(RoadSigns, HeadsByShapeSitAtTheLowestHeadsHeightAndTurn) {
     ih::WorldKit::SetStandInChildPose(kSignMesh, "plySign_Head_006_Lp70", {0, 9, 0},
                                       glm::quat(1, 0, 0, 0));
     ih::MbvRoadSign* s = sign(RoadSignHeadType::HEAD_RECT2, RoadSignKind::AHEAD_ONLY, 30);
+    // Where the level-10 head sits in the resource (the stand-in above until models load).
+    const float headY = ih::WorldKit::TemplateChildPosition(kSignMesh, "plySign_Head_006_Lp10").y;
     const char* levels[] = {"10", "40", "70"};
     for (size_t i = 0; i < 3; ++i) {
         eng::GameObject* head = s->goChest->child(i)->findChild("goHead");
         ASSERT_NE(head, nullptr);
         EXPECT_EQ(head->getComponent<ih::WorldVisual>()->mesh,
                   std::string(kSignMesh) + ":plySign_Head_006_Lp" + levels[i]);
-        expectVec(head->transform().localPosition(), {0, 7.25f, 0.116f});
+        expectVec(head->transform().localPosition(), {0, headY, 0.116f});
         expectVec(head->transform().localEulerAngles(), {0, 0, 30});
         const auto* v = s->goChest->child(i)->findChild("goPost")->getComponent<ih::WorldVisual>();
         EXPECT_EQ(v->materialTextures.at("mtrl_RoadSign_Front (Instance)"),
@@ -200,8 +202,8 @@ TEST_F(Furniture, BillBoardWithArrowAndLanguagePicture) {
     district->lstDisPropBillBoards.push_back(std::make_shared<ih::DisPropBillBoard>(
         ih::BillBoardKind::BILLBOARD_01, ih::BillBoardType::HIVE_GAME_01, glm::vec3(5, 0, 5), 45, 1,
         false, glm::vec3(0, 6, 0), arrowRot));
-    ih::WorldKit::SetStandInChildPose("Meshes/Envs/Roads/BillBoards/BillBoard_01/BillBoard_01a",
-                                      "ply_Sign_Head_A_001", {0, 3.2f, 0.1f},
+    const char* const mesh = "Meshes/Envs/Roads/BillBoards/BillBoard_01/BillBoard_01a";
+    ih::WorldKit::SetStandInChildPose(mesh, "ply_Sign_Head_A_001", {0, 3.2f, 0.1f},
                                       eng::quatFromEuler({0, 90, 0}));
     boards->ResetComp(ih::SceneType::AREA);
     ih::MbvBillBoard* b = boards->dictBillBoards.at(1).get();
@@ -215,7 +217,8 @@ TEST_F(Furniture, BillBoardWithArrowAndLanguagePicture) {
 
     eng::GameObject* head = b->goChest->findChild("goHead");
     ASSERT_NE(head, nullptr);
-    expectVec(head->transform().localPosition(), {0, 3.2f, 0.1f});
+    expectVec(head->transform().localPosition(),
+              ih::WorldKit::TemplateChildPosition(mesh, "ply_Sign_Head_A_001"));
     expectVec(head->transform().localEulerAngles(), {0, 0, 0});
     EXPECT_EQ(head->getComponent<ih::WorldVisual>()->materialTextures.at(
                   "mtrl_RoadSign_Front (Instance)"),

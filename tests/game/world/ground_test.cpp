@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "game/world/MbvSector.h"
 #include "game/world/PrsCore_Borders.h"
 #include "game/world/PrsCore_Ground.h"
@@ -39,6 +41,9 @@ TEST(GroundGrid, CoordinateToSectorIndex) {
                  {30.5f, 2}, {-10.5f, -1}, {-30.6f, -2}, {170.6f, 9}, {-29.9f, -1}};
     for (const auto& c : cases)
         EXPECT_EQ(PrsCore_Ground::Convert_EachPos_To_SectorPos(c.p), c.k) << "at " << c.p;
+    // A camera far off the map or with a broken position gives a safe index.
+    EXPECT_EQ(PrsCore_Ground::Convert_EachPos_To_SectorPos(1e12f), 100000000);
+    EXPECT_EQ(PrsCore_Ground::Convert_EachPos_To_SectorPos(std::nanf("")), 0);
 }
 
 TEST(GroundGrid, TerrainCodeDigitWrapsAndEmptyCodeIsZero) {
