@@ -51,10 +51,10 @@ void PrsCore_Ground::AddBasement() {
     const float w = static_cast<float>(ccvBasementWidth);
     go->transform().setLocalPosition(glm::vec3(0.0f, kY_Basement, 0.0f));
     go->setTag("Ground");
-    go->transform().setLocalScale(glm::vec3(w, 2.0f * std::fabs(kY_Basement), w));
-    // The collider is sized in the object's own units: with the scale above it is 3000 x 1 x
-    // 3000 in the world, its top face at y 0.
-    WorldKit::AddBoxCollider(go, glm::vec3(0.0f), glm::vec3(1.0f), true);
+    // The height is twice the basement's depth, so that the top face lies at y 0.
+    const float h = 2.0f * std::fabs(kY_Basement);
+    go->transform().setLocalScale(glm::vec3(w, h, w));
+    WorldKit::AddBoxCollider(go, glm::vec3(0.0f), glm::vec3(w, h, w), true);
 }
 
 void PrsCore_Ground::AddBasementCorners() {

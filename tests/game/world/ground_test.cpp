@@ -61,9 +61,12 @@ TEST_F(Ground, ResetBuildsFloorAndFarGroundRing) {
     expectVec(floor->transform().position(), {0, -0.5f, 0});
     const auto* col = floor->getComponent<ih::WorldCollider>();
     ASSERT_NE(col, nullptr);
-    // World size 3000 x 1 x 3000: the top face lies at y 0.
-    const glm::vec3 world = col->size * floor->transform().lossyScale();
-    expectVec(world, {3000, 1, 3000});
+    expectVec(col->size, {3000, 1, 3000});
+    expectVec(floor->transform().localScale(), {3000, 1, 3000});
+    // The top face lies at y 0 and the floor reaches far beyond any district.
+    const float top = floor->transform().position().y +
+                      (col->center.y + col->size.y / 2) * floor->transform().lossyScale().y;
+    EXPECT_NEAR(top, 0.0f, 1e-6f);
     EXPECT_FALSE(floor->getComponent<ih::WorldVisual>());
 
     eng::GameObject* ring = ground->goBasementCorners.get();
