@@ -1,0 +1,30 @@
+#pragma once
+// One wall piece of the district: its record, its mesh, collider, frozen body and shadow.
+
+#include "engine/scene/component.h"
+#include "engine/scene/game_object.h"
+#include "engine/scene/tracked.h"
+#include "game/districts/DisPropWall.h"
+
+namespace ih {
+
+class WorldBody;
+class WorldCollider;
+
+class MbvWall : public eng::Component {
+  public:
+    void InitComp(int prmWallId, const DisPropWall& prmDisPropWall) {
+        ccvWallId = prmWallId;
+        theDisPropWall = prmDisPropWall;
+    }
+
+    int ccvWallId = 0;
+    DisPropWall theDisPropWall;
+    eng::Weak<eng::GameObject> goBody;
+    eng::Weak<eng::GameObject> goPoly;
+    eng::Weak<eng::GameObject> goShadow;
+    eng::Weak<WorldBody> rbUnit;
+    eng::Weak<WorldCollider> colMain;
+};
+
+}  // namespace ih

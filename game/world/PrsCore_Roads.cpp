@@ -1,0 +1,64 @@
+#include "game/world/PrsCore_Roads.h"
+
+#include <string>
+
+#include "engine/scene/euler.h"
+#include "game/districts/District.h"
+#include "game/world/MbvRoad.h"
+#include "game/world/WorldKit.h"
+
+namespace ih {
+
+namespace {
+constexpr float kY_Road = 0.03f;
+constexpr int kRQ_Road = 2031;
+}  // namespace
+
+void PrsCore_Roads::ResetComp(int prmSceneType) {
+    (void)prmSceneType;
+    ccvLast_RoadId = 0;
+    dictRoads.clear();
+    goRoads = WorldKit::NewObject("goRoads", WorldKit::GenoRealm());
+    Gen_By_DisPropRoads();
+    WorldKit::MiniMaps_MergeRoads();
+}
+
+void PrsCore_Roads::Gen_By_DisPropRoads() {
+    const District* d = WorldKit::CurrentDistrict();
+    if (!d) return;
+    for (const auto& r : d->lstDisPropRoads)
+        if (r) Gen_Road(r->ccvRoadTypeId, r->vecPos, r->ccvRotY, r->ccvScaleValue, r->vecPad);
+}
+
+MbvRoad* PrsCore_Roads::Gen_Road(int prmRoadTypeId, const glm::vec3& prmPos, float prmRotY,
+                                 float prmScaleValue, const glm::vec2& prmPad) {
+    const int id = ++ccvLast_RoadId;
+    eng::GameObject* go = WorldKit::NewObject("goRoad_" + std::to_string(id),
+                                              WorldKit::IsAreaScene() ? goRoads.get() : nullptr);
+    auto* road = go->addComponent<MbvRoad>();
+    road->InitComp(id, prmRoadTypeId, prmRotY, prmScaleValue, prmPad);
+
+    eng::GameObject* body = WorldKit::NewObject("goBody", go);
+    body->transform().setLocalPosition(glm::vec3(0.0f, kY_Road, 0.0f));
+    road->goBody = body;
+
+    eng::GameObject* poly =
+        WorldKit::InstantiateTemplate(WorldKit::MeshPath_RoadType(prmRoadTypeId), glm::vec3(0.0f),
+                                      eng::quatFromEuler(glm::vec3(-90.0f, 0.0f, 0.0f)), nullptr);
+    if (poly) {
+        poly->setParent(body, true);
+        poly->transform().setLocalPosition(glm::vec3(0.0f));
+        // The texture repeats once per length unit of the stretch.
+        WorldKit::SetMaterial(poly, "", WorldKit::kShaderUnlit, glm::vec2(1.0f, prmScaleValue), "");
+        WorldKit::SetRenderQueue(poly, kRQ_Road);
+    }
+    road->goPoly = poly;
+
+    body->transform().setLocalScale(glm::vec3(1.0f, 1.0f, prmScaleValue));
+    go->transform().setPosition(prmPos);
+    WorldKit::SetWorldEuler(go, glm::vec3(0.0f, prmRotY, 0.0f));
+    dictRoads[id] = road;
+    return road;
+}
+
+}  // namespace ih

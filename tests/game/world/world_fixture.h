@@ -1,0 +1,70 @@
+#pragma once
+// A bare area scene for the world builders: the scene core with its grouping tree, the
+// scene-object utilities, a camera, and an empty current district that a test fills.
+
+#include <gtest/gtest.h>
+
+#include <glm/gtc/quaternion.hpp>
+#include <glm/vec3.hpp>
+#include <memory>
+#include <string>
+
+#include "engine/scene/game_object.h"
+#include "engine/scene/scene.h"
+#include "engine/scene/scene_manager.h"
+#include "engine/time/time.h"
+#include "game/core/AppCore.h"
+#include "game/core/MbvCore_ScnArea.h"
+#include "game/core/MbvGeneral.h"
+#include "game/core/PrsCore_ScnArea.h"
+#include "game/districts/District.h"
+#include "game/rules/GameEnums.h"
+#include "game/world/WorldKit.h"
+
+namespace worldtest {
+
+class WorldTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        eng::sceneManager().reset();
+        eng::time().reset();
+        ih::AppCore::Reset();
+        ih::WorldKit::ClearStandInChildPoses();
+        ih::WorldKit::Explosions().clear();
+        eng::Scene& scene = eng::currentScene();
+        eng::GameObject* goCore = scene.createObject("goCore");
+        core = goCore->addComponent<ih::MbvCore_ScnArea>();
+        ih::AppCore::crArea = core;
+        ih::AppCore::ccvSceneType = ih::SceneType::AREA;
+        ih::AppCore::ccvScaleRatio = 2.0f;
+        ih::AppCore::scrGeneral = goCore->addComponent<ih::MbvGeneral>();
+        core->CreateSceneObjectsTree();
+        district = std::make_shared<ih::District>();
+        ih::AppCore::thePC_ScnArea->theDistrict = district;
+        camera = scene.createObject("goCamera");
+        ih::AppCore::theCamera = camera;
+    }
+    void TearDown() override { ih::WorldKit::ClearStandInChildPoses(); }
+
+    static size_t countTree(const eng::GameObject* go) {
+        if (!go) return 0;
+        size_t n = 1;
+        for (size_t i = 0; i < go->childCount(); ++i) n += countTree(go->child(i));
+        return n;
+    }
+    eng::GameObject* realm() const { return core->genoRealm.get(); }
+    eng::GameObject* shadows() const { return core->genoShadows.get(); }
+    void placeCamera(const glm::vec3& p) { camera->transform().setPosition(p); }
+
+    ih::MbvCore_ScnArea* core = nullptr;
+    std::shared_ptr<ih::District> district;
+    eng::GameObject* camera = nullptr;
+};
+
+inline void expectVec(const glm::vec3& got, const glm::vec3& want, float tol = 1e-3f) {
+    EXPECT_NEAR(got.x, want.x, tol);
+    EXPECT_NEAR(got.y, want.y, tol);
+    EXPECT_NEAR(got.z, want.z, tol);
+}
+
+}  // namespace worldtest
