@@ -45,11 +45,27 @@ void build(const TemplateNode& n, GameObject& o, const InstantiateOptions& opt) 
     }
 }
 
+const TemplateNode* findIn(const TemplateNode& n, std::string_view name) {
+    if (n.name == name) return &n;
+    for (const TemplateNode& c : n.children)
+        if (const TemplateNode* hit = findIn(c, name)) return hit;
+    return nullptr;
+}
+
 }  // namespace
 
 GameObject* ObjectTemplate::instantiate(Scene& scene, const InstantiateOptions& opt) const {
-    GameObject* o = scene.createObject(root_.name, opt.parent);
-    build(root_, *o, opt);
+    return instantiateNode(root_, scene, opt);
+}
+
+const TemplateNode* ObjectTemplate::findNode(std::string_view name) const {
+    return findIn(root_, name);
+}
+
+GameObject* ObjectTemplate::instantiateNode(const TemplateNode& node, Scene& scene,
+                                            const InstantiateOptions& opt) {
+    GameObject* o = scene.createObject(node.name, opt.parent);
+    build(node, *o, opt);
     if (opt.position) o->transform().setPosition(*opt.position);
     if (opt.rotation) o->transform().setRotation(*opt.rotation);
     return o;

@@ -31,6 +31,7 @@
 #include <nlohmann/json_fwd.hpp>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/render/material.h"
@@ -79,6 +80,13 @@ class ObjectTemplate {
     // Creates the copy in `scene`; the materials stay shared with the template until a
     // renderer's materials() asks for its own.
     GameObject* instantiate(Scene& scene, const InstantiateOptions& options = {}) const;
+    // The first node of that name met depth first from the root (the root included); null
+    // when there is none.
+    const TemplateNode* findNode(std::string_view name) const;
+    // A copy of one node of this template and everything below it, made as instantiate()
+    // makes the whole tree: the node's own local values stand unless the options place it.
+    static GameObject* instantiateNode(const TemplateNode& node, Scene& scene,
+                                       const InstantiateOptions& options = {});
 
   private:
     std::string path_;

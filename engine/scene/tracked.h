@@ -26,7 +26,8 @@ class Weak {
     Weak(std::nullptr_t) {}
     Weak(T* obj) {  // NOLINT: implicit on purpose, like assigning a reference
         if (obj) {
-            anchor_ = obj->anchor();
+            // Through the base, so that a type with its own anchor() can still be held.
+            anchor_ = static_cast<const Tracked*>(obj)->anchor();
             ptr_ = obj;
         }
     }

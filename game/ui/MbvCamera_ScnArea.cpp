@@ -146,6 +146,7 @@ void MbvCamera_ScnArea::Helm_Ball_Dragged(float prmDifX, float prmDifY) {
 void MbvCamera_ScnArea::FocusToVehicle(eng::GameObject* goUnit) {
     if (!goUnit) return;
     goFocused = goUnit;
+    isFocused = true;
     gameObject().setParent(goUnit, false);
     transform().setLocalPosition({0.0f, 2.0f, -2.8f});
     transform().setLocalRotation(glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
@@ -153,6 +154,7 @@ void MbvCamera_ScnArea::FocusToVehicle(eng::GameObject* goUnit) {
 
 void MbvCamera_ScnArea::FocusToFree() {
     goFocused.reset();
+    isFocused = true;
     gameObject().setParent(nullptr, true);
     transform().setPosition({0.0f, 2.0f, -2.6f});
 }

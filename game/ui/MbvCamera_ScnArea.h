@@ -39,6 +39,9 @@ class MbvCamera_ScnArea : public eng::Component {
     eng::Weak<eng::GameObject> theCamera;
     eng::Weak<eng::GameObject> theLight;
     HelmVals theHelmVals;
+    // Set the first time the rig follows a vehicle or is set free, and never cleared: the
+    // ground's sector window runs from then on.
+    bool isFocused = false;
     glm::vec3 vecCamIconPos{0.0f};
     glm::vec3 vecTemp{0.0f};
 

@@ -4,14 +4,11 @@
 #include <vector>
 
 #include "game/districts/District.h"
+#include "game/rules/Lib_Tools.h"
 #include "game/world/WorldKit.h"
 #include "game/world/WorldLine.h"
 
 namespace ih {
-
-namespace {
-constexpr float kY_BorderLine = 0.2f;
-}
 
 void PrsCore_Borders::ResetComp(int prmSceneType) {
     (void)prmSceneType;  // built for every scene type
@@ -25,7 +22,7 @@ void PrsCore_Borders::AddlineRenderer_To_Borders() {
     if (!d || !goBorders) return;
     const glm::vec2 a = d->vecBorderA;
     const glm::vec2 b = d->vecBorderB;
-    const float y = kY_BorderLine;
+    const float y = Lib_Tools::ccvY_BorderLine;
     const std::vector<glm::vec3> pos{
         {a.x, y, a.y}, {a.x, y, b.y}, {b.x, y, b.y}, {b.x, y, a.y}, {a.x, y, a.y}};
     const glm::vec4 red(1.0f, 0.0f, 0.0f, 0.4f);

@@ -6,6 +6,7 @@
 #include "game/core/AppCore.h"
 #include "game/districts/District.h"
 #include "game/rules/GameEnums.h"
+#include "game/rules/Lib_Tools.h"
 #include "game/world/MbvEnv.h"
 #include "game/world/WorldBody.h"
 #include "game/world/WorldCollider.h"
@@ -15,7 +16,6 @@ namespace ih {
 
 namespace {
 
-constexpr float kY_Shadow = 0.05f;
 constexpr float kMassStill = 1000000.0f;
 constexpr float kSpriteDist = 80.0f;
 
@@ -167,7 +167,7 @@ void PrsCore_Envs::Gen_Shadow(MbvEnv& scrEnv, int prmEnvTypeId, int prmEnvDetial
     qd->transform().setLocalScale(go.transform().localScale() *
                                   Get_EnvShadow_Scale_By_Type(prmEnvTypeId, prmEnvDetialId));
     qd->setParent(sh, false);
-    qd->transform().setLocalPosition(glm::vec3(0.0f, kY_Shadow, 0.0f));
+    qd->transform().setLocalPosition(glm::vec3(0.0f, Lib_Tools::ccvY_Shadow, 0.0f));
     WorldKit::SetWorldEuler(qd, glm::vec3(90.0f, 0.0f, 0.0f));
 }
 

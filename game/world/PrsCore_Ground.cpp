@@ -8,6 +8,7 @@
 #include "game/core/AppCore.h"
 #include "game/districts/District.h"
 #include "game/rules/GameEnums.h"
+#include "game/rules/Lib_Tools.h"
 #include "game/world/MbvSector.h"
 #include "game/world/WorldKit.h"
 
@@ -15,9 +16,6 @@ namespace ih {
 
 namespace {
 
-constexpr float kY_Basement = -0.5f;
-constexpr float kY_BasementCorners = -0.2f;
-constexpr int kRQ_Sector = 2021;
 constexpr float kMinCamMove = 2.0f;
 
 int signOf(int v) {
@@ -49,17 +47,18 @@ void PrsCore_Ground::ResetComp(int prmSceneType) {
 void PrsCore_Ground::AddBasement() {
     eng::GameObject* go = WorldKit::NewObject("goBasement", goBasements.get());
     const float w = static_cast<float>(ccvBasementWidth);
-    go->transform().setLocalPosition(glm::vec3(0.0f, kY_Basement, 0.0f));
+    go->transform().setLocalPosition(glm::vec3(0.0f, Lib_Tools::ccvY_Basement, 0.0f));
     go->setTag("Ground");
     // The height is twice the basement's depth, so that the top face lies at y 0.
-    const float h = 2.0f * std::fabs(kY_Basement);
+    const float h = 2.0f * std::fabs(Lib_Tools::ccvY_Basement);
     go->transform().setLocalScale(glm::vec3(w, h, w));
     WorldKit::AddBoxCollider(go, glm::vec3(0.0f), glm::vec3(w, h, w), true);
 }
 
 void PrsCore_Ground::AddBasementCorners() {
     goBasementCorners = WorldKit::NewObject("goBasementCorners", goBasements.get());
-    goBasementCorners->transform().setLocalPosition(glm::vec3(0.0f, kY_BasementCorners, 0.0f));
+    goBasementCorners->transform().setLocalPosition(
+        glm::vec3(0.0f, Lib_Tools::ccvY_BasementCorners, 0.0f));
     const float b = static_cast<float>(ccvBasementWidth);
     const float a = b / 2.0f + 150.0f;
     eng::GameObject* p = goBasementCorners.get();
@@ -105,7 +104,7 @@ MbvSector* PrsCore_Ground::AddSector(int prmSectorX, int prmSectorZ, float prmPo
 
     sector->InitComp(id, prmSectorX, prmSectorZ, ccvSectorWidth, prmStainId);
     applyQuadScale(*sector);
-    WorldKit::SetRenderQueue(qd, kRQ_Sector);
+    WorldKit::SetRenderQueue(qd, Lib_Tools::ccvRQ_Sector);
     dictSectors[id] = sector;
     return sector;
 }

@@ -3,13 +3,10 @@
 #include <string>
 
 #include "game/rules/GameEnums.h"
+#include "game/rules/Lib_Tools.h"
 #include "game/world/WorldKit.h"
 
 namespace ih {
-
-namespace {
-constexpr float kY_Hill = -0.002f;
-}
 
 void PrsCore_Hills::ResetComp(int prmSceneType) {
     if (prmSceneType != SceneType::AREA) return;
@@ -40,7 +37,7 @@ eng::GameObject* PrsCore_Hills::Gen_Hill(int prmEnvType, int prmEnvDetialId,
     const int id = ++ccvLast_HillId;
     eng::GameObject* go = WorldKit::NewObject("goHill_" + std::to_string(id), goHills.get());
     glm::vec3 pos = prmPos;
-    if (pos.y == 0.0f) pos.y = kY_Hill;  // just below the ground, never level with it
+    if (pos.y == 0.0f) pos.y = Lib_Tools::ccvY_Hill;  // just below the ground, never level with it
     go->transform().setPosition(pos);
 
     const std::string path =

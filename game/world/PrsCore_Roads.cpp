@@ -4,15 +4,11 @@
 
 #include "engine/scene/euler.h"
 #include "game/districts/District.h"
+#include "game/rules/Lib_Tools.h"
 #include "game/world/MbvRoad.h"
 #include "game/world/WorldKit.h"
 
 namespace ih {
-
-namespace {
-constexpr float kY_Road = 0.03f;
-constexpr int kRQ_Road = 2031;
-}  // namespace
 
 void PrsCore_Roads::ResetComp(int prmSceneType) {
     (void)prmSceneType;
@@ -39,7 +35,7 @@ MbvRoad* PrsCore_Roads::Gen_Road(int prmRoadTypeId, const glm::vec3& prmPos, flo
     road->InitComp(id, prmRoadTypeId, prmRotY, prmScaleValue, prmPad);
 
     eng::GameObject* body = WorldKit::NewObject("goBody", go);
-    body->transform().setLocalPosition(glm::vec3(0.0f, kY_Road, 0.0f));
+    body->transform().setLocalPosition(glm::vec3(0.0f, Lib_Tools::ccvY_Road, 0.0f));
     road->goBody = body;
 
     eng::GameObject* poly =
@@ -50,7 +46,7 @@ MbvRoad* PrsCore_Roads::Gen_Road(int prmRoadTypeId, const glm::vec3& prmPos, flo
         poly->transform().setLocalPosition(glm::vec3(0.0f));
         // The texture repeats once per length unit of the stretch.
         WorldKit::SetMaterial(poly, "", WorldKit::kShaderUnlit, glm::vec2(1.0f, prmScaleValue), "");
-        WorldKit::SetRenderQueue(poly, kRQ_Road);
+        WorldKit::SetRenderQueue(poly, Lib_Tools::ccvRQ_Road);
     }
     road->goPoly = poly;
 

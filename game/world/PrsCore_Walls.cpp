@@ -2,6 +2,7 @@
 
 #include "game/districts/District.h"
 #include "game/rules/GameEnums.h"
+#include "game/rules/Lib_Tools.h"
 #include "game/world/MbvWall.h"
 #include "game/world/WorldBody.h"
 #include "game/world/WorldCollider.h"
@@ -10,7 +11,6 @@
 namespace ih {
 
 namespace {
-constexpr float kY_Shadow = 0.05f;
 constexpr float kMassStill = 1000000.0f;
 }  // namespace
 
@@ -114,7 +114,7 @@ void PrsCore_Walls::Gen_Shadow(MbvWall& scrWall, const glm::vec3& prmPos,
         WorldKit::kShaderSprite, 20, 20, 1.0f, 1.0f,
         WorldKit::ImagePath_Shadow_WallType(scrWall.theDisPropWall.ccvWallTypeId));
     qd->setParent(sh, false);
-    qd->transform().setLocalPosition(glm::vec3(prmPos.x, kY_Shadow, prmPos.z));
+    qd->transform().setLocalPosition(glm::vec3(prmPos.x, Lib_Tools::ccvY_Shadow, prmPos.z));
     WorldKit::SetLocalEuler(qd, glm::vec3(90.0f, 0.0f, 0.0f));
     qd->transform().setLocalScale(Get_ShadowQuadScale(scrWall.theDisPropWall));
 

@@ -5,7 +5,9 @@
 
 #include <glm/vec3.hpp>
 
+#include "engine/physics/collider.h"
 #include "engine/scene/component.h"
+#include "engine/scene/tracked.h"
 
 namespace ih {
 
@@ -14,6 +16,8 @@ class WorldCollider : public eng::Component {
     glm::vec3 center{0.0f};
     glm::vec3 size{1.0f};
     bool isTrigger = false;
+    // The physics collider made with it.
+    eng::Weak<eng::BoxCollider> theBox;
 };
 
 }  // namespace ih

@@ -1,10 +1,18 @@
 #include "game/world/WorldKit.h"
 
-#include <array>
 #include <map>
-#include <string_view>
+#include <memory>
 #include <utility>
 
+#include "engine/physics/collider.h"
+#include "engine/physics/rigidbody.h"
+#include "engine/render/line_renderer.h"
+#include "engine/render/material.h"
+#include "engine/render/mesh.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/text_mesh.h"
+#include "engine/resources/object_template.h"
+#include "engine/resources/resources.h"
 #include "engine/scene/euler.h"
 #include "engine/scene/scene_manager.h"
 #include "game/core/AppCore.h"
@@ -14,100 +22,24 @@
 #include "game/core/User.h"
 #include "game/districts/District.h"
 #include "game/rules/GameEnums.h"
+#include "game/rules/Lib_ImagePaths.h"
+#include "game/rules/Lib_MeshPaths.h"
+#include "game/rules/Lib_TemplatePaths.h"
+#include "game/rules/Lib_Texture.h"
+#include "game/ui/MbvCamera_ScnArea.h"
 #include "game/world/WorldBody.h"
 #include "game/world/WorldCollider.h"
 #include "game/world/WorldLine.h"
+#include "game/world/WorldText.h"
 #include "game/world/WorldVisual.h"
 
 namespace ih {
 
 namespace {
 
-// ---- The world's resource paths, in one table ----
-
-enum class Cat {
-    RoadMesh,
-    WallMesh,
-    RoadLightMesh,
-    RoadSignMesh,
-    BillBoardMesh,
-    HillMesh,    // by detail
-    TreeModel,   // by detail; meshes and templates alike
-    StainImage,  // by stain id
-    TreeShadow,  // by detail
-    TreeSprite,  // by detail
-    RoadLightShadow,
-    RoadSignShadow,
-    BillBoardShadow,
-    WallShadow,
-    RoadSignText,
-};
-
-struct PathRow {
-    Cat cat;
-    int key;
-    std::string_view path;
-};
-
-constexpr std::array kPaths{
-    PathRow{Cat::RoadMesh, RoadType::ROAD_01, "Meshes/Envs/Roads/Roads/Road_01/Road_01a"},
-    PathRow{Cat::RoadMesh, RoadType::ROAD_CENTER_01,
-            "Meshes/Envs/Roads/RoadCenters/RoadCenter_01/RoadCenter_01a"},
-    PathRow{Cat::RoadMesh, RoadType::ROAD_CROSSWALK_01,
-            "Meshes/Envs/Roads/CrossWalks/CrossWalk_01/CrossWalk_01a"},
-    PathRow{Cat::WallMesh, WallType::WALL_01, "Meshes/Envs/Walls/Walls/Wall_01/Wall_01a_All"},
-    PathRow{Cat::WallMesh, WallType::WALL_CORNER_01,
-            "Meshes/Envs/Walls/WallCorners/WallCorner_01/WallCorner_01a"},
-    PathRow{Cat::RoadLightMesh, RoadLightType::ROADLIGHT_01,
-            "Meshes/Envs/Roads/RoadLights/RoadLight_01/RoadLight_01a"},
-    PathRow{Cat::RoadSignMesh, RoadSignType::ROADSIGN_01,
-            "Meshes/Envs/Roads/RoadSigns/RoadSign_01/RoadSign_01a"},
-    PathRow{Cat::BillBoardMesh, BillBoardKind::BILLBOARD_01,
-            "Meshes/Envs/Roads/BillBoards/BillBoard_01/BillBoard_01a"},
-    PathRow{Cat::HillMesh, 1, "Meshes/Envs/Hills/Hill_01/Hill_01a"},
-    // The palm, the pine and the willow.
-    PathRow{Cat::TreeModel, 1, "IronHive/Trees/Tree_Palm_01"},
-    PathRow{Cat::TreeModel, 2, "IronHive/Trees/Tree_Pine_01"},
-    PathRow{Cat::TreeModel, 3, "IronHive/Trees/Tree_Willow_01"},
-    PathRow{Cat::StainImage, 0, "Images/Envs/Ground/Sector/Ground_01a_q70"},
-    PathRow{Cat::StainImage, 1, "Images/Envs/Ground/Sector/Stain_01a_q70"},
-    PathRow{Cat::StainImage, 2, "Images/Envs/Ground/Sector/Stain_02a_q70"},
-    PathRow{Cat::StainImage, 3, "Images/Envs/Ground/Sector/Stain_03a_q70"},
-    PathRow{Cat::TreeShadow, 1, "Meshes/Envs/Trees/Tree_01/Shadow_Tree_01"},
-    PathRow{Cat::TreeShadow, 2, "Meshes/Envs/Trees/Tree_02/Shadow_Tree_02"},
-    PathRow{Cat::TreeShadow, 3, "Meshes/Envs/Trees/Tree_03/Shadow_Tree_03"},
-    PathRow{Cat::TreeSprite, 2, "Meshes/Envs/Trees/Tree_02/Sprite_Tree_02"},
-    PathRow{Cat::TreeSprite, 3, "Meshes/Envs/Trees/Tree_03/Sprite_Tree_03"},
-    PathRow{Cat::RoadLightShadow, RoadLightType::ROADLIGHT_01,
-            "Meshes/Envs/Roads/RoadLights/RoadLight_01/RoadLight_01a_Shadow_01"},
-    PathRow{Cat::RoadSignShadow, RoadSignType::ROADSIGN_01,
-            "Meshes/Envs/Roads/RoadSigns/RoadSign_01/RoadSign_01a_Shadow_01"},
-    PathRow{Cat::BillBoardShadow, BillBoardKind::BILLBOARD_01,
-            "Meshes/Envs/Roads/BillBoards/BillBoard_01/BillBoard_01a_Shadow_01"},
-    PathRow{Cat::WallShadow, WallType::WALL_01,
-            "Meshes/Envs/Walls/Walls/Wall_01/Wall_01a_Shadow_01"},
-    PathRow{Cat::WallShadow, WallType::WALL_CORNER_01,
-            "Meshes/Envs/Walls/WallCorners/WallCorner_01/WallCorner_01a_Shadow_01"},
-    PathRow{Cat::RoadSignText, RoadSignKind::AHEAD_ONLY,
-            "Meshes/Envs/Roads/RoadSigns/RoadSign_01/RoadSignText_01b"},
-    PathRow{Cat::RoadSignText, RoadSignKind::MATCH_ENERGY_01,
-            "Meshes/Envs/Roads/RoadSigns/RoadSign_01/RoadSignText_02a"},
-    PathRow{Cat::RoadSignText, RoadSignKind::MATCH_ENERGY_02,
-            "Meshes/Envs/Roads/RoadSigns/RoadSign_01/RoadSignText_02b"},
-};
-constexpr std::string_view kRoadSignTextDefault =
-    "Meshes/Envs/Roads/RoadSigns/RoadSign_01/RoadSignText_01a";
-constexpr std::string_view kBillBoardText =
-    "Meshes/Envs/Roads/BillBoards/BillBoard_01/BillBoardTexture_01a_";
-
-std::string find(Cat cat, int key) {
-    for (const PathRow& r : kPaths)
-        if (r.cat == cat && r.key == key) return std::string(r.path);
-    return {};
-}
-
-std::string atLevel70(Cat cat, int key, int prmLowPolyLevel) {
-    return prmLowPolyLevel == LowPolyLevel::POLY70 ? find(cat, key) : std::string();
+Lib_Texture& textures() {
+    static Lib_Texture fallback;
+    return AppCore::theLib_Texture ? *AppCore::theLib_Texture : fallback;
 }
 
 // ---- Stand-in resources ----
@@ -123,10 +55,52 @@ std::map<ChildKey, ChildPose>& standInPoses() {
     return poses;
 }
 
-ChildPose childPose(const std::string& prmPath, const std::string& prmChild) {
+const ChildPose* standInPose(const std::string& prmPath, const std::string& prmChild) {
     auto& poses = standInPoses();
     auto it = poses.find({prmPath, prmChild});
-    return it == poses.end() ? ChildPose{} : it->second;
+    return it == poses.end() ? nullptr : &it->second;
+}
+
+// The named node of the resource at the path. isLoaded tells whether the resource itself
+// exists, so that a missing child of a loaded resource can be told from no resource at all.
+const eng::TemplateNode* templateNode(const std::string& prmPath, const std::string& prmChild,
+                                      bool* isLoaded = nullptr) {
+    std::shared_ptr<const eng::ObjectTemplate> t =
+        prmPath.empty() ? nullptr : eng::resources().objectTemplate(prmPath);
+    if (isLoaded) *isLoaded = static_cast<bool>(t);
+    return t ? t->findNode(prmChild) : nullptr;
+}
+
+// Where a child sits: a stand-in pose when one is set, else the resource's node, else zero.
+ChildPose childPose(const std::string& prmPath, const std::string& prmChild) {
+    if (const ChildPose* p = standInPose(prmPath, prmChild)) return *p;
+    if (const eng::TemplateNode* n = templateNode(prmPath, prmChild))
+        return ChildPose{n->position, n->rotation};
+    return ChildPose{};
+}
+
+eng::HorizontalAlign engineAlignment(WorldTextAlignment a) {
+    switch (a) {
+        case WorldTextAlignment::Center:
+            return eng::HorizontalAlign::Center;
+        case WorldTextAlignment::Right:
+            return eng::HorizontalAlign::Right;
+        case WorldTextAlignment::Left:
+            break;
+    }
+    return eng::HorizontalAlign::Left;
+}
+
+// The drawn text follows its record.
+void syncText(WorldText& t) {
+    eng::TextMesh* mesh = t.theMesh.get();
+    if (!mesh) return;
+    mesh->setFont(t.font.empty() ? nullptr : eng::resources().font(t.font));
+    mesh->setFontSize(t.fontSize);
+    mesh->setColor(t.color);
+    mesh->setAlignment(engineAlignment(t.alignment));
+    mesh->setAnchor(t.textAnchor);
+    mesh->setText(t.text);
 }
 
 template <class Fn>
@@ -171,7 +145,9 @@ District* WorldKit::CurrentDistrict() {
 }
 
 bool WorldKit::IsCamRigFocused() {
-    return static_cast<bool>(AppCore::theCamera);
+    MbvCore_ScnArea* core = AppCore::crArea.get();
+    MbvCamera_ScnArea* rig = core ? core->theCamera.get() : nullptr;
+    return rig && rig->isFocused;
 }
 
 eng::GameObject* WorldKit::NewObject(const std::string& prmName, eng::GameObject* prmParent) {
@@ -207,7 +183,19 @@ eng::GameObject* WorldKit::InstantiateTemplateChild(const std::string& prmPath,
                                                     const std::string& prmChild,
                                                     eng::GameObject* prmParent) {
     if (prmPath.empty() || prmChild.empty()) return nullptr;
-    eng::GameObject* go = Scene().createObject(prmChild, prmParent);
+    bool isLoaded = false;
+    const eng::TemplateNode* node = templateNode(prmPath, prmChild, &isLoaded);
+    // A loaded resource without that child gives nothing; with no resource at all an empty
+    // stand-in keeps the object tree whole (headless runs without assets).
+    if (isLoaded && !node) return nullptr;
+    eng::GameObject* go = nullptr;
+    if (node) {
+        eng::InstantiateOptions opt;
+        opt.parent = prmParent;
+        go = eng::ObjectTemplate::instantiateNode(*node, Scene(), opt);
+    } else {
+        go = Scene().createObject(prmChild, prmParent);
+    }
     const ChildPose pose = childPose(prmPath, prmChild);
     go->transform().setLocalPosition(pose.pos);
     go->transform().setLocalRotation(pose.rot);
@@ -237,7 +225,8 @@ void WorldKit::ClearStandInChildPoses() {
 eng::GameObject* WorldKit::AssignMaterialToQuad(const std::string& prmShaderType, int prmWidth,
                                                 int prmHeight, float prmScaleX, float prmScaleY,
                                                 const std::string& prmPath) {
-    eng::GameObject* go = Scene().createObject("qdEmpty", nullptr);
+    eng::GameObject* go = textures().AssignMaterialToQuad(prmShaderType, prmWidth, prmHeight,
+                                                          prmScaleX, prmScaleY, prmPath);
     WorldVisual* v = visualOf(go);
     v->mesh = "quad";
     v->shader = prmShaderType;
@@ -251,6 +240,8 @@ eng::GameObject* WorldKit::AssignMaterialToQuad(const std::string& prmShaderType
 
 eng::GameObject* WorldKit::MakeCube(eng::GameObject* prmParent) {
     eng::GameObject* go = Scene().createObject("Cube", prmParent);
+    go->addComponent<eng::MeshRenderer>(eng::Mesh::cube(),
+                                        std::make_shared<eng::Material>("Default-Material"));
     visualOf(go)->mesh = "cube";
     AddBoxCollider(go, glm::vec3(0.0f), glm::vec3(1.0f), true);
     return go;
@@ -259,11 +250,15 @@ eng::GameObject* WorldKit::MakeCube(eng::GameObject* prmParent) {
 void WorldKit::RemoveRenderer(eng::GameObject* go) {
     if (!go) return;
     if (WorldVisual* v = go->getComponent<WorldVisual>()) v->setEnabled(false);
+    if (auto* r = go->getComponent<eng::MeshRenderer>()) r->setEnabled(false);
 }
 
 void WorldKit::SetMaterial(eng::GameObject* go, const std::string& prmTexturePath,
                            const std::string& prmShader, const glm::vec2& prmTiling,
                            const std::string& prmMaterialName) {
+    textures().Set_Material(
+        go, prmTexturePath.empty() ? nullptr : eng::resources().texture(prmTexturePath), prmShader,
+        prmTiling, prmMaterialName, false);
     forEachVisual(go, [&](WorldVisual& v) {
         if (v.mesh.empty()) return;
         if (!prmTexturePath.empty()) {
@@ -278,6 +273,7 @@ void WorldKit::SetMaterial(eng::GameObject* go, const std::string& prmTexturePat
 }
 
 void WorldKit::SetRenderQueue(eng::GameObject* go, int prmRenderQueue) {
+    textures().Set_Texture_RenderQueue(go, prmRenderQueue);
     forEachVisual(go, [&](WorldVisual& v) {
         if (!v.mesh.empty()) v.renderQueue = prmRenderQueue;
     });
@@ -285,6 +281,7 @@ void WorldKit::SetRenderQueue(eng::GameObject* go, int prmRenderQueue) {
 
 void WorldKit::SetMaterialColor(eng::GameObject* go, const std::string& prmMaterialName,
                                 const glm::vec4& prmColor) {
+    textures().Set_Material_Albeo(go, prmMaterialName, prmColor, false);
     forEachVisual(go, [&](WorldVisual& v) {
         if (!v.mesh.empty()) v.materialColors[prmMaterialName] = prmColor;
     });
@@ -292,6 +289,7 @@ void WorldKit::SetMaterialColor(eng::GameObject* go, const std::string& prmMater
 
 void WorldKit::SetRoadSignTexture(eng::GameObject* go, const std::string& prmMaterialName,
                                   const std::string& prmTexturePath) {
+    textures().set_RoadSign_Texture(go, prmMaterialName, prmTexturePath, false);
     forEachVisual(go, [&](WorldVisual& v) {
         if (v.mesh.empty()) return;
         v.materialTextures[prmMaterialName] = prmTexturePath;
@@ -308,6 +306,11 @@ WorldCollider* WorldKit::AddBoxCollider(eng::GameObject* go, const glm::vec3& pr
     col->center = prmCenter;
     col->size = prmSize;
     col->setEnabled(prmIsEnabled);
+    auto* box = go->addComponent<eng::BoxCollider>();
+    box->setCenter(prmCenter);
+    box->setSize(prmSize);
+    box->setEnabled(prmIsEnabled);
+    col->theBox = box;
     return col;
 }
 
@@ -316,6 +319,10 @@ void WorldKit::AddFrozenBody(eng::GameObject* go, float prmMass) {
     auto* body = go->addComponent<WorldBody>();
     body->mass = prmMass;
     body->isFrozen = true;
+    auto* rb = go->addComponent<eng::Rigidbody>();
+    rb->setMass(prmMass);
+    rb->setConstraints(eng::kFreezeAll);
+    body->theBody = rb;
 }
 
 // ---- Lines and texts ----
@@ -330,6 +337,13 @@ void WorldKit::AddLine(eng::GameObject* go, const std::vector<glm::vec3>& prmPos
     line->startColor = prmStartColor;
     line->endColor = prmEndColor;
     line->shader = prmShader;
+    auto* lr = go->addComponent<eng::LineRenderer>();
+    lr->setPositions(prmPositions);
+    lr->widthMultiplier = prmWidth;
+    lr->startColor = prmStartColor;
+    lr->endColor = prmEndColor;
+    lr->material = std::make_shared<eng::Material>(
+        "mtLine", prmShader.empty() ? std::string(kShaderSprite) : prmShader);
 }
 
 WorldText* WorldKit::AddText(eng::GameObject* go, const std::string& prmFont, int prmFontSize,
@@ -343,11 +357,15 @@ WorldText* WorldKit::AddText(eng::GameObject* go, const std::string& prmFont, in
     txt->alignment = prmAlignment;
     txt->textAnchor = prmAnchor;
     txt->text = prmText;
+    txt->theMesh = go->addComponent<eng::TextMesh>();
+    syncText(*txt);
     return txt;
 }
 
 void WorldKit::SetText(WorldText* prmText, const std::string& prmValue) {
-    if (prmText) prmText->text = prmValue;
+    if (!prmText) return;
+    prmText->text = prmValue;
+    syncText(*prmText);
 }
 
 // ---- Other services ----
@@ -375,73 +393,67 @@ std::vector<WorldKit::ExplosionRequest>& WorldKit::Explosions() {
 // ---- Resource paths ----
 
 std::string WorldKit::MeshPath_RoadType(int prmRoadType) {
-    return find(Cat::RoadMesh, prmRoadType);
+    return Lib_MeshPaths::Get_MeshPath_By_RoadType(prmRoadType);
 }
 
 std::string WorldKit::MeshPath_WallType(int prmWallType) {
-    return find(Cat::WallMesh, prmWallType);
+    return Lib_MeshPaths::Get_MeshPath_By_WallTypeId(prmWallType);
 }
 
 std::string WorldKit::MeshPath_RoadLightType(int prmRoadLightType, int prmLowPolyLevel) {
-    return atLevel70(Cat::RoadLightMesh, prmRoadLightType, prmLowPolyLevel);
+    return Lib_MeshPaths::Get_MeshPath_By_RoadLightType(prmRoadLightType, prmLowPolyLevel);
 }
 
 std::string WorldKit::MeshPath_RoadSignType(int prmRoadSignType, int prmLowPolyLevel) {
-    return atLevel70(Cat::RoadSignMesh, prmRoadSignType, prmLowPolyLevel);
+    return Lib_MeshPaths::Get_MeshPath_By_RoadSignType(prmRoadSignType, prmLowPolyLevel);
 }
 
 std::string WorldKit::MeshPath_BillBoard(int prmBillBoardKind, int prmLowPolyLevel) {
-    return atLevel70(Cat::BillBoardMesh, prmBillBoardKind, prmLowPolyLevel);
+    return Lib_MeshPaths::Get_MeshPath_By_BillBoard(prmBillBoardKind, prmLowPolyLevel);
 }
 
 std::string WorldKit::MeshPath_EnvType(int prmEnvType, int prmEnvDetail, int prmLowPolyLevel) {
-    if (prmEnvType == EnvType::HILL) return atLevel70(Cat::HillMesh, prmEnvDetail, prmLowPolyLevel);
-    if (prmEnvType == EnvType::TREE)
-        return atLevel70(Cat::TreeModel, prmEnvDetail, prmLowPolyLevel);
-    return {};
+    return Lib_MeshPaths::Get_MeshPath_By_EnvType(prmEnvType, prmEnvDetail, prmLowPolyLevel);
 }
 
 std::string WorldKit::TemplatePath_EnvType(int prmEnvType, int prmEnvDetail) {
-    return prmEnvType == EnvType::TREE ? find(Cat::TreeModel, prmEnvDetail) : std::string();
+    return Lib_TemplatePaths::Get_TemplatePath_By_EnvType(prmEnvType, prmEnvDetail);
 }
 
 std::string WorldKit::ImagePath_StainId(int prmStainId) {
-    return find(Cat::StainImage, prmStainId);
+    return Lib_ImagePaths::Get_ImagePath_By_StainId(prmStainId);
 }
 
 std::string WorldKit::ImagePath_Shadow_EnvType(int prmEnvType, int prmEnvDetail) {
-    return prmEnvType == EnvType::TREE ? find(Cat::TreeShadow, prmEnvDetail) : std::string();
+    return Lib_ImagePaths::Get_ImagePath_By_Shadow_EnvType(prmEnvType, prmEnvDetail);
 }
 
 std::string WorldKit::ImagePath_Shadow_RoadLightType(int prmRoadLightType) {
-    return find(Cat::RoadLightShadow, prmRoadLightType);
+    return Lib_ImagePaths::Get_ImagePath_By_Shadow_RoadLightType(prmRoadLightType);
 }
 
 std::string WorldKit::ImagePath_Shadow_RoadSignType(int prmRoadSignType) {
-    return find(Cat::RoadSignShadow, prmRoadSignType);
+    return Lib_ImagePaths::Get_ImagePath_By_Shadow_RoadSignType(prmRoadSignType);
 }
 
 std::string WorldKit::ImagePath_Shadow_BillBoardKind(int prmBillBoardKind) {
-    return find(Cat::BillBoardShadow, prmBillBoardKind);
+    return Lib_ImagePaths::Get_ImagePath_By_Shadow_BillBoardKind(prmBillBoardKind);
 }
 
 std::string WorldKit::ImagePath_Shadow_WallType(int prmWallType) {
-    return find(Cat::WallShadow, prmWallType);
+    return Lib_ImagePaths::Get_ImagePath_By_Shadow_WallType(prmWallType);
 }
 
 std::string WorldKit::ImagePath_Sprite_EnvType(int prmEnvType, int prmEnvDetail) {
-    return prmEnvType == EnvType::TREE ? find(Cat::TreeSprite, prmEnvDetail) : std::string();
+    return Lib_ImagePaths::Get_ImagePath_By_Sprite_EnvType(prmEnvType, prmEnvDetail);
 }
 
 std::string WorldKit::ImagePath_RoadSignText(int prmRoadSignKindId) {
-    std::string path = find(Cat::RoadSignText, prmRoadSignKindId);
-    return path.empty() ? std::string(kRoadSignTextDefault) : path;
+    return Lib_ImagePaths::Get_ImagePath_By_RoadSignText_SignKindId(prmRoadSignKindId);
 }
 
 std::string WorldKit::ImagePath_BillBoardText(int prmBillBoardTypeId) {
-    (void)prmBillBoardTypeId;
-    const bool isTurkish = AppCore::theUser && AppCore::theUser->LangTypeId == LangType::TURKISH;
-    return std::string(kBillBoardText) + (isTurkish ? "TR" : "EN");
+    return Lib_ImagePaths::Get_ImagePath_By_BillBoardText_BillBoardTypeId(prmBillBoardTypeId);
 }
 
 }  // namespace ih

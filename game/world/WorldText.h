@@ -4,7 +4,9 @@
 #include <glm/vec4.hpp>
 #include <string>
 
+#include "engine/render/text_mesh.h"
 #include "engine/scene/component.h"
+#include "engine/scene/tracked.h"
 #include "engine/ui/ui_draw_list.h"
 
 namespace ih {
@@ -19,6 +21,8 @@ class WorldText : public eng::Component {
     glm::vec4 color{1.0f};
     WorldTextAlignment alignment = WorldTextAlignment::Left;
     eng::TextAlign textAnchor = eng::TextAlign::UpperLeft;
+    // The drawn text; WorldKit::SetText brings it up to date with the fields above.
+    eng::Weak<eng::TextMesh> theMesh;
 };
 
 }  // namespace ih

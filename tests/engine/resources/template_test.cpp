@@ -67,6 +67,36 @@ TEST_F(Templates, AJsonTemplateBecomesAnObjectTree) {
     EXPECT_EQ(r2->material()->name(), "mtEmpty (Instance)");
 }
 
+TEST_F(Templates, OneNamedNodeIsFoundDepthFirstAndCopiedAlone) {
+    write("Prefabs/Two.json", R"({ "name": "root", "children": [
+        { "name": "a", "children": [ { "name": "part", "position": [1, 2, 3] } ] },
+        { "name": "part", "position": [9, 9, 9] },
+        { "name": "b", "position": [0, 4, 0], "rotation": [0, 90, 0],
+          "components": [ { "type": "MeshRenderer", "mesh": "Cube" } ],
+          "children": [ { "name": "leaf" } ] } ] })");
+    auto t = eng::resources().objectTemplate("Prefabs/Two");
+    ASSERT_NE(t, nullptr);
+    const eng::TemplateNode* part = t->findNode("part");
+    ASSERT_NE(part, nullptr);
+    EXPECT_EQ(part->position, glm::vec3(1, 2, 3));  // the deeper one met first
+    EXPECT_EQ(t->findNode("root"), &t->root());
+    EXPECT_EQ(t->findNode("missing"), nullptr);
+
+    eng::GameObject* parent = scene_.createObject("parent");
+    parent->transform().setPosition({10, 0, 0});
+    eng::InstantiateOptions opt;
+    opt.parent = parent;
+    eng::GameObject* b = eng::ObjectTemplate::instantiateNode(*t->findNode("b"), scene_, opt);
+    ASSERT_NE(b, nullptr);
+    EXPECT_EQ(b->name(), "b");
+    EXPECT_EQ(b->parent(), parent);
+    EXPECT_EQ(b->transform().localPosition(), glm::vec3(0, 4, 0));
+    EXPECT_NEAR(b->transform().localEulerAngles().y, 90.0f, 1e-3f);
+    EXPECT_NE(b->getComponent<eng::MeshRenderer>(), nullptr);
+    EXPECT_NE(b->findChild("leaf"), nullptr);
+    EXPECT_EQ(b->childCount(), 1u);
+}
+
 TEST_F(Templates, FactoriesBuildRegisteredTypesAndBadJsonIsHarmless) {
     int built = 0;
     eng::componentRegistry().add("TestMarker",

@@ -97,6 +97,18 @@ TEST_F(SceneTest, DestroyIsDeferredAndHandlesExpire) {
     EXPECT_EQ(scene().find("child"), nullptr);
 }
 
+TEST_F(SceneTest, AComponentWithItsOwnAnchorMemberCanBeHeldWeakly) {
+    struct Anchored : eng::Component {
+        int anchor() const { return 7; }  // e.g. a text's anchor point
+    };
+    auto* a = scene().createObject("a")->addComponent<Anchored>();
+    eng::Weak<Anchored> h(a);
+    EXPECT_EQ(h.get(), a);
+    scene().destroy(&a->gameObject());
+    driver.runFrame(0.016f);
+    EXPECT_FALSE(h);
+}
+
 TEST_F(SceneTest, DestroyingTwiceOrParentAndChildTogetherIsSafe) {
     eng::GameObject* parent = scene().createObject("parent");
     eng::GameObject* child = scene().createObject("child", parent);

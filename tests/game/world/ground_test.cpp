@@ -150,9 +150,20 @@ TEST_F(Ground, CheckRunsOnlyAfterTwoUnitsOfMovement) {
 }
 
 TEST_F(Ground, NoCheckBeforeTheCameraRigIsPlaced) {
-    ih::AppCore::theCamera.reset();
+    placeCamera({0, 5, 0});
+    rig->isFocused = false;
     ground->timerCheck_OneSec();
     EXPECT_TRUE(ground->dictSectors.empty());
+    core->theCamera.reset();  // no rig at all
+    placeCamera({10, 5, 0});
+    ground->timerCheck_OneSec();
+    EXPECT_TRUE(ground->dictSectors.empty());
+    // Once set free, the rig keeps the check running.
+    core->theCamera = rig;
+    rig->FocusToFree();
+    placeCamera({0, 5, 0});
+    ground->timerCheck_OneSec();
+    EXPECT_FALSE(ground->dictSectors.empty());
 }
 
 TEST_F(Ground, TilesGiveTheirStainAndMissingTilesPlainGround) {

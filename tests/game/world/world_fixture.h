@@ -1,6 +1,8 @@
 #pragma once
 // A bare area scene for the world builders: the scene core with its grouping tree, the
-// scene-object utilities, a camera, and an empty current district that a test fills.
+// scene-object utilities, a camera rig already placed, and an empty current district that a
+// test fills. Resources come from an empty asset folder, so that every resource child is a
+// stand-in whatever the build has generated.
 
 #include <gtest/gtest.h>
 
@@ -9,6 +11,8 @@
 #include <memory>
 #include <string>
 
+#include "engine/physics/physics_world.h"
+#include "engine/resources/resources.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_manager.h"
@@ -19,6 +23,7 @@
 #include "game/core/PrsCore_ScnArea.h"
 #include "game/districts/District.h"
 #include "game/rules/GameEnums.h"
+#include "game/ui/MbvCamera_ScnArea.h"
 #include "game/world/WorldKit.h"
 
 namespace worldtest {
@@ -27,7 +32,10 @@ class WorldTest : public ::testing::Test {
   protected:
     void SetUp() override {
         eng::sceneManager().reset();
+        eng::resetPhysics();
         eng::time().reset();
+        previousAssets = eng::resources().assetRoot();
+        eng::resources().setAssetRoot(testing::TempDir() + "ih_world_no_assets");
         ih::AppCore::Reset();
         ih::WorldKit::ClearStandInChildPoses();
         ih::WorldKit::Explosions().clear();
@@ -42,9 +50,15 @@ class WorldTest : public ::testing::Test {
         district = std::make_shared<ih::District>();
         ih::AppCore::thePC_ScnArea->theDistrict = district;
         camera = scene.createObject("goCamera");
+        rig = camera->addComponent<ih::MbvCamera_ScnArea>();
+        rig->isFocused = true;
+        core->theCamera = rig;
         ih::AppCore::theCamera = camera;
     }
-    void TearDown() override { ih::WorldKit::ClearStandInChildPoses(); }
+    void TearDown() override {
+        ih::WorldKit::ClearStandInChildPoses();
+        eng::resources().setAssetRoot(previousAssets);
+    }
 
     static size_t countTree(const eng::GameObject* go) {
         if (!go) return 0;
@@ -59,6 +73,8 @@ class WorldTest : public ::testing::Test {
     ih::MbvCore_ScnArea* core = nullptr;
     std::shared_ptr<ih::District> district;
     eng::GameObject* camera = nullptr;
+    ih::MbvCamera_ScnArea* rig = nullptr;
+    std::string previousAssets;
 };
 
 inline void expectVec(const glm::vec3& got, const glm::vec3& want, float tol = 1e-3f) {
