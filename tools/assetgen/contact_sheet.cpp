@@ -20,8 +20,8 @@ void writeContactSheet(Out& out, const std::vector<SheetItem>& items) {
             Image img = render(t, orbitView(t, 35, 24, 0.1f), cell - 16, cell - 16, 2);
             sheet.draw(img, float(cx) + 8, float(cy) + 8, float(cell - 16), float(cell - 16));
         }
-        sheet.textFit(out.regular(), items[i].label, float(cx) + cell / 2.0f,
-                      float(cy + cell) + 4, float(cell) - 16, 15, glm::vec4(0.85f, 0.92f, 1, 1));
+        sheet.textFit(out.regular(), items[i].label, float(cx) + cell / 2.0f, float(cy + cell) + 4,
+                      float(cell) - 16, 15, glm::vec4(0.85f, 0.92f, 1, 1));
     }
     sheet.save(out.root() / "contact_sheet.png");
 }

@@ -91,8 +91,9 @@ void Image::ring(float cx, float cy, float r, float width, glm::vec4 c) {
 
 void Image::polygon(const std::vector<glm::vec2>& pts, glm::vec4 c) {
     glm::vec4 box(1e9f, 1e9f, -1e9f, -1e9f);
-    for (auto& p : pts) box = {std::min(box.x, p.x), std::min(box.y, p.y), std::max(box.z, p.x),
-                               std::max(box.w, p.y)};
+    for (auto& p : pts)
+        box = {std::min(box.x, p.x), std::min(box.y, p.y), std::max(box.z, p.x),
+               std::max(box.w, p.y)};
     shape(
         [&](float x, float y) {
             glm::vec2 p(x, y);
@@ -111,8 +112,11 @@ void Image::polygon(const std::vector<glm::vec2>& pts, glm::vec4 c) {
 
 void Image::line(glm::vec2 a, glm::vec2 b, float width, glm::vec4 c) {
     glm::vec2 lo = glm::min(a, b) - width, hi = glm::max(a, b) + width;
-    shape([&](float x, float y) { return sdSegment({x, y}, a, b) - width / 2; }, c,
-          {lo.x, lo.y, hi.x, hi.y});
+    shape(
+        [&](float x, float y) {
+            return sdSegment({x, y}, a, b) - width / 2;
+        },
+        c, {lo.x, lo.y, hi.x, hi.y});
 }
 
 void Image::gradientRect(float x0, float y0, float x1, float y1, glm::vec4 top, glm::vec4 bottom,
@@ -195,7 +199,9 @@ void Image::flipVertical() {
         for (int x = 0; x < w_; ++x) std::swap(at(x, y), at(x, h_ - 1 - y));
 }
 
-void Image::rotate180() { std::reverse(px_.begin(), px_.end()); }
+void Image::rotate180() {
+    std::reverse(px_.begin(), px_.end());
+}
 
 glm::vec4 Image::average() const {
     glm::dvec4 s(0);
@@ -219,10 +225,14 @@ std::vector<int> utf8Codepoints(const std::string& s) {
     for (size_t i = 0; i < s.size();) {
         unsigned char c = (unsigned char)s[i];
         int cp, n;
-        if (c < 0x80) cp = c, n = 1;
-        else if ((c >> 5) == 6) cp = c & 0x1f, n = 2;
-        else if ((c >> 4) == 14) cp = c & 0x0f, n = 3;
-        else cp = c & 0x07, n = 4;
+        if (c < 0x80)
+            cp = c, n = 1;
+        else if ((c >> 5) == 6)
+            cp = c & 0x1f, n = 2;
+        else if ((c >> 4) == 14)
+            cp = c & 0x0f, n = 3;
+        else
+            cp = c & 0x07, n = 4;
         for (int k = 1; k < n && i + size_t(k) < s.size(); ++k)
             cp = (cp << 6) | ((unsigned char)s[i + size_t(k)] & 0x3f);
         out.push_back(cp);
@@ -251,7 +261,9 @@ Font::Font(const std::filesystem::path& ttf) {
     info_ = info;
 }
 
-Font::~Font() { delete static_cast<stbtt_fontinfo*>(info_); }
+Font::~Font() {
+    delete static_cast<stbtt_fontinfo*>(info_);
+}
 
 float Font::width(const std::string& s, float size) const {
     auto* info = static_cast<const stbtt_fontinfo*>(info_);
@@ -262,7 +274,8 @@ float Font::width(const std::string& s, float size) const {
         int adv, lsb;
         stbtt_GetCodepointHMetrics(info, cps[i], &adv, &lsb);
         w += float(adv) * scale;
-        if (i + 1 < cps.size()) w += float(stbtt_GetCodepointKernAdvance(info, cps[i], cps[i + 1])) * scale;
+        if (i + 1 < cps.size())
+            w += float(stbtt_GetCodepointKernAdvance(info, cps[i], cps[i + 1])) * scale;
     }
     return w;
 }
@@ -300,8 +313,8 @@ float Image::text(const Font& f, const std::string& s, float x, float y, float s
     return w;
 }
 
-void Image::textFit(const Font& f, const std::string& s, float cx, float cy, float maxW,
-                    float size, glm::vec4 c) {
+void Image::textFit(const Font& f, const std::string& s, float cx, float cy, float maxW, float size,
+                    glm::vec4 c) {
     while (size > 6 && f.width(s, size) > maxW) size *= 0.95f;
     // Baseline so that capitals sit centred on cy.
     text(f, s, cx, cy + size * 0.36f, size, c, 1);

@@ -13,7 +13,7 @@ namespace ag {
 class Font;
 
 class Image {
-public:
+  public:
     Image() = default;
     Image(int w, int h, glm::vec4 fill = glm::vec4(0));
     int width() const { return w_; }
@@ -53,13 +53,13 @@ public:
 
     void save(const std::filesystem::path& file) const;
 
-private:
+  private:
     int w_ = 0, h_ = 0;
     std::vector<glm::vec4> px_;
 };
 
 class Font {
-public:
+  public:
     explicit Font(const std::filesystem::path& ttf);
     ~Font();
     Font(const Font&) = delete;
@@ -67,7 +67,7 @@ public:
     float width(const std::string& s, float size) const;
     const void* info() const { return info_; }
 
-private:
+  private:
     std::vector<unsigned char> data_;
     void* info_ = nullptr;
 };

@@ -54,7 +54,8 @@ int main(int argc, char** argv) {
             }
         }
         if (missing) return 1;
-        double secs = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+        double secs =
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
         std::printf("assetgen: %zu resources (%d listed) in %s, %.1f s\n", out.written().size(),
                     listed, argv[1], secs);
     } catch (const std::exception& e) {

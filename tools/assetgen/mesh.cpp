@@ -133,8 +133,9 @@ void Mesh::sphere(glm::vec3 c, glm::vec3 r, int rings, int seg) {
     auto pt = [&](int i, int j) {
         float th = kPi * float(i) / float(rings);
         float ph = 2 * kPi * float(j) / float(seg);
-        return c + glm::vec3(std::sin(th) * std::cos(ph), std::cos(th),
-                             std::sin(th) * std::sin(ph)) * r;
+        return c +
+               glm::vec3(std::sin(th) * std::cos(ph), std::cos(th), std::sin(th) * std::sin(ph)) *
+                   r;
     };
     for (int i = 0; i < rings; ++i)
         for (int j = 0; j < seg; ++j) {

@@ -33,7 +33,7 @@ struct Bounds {
 };
 
 class Mesh {
-public:
+  public:
     // Stored positions are transform * authored position. A transform that mirrors (negative
     // determinant) reverses the winding so that faces stay outward in the stored frame.
     void setTransform(const glm::mat4& m);
@@ -68,7 +68,7 @@ public:
     Bounds bounds() const;
     size_t triangleCount() const;
 
-private:
+  private:
     Primitive& prim();
     glm::mat4 m_{1.0f};
     bool mirror_ = false;

@@ -18,7 +18,9 @@ double q(float v) {
     return d == 0 ? 0.0 : d;
 }
 
-json vec(const glm::vec3& v) { return json::array({q(v.x), q(v.y), q(v.z)}); }
+json vec(const glm::vec3& v) {
+    return json::array({q(v.x), q(v.y), q(v.z)});
+}
 
 std::string base64(const std::vector<unsigned char>& data) {
     static const char* t = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
@@ -103,8 +105,8 @@ void Model::write(const std::filesystem::path& file) const {
     Buffer buf;
     json accessors = json::array(), views = json::array(), meshes = json::array();
     auto view = [&](size_t offset, size_t length, int target) {
-        views.push_back({{"buffer", 0}, {"byteOffset", offset}, {"byteLength", length},
-                         {"target", target}});
+        views.push_back(
+            {{"buffer", 0}, {"byteOffset", offset}, {"byteLength", length}, {"target", target}});
         return int(views.size()) - 1;
     };
     for (const Mesh& m : meshes_) {
@@ -123,8 +125,12 @@ void Model::write(const std::filesystem::path& file) const {
             }
             size_t count = p.verts.size();
             int vp = view(buf.append(pos.data(), pos.size() * 4), pos.size() * 4, 34962);
-            accessors.push_back({{"bufferView", vp}, {"componentType", 5126}, {"count", count},
-                                 {"type", "VEC3"}, {"min", vec(b.min)}, {"max", vec(b.max)}});
+            accessors.push_back({{"bufferView", vp},
+                                 {"componentType", 5126},
+                                 {"count", count},
+                                 {"type", "VEC3"},
+                                 {"min", vec(b.min)},
+                                 {"max", vec(b.max)}});
             int ap = int(accessors.size()) - 1;
             int vn = view(buf.append(nrm.data(), nrm.size() * 4), nrm.size() * 4, 34962);
             accessors.push_back(
@@ -139,13 +145,17 @@ void Model::write(const std::filesystem::path& file) const {
                 std::vector<uint16_t> idx(count);
                 for (size_t i = 0; i < count; ++i) idx[i] = uint16_t(i);
                 int vi = view(buf.append(idx.data(), count * 2), count * 2, 34963);
-                accessors.push_back({{"bufferView", vi}, {"componentType", 5123}, {"count", count},
+                accessors.push_back({{"bufferView", vi},
+                                     {"componentType", 5123},
+                                     {"count", count},
                                      {"type", "SCALAR"}});
             } else {
                 std::vector<uint32_t> idx(count);
                 for (size_t i = 0; i < count; ++i) idx[i] = uint32_t(i);
                 int vi = view(buf.append(idx.data(), count * 4), count * 4, 34963);
-                accessors.push_back({{"bufferView", vi}, {"componentType", 5125}, {"count", count},
+                accessors.push_back({{"bufferView", vi},
+                                     {"componentType", 5125},
+                                     {"count", count},
                                      {"type", "SCALAR"}});
             }
             ai = int(accessors.size()) - 1;
@@ -159,8 +169,8 @@ void Model::write(const std::filesystem::path& file) const {
     json mats = json::array(), textures = json::array(), images = json::array();
     bool unlitUsed = false;
     for (const MaterialDef& m : materials_) {
-        json pbr = {{"baseColorFactor", json::array({q(m.color.r), q(m.color.g), q(m.color.b),
-                                                     q(m.color.a)})},
+        json pbr = {{"baseColorFactor",
+                     json::array({q(m.color.r), q(m.color.g), q(m.color.b), q(m.color.a)})},
                     {"metallicFactor", 0.0},
                     {"roughnessFactor", 1.0}};
         if (!m.textureFile.empty()) {
@@ -170,7 +180,8 @@ void Model::write(const std::filesystem::path& file) const {
             if (img < 0) {
                 images.push_back({{"uri", m.textureFile},
                                   {"name", m.textureName.empty() ? m.textureFile : m.textureName}});
-                textures.push_back({{"source", int(images.size()) - 1}, {"sampler", 0},
+                textures.push_back({{"source", int(images.size()) - 1},
+                                    {"sampler", 0},
                                     {"name", images.back()["name"]}});
                 img = int(images.size()) - 1;
             }
@@ -204,16 +215,16 @@ void Model::write(const std::filesystem::path& file) const {
         doc["textures"] = textures;
         doc["images"] = images;
         // Linear filtering, repeat wrapping (roads and walls repeat their pictures).
-        doc["samplers"] = json::array({{{"magFilter", 9729}, {"minFilter", 9987},
-                                        {"wrapS", 10497}, {"wrapT", 10497}}});
+        doc["samplers"] = json::array(
+            {{{"magFilter", 9729}, {"minFilter", 9987}, {"wrapS", 10497}, {"wrapT", 10497}}});
     }
     if (unlitUsed) doc["extensionsUsed"] = json::array({"KHR_materials_unlit"});
     if (!buf.bytes.empty()) {
         doc["accessors"] = accessors;
         doc["bufferViews"] = views;
-        doc["buffers"] = json::array(
-            {{{"byteLength", buf.bytes.size()},
-              {"uri", "data:application/octet-stream;base64," + base64(buf.bytes)}}});
+        doc["buffers"] =
+            json::array({{{"byteLength", buf.bytes.size()},
+                          {"uri", "data:application/octet-stream;base64," + base64(buf.bytes)}}});
     }
     std::filesystem::create_directories(file.parent_path());
     std::ofstream out(file, std::ios::binary);

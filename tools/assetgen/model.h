@@ -31,7 +31,7 @@ struct NodeDef {
 };
 
 class Model {
-public:
+  public:
     int material(const MaterialDef& m);  // adds or finds by name
     int materialIndex(const std::string& name) const;
     // A top-level node (a child of the resource root) holding `mesh`.
@@ -48,7 +48,7 @@ public:
 
     void write(const std::filesystem::path& file) const;
 
-private:
+  private:
     std::vector<MaterialDef> materials_;
     std::vector<Mesh> meshes_;
     std::vector<NodeDef> nodes_;

@@ -15,7 +15,7 @@
 namespace ag {
 
 class Out {
-public:
+  public:
     Out(std::filesystem::path root, const std::filesystem::path& fontDir);
 
     const Font& regular() const { return *regular_; }
@@ -31,13 +31,15 @@ public:
     void wav(const std::string& res, const std::vector<float>& samples, int rate);
     void copy(const std::filesystem::path& src, const std::string& res, const char* ext,
               const char* kind);
-    void note(const char* kind, const std::string& res) { written_.insert(std::string(kind) + " " + res); }
+    void note(const char* kind, const std::string& res) {
+        written_.insert(std::string(kind) + " " + res);
+    }
 
     const std::set<std::string>& written() const { return written_; }
     // Models kept for the pictures drawn from them (icons, shadows, the contact sheet).
     const Model* findModel(const std::string& res) const;
 
-private:
+  private:
     std::filesystem::path root_;
     std::unique_ptr<Font> regular_, bold_;
     std::set<std::string> written_;

@@ -14,19 +14,26 @@ using glm::vec2;
 using glm::vec4;
 constexpr float kPi = 3.14159265358979f;
 
-vec4 c4(glm::vec3 c, float a = 1) { return vec4(c, a); }
+vec4 c4(glm::vec3 c, float a = 1) {
+    return vec4(c, a);
+}
 
 // A glossy light panel: tintable background with a soft border.
 Image back(int w, int h, float radius, float edge) {
     Image img(w, h);
-    img.gradientRect(0, 0, float(w), float(h), vec4(1, 1, 1, 1), vec4(0.82f, 0.84f, 0.88f, 1), radius);
+    img.gradientRect(0, 0, float(w), float(h), vec4(1, 1, 1, 1), vec4(0.82f, 0.84f, 0.88f, 1),
+                     radius);
     img.gradientRect(edge, edge, float(w) - edge, float(h) * 0.5f, vec4(1, 1, 1, 0.35f),
                      vec4(1, 1, 1, 0.0f), radius - edge);
-    img.shape([&](float x, float y) {
-        float qx = std::fabs(x - w / 2.0f) - (w / 2.0f - radius), qy = std::fabs(y - h / 2.0f) - (h / 2.0f - radius);
-        float d = std::hypot(std::max(qx, 0.0f), std::max(qy, 0.0f)) + std::min(std::max(qx, qy), 0.0f) - radius;
-        return std::fabs(d + edge / 2) - edge / 2;
-    }, vec4(0.6f, 0.64f, 0.7f, 1));
+    img.shape(
+        [&](float x, float y) {
+            float qx = std::fabs(x - w / 2.0f) - (w / 2.0f - radius),
+                  qy = std::fabs(y - h / 2.0f) - (h / 2.0f - radius);
+            float d = std::hypot(std::max(qx, 0.0f), std::max(qy, 0.0f)) +
+                      std::min(std::max(qx, qy), 0.0f) - radius;
+            return std::fabs(d + edge / 2) - edge / 2;
+        },
+        vec4(0.6f, 0.64f, 0.7f, 1));
     return img;
 }
 
@@ -41,9 +48,12 @@ std::vector<vec2> star(vec2 c, float r0, float r1, int n, float rot = -kPi / 2) 
 }
 
 void bolt(Image& img, vec2 c, float s, vec4 col) {
-    img.polygon({{c.x + s * 0.15f, c.y - s}, {c.x - s * 0.55f, c.y + s * 0.15f},
-                 {c.x - s * 0.05f, c.y + s * 0.15f}, {c.x - s * 0.2f, c.y + s},
-                 {c.x + s * 0.55f, c.y - s * 0.2f}, {c.x + s * 0.05f, c.y - s * 0.2f}},
+    img.polygon({{c.x + s * 0.15f, c.y - s},
+                 {c.x - s * 0.55f, c.y + s * 0.15f},
+                 {c.x - s * 0.05f, c.y + s * 0.15f},
+                 {c.x - s * 0.2f, c.y + s},
+                 {c.x + s * 0.55f, c.y - s * 0.2f},
+                 {c.x + s * 0.05f, c.y - s * 0.2f}},
                 col);
 }
 
@@ -57,15 +67,23 @@ void wrench(Image& img, vec2 c, float s, vec4 col) {
 }
 
 void shield(Image& img, vec2 c, float s, vec4 col) {
-    img.polygon({{c.x - s * 0.8f, c.y - s * 0.75f}, {c.x, c.y - s}, {c.x + s * 0.8f, c.y - s * 0.75f},
-                 {c.x + s * 0.7f, c.y + s * 0.15f}, {c.x, c.y + s}, {c.x - s * 0.7f, c.y + s * 0.15f}},
+    img.polygon({{c.x - s * 0.8f, c.y - s * 0.75f},
+                 {c.x, c.y - s},
+                 {c.x + s * 0.8f, c.y - s * 0.75f},
+                 {c.x + s * 0.7f, c.y + s * 0.15f},
+                 {c.x, c.y + s},
+                 {c.x - s * 0.7f, c.y + s * 0.15f}},
                 col);
-    img.polygon({{c.x - s * 0.5f, c.y - s * 0.55f}, {c.x, c.y - s * 0.72f}, {c.x, c.y + s * 0.7f},
+    img.polygon({{c.x - s * 0.5f, c.y - s * 0.55f},
+                 {c.x, c.y - s * 0.72f},
+                 {c.x, c.y + s * 0.7f},
                  {c.x - s * 0.45f, c.y + s * 0.08f}},
                 vec4(1, 1, 1, 0.3f));
 }
 
-Image icon(int n) { return Image(n, n); }
+Image icon(int n) {
+    return Image(n, n);
+}
 
 void cross(Image& img, vec2 c, float s, float w, vec4 col) {
     img.rect(c.x - w / 2, c.y - s, c.x + w / 2, c.y + s, col, w * 0.2f);
@@ -81,7 +99,9 @@ void missile(Image& img, vec2 a, vec2 b, float w, vec4 body, vec4 tip) {
     img.polygon({a - n * w, a - n * w * 2.4f - d * w, a + d * w * 2.0f - n * w}, tip);
 }
 
-void save(Out& out, const std::string& res, Image img) { out.image(res, img); }
+void save(Out& out, const std::string& res, Image img) {
+    out.image(res, img);
+}
 
 }  // namespace
 
@@ -144,7 +164,8 @@ Image buildingMark(const std::string& kind, int race, bool capsule) {
 
 Image giftFace(int kind) {
     Image img(128, 128);
-    img.gradientRect(0, 0, 128, 128, c4(glm::vec3(0.3f, 0.78f, 0.42f)), c4(glm::vec3(0.16f, 0.55f, 0.3f)));
+    img.gradientRect(0, 0, 128, 128, c4(glm::vec3(0.3f, 0.78f, 0.42f)),
+                     c4(glm::vec3(0.16f, 0.55f, 0.3f)));
     img.rect(0, 0, 128, 128, vec4(0, 0, 0, 0));
     img.rect(4, 4, 124, 124, vec4(1, 1, 1, 0.15f), 10);
     if (kind == 0) {
@@ -180,7 +201,8 @@ void buildInterfacePictures(Out& out) {
         for (int i = 0; i < 16; ++i) {
             float a = 2 * kPi * float(i) / 16;
             vec2 d(std::cos(a), std::sin(a));
-            b.line(vec2(128) + d * 98.0f, vec2(128) + d * (i % 4 ? 106.0f : 112.0f), 3, c4(pal::uiEdge, 0.6f));
+            b.line(vec2(128) + d * 98.0f, vec2(128) + d * (i % 4 ? 106.0f : 112.0f), 3,
+                   c4(pal::uiEdge, 0.6f));
         }
         save(out, "Images/Ui/Helms/Helm/Helm_Back01", b);
         Image a(256, 256);
@@ -280,7 +302,8 @@ void buildInterfacePictures(Out& out) {
         bolt(c, {64, 66}, 34, c4(pal::uiDark));
         save(out, "Images/Ui/PriceIcons/Icons/PriceIcon_03", c);
     }
-    {  // Button icons: "Images/Ui/Bicons/" + group + "/bicon_" + colour + "_" + name + "_" + version.
+    {  // Button icons: "Images/Ui/Bicons/" + group + "/bicon_" + colour + "_" + name + "_" +
+       // version.
         auto bicon = [&](const char* dir, const char* col, const char* name) {
             return std::string("Images/Ui/Bicons/") + dir + "/bicon_" + col + "_" + name + "_01";
         };
@@ -302,7 +325,8 @@ void buildInterfacePictures(Out& out) {
         save(out, bicon("Purchase", "black", "purchase"), cart(black));
         auto menu = [&](vec4 col) {
             Image m = icon(128);
-            for (int i = 0; i < 3; ++i) m.rect(16, 26.0f + 32 * float(i), 112, 42.0f + 32 * float(i), col, 8);
+            for (int i = 0; i < 3; ++i)
+                m.rect(16, 26.0f + 32 * float(i), 112, 42.0f + 32 * float(i), col, 8);
             return m;
         };
         save(out, bicon("Menu", "black", "menu"), menu(black));
@@ -316,11 +340,13 @@ void buildInterfacePictures(Out& out) {
         ng.polygon({{46, 30}, {98, 64}, {46, 98}}, white);
         save(out, bicon("NextGame", "colored1", "nextgame"), ng);
         Image rp = icon(128);
-        rp.shape([&](float x, float y) {
-            float d = std::fabs(std::hypot(x - 64, y - 64) - 40) - 9;
-            float ang = std::atan2(y - 64, x - 64);
-            return (ang > -1.2f && ang < -0.2f) ? std::max(d, 2.0f) : d;
-        }, white);
+        rp.shape(
+            [&](float x, float y) {
+                float d = std::fabs(std::hypot(x - 64, y - 64) - 40) - 9;
+                float ang = std::atan2(y - 64, x - 64);
+                return (ang > -1.2f && ang < -0.2f) ? std::max(d, 2.0f) : d;
+            },
+            white);
         rp.polygon({{96, 14}, {112, 52}, {74, 48}}, white);
         save(out, bicon("Replay", "white", "replay"), rp);
         Image cl = icon(128);
@@ -340,22 +366,27 @@ void buildInterfacePictures(Out& out) {
         Image b(128, 128);
         b.rect(4, 4, 124, 124, c4(pal::uiDark, 0.8f), 18);
         b.rect(4, 4, 124, 124, vec4(0, 0, 0, 0));
-        b.shape([&](float x, float y) {
-            float qx = std::fabs(x - 64) - 46, qy = std::fabs(y - 64) - 46;
-            float d = std::hypot(std::max(qx, 0.0f), std::max(qy, 0.0f)) + std::min(std::max(qx, qy), 0.0f) - 14;
-            return std::fabs(d) - 3;
-        }, c4(pal::uiEdge));
+        b.shape(
+            [&](float x, float y) {
+                float qx = std::fabs(x - 64) - 46, qy = std::fabs(y - 64) - 46;
+                float d = std::hypot(std::max(qx, 0.0f), std::max(qy, 0.0f)) +
+                          std::min(std::max(qx, qy), 0.0f) - 14;
+                return std::fabs(d) - 3;
+            },
+            c4(pal::uiEdge));
         b.polygon({{30, 40}, {54, 30}, {74, 40}, {98, 30}, {98, 88}, {74, 98}, {54, 88}, {30, 98}},
                   c4(pal::uiEdge, 0.85f));
         b.line({54, 30}, {54, 88}, 3, c4(pal::uiDark));
         b.line({74, 40}, {74, 98}, 3, c4(pal::uiDark));
         save(out, "Images/Ui/MiniMap/Buttons/OpenBigMap", b);
         Image ind(128, 128);
-        ind.shape([&](float x, float y) {
-            float d = std::fabs(std::hypot(x - 64, y - 64) - 44) - 7;
-            float ang = std::fabs(std::atan2(y - 64, x - 64));
-            return ang < 1.0f ? d : std::max(d, (ang - 1.0f) * 44);
-        }, vec4(1, 1, 1, 1));
+        ind.shape(
+            [&](float x, float y) {
+                float d = std::fabs(std::hypot(x - 64, y - 64) - 44) - 7;
+                float ang = std::fabs(std::atan2(y - 64, x - 64));
+                return ang < 1.0f ? d : std::max(d, (ang - 1.0f) * 44);
+            },
+            vec4(1, 1, 1, 1));
         ind.polygon({{112, 64}, {96, 50}, {96, 78}}, vec4(1, 1, 1, 1));
         save(out, "Images/Ui/MiniMap/Indicators/Indicator_01/Indicator_01a", ind);
     }

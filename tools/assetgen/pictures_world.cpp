@@ -15,7 +15,9 @@ using glm::vec2;
 using glm::vec4;
 constexpr float kPi = 3.14159265358979f;
 
-vec4 c4(glm::vec3 c, float a = 1) { return vec4(c, a); }
+vec4 c4(glm::vec3 c, float a = 1) {
+    return vec4(c, a);
+}
 
 float hashf(int x, int y, unsigned seed) {
     unsigned h = unsigned(x) * 374761393u + unsigned(y) * 668265263u + seed * 2246822519u;
@@ -42,7 +44,8 @@ Image ground(int stain) {
     for (int y = 0; y < n; ++y)
         for (int x = 0; x < n; ++x) {
             float u = float(x) / n, v = float(y) / n;
-            float g = tileNoise(u * 8, v * 8, 8, 3) * 0.6f + tileNoise(u * 32, v * 32, 32, 4) * 0.4f;
+            float g =
+                tileNoise(u * 8, v * 8, 8, 3) * 0.6f + tileNoise(u * 32, v * 32, 32, 4) * 0.4f;
             glm::vec3 c = pal::grass * (1 + 0.12f * g);
             if (stain > 0) {
                 // A patch of bare earth in the middle of the tile, fading out before the edges
@@ -87,9 +90,12 @@ Image aheadSign() {
 }
 
 void boltShape(Image& img, vec2 c, float s, vec4 col) {
-    img.polygon({{c.x + s * 0.15f, c.y - s}, {c.x - s * 0.55f, c.y + s * 0.15f},
-                 {c.x - s * 0.05f, c.y + s * 0.15f}, {c.x - s * 0.2f, c.y + s},
-                 {c.x + s * 0.55f, c.y - s * 0.2f}, {c.x + s * 0.05f, c.y - s * 0.2f}},
+    img.polygon({{c.x + s * 0.15f, c.y - s},
+                 {c.x - s * 0.55f, c.y + s * 0.15f},
+                 {c.x - s * 0.05f, c.y + s * 0.15f},
+                 {c.x - s * 0.2f, c.y + s},
+                 {c.x + s * 0.55f, c.y - s * 0.2f},
+                 {c.x + s * 0.05f, c.y - s * 0.2f}},
                 col);
 }
 
@@ -109,7 +115,8 @@ Image matchSign(const Out& out, bool second) {
 
 Image billboard(const Out& out, bool turkish) {
     Image img(512, 358);
-    img.gradientRect(0, 0, 512, 358, c4(glm::vec3(0.98f, 0.74f, 0.2f)), c4(glm::vec3(0.9f, 0.45f, 0.1f)));
+    img.gradientRect(0, 0, 512, 358, c4(glm::vec3(0.98f, 0.74f, 0.2f)),
+                     c4(glm::vec3(0.9f, 0.45f, 0.1f)));
     img.rect(14, 14, 498, 344, c4(pal::uiDark, 0.12f), 16);
     // A hive mark on the left.
     std::vector<vec2> hexo;
@@ -137,7 +144,8 @@ Image roadStrip(float lengthOverWidth, bool dashed, bool zebra) {
     img.rect(0, 0, 3, float(h), vec4(1, 1, 1, 1));
     img.rect(29, 0, 32, float(h), vec4(1, 1, 1, 1));
     if (dashed)
-        for (float y = 4; y < float(h); y += 16) img.rect(15, y, 17, std::min(float(h), y + 8), vec4(1, 1, 1, 1));
+        for (float y = 4; y < float(h); y += 16)
+            img.rect(15, y, 17, std::min(float(h), y + 8), vec4(1, 1, 1, 1));
     if (zebra)
         for (float x = 4; x < 30; x += 6) img.rect(x, 1, x + 3, float(h) - 1, vec4(1, 1, 1, 1));
     return img;
@@ -147,7 +155,8 @@ Image roadStrip(float lengthOverWidth, bool dashed, bool zebra) {
 
 Image carServiceFace(const Out& out, bool turkish) {
     Image img(512, 224);
-    img.gradientRect(0, 0, 512, 224, c4(glm::vec3(0.06f, 0.22f, 0.38f)), c4(glm::vec3(0.03f, 0.12f, 0.22f)));
+    img.gradientRect(0, 0, 512, 224, c4(glm::vec3(0.06f, 0.22f, 0.38f)),
+                     c4(glm::vec3(0.03f, 0.12f, 0.22f)));
     img.rect(10, 10, 502, 214, c4(pal::cyan, 0.25f), 14);
     img.rect(18, 18, 494, 206, c4(glm::vec3(0.04f, 0.16f, 0.28f)), 10);
     // A wrench in a ring.
@@ -155,9 +164,10 @@ Image carServiceFace(const Out& out, bool turkish) {
     img.line({70, 146}, {130, 86}, 18, vec4(1, 1, 1, 1));
     img.circle(136, 80, 22, vec4(1, 1, 1, 1));
     img.circle(146, 70, 10, c4(glm::vec3(0.04f, 0.16f, 0.28f)));
-    img.textFit(out.bold(), turkish ? "OTO SERVİS" : "CAR SERVICE", 334, 92, 300, 64, vec4(1, 1, 1, 1));
-    img.textFit(out.regular(), turkish ? "Hediye ve onarım" : "Gifts and repairs", 334, 160, 300, 34,
-                c4(pal::cyan));
+    img.textFit(out.bold(), turkish ? "OTO SERVİS" : "CAR SERVICE", 334, 92, 300, 64,
+                vec4(1, 1, 1, 1));
+    img.textFit(out.regular(), turkish ? "Hediye ve onarım" : "Gifts and repairs", 334, 160, 300,
+                34, c4(pal::cyan));
     return img;
 }
 
@@ -186,20 +196,20 @@ void buildWorldPictures(Out& out) {
     out.texture(bb + "BillBoard_01a", "BillBoardTexture_01a_EN.png", billboard(out, false));
 
     // Flat shadows of the road furniture and walls: each picture fills its shadow square.
-    out.image(signs + "RoadSign_01a_Shadow_01", softShadow(64, 64, [](Image& i) {
-                  i.circle(32, 32, 20, vec4(1));
-              }));
+    out.image(signs + "RoadSign_01a_Shadow_01",
+              softShadow(64, 64, [](Image& i) { i.circle(32, 32, 20, vec4(1)); }));
     out.image("Meshes/Envs/Roads/RoadLights/RoadLight_01/RoadLight_01a_Shadow_01",
               softShadow(64, 64, [](Image& i) {
                   i.rect(28, 8, 36, 56, vec4(1), 3);
                   i.rect(22, 6, 42, 20, vec4(1), 4);
               }));
-    out.image(bb + "BillBoard_01a_Shadow_01", softShadow(128, 108, [](Image& i) {
-                  i.rect(14, 46, 114, 62, vec4(1), 4);
-              }));
+    out.image(bb + "BillBoard_01a_Shadow_01",
+              softShadow(128, 108, [](Image& i) { i.rect(14, 46, 114, 62, vec4(1), 4); }));
     // A wall's square is 10.2 long per 6.35 of wall and 14.5 deep per 1.27 of thickness.
-    out.image("Meshes/Envs/Walls/Walls/Wall_01/Wall_01a_Shadow_01", softShadow(256, 64, [](Image& i) {
-                  i.rect(128 - 128 * 0.62f, 32 - 64 * 0.09f, 128 + 128 * 0.62f, 32 + 64 * 0.12f, vec4(1), 2);
+    out.image("Meshes/Envs/Walls/Walls/Wall_01/Wall_01a_Shadow_01",
+              softShadow(256, 64, [](Image& i) {
+                  i.rect(128 - 128 * 0.62f, 32 - 64 * 0.09f, 128 + 128 * 0.62f, 32 + 64 * 0.12f,
+                         vec4(1), 2);
               }));
     out.image("Meshes/Envs/Walls/WallCorners/WallCorner_01/WallCorner_01a_Shadow_01",
               softShadow(64, 64, [](Image& i) { i.rect(20, 20, 44, 46, vec4(1), 3); }));

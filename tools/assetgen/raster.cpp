@@ -32,8 +32,8 @@ void raster(const std::vector<ColorTri>& tris, const View& v, Target& t, bool sh
         if (glm::dot(n, v.forward) > 0) n = -n;
         float lit = 0.5f + 0.5f * std::max(0.0f, glm::dot(n, light));
         lit += 0.08f * std::max(0.0f, -glm::dot(n, v.forward));
-        glm::vec4 col = shade ? glm::vec4(glm::min(tri.color * lit, glm::vec3(1)), 1)
-                              : glm::vec4(1);
+        glm::vec4 col =
+            shade ? glm::vec4(glm::min(tri.color * lit, glm::vec3(1)), 1) : glm::vec4(1);
         float area = (s[1].x - s[0].x) * (s[2].y - s[0].y) - (s[2].x - s[0].x) * (s[1].y - s[0].y);
         if (std::fabs(area) < 1e-9f) continue;
         int x0 = std::max(0, int(std::floor(std::min({s[0].x, s[1].x, s[2].x}))));
@@ -63,7 +63,8 @@ Image resolve(const Target& t, int w, int h, int ss) {
             glm::vec4 s(0);
             for (int j = 0; j < ss; ++j)
                 for (int i = 0; i < ss; ++i) {
-                    const glm::vec4& c = t.color[size_t(y * ss + j) * size_t(t.w) + size_t(x * ss + i)];
+                    const glm::vec4& c =
+                        t.color[size_t(y * ss + j) * size_t(t.w) + size_t(x * ss + i)];
                     s += glm::vec4(glm::vec3(c) * c.a, c.a);
                 }
             s /= float(ss * ss);

@@ -47,7 +47,8 @@ std::vector<float> missile(float pitch, float dur, unsigned seed) {
         phase += kTau * (60 + 140 * u) * pitch / kSoundRate;
         float thump = std::sin(kTau * 70 * t) * std::exp(-t * 25);
         float env = std::min(1.0f, t * 60) * (1 - u) * (1 - u);
-        out[size_t(i)] = 0.5f * (1.6f * (lp - bp) * env + 0.6f * thump + 0.08f * std::sin(phase) * env);
+        out[size_t(i)] =
+            0.5f * (1.6f * (lp - bp) * env + 0.6f * thump + 0.08f * std::sin(phase) * env);
     }
     return out;
 }
@@ -66,7 +67,8 @@ std::vector<float> explosion() {
         float boom = std::sin(kTau * (55 - 20 * t) * t) * std::exp(-t * 3.2f);
         float rumble = lp2 * 6 * std::exp(-t * 2.2f);
         float env = std::min(1.0f, t * 300);
-        out[size_t(i)] = std::clamp(env * (0.35f * crack + 0.55f * boom + 0.6f * rumble), -1.0f, 1.0f);
+        out[size_t(i)] =
+            std::clamp(env * (0.35f * crack + 0.55f * boom + 0.6f * rumble), -1.0f, 1.0f);
     }
     return out;
 }

@@ -8,11 +8,15 @@ namespace {
 
 using nlohmann::json;
 
-json v3(float x, float y, float z) { return json::array({x, y, z}); }
-json rgba(glm::vec3 c, float a) { return json::array({c.r, c.g, c.b, a}); }
+json v3(float x, float y, float z) {
+    return json::array({x, y, z});
+}
+json rgba(glm::vec3 c, float a) {
+    return json::array({c.r, c.g, c.b, a});
+}
 
 json object(const std::string& name) {
-    return {{"name", name}, {"position", v3(0, 0, 0)}, {"rotation", v3(0, 0, 0)},
+    return {{"name", name},         {"position", v3(0, 0, 0)},     {"rotation", v3(0, 0, 0)},
             {"scale", v3(1, 1, 1)}, {"components", json::array()}, {"children", json::array()}};
 }
 
@@ -42,11 +46,10 @@ json explosion(const std::string& name, float scale, int count, glm::vec3 color,
                                     1.6f * scale, glm::vec4(color, 1), glm::vec4(color * 0.3f, 0),
                                     gravity, 180, false, 0, seed));
     if (smoke > 0)
-        o["components"].push_back(burst(int(float(count) * smoke), 0.3f, life * 2.2f, 0.5f * scale,
-                                        2.0f * scale, 1.0f * scale, 3.0f * scale,
-                                        glm::vec4(0.35f, 0.33f, 0.3f, 0.8f),
-                                        glm::vec4(0.5f, 0.5f, 0.5f, 0), -0.6f, 180, false, 0,
-                                        seed + 1));
+        o["components"].push_back(
+            burst(int(float(count) * smoke), 0.3f, life * 2.2f, 0.5f * scale, 2.0f * scale,
+                  1.0f * scale, 3.0f * scale, glm::vec4(0.35f, 0.33f, 0.3f, 0.8f),
+                  glm::vec4(0.5f, 0.5f, 0.5f, 0), -0.6f, 180, false, 0, seed + 1));
     // A finished effect removes itself (nothing in the game does).
     o["destroyAfter"] = life * (smoke > 0 ? 2.4f : 1.2f) + 0.3f;
     return o;
@@ -58,23 +61,25 @@ void buildTemplates(Out& out) {
     out.json("Prefabs/General/goEmpty", object("goEmpty"));
     {
         json q = object("qdEmpty");
-        q["components"].push_back(
-            {{"type", "MeshRenderer"},
-             {"mesh", "builtin:quad"},
-             {"materials", json::array({{{"name", "mtQuad"}, {"color", rgba({1, 1, 1}, 1)},
-                                         {"shader", "lit"}}})}});
+        q["components"].push_back({{"type", "MeshRenderer"},
+                                   {"mesh", "builtin:quad"},
+                                   {"materials", json::array({{{"name", "mtQuad"},
+                                                               {"color", rgba({1, 1, 1}, 1)},
+                                                               {"shader", "lit"}}})}});
         q["components"].push_back({{"type", "MeshCollider"}, {"mesh", "builtin:quad"}});
         out.json("Prefabs/General/qdEmpty", q);
     }
     {
         json c = object("cbCube1");
-        c["components"].push_back(
-            {{"type", "MeshRenderer"},
-             {"mesh", "builtin:cube"},
-             {"materials", json::array({{{"name", "mtCube"}, {"color", rgba({1, 1, 1}, 1)},
-                                         {"shader", "lit"}}})}});
-        c["components"].push_back(
-            {{"type", "BoxCollider"}, {"center", v3(0, 0, 0)}, {"size", v3(1, 1, 1)}, {"isTrigger", false}});
+        c["components"].push_back({{"type", "MeshRenderer"},
+                                   {"mesh", "builtin:cube"},
+                                   {"materials", json::array({{{"name", "mtCube"},
+                                                               {"color", rgba({1, 1, 1}, 1)},
+                                                               {"shader", "lit"}}})}});
+        c["components"].push_back({{"type", "BoxCollider"},
+                                   {"center", v3(0, 0, 0)},
+                                   {"size", v3(1, 1, 1)},
+                                   {"isTrigger", false}});
         out.json("Prefabs/General/cbCube1", c);
     }
     for (int i = 0; i < 10; ++i) {
@@ -104,8 +109,8 @@ void buildTemplates(Out& out) {
                                             {"endColor", rgba(a.color, 0)},
                                             {"shader", "sprite"}});
             effect["components"].push_back(burst(0, 0, 0.25f, 0.1f, 0.4f, 0.05f, 0.01f,
-                                                 glm::vec4(a.color, 0.8f), glm::vec4(a.color, 0),
-                                                 0, 25, true, 40, 200u + unsigned(i)));
+                                                 glm::vec4(a.color, 0.8f), glm::vec4(a.color, 0), 0,
+                                                 25, true, 40, 200u + unsigned(i)));
         } else {
             effect["components"].push_back({{"type", "TrailRenderer"},
                                             {"time", 0.6f},
@@ -114,19 +119,20 @@ void buildTemplates(Out& out) {
                                             {"startColor", json::array({0.9f, 0.9f, 0.88f, 0.7f})},
                                             {"endColor", json::array({0.6f, 0.6f, 0.6f, 0.0f})},
                                             {"shader", "sprite"}});
-            effect["components"].push_back(burst(0, 0, 1.4f, 0.05f, 0.3f, 0.12f, 0.5f,
-                                                 glm::vec4(0.85f, 0.83f, 0.8f, 0.7f),
-                                                 glm::vec4(0.55f, 0.55f, 0.55f, 0), -0.3f, 15,
-                                                 true, 35, 300u + unsigned(i)));
+            effect["components"].push_back(
+                burst(0, 0, 1.4f, 0.05f, 0.3f, 0.12f, 0.5f, glm::vec4(0.85f, 0.83f, 0.8f, 0.7f),
+                      glm::vec4(0.55f, 0.55f, 0.55f, 0), -0.3f, 15, true, 35, 300u + unsigned(i)));
         }
         effects["children"].push_back(effect);
         o["children"].push_back(effects);
         out.json(a.templ(), o);
     }
-    out.json("IronHive/Effects/Explosion_Standard",
-             explosion("Explosion_Standard", 1.0f, 40, {1.0f, 0.6f, 0.15f}, 0.6f, -1.0f, 0.7f, 501));
-    out.json("IronHive/Effects/Explosion_SmokeSmall",
-             explosion("Explosion_SmokeSmall", 0.6f, 16, {0.9f, 0.5f, 0.2f}, 1.5f, -0.5f, 0.6f, 502));
+    out.json(
+        "IronHive/Effects/Explosion_Standard",
+        explosion("Explosion_Standard", 1.0f, 40, {1.0f, 0.6f, 0.15f}, 0.6f, -1.0f, 0.7f, 501));
+    out.json(
+        "IronHive/Effects/Explosion_SmokeSmall",
+        explosion("Explosion_SmokeSmall", 0.6f, 16, {0.9f, 0.5f, 0.2f}, 1.5f, -0.5f, 0.6f, 502));
     out.json("IronHive/Effects/Explosion_SmokeGroundSmall",
              explosion("Explosion_SmokeGroundSmall", 0.6f, 18, {0.75f, 0.6f, 0.4f}, 1.5f, -2.0f,
                        0.7f, 503));

@@ -8,7 +8,9 @@ namespace ag {
 
 UnitKit::UnitKit(Out& out, std::string modelName, std::string base, glm::vec3 bodyPos,
                  float bodyScale)
-    : out_(out), name_(std::move(modelName)), base_(std::move(base)),
+    : out_(out),
+      name_(std::move(modelName)),
+      base_(std::move(base)),
       body_(T(bodyPos) * S(bodyScale)) {}
 
 int UnitKit::turret(glm::vec3 pos) {

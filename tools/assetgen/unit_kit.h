@@ -16,9 +16,15 @@
 
 namespace ag {
 
-inline glm::mat4 T(glm::vec3 t) { return glm::translate(glm::mat4(1), t); }
-inline glm::mat4 S(glm::vec3 s) { return glm::scale(glm::mat4(1), s); }
-inline glm::mat4 S(float s) { return S(glm::vec3(s)); }
+inline glm::mat4 T(glm::vec3 t) {
+    return glm::translate(glm::mat4(1), t);
+}
+inline glm::mat4 S(glm::vec3 s) {
+    return glm::scale(glm::mat4(1), s);
+}
+inline glm::mat4 S(float s) {
+    return S(glm::vec3(s));
+}
 
 struct UnitShadow {
     bool used = false;
@@ -28,15 +34,15 @@ struct UnitShadow {
 
 // One unit model: its resource, frames and the pieces placed so far.
 class UnitKit {
-public:
+  public:
     UnitKit(Out& out, std::string modelName, std::string base, glm::vec3 bodyPos, float bodyScale);
 
     const std::string& base() const { return base_; }
     const std::string& name() const { return name_; }
     glm::mat4 body() const { return body_; }
     // Frames of the part objects (before any mesh copy).
-    int turret(glm::vec3 pos);                        // returns the turret index
-    int gun(int turret, glm::vec3 pos);               // returns the gun index within the turret
+    int turret(glm::vec3 pos);           // returns the turret index
+    int gun(int turret, glm::vec3 pos);  // returns the gun index within the turret
     glm::mat4 turretFrame(int t) const { return turrets_[size_t(t)]; }
     glm::mat4 gunFrame(int t, int g) const { return guns_[size_t(t)][size_t(g)]; }
     glm::mat4 barrelFrame(int t, int g, glm::vec3 pos) const { return gunFrame(t, g) * T(pos); }
@@ -63,8 +69,7 @@ public:
     // group: 0 the unit (and its unit shadow), t + 1 a turret with its own shadow, -1 a
     // propeller with its own shadow, -2 nothing casts (kept out of every shadow).
     void add(const std::string& res, const std::string& node, Mesh mesh, const glm::mat4& frame,
-             glm::vec3 copyPos = glm::vec3(0), glm::vec3 copyScale = glm::vec3(1),
-             int group = 0);
+             glm::vec3 copyPos = glm::vec3(0), glm::vec3 copyScale = glm::vec3(1), int group = 0);
 
     // A resource copied whole keeps each node's own place, so its nodes stay at the origin.
     bool wholeResource = false;
@@ -78,7 +83,7 @@ public:
 
     std::map<std::string, glm::vec3> previewColor;  // material name -> colour for pictures
 
-private:
+  private:
     struct Placed {
         std::string res, node;
         glm::mat4 world;

@@ -33,11 +33,11 @@ void hive(Out& out, std::vector<SheetItem>& items) {
     int dark = k.plainMat(base, "mtrl_Hive_Dark (Instance)", pal::honeyDark);
     int glow = k.plainMat(base, "mtrl_Hive_Glow (Instance)", pal::race1);
     Mesh m = k.part(k.body());
-    const float r = 1.0f / std::cos(3.14159265f / 6);
+    const float r = 1.0f;
     struct Ring {
         float y0, y1, r0, r1;
         bool darkRing;
-    } rings[] = {{0, 0.7f, 1.0f, 1.0f, false},   {0.7f, 0.82f, 0.96f, 0.96f, true},
+    } rings[] = {{0, 0.7f, 1.0f, 1.0f, false},      {0.7f, 0.82f, 0.96f, 0.96f, true},
                  {0.82f, 1.6f, 1.0f, 0.95f, false}, {1.6f, 1.72f, 0.9f, 0.9f, true},
                  {1.72f, 2.5f, 0.95f, 0.8f, false}, {2.5f, 2.62f, 0.76f, 0.76f, true},
                  {2.62f, 3.3f, 0.8f, 0.45f, false}, {3.3f, 3.7f, 0.45f, 0.12f, false}};
@@ -53,12 +53,14 @@ void hive(Out& out, std::vector<SheetItem>& items) {
     k.add(base, "plyHive_Body", std::move(m), k.body());
     k.finish(true, false, {});
     for (int race = 1; race <= 2; ++race)
-        out.image(base + "_MiniMapItem_Race_0" + std::to_string(race), buildingMark("hive", race, false));
+        out.image(base + "_MiniMapItem_Race_0" + std::to_string(race),
+                  buildingMark("hive", race, false));
     items.push_back({k.name(), k.tris()});
 }
 
 void carService(Out& out, std::vector<SheetItem>& items) {
-    const std::string base = "Meshes/Units/Units/Buildings/CarServices/CarService_01/CarService_01a";
+    const std::string base =
+        "Meshes/Units/Units/Buildings/CarServices/CarService_01/CarService_01a";
     UnitKit k(out, "CARSERVICE_01", base, vec3(0), 1);
     k.wholeResource = true;
     int a = k.plainMat(base, "mtrl_MainA (Instance)", glm::vec3(hex("#00ECE8")));
@@ -127,7 +129,8 @@ void portal(Out& out, std::vector<SheetItem>& items) {
     k.add(base, "ply_ProtalLight_A_001", std::move(l), k.body());
     k.finish(true, false, {});
     for (int race = 1; race <= 2; ++race)
-        out.image(base + "_MiniMapItem_Race_0" + std::to_string(race), buildingMark("portal", race, false));
+        out.image(base + "_MiniMapItem_Race_0" + std::to_string(race),
+                  buildingMark("portal", race, false));
     items.push_back({k.name(), k.tris()});
 }
 
@@ -142,12 +145,13 @@ void energy(Out& out, std::vector<SheetItem>& items) {
     Image yellow(16, 16, glm::vec4(pal::energy, 1));
     yellow.noise(0.08f, 4, 77);
     out.texture(base, "Source_01a_Yellow.png", yellow);
-    int src = k.mat(base, textured("Source_01a_Yellow", "Source_01a_Yellow.png", "Source_01a_Yellow"));
+    int src =
+        k.mat(base, textured("Source_01a_Yellow", "Source_01a_Yellow.png", "Source_01a_Yellow"));
     k.previewColor["mtrl_Energy (Instance)"] = glm::vec3(1.0f, 0.95f, 0.55f);
     k.previewColor["Source_01a_Yellow"] = pal::energy;
     Mesh g = k.part(k.body());
     g.setMaterial(pad);
-    const float r = 1.1f / std::cos(3.14159265f / 6);
+    const float r = 1.15f;
     g.prism(ngon(6, r, 0), 0, 0.45f, 0.9f);
     g.setMaterial(rim);
     g.prism(ngon(6, r * 0.62f, 0), 0.45f, 0.6f, 0.95f);
@@ -179,8 +183,8 @@ void gift(Out& out, std::vector<SheetItem>& items) {
     UnitKit k(out, "GIFTUNIT_01", base, vec3(0), 0.5f);
     k.wholeResource = true;
     out.texture(base, "GiftUnit_Icon_01_a.png", giftFace(0));
-    int face = k.mat(base, textured("mtrl_Main1 (Instance)", "GiftUnit_Icon_01_a.png",
-                                    "GiftUnit_Icon_01_a"));
+    int face = k.mat(
+        base, textured("mtrl_Main1 (Instance)", "GiftUnit_Icon_01_a.png", "GiftUnit_Icon_01_a"));
     int ribbon = k.plainMat(base, "mtrl_Ribbon (Instance)", pal::accent);
     int stand = k.plainMat(base, "mtrl_Stand (Instance)", pal::cyan);
     k.previewColor["mtrl_Main1 (Instance)"] = glm::vec3(0.3f, 0.75f, 0.4f);
@@ -199,7 +203,8 @@ void gift(Out& out, std::vector<SheetItem>& items) {
     k.unitShadow = {true, vec3(0), 1, 1, 0};
     k.finish(false, false, {});
     for (int race = 1; race <= 2; ++race)
-        out.image(base + "_MiniMapItem_Race_0" + std::to_string(race), buildingMark("gift", race, false));
+        out.image(base + "_MiniMapItem_Race_0" + std::to_string(race),
+                  buildingMark("gift", race, false));
     const char* faces[3] = {"GiftUnit_Icon_01_a", "GiftUnit_Icon_01_b", "GiftUnit_Icon_01_c"};
     for (int i = 0; i < 3; ++i)
         out.image("Meshes/Units/Units/GiftUnits/GiftUnit_01/" + std::string(faces[i]), giftFace(i));

@@ -32,7 +32,9 @@ void mast(Mesh& m, const Mats& x, vec3 foot, float top) {
     m.sphere(vec3(foot.x, top - 0.06f, foot.z), vec3(0.06f), 3, 6);
 }
 
-SheetItem sheet(UnitKit& k) { return {k.name(), k.tris()}; }
+SheetItem sheet(UnitKit& k) {
+    return {k.name(), k.tris()};
+}
 
 void launcher01(Out& out, std::vector<SheetItem>& items) {
     const std::string base = "Meshes/Units/Units/Vehicles/Launchers/Launcher_01/Launcher_01a";
@@ -209,7 +211,7 @@ void launcher04(Out& out, std::vector<SheetItem>& items) {
     Mesh b = k.part(k.body());
     b.setMaterial(x.camo);
     b.setAutoUv(0.8f);
-    b.prism(ngon(6, 1.75f / std::cos(3.14159265f / 6), 0), 0.0f, 1.0f, 0.8f);
+    b.prism(ngon(8, 1.75f / std::cos(3.14159265f / 8), 22.5f), 0.0f, 1.0f, 0.8f);
     k.add(base, "plyRes_Body", std::move(b), k.body());
     k.unitShadow = {true, vec3(0, 0, -0.45f), 4, 4, 180};
     int t = k.turret(vec3(0));

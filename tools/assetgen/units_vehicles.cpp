@@ -40,7 +40,9 @@ void barrel(Mesh& m, const GunMats& g, vec3 from, vec3 to, float r) {
     m.cylinder(to - glm::normalize(to - from) * (r * 1.2f), to, r * 1.35f, r * 1.35f, 8);
 }
 
-SheetItem sheet(UnitKit& k) { return {k.name(), k.tris()}; }
+SheetItem sheet(UnitKit& k) {
+    return {k.name(), k.tris()};
+}
 
 void buildCar(Out& out, std::vector<SheetItem>& items) {
     const std::string base = "Meshes/Units/Units/Vehicles/Cars/Car_01/Car_01a";
@@ -124,23 +126,26 @@ void buildCar(Out& out, std::vector<SheetItem>& items) {
             float x = gi == 0 ? 0.15f : -0.15f;
             Mesh r = k.part(k.gunFrame(tr3, gi), vec3(0), vec3(0.04f));
             r.setMaterial(g.metal);
-            r.box({x - 0.05f, 0.78f, -1.03f}, {x + 0.05f, 0.82f, -0.90f});
+            r.box({x - 0.05f, 0.78f, -1.06f}, {x + 0.05f, 0.86f, -0.90f});
             r.setMaterial(g.cover);
-            r.box({x - 0.045f, 0.82f, -1.02f}, {x + 0.045f, 0.835f, -0.92f});
+            r.box({x - 0.045f, 0.86f, -1.05f}, {x + 0.045f, 0.875f, -0.92f});
             k.add(l6, gi == 0 ? "plyRes_Gun_Right" : "plyRes_Gun_Left", std::move(r),
                   k.gunFrame(tr3, gi), vec3(0), vec3(0.04f));
         }
     }
     const char* wheelNames[4] = {"plyWheel_Front_Left001", "plyWheel_Front_Right001",
                                  "plyWheel_Back_Left001", "plyWheel_Back_Right001"};
-    const vec3 wheelPos[4] = {{-0.48f, 0.24f, 0.37f}, {0.48f, 0.24f, 0.37f},
-                              {-0.48f, 0.24f, -0.77f}, {0.48f, 0.24f, -0.77f}};
+    const vec3 wheelPos[4] = {{-0.48f, 0.24f, 0.37f},
+                              {0.48f, 0.24f, 0.37f},
+                              {-0.48f, 0.24f, -0.77f},
+                              {0.48f, 0.24f, -0.77f}};
     for (int i = 0; i < 4; ++i) {
         glm::mat4 f = k.frameAt(wheelPos[i]);
         Mesh w = k.part(f);
         vec3 c = wheelPos[i];
         w.setMaterial(rubber);
-        w.cylinder(c - vec3(0.08f, 0, 0), c + vec3(0.08f, 0, 0), 0.24f, 0.24f, 10);
+        // A corner straight down: the tyre touches the ground at its radius.
+        w.cylinder(c - vec3(0.08f, 0, 0), c + vec3(0.08f, 0, 0), 0.24f, 0.24f, 10, 90);
         w.setMaterial(hub);
         float side = c.x < 0 ? -1.0f : 1.0f;
         w.cylinder(c + vec3(0.07f * side, 0, 0), c + vec3(0.085f * side, 0, 0), 0.12f, 0.12f, 6);
@@ -204,8 +209,8 @@ void buildDrone01(Out& out, std::vector<SheetItem>& items) {
 void buildDrone03(Out& out, std::vector<SheetItem>& items) {
     const std::string base = "Meshes/Units/Units/Vehicles/Drones/Drone_03/Drone_03a";
     UnitKit k(out, "DRONE_03", base, vec3(0, 1, 0), 0.15f);
-    int camo = k.camoMat(base, "Drone_04a_Kamuf01_a_Clean", "Drone_04a_Kamuf01_a_Clean",
-                         pal::sand, glm::vec3(0.55f, 0.5f, 0.38f), pal::oliveDark, 303);
+    int camo = k.camoMat(base, "Drone_04a_Kamuf01_a_Clean", "Drone_04a_Kamuf01_a_Clean", pal::sand,
+                         glm::vec3(0.55f, 0.5f, 0.38f), pal::oliveDark, 303);
     int dark = k.plainMat(base, "mtDrone03_Dark (Instance)", pal::gunMetal);
     int glass = k.plainMat(base, "mtDrone03_Glass (Instance)", pal::glass);
     int rotorM = k.plainMat(base, "mtDrone03_Rotor (Instance)", glm::vec3(0.2f, 0.21f, 0.23f));
@@ -216,8 +221,8 @@ void buildDrone03(Out& out, std::vector<SheetItem>& items) {
     b.cylinder({0, 0.72f, -0.55f}, {0, 0.72f, 0.70f}, 0.40f, 0.34f, 8, 22.5f);  // cabin
     b.cylinder({0, 0.72f, 0.70f}, {0, 0.66f, 0.95f}, 0.34f, 0.12f, 8, 22.5f);   // nose
     b.cylinder({0, 0.85f, -0.55f}, {0, 0.95f, -1.55f}, 0.16f, 0.07f, 6);        // tail boom
-    b.box({-0.02f, 0.92f, -1.63f}, {0.02f, 1.28f, -1.38f});                    // fin
-    b.box({-0.48f, 0.76f, -0.12f}, {0.48f, 0.82f, 0.12f});                     // stub wings
+    b.box({-0.02f, 0.92f, -1.63f}, {0.02f, 1.28f, -1.38f});                     // fin
+    b.box({-0.48f, 0.76f, -0.12f}, {0.48f, 0.82f, 0.12f});                      // stub wings
     b.setAutoUv(0);
     b.setMaterial(glass);
     b.box({-0.25f, 0.85f, 0.25f}, {0.25f, 1.05f, 0.72f});
@@ -260,7 +265,8 @@ void buildDrone03(Out& out, std::vector<SheetItem>& items) {
     }
     k.finish(true, true, {""});
     // The propeller's own shadow: its blades seen from above.
-    out.image(base + "_Shadow_01_Propeller", shadowPicture(k.tris(-1), glm::vec3(0), k.propellerShadow));
+    out.image(base + "_Shadow_01_Propeller",
+              shadowPicture(k.tris(-1), glm::vec3(0), k.propellerShadow));
     items.push_back(sheet(k));
 }
 

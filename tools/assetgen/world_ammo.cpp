@@ -44,7 +44,9 @@ std::string AmmoLook::templ() const {
                  : "Prefabs/Units/Ammos/Missiles/goAmmo_Missile_" + n;
 }
 
-const AmmoLook& ammoLook(int i) { return kLooks[i]; }
+const AmmoLook& ammoLook(int i) {
+    return kLooks[i];
+}
 
 void buildProjectiles(Out& out, std::vector<SheetItem>& sheet) {
     for (int i = 0; i < 10; ++i) {
@@ -111,7 +113,8 @@ void buildProjectiles(Out& out, std::vector<SheetItem>& sheet) {
         std::vector<ColorTri> big = t;
         for (auto& x : big)
             for (auto& p : x.p) p *= 4.0f;
-        sheet.push_back({std::string(a.laser ? "LASER_0" : "MISSILE_0") + std::to_string(a.number), big});
+        sheet.push_back(
+            {std::string(a.laser ? "LASER_0" : "MISSILE_0") + std::to_string(a.number), big});
     }
 }
 

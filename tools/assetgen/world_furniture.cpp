@@ -13,7 +13,9 @@ namespace {
 using glm::vec3;
 constexpr float kPi = 3.14159265358979f;
 
-MaterialDef named(const std::string& name, glm::vec3 c) { return plain(name, c); }
+MaterialDef named(const std::string& name, glm::vec3 c) {
+    return plain(name, c);
+}
 
 // A flat head: the outline (x, y) extruded from -t to +t along z; the front (+z) face carries
 // the picture, read the right way round from the front.
@@ -50,8 +52,10 @@ std::vector<glm::vec2> circle(float r, int n) {
 std::vector<glm::vec2> roundRect(float w, float h, float r, int seg) {
     std::vector<glm::vec2> o;
     if (seg == 0) return {{-w / 2, -h / 2}, {w / 2, -h / 2}, {w / 2, h / 2}, {-w / 2, h / 2}};
-    const glm::vec2 cs[4] = {{w / 2 - r, h / 2 - r}, {-w / 2 + r, h / 2 - r},
-                             {-w / 2 + r, -h / 2 + r}, {w / 2 - r, -h / 2 + r}};
+    const glm::vec2 cs[4] = {{w / 2 - r, h / 2 - r},
+                             {-w / 2 + r, h / 2 - r},
+                             {-w / 2 + r, -h / 2 + r},
+                             {w / 2 - r, -h / 2 + r}};
     for (int k = 0; k < 4; ++k)
         for (int i = 0; i <= seg; ++i) {
             float a = kPi / 2 * (float(k) + float(i) / float(seg));
@@ -110,8 +114,8 @@ void buildFurniture(Out& out, std::vector<SheetItem>& sheet) {
             m.node(std::string("plySign_Head_006_") + lv[i], std::move(r), at);
         }
         out.model(res, m);
-        sheet.push_back({"ROADSIGN_01", flatten(m, {"plySign_Post", "plySign_Head_001_Lp70"},
-                                                {vec3(0), at})});
+        sheet.push_back(
+            {"ROADSIGN_01", flatten(m, {"plySign_Post", "plySign_Head_001_Lp70"}, {vec3(0), at})});
         // The picture the front material starts with (the builder sets each sign's own).
     }
     {
@@ -169,9 +173,8 @@ void buildFurniture(Out& out, std::vector<SheetItem>& sheet) {
         }
         m.node("plyArrow_A_001", std::move(a));
         out.model(res, m);
-        sheet.push_back(
-            {"BILLBOARD_01", flatten(m, {"ply_Sign_Post_A_001", "ply_Sign_Head_A_001"},
-                                     {vec3(0), headAt})});
+        sheet.push_back({"BILLBOARD_01", flatten(m, {"ply_Sign_Post_A_001", "ply_Sign_Head_A_001"},
+                                                 {vec3(0), headAt})});
     }
 }
 

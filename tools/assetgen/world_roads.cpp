@@ -67,7 +67,7 @@ void buildRoadsAndWalls(Out& out, std::vector<SheetItem>& sheet) {
     {
         const std::string res = "Meshes/Envs/Roads/Roads/Road_01/Road_01a";
         Image tex = asphalt(64, 128, 11);
-        tex.rect(2, 0, 5, 128, glm::vec4(0.92f, 0.92f, 0.9f, 1));    // edge lines
+        tex.rect(2, 0, 5, 128, glm::vec4(0.92f, 0.92f, 0.9f, 1));  // edge lines
         tex.rect(59, 0, 62, 128, glm::vec4(0.92f, 0.92f, 0.9f, 1));
         tex.rect(30.5f, 20, 33.5f, 84, glm::vec4(0.95f, 0.8f, 0.2f, 1));  // one dash per step
         out.texture(res, "Road_01a_Asphalt.png", tex);
@@ -108,7 +108,8 @@ void buildRoadsAndWalls(Out& out, std::vector<SheetItem>& sheet) {
         blocks.rect(0, float(r) * 32, 64, float(r) * 32 + 2, glm::vec4(0.45f, 0.44f, 0.42f, 1));
         float off = r ? 16 : 0;
         for (float x = off; x < 64; x += 32)
-            blocks.rect(x, float(r) * 32, x + 2, float(r) * 32 + 32, glm::vec4(0.45f, 0.44f, 0.42f, 1));
+            blocks.rect(x, float(r) * 32, x + 2, float(r) * 32 + 32,
+                        glm::vec4(0.45f, 0.44f, 0.42f, 1));
     }
     {
         const std::string res = "Meshes/Envs/Walls/Walls/Wall_01/Wall_01a_All";

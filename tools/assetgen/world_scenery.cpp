@@ -41,7 +41,8 @@ Image treeShadow(const std::vector<ColorTri>& tris, float window) {
 }
 
 // The far picture: the tree seen from the side in the quad's window (local units).
-Image treeSprite(const std::vector<ColorTri>& tris, glm::vec2 center, glm::vec2 half, int w, int h) {
+Image treeSprite(const std::vector<ColorTri>& tris, glm::vec2 center, glm::vec2 half, int w,
+                 int h) {
     View v;
     v.forward = {0, 0, 1};
     v.right = {1, 0, 0};
@@ -145,7 +146,8 @@ void buildScenery(Out& out, std::vector<SheetItem>& sheet) {
         auto pt = [&](int r, int i) {
             float a = 2 * kPi * float(i) / n + float(r) * 0.31f;
             float wob = 1 + 0.08f * std::sin(float(i) * 2.3f + float(r));
-            return vec3(std::cos(a) * rings[r][0] * wob, rings[r][1], std::sin(a) * rings[r][0] * wob);
+            return vec3(std::cos(a) * rings[r][0] * wob, rings[r][1],
+                        std::sin(a) * rings[r][0] * wob);
         };
         for (int r = 0; r < 3; ++r)
             for (int i = 0; i < n; ++i) {
@@ -167,9 +169,12 @@ void buildScenery(Out& out, std::vector<SheetItem>& sheet) {
         const char* shadow;
     };
     TreeDef trees[3] = {
-        {"IronHive/Trees/Palm", palm(), "TREE 1 palm", 0.15f, "Meshes/Envs/Trees/Tree_01/Shadow_Tree_01"},
-        {"IronHive/Trees/Pine", pine(), "TREE 2 pine", 13, "Meshes/Envs/Trees/Tree_02/Shadow_Tree_02"},
-        {"IronHive/Trees/Willow", willow(), "TREE 3 willow", 18, "Meshes/Envs/Trees/Tree_03/Shadow_Tree_03"},
+        {"IronHive/Trees/Palm", palm(), "TREE 1 palm", 0.15f,
+         "Meshes/Envs/Trees/Tree_01/Shadow_Tree_01"},
+        {"IronHive/Trees/Pine", pine(), "TREE 2 pine", 13,
+         "Meshes/Envs/Trees/Tree_02/Shadow_Tree_02"},
+        {"IronHive/Trees/Willow", willow(), "TREE 3 willow", 18,
+         "Meshes/Envs/Trees/Tree_03/Shadow_Tree_03"},
     };
     const float modelFactor[3] = {35, 0.3f, 0.5f};
     for (int i = 0; i < 3; ++i) {
@@ -181,8 +186,9 @@ void buildScenery(Out& out, std::vector<SheetItem>& sheet) {
     }
     // Far pictures: the quad's world size and place divided by the tree's own scale (0.6 for
     // the pine, 1 for the willow at record scale 1).
-    out.image("Meshes/Envs/Trees/Tree_02/Sprite_Tree_02",
-              treeSprite(trisOf(trees[1].model), {0, 11.27f}, {12.5f / 0.6f, 12.5f / 0.6f}, 128, 128));
+    out.image(
+        "Meshes/Envs/Trees/Tree_02/Sprite_Tree_02",
+        treeSprite(trisOf(trees[1].model), {0, 11.27f}, {12.5f / 0.6f, 12.5f / 0.6f}, 128, 128));
     out.image("Meshes/Envs/Trees/Tree_03/Sprite_Tree_03",
               treeSprite(trisOf(trees[2].model), {-0.7f, 7}, {13, 10}, 130, 100));
     {
@@ -193,7 +199,8 @@ void buildScenery(Out& out, std::vector<SheetItem>& sheet) {
         int mat = m.material(plain("mtrl_Main (Instance)", glm::vec3(hex("#08FFD3"))));
         Mesh a;
         a.setMaterial(mat);
-        std::vector<glm::vec2> shaft = {{-0.35f, 1.0f}, {0.35f, 1.0f}, {0.35f, -0.1f}, {-0.35f, -0.1f}};
+        std::vector<glm::vec2> shaft = {
+            {-0.35f, 1.0f}, {0.35f, 1.0f}, {0.35f, -0.1f}, {-0.35f, -0.1f}};
         std::vector<glm::vec2> tip = {{-0.8f, -0.1f}, {0.8f, -0.1f}, {0, -1.1f}};
         auto slab = [&](const std::vector<glm::vec2>& o) {
             glm::vec2 c(0);
@@ -204,8 +211,8 @@ void buildScenery(Out& out, std::vector<SheetItem>& sheet) {
                 glm::vec2 u = o[i], v = o[(i + 1) % o.size()];
                 a.triAway({c.x, c.y, 0.12f}, {u.x, u.y, 0.12f}, {v.x, v.y, 0.12f}, in);
                 a.triAway({c.x, c.y, -0.12f}, {u.x, u.y, -0.12f}, {v.x, v.y, -0.12f}, in);
-                a.quad({u.x, u.y, -0.12f}, {v.x, v.y, -0.12f}, {v.x, v.y, 0.12f},
-                       {u.x, u.y, 0.12f}, in);
+                a.quad({u.x, u.y, -0.12f}, {v.x, v.y, -0.12f}, {v.x, v.y, 0.12f}, {u.x, u.y, 0.12f},
+                       in);
             }
         };
         slab(shaft);

@@ -1,0 +1,61 @@
+#define TINYGLTF_IMPLEMENTATION
+#define TINYGLTF_NO_STB_IMAGE_WRITE
+#include "asset_files.h"
+
+#include <tiny_gltf.h>
+
+#include <cstdlib>
+#include <glm/gtc/quaternion.hpp>
+
+namespace ihtest {
+
+std::filesystem::path assetDir() {
+    const char* d = std::getenv("IRONHIVE_ASSETS");
+    return d ? std::filesystem::path(d) : std::filesystem::path("assets");
+}
+
+GltfFile loadGltf(const std::string& res) {
+    GltfFile f;
+    tinygltf::Model m;
+    tinygltf::TinyGLTF loader;
+    std::string warn;
+    f.ok = loader.LoadASCIIFromFile(&m, &f.error, &warn, (assetDir() / (res + ".gltf")).string());
+    if (!f.ok) return f;
+    for (auto& mat : m.materials) f.materialNames.push_back(mat.name);
+    for (auto& img : m.images) f.imageNames.push_back(img.name);
+    const auto& scene = m.scenes[size_t(m.defaultScene < 0 ? 0 : m.defaultScene)];
+    for (int ni : scene.nodes) {
+        const tinygltf::Node& n = m.nodes[size_t(ni)];
+        NodeData d;
+        if (n.translation.size() == 3)
+            d.t = glm::vec3(float(n.translation[0]), float(n.translation[1]),
+                            float(n.translation[2]));
+        if (n.scale.size() == 3)
+            d.s = glm::vec3(float(n.scale[0]), float(n.scale[1]), float(n.scale[2]));
+        if (n.rotation.size() == 4)
+            d.r = glm::mat4_cast(glm::quat(float(n.rotation[3]), float(n.rotation[0]),
+                                           float(n.rotation[1]), float(n.rotation[2])));
+        if (n.mesh >= 0)
+            for (const auto& p : m.meshes[size_t(n.mesh)].primitives) {
+                const auto& acc = m.accessors[size_t(p.attributes.at("POSITION"))];
+                const auto& view = m.bufferViews[size_t(acc.bufferView)];
+                const unsigned char* data =
+                    m.buffers[size_t(view.buffer)].data.data() + view.byteOffset + acc.byteOffset;
+                for (size_t i = 0; i < acc.count; ++i) {
+                    const float* v = reinterpret_cast<const float*>(data + i * 12);
+                    d.positions.push_back({v[0], v[1], v[2]});
+                }
+                if (p.material >= 0) {
+                    const auto& mat = m.materials[size_t(p.material)];
+                    d.materials.push_back(mat.name);
+                    int tex = mat.pbrMetallicRoughness.baseColorTexture.index;
+                    if (tex >= 0)
+                        d.textures.push_back(m.images[size_t(m.textures[size_t(tex)].source)].name);
+                }
+            }
+        f.nodes[n.name] = d;
+    }
+    return f;
+}
+
+}  // namespace ihtest
