@@ -172,6 +172,14 @@ void Image::multiplyAlpha(float f) {
     for (auto& p : px_) p.a *= f;
 }
 
+void Image::paste(const Image& img, int x, int y) {
+    for (int py = 0; py < img.height(); ++py)
+        for (int px = 0; px < img.width(); ++px) {
+            const glm::vec4& s = img.at(px, py);
+            if (s.a > 0) blend(x + px, y + py, glm::vec4(glm::vec3(s), 1), s.a);
+        }
+}
+
 void Image::draw(const Image& img, float x, float y, float w, float h, glm::vec4 tint) {
     for (int py = std::max(0, int(y)); py < std::min(h_, int(std::ceil(y + h))); ++py)
         for (int px = std::max(0, int(x)); px < std::min(w_, int(std::ceil(x + w))); ++px) {

@@ -38,6 +38,8 @@ class Image {
     void noise(float amount, float cell, unsigned seed);
     void blur(int radius);
     void multiplyAlpha(float f);
+    // Blends `img` unscaled with its top-left corner at (x, y).
+    void paste(const Image& img, int x, int y);
     // Draws `img` scaled into the box (x, y, w, h).
     void draw(const Image& img, float x, float y, float w, float h, glm::vec4 tint = glm::vec4(1));
     void flipVertical();

@@ -6,6 +6,7 @@
 #include <chrono>
 #include <cstdio>
 #include <fstream>
+#include <functional>
 #include <iostream>
 #include <sstream>
 
@@ -26,20 +27,38 @@ int main(int argc, char** argv) {
         auto started = std::chrono::steady_clock::now();
         ag::Out out(argv[1], argv[2]);
         std::vector<ag::SheetItem> sheet;
-        ag::buildVehicles(out, sheet);
-        ag::buildBuildings(out, sheet);
-        ag::buildRoadsAndWalls(out, sheet);
-        ag::buildFurniture(out, sheet);
-        ag::buildScenery(out, sheet);
-        ag::buildProjectiles(out, sheet);
-        ag::buildInterfacePictures(out);
-        ag::buildWorldPictures(out);
-        ag::buildSounds(out);
-        ag::buildTemplates(out);
         std::filesystem::path fonts(argv[2]);
-        out.copy(fonts / "DejaVuSans.ttf", "Externals/Fonts/Tahoma/TAHOMA", ".ttf", "font");
-        out.copy(fonts / "DejaVuSans-Bold.ttf", "Externals/Fonts/Tahoma/TAHOMABD", ".ttf", "font");
-        ag::writeContactSheet(out, sheet);
+        // Stages in order, each timed (the figures go to stdout only, never into the files).
+        const std::pair<const char*, std::function<void()>> stages[] = {
+            {"vehicles", [&] { ag::buildVehicles(out, sheet); }},
+            {"buildings", [&] { ag::buildBuildings(out, sheet); }},
+            {"roads and walls", [&] { ag::buildRoadsAndWalls(out, sheet); }},
+            {"furniture", [&] { ag::buildFurniture(out, sheet); }},
+            {"scenery", [&] { ag::buildScenery(out, sheet); }},
+            {"projectiles", [&] { ag::buildProjectiles(out, sheet); }},
+            {"interface pictures", [&] { ag::buildInterfacePictures(out); }},
+            {"world pictures", [&] { ag::buildWorldPictures(out); }},
+            {"sounds", [&] { ag::buildSounds(out); }},
+            {"templates", [&] { ag::buildTemplates(out); }},
+            {"fonts",
+             [&] {
+                 out.copy(fonts / "DejaVuSans.ttf", "Externals/Fonts/Tahoma/TAHOMA", ".ttf",
+                          "font");
+                 out.copy(fonts / "DejaVuSans-Bold.ttf", "Externals/Fonts/Tahoma/TAHOMABD", ".ttf",
+                          "font");
+             }},
+            {"contact sheet", [&] { ag::writeContactSheet(out, sheet); }},
+            {"picture sheet", [&] { ag::writePictureSheet(out); }},
+        };
+        std::string timing;
+        for (const auto& [name, run] : stages) {
+            auto t0 = std::chrono::steady_clock::now();
+            run();
+            double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+            char buf[80];
+            std::snprintf(buf, sizeof buf, "%s%s %.2f s", timing.empty() ? "" : ", ", name, s);
+            timing += buf;
+        }
 
         std::ifstream list(argv[3]);
         if (!list) throw std::runtime_error(std::string("cannot read ") + argv[3]);
@@ -56,8 +75,8 @@ int main(int argc, char** argv) {
         if (missing) return 1;
         double secs =
             std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
-        std::printf("assetgen: %zu resources (%d listed) in %s, %.1f s\n", out.written().size(),
-                    listed, argv[1], secs);
+        std::printf("assetgen: %zu resources (%d listed) in %s, %.1f s (%s)\n",
+                    out.written().size(), listed, argv[1], secs, timing.c_str());
     } catch (const std::exception& e) {
         std::fprintf(stderr, "assetgen: %s\n", e.what());
         return 1;
