@@ -94,16 +94,35 @@ std::vector<float> engine(int fundamental, int harmonics, float grit, unsigned s
     return out;
 }
 
+// One-shots end in silence (a short fade) and peak at `peak`, below full scale.
+std::vector<float> finish(std::vector<float> v, float peak) {
+    float m = 0;
+    for (float x : v) m = std::max(m, std::fabs(x));
+    float g = m > 0 ? peak / m : 1.0f;
+    size_t fade = std::min(v.size(), size_t(kSoundRate / 100));
+    for (size_t i = 0; i < v.size(); ++i) {
+        v[i] *= g;
+        if (i + fade >= v.size()) v[i] *= float(v.size() - 1 - i) / float(fade);
+    }
+    return v;
+}
+
 }  // namespace
 
 void buildSounds(Out& out) {
-    out.wav("Externals/Sounds/Missile/Laser_01", laser(1900, 420, 0.22f, 0.6f), kSoundRate);
-    out.wav("Externals/Sounds/Missile/Laser_02", laser(2600, 700, 0.18f, 0.9f), kSoundRate);
-    out.wav("Externals/Sounds/Missile/Laser_03", laser(1300, 260, 0.28f, 0.4f), kSoundRate);
-    out.wav("Externals/Sounds/Missile/Missile_01", missile(1.0f, 0.7f, 121), kSoundRate);
-    out.wav("Externals/Sounds/Missile/Missile_02", missile(1.3f, 0.8f, 122), kSoundRate);
-    out.wav("Externals/Sounds/Missile/Missile_03", missile(0.8f, 0.9f, 123), kSoundRate);
-    out.wav("Externals/Sounds/Explosion/Explosion_01b", explosion(), kSoundRate);
+    out.wav("Externals/Sounds/Missile/Laser_01", finish(laser(1900, 420, 0.22f, 0.6f), 0.7f),
+            kSoundRate);
+    out.wav("Externals/Sounds/Missile/Laser_02", finish(laser(2600, 700, 0.18f, 0.9f), 0.7f),
+            kSoundRate);
+    out.wav("Externals/Sounds/Missile/Laser_03", finish(laser(1300, 260, 0.28f, 0.4f), 0.7f),
+            kSoundRate);
+    out.wav("Externals/Sounds/Missile/Missile_01", finish(missile(1.0f, 0.7f, 121), 0.8f),
+            kSoundRate);
+    out.wav("Externals/Sounds/Missile/Missile_02", finish(missile(1.3f, 0.8f, 122), 0.8f),
+            kSoundRate);
+    out.wav("Externals/Sounds/Missile/Missile_03", finish(missile(0.8f, 0.9f, 123), 0.9f),
+            kSoundRate);
+    out.wav("Externals/Sounds/Explosion/Explosion_01b", finish(explosion(), 0.95f), kSoundRate);
     out.wav("Externals/Sounds/Engine/Engine_1", engine(36, 8, 1.0f, 901), kSoundRate);
     out.wav("Externals/Sounds/Engine/Engine_2", engine(48, 7, 0.7f, 902), kSoundRate);
     out.wav("Externals/Sounds/Engine/Engine_3", engine(42, 9, 1.3f, 903), kSoundRate);
