@@ -209,16 +209,38 @@ TEST(Templates, EveryProjectileHasATriggerAndATrail) {
     }
 }
 
+std::vector<float> readWav(const std::string& res) {
+    SF_INFO info{};
+    SNDFILE* s = sf_open((assetDir() / (res + ".wav")).string().c_str(), SFM_READ, &info);
+    if (!s) return {};
+    std::vector<float> v(size_t(info.frames));
+    sf_readf_float(s, v.data(), info.frames);
+    sf_close(s);
+    return v;
+}
+
+TEST(Sounds, ShotsAndTheExplosionEndInSilenceWithoutClipping) {
+    for (const char* res :
+         {"Externals/Sounds/Missile/Laser_01", "Externals/Sounds/Missile/Laser_02",
+          "Externals/Sounds/Missile/Laser_03", "Externals/Sounds/Missile/Missile_01",
+          "Externals/Sounds/Missile/Missile_02", "Externals/Sounds/Missile/Missile_03",
+          "Externals/Sounds/Explosion/Explosion_01b"}) {
+        std::vector<float> v = readWav(res);
+        ASSERT_FALSE(v.empty()) << res;
+        float peak = 0;
+        for (float x : v) peak = std::max(peak, std::fabs(x));
+        EXPECT_GT(peak, 0.3f) << res;
+        EXPECT_LT(peak, 0.99f) << res;
+        EXPECT_LT(std::fabs(v.back()), 1e-3f) << res;
+        EXPECT_LT(std::fabs(v.front()), 0.05f) << res;
+    }
+}
+
 TEST(Sounds, EngineLoopsJoinWithoutAClick) {
     for (const char* res : {"Externals/Sounds/Engine/Engine_1", "Externals/Sounds/Engine/Engine_2",
                             "Externals/Sounds/Engine/Engine_3"}) {
-        SF_INFO info{};
-        SNDFILE* s =
-            sf_open((assetDir() / (std::string(res) + ".wav")).string().c_str(), SFM_READ, &info);
-        ASSERT_TRUE(s) << res;
-        std::vector<float> v(size_t(info.frames));
-        sf_readf_float(s, v.data(), info.frames);
-        sf_close(s);
+        std::vector<float> v = readWav(res);
+        ASSERT_FALSE(v.empty()) << res;
         float maxStep = 0, peak = 0;
         for (size_t i = 1; i < v.size(); ++i)
             maxStep = std::max(maxStep, std::fabs(v[i] - v[i - 1]));
