@@ -60,9 +60,7 @@ void bolt(Image& img, vec2 c, float s, vec4 col) {
 void wrench(Image& img, vec2 c, float s, vec4 col) {
     img.line(c + vec2(-s * 0.6f, s * 0.6f), c + vec2(s * 0.35f, -s * 0.35f), s * 0.28f, col);
     img.circle(c.x + s * 0.45f, c.y - s * 0.45f, s * 0.38f, col);
-    img.circle(c.x + s * 0.62f, c.y - s * 0.62f, s * 0.2f, vec4(0, 0, 0, 0));
-    // Cut the jaw by painting it with the background is not possible on transparency, so the
-    // jaw is drawn as a notch in a darker tone.
+    // The jaw: a notch in a darker tone (the picture's background is transparent).
     img.circle(c.x + s * 0.6f, c.y - s * 0.6f, s * 0.16f, vec4(glm::vec3(col) * 0.35f, col.a));
 }
 
@@ -166,7 +164,6 @@ Image giftFace(int kind) {
     Image img(128, 128);
     img.gradientRect(0, 0, 128, 128, c4(glm::vec3(0.3f, 0.78f, 0.42f)),
                      c4(glm::vec3(0.16f, 0.55f, 0.3f)));
-    img.rect(0, 0, 128, 128, vec4(0, 0, 0, 0));
     img.rect(4, 4, 124, 124, vec4(1, 1, 1, 0.15f), 10);
     if (kind == 0) {
         img.circle(64, 64, 40, vec4(1, 1, 1, 0.95f));
@@ -365,7 +362,6 @@ void buildInterfacePictures(Out& out) {
     {  // Minimap button and indicator.
         Image b(128, 128);
         b.rect(4, 4, 124, 124, c4(pal::uiDark, 0.8f), 18);
-        b.rect(4, 4, 124, 124, vec4(0, 0, 0, 0));
         b.shape(
             [&](float x, float y) {
                 float qx = std::fabs(x - 64) - 46, qy = std::fabs(y - 64) - 46;

@@ -101,7 +101,7 @@ void buildCar(Out& out, std::vector<SheetItem>& items) {
         barrel(m, g, vec3(0, 0.93f, 0.2f), vec3(0, 0.93f, 0.31f), 0.028f);
         k.add(t1, "Box50", std::move(m), k.gunFrame(tr0, 0), vec3(0), vec3(0.3f, 0.3f, -0.3f));
     }
-    auto pod = [&](const std::string& res, const char* node, int tr, float x, unsigned) {
+    auto pod = [&](const std::string& res, const char* node, int tr, float x) {
         GunMats g = gunMats(k, res);
         vec3 sc(0.25f, 0.25f, -0.25f);
         Mesh m = k.part(k.gunFrame(tr, 0), vec3(0), sc);
@@ -114,8 +114,8 @@ void buildCar(Out& out, std::vector<SheetItem>& items) {
         m.disc({x, 0.85f, -0.615f}, {0, 0, 1}, 0.05f, 6, 30);
         k.add(res, node, std::move(m), k.gunFrame(tr, 0), vec3(0), sc);
     };
-    pod(t2, "Cylinder235", tr1, 0.22f, 0);
-    pod(t3, "Cylinder01", tr2, -0.22f, 0);
+    pod(t2, "Cylinder235", tr1, 0.22f);
+    pod(t3, "Cylinder01", tr2, -0.22f);
     {  // The rear rack (a small launcher of its own resource) with its two rails.
         GunMats g = gunMats(k, l6);
         Mesh m = k.part(k.turretFrame(tr3), vec3(0), vec3(0.07f));

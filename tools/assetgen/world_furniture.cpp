@@ -116,7 +116,6 @@ void buildFurniture(Out& out, std::vector<SheetItem>& sheet) {
         out.model(res, m);
         sheet.push_back(
             {"ROADSIGN_01", flatten(m, {"plySign_Post", "plySign_Head_001_Lp70"}, {vec3(0), at})});
-        // The picture the front material starts with (the builder sets each sign's own).
     }
     {
         const std::string res = "Meshes/Envs/Roads/RoadLights/RoadLight_01/RoadLight_01a";
