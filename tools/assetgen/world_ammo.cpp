@@ -82,7 +82,7 @@ void buildProjectiles(Out& out, std::vector<SheetItem>& sheet) {
             for (int k = 0; k < 4; ++k) {
                 float ang = float(k) * 1.5707963f + 0.785398f;
                 vec3 d(std::cos(ang), std::sin(ang), 0);
-                vec3 p0 = d * r, p1 = d * (r * 2.6f);
+                vec3 p0 = d * r, p1 = d * (r * 2.0f);
                 s.triAway(p0 + vec3(0, 0, -l / 2), p1 + vec3(0, 0, -l / 2), p0 + vec3(0, 0, -l / 4),
                           vec3(0, 0, -l / 2) + glm::cross(d, vec3(0, 0, 1)) * 0.01f);
                 s.triAway(p0 + vec3(0, 0, -l / 2), p0 + vec3(0, 0, -l / 4), p1 + vec3(0, 0, -l / 2),
