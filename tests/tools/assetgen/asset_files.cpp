@@ -41,9 +41,22 @@ GltfFile loadGltf(const std::string& res) {
                 const auto& view = m.bufferViews[size_t(acc.bufferView)];
                 const unsigned char* data =
                     m.buffers[size_t(view.buffer)].data.data() + view.byteOffset + acc.byteOffset;
-                for (size_t i = 0; i < acc.count; ++i) {
-                    const float* v = reinterpret_cast<const float*>(data + i * 12);
+                const auto& idx = m.accessors[size_t(p.indices)];
+                const auto& iv = m.bufferViews[size_t(idx.bufferView)];
+                const unsigned char* id =
+                    m.buffers[size_t(iv.buffer)].data.data() + iv.byteOffset + idx.byteOffset;
+                const auto& nacc = m.accessors[size_t(p.attributes.at("NORMAL"))];
+                const auto& nv = m.bufferViews[size_t(nacc.bufferView)];
+                const unsigned char* nd =
+                    m.buffers[size_t(nv.buffer)].data.data() + nv.byteOffset + nacc.byteOffset;
+                for (size_t i = 0; i < idx.count; ++i) {
+                    size_t k = idx.componentType == TINYGLTF_COMPONENT_TYPE_UNSIGNED_SHORT
+                                   ? reinterpret_cast<const uint16_t*>(id)[i]
+                                   : reinterpret_cast<const uint32_t*>(id)[i];
+                    const float* v = reinterpret_cast<const float*>(data + k * 12);
+                    const float* n = reinterpret_cast<const float*>(nd + k * 12);
                     d.positions.push_back({v[0], v[1], v[2]});
+                    d.normals.push_back({n[0], n[1], n[2]});
                 }
                 if (p.material >= 0) {
                     const auto& mat = m.materials[size_t(p.material)];

@@ -33,7 +33,8 @@ struct Box {
 struct NodeData {
     glm::vec3 t{0}, s{1};
     glm::mat4 r{1};
-    std::vector<glm::vec3> positions;  // the node's own mesh, in its frame
+    std::vector<glm::vec3> positions;  // the node's own mesh, in its frame (three per triangle)
+    std::vector<glm::vec3> normals;
     std::vector<std::string> materials, textures;
 };
 

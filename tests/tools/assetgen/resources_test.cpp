@@ -92,6 +92,28 @@ ihtest::Box nodeBox(const std::string& res, const std::string& node) {
     return b;
 }
 
+TEST(AssetFolder, FacesAreWoundOutwardAlongTheirNormals) {
+    // The stored normal of every triangle is cross(b - a, c - a): the one winding rule every
+    // model keeps (mirrored parts are stored already reversed).
+    size_t triangles = 0;
+    for (const auto& [kind, res] : listed()) {
+        if (kind != "mesh") continue;
+        auto f = ihtest::loadGltf(res);
+        for (const auto& [name, n] : f.nodes)
+            for (size_t i = 0; i + 2 < n.positions.size(); i += 3) {
+                glm::vec3 c = glm::cross(n.positions[i + 1] - n.positions[i],
+                                         n.positions[i + 2] - n.positions[i]);
+                if (glm::length(c) < 1e-10f) continue;  // too small to tell after rounding
+                ++triangles;
+                ASSERT_GT(glm::dot(glm::normalize(c), n.normals[i]), 0.9f) << res << " " << name;
+            }
+    }
+    EXPECT_GT(triangles, 5000u);
+    // And outward means up for the road's surface (z is up before the road is turned).
+    auto road = ihtest::loadGltf("Meshes/Envs/Roads/Roads/Road_01/Road_01a");
+    for (const glm::vec3& nrm : road.nodes.at("plyRoad_01a").normals) EXPECT_GT(nrm.z, 0.99f);
+}
+
 TEST(WorldPieces, RoadsLineUpOnTheSevenSixtyTwoStep) {
     const float step = 7.62f;
     // Lying in their x-y plane: y is the length before the builder turns them upright.
