@@ -92,7 +92,7 @@ ihtest::Box nodeBox(const std::string& res, const std::string& node) {
     return b;
 }
 
-TEST(AssetFolder, FacesAreWoundOutwardAlongTheirNormals) {
+TEST(AssetFolder, FacesAreWoundAlongTheirNormals) {
     // The stored normal of every triangle is cross(b - a, c - a): the one winding rule every
     // model keeps (mirrored parts are stored already reversed).
     size_t triangles = 0;
