@@ -4,8 +4,10 @@
 
 #include "app/commands.h"
 #include "app/frame_setup.h"
+#include "engine/audio/audio_system.h"
 #include "engine/input/input_script_driver.h"
 #include "engine/platform/log.h"
+#include "engine/resources/resources.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/time/frame_driver.h"
 #include "game/core/AppCore.h"
@@ -22,6 +24,8 @@ int runHeadless(const Options& o) {
         std::fprintf(stderr, "ironhive: %s\n", error.c_str());
         return 2;
     }
+    if (!o.assetsDir.empty()) eng::resources().setAssetRoot(o.assetsDir);
+    eng::audio().open(true);
     eng::FrameDriver driver;
     eng::HeadlessRunner runner(driver, o.frameTime);
     installGameHooks(driver, script);
@@ -39,10 +43,13 @@ int runHeadless(const Options& o) {
     const double wall =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
 
-    std::printf("summary: game_seconds=%lld frames=%ld wall_s=%.3f scene=%s game_second=%lld\n",
-                static_cast<long long>(dispatched()), frames, wall,
-                eng::sceneManager().current().name().c_str(),
-                static_cast<long long>(ih::AppCore::getSecond()));
+    std::printf(
+        "summary: game_seconds=%lld frames=%ld wall_s=%.3f scene=%s game_second=%lld "
+        "objects=%zu unresolved=%d\n",
+        static_cast<long long>(dispatched()), frames, wall,
+        eng::sceneManager().current().name().c_str(),
+        static_cast<long long>(ih::AppCore::getSecond()),
+        eng::sceneManager().current().objectCount(), eng::resources().unresolvedCount());
     if (dispatched() < target) {
         eng::log::error("the area scene did not reach " + std::to_string(target) + " game seconds");
         return 1;

@@ -7,6 +7,9 @@
 #include <string>
 
 #include "app/commands.h"
+#include "app/frame_setup.h"
+#include "engine/audio/audio_system.h"
+#include "engine/input/input.h"
 #include "engine/platform/device.h"
 #include "engine/platform/log.h"
 #include "engine/platform/paths.h"
@@ -16,8 +19,10 @@
 #include "engine/render/quality.h"
 #include "engine/render/render_target.h"
 #include "engine/render/renderer.h"
+#include "engine/resources/font_text_measurer.h"
 #include "engine/resources/resources.h"
 #include "engine/time/frame_driver.h"
+#include "engine/ui/ui_system.h"
 #include "game/core/GameScenes.h"
 
 // Mesa's drivers keep a few allocations until the process ends; they are not ours to free.
@@ -66,13 +71,24 @@ int runWindow(const Options& o) {
         std::fprintf(stderr, "ironhive: the GL context cannot run the renderer\n");
         return 1;
     }
-    eng::UiDrawList ui;  // filled by the interface layer during layoutUi
+    eng::InputScriptDriver script;
+    if (!loadScript(o.inputScript, script, error)) {
+        std::fprintf(stderr, "ironhive: %s\n", error.c_str());
+        return 2;
+    }
+    eng::audio().open(false);
+    eng::ui().setTextMeasurer(std::make_shared<eng::FontTextMeasurer>());
+    window.setEventListener([](const void* e) { eng::input().handleSdlEvent(e); });
     bool open = true;
     eng::FrameDriver driver;
-    driver.hooks().pollInput = [&] { open = window.pollEvents(); };
+    installGameHooks(driver, script, [&] {
+        open = window.pollEvents();
+        if (auto* d = dynamic_cast<eng::DesktopDevice*>(&eng::device()))
+            d->setScreenSize(window.width(), window.height());
+    });
     driver.hooks().render = [&] {
         renderer.renderScene(window.width(), window.height(), 0);
-        renderer.drawUi(ui, window.width(), window.height(), 0);
+        renderer.drawUi(eng::ui().drawList(), window.width(), window.height(), 0);
     };
     ih::StartGame();
 
@@ -117,11 +133,18 @@ int runScreenshot(const Options& o) {
     if (auto* d = dynamic_cast<eng::DesktopDevice*>(&eng::device()))
         d->setScreenSize(o.width, o.height);
 
-    eng::UiDrawList ui;  // filled by the interface layer during layoutUi
+    eng::InputScriptDriver script;
+    if (!loadScript(o.inputScript, script, error)) {
+        std::fprintf(stderr, "ironhive: %s\n", error.c_str());
+        return 2;
+    }
+    eng::audio().open(true);
+    eng::ui().setTextMeasurer(std::make_shared<eng::FontTextMeasurer>());
     eng::FrameDriver driver;
+    installGameHooks(driver, script);
     driver.hooks().render = [&] {
         renderer.renderScene(o.width, o.height, target.framebuffer());
-        renderer.drawUi(ui, o.width, o.height, target.framebuffer());
+        renderer.drawUi(eng::ui().drawList(), o.width, o.height, target.framebuffer());
     };
     ih::StartGame();
     const int frames = std::max(o.frames, 1);

@@ -11,7 +11,7 @@ Window::~Window() {
 }
 
 bool Window::open(const std::string& title, int width, int height, bool vsync, std::string* error) {
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER) != 0) {
         if (error) *error = SDL_GetError();
         return false;
     }
@@ -25,14 +25,14 @@ bool Window::open(const std::string& title, int width, int height, bool vsync, s
         SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!w) {
         if (error) *error = SDL_GetError();
-        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER);
         return false;
     }
     SDL_GLContext ctx = SDL_GL_CreateContext(w);
     if (!ctx) {
         if (error) *error = SDL_GetError();
         SDL_DestroyWindow(w);
-        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER);
         return false;
     }
     window_ = w;
@@ -48,7 +48,7 @@ void Window::close() {
     if (!window_) return;
     SDL_GL_DeleteContext(static_cast<SDL_GLContext>(context_));
     SDL_DestroyWindow(static_cast<SDL_Window*>(window_));
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER);
     window_ = context_ = nullptr;
 }
 

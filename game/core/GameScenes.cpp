@@ -1,5 +1,7 @@
 #include "game/core/GameScenes.h"
 
+#include "engine/render/camera.h"
+#include "engine/resources/template_registration.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_manager.h"
 #include "game/core/AppCore.h"
@@ -18,11 +20,19 @@ void RegisterGameScenes() {
     sm.registerScene("scnArea", [](eng::Scene& s) {
         s.createObject("goCore")->addComponent<MbvCore_ScnArea>();
         s.createObject("cvsUi")->addComponent<MbvUi_ScnArea>();
-        s.createObject("goCamera")->addComponent<MbvCamera_ScnArea>();
+        eng::GameObject* rig = s.createObject("goCamera");
+        rig->addComponent<MbvCamera_ScnArea>();
+        eng::GameObject* cam = s.createObject("Main Camera", rig);
+        cam->addComponent<eng::Camera>();
+        // The sun: from high up, a little from the south-west, so faces read apart.
+        eng::GameObject* sun = s.createObject("Directional Light");
+        sun->transform().setEulerAngles({50.0f, 30.0f, 0.0f});
+        sun->addComponent<eng::Light>();
     });
 }
 
 void StartGame() {
+    eng::installResourceTemplates();
     AppCore::Reset();
     RegisterGameScenes();
     eng::sceneManager().loadSceneNow("scnMain");

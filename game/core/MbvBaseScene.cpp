@@ -74,8 +74,10 @@ void MbvBaseScene::CreateSceneObjectsTree() {
         eng::GameObject* go =
             gen ? gen->Instantiate_By_TemplatePath("Prefabs/General/goEmpty", glm::vec3(0.0f),
                                                    glm::quat(1, 0, 0, 0), parent)
-                : gameObject().scene().createObject(name, parent);
-        if (go) go->setName(name);
+                : nullptr;
+        // The empty template is just an empty object: without the asset folder, make one.
+        if (!go) go = gameObject().scene().createObject(name, parent);
+        go->setName(name);
         return eng::Weak<eng::GameObject>(go);
     };
     genoAll = make("genoAll", nullptr);

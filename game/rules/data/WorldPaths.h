@@ -41,9 +41,9 @@ inline constexpr std::array<KeyPath, 1> kHillMesh{{
 // The three tree models (a palm, a pine and a willow) are the game's own, under its own folder;
 // they serve as meshes and as templates alike.
 inline constexpr std::array<KeyPath, 3> kTreeModel{{
-    {1, "IronHive/Trees/Tree_Palm_01"},
-    {2, "IronHive/Trees/Tree_Pine_01"},
-    {3, "IronHive/Trees/Tree_Willow_01"},
+    {1, "IronHive/Trees/Palm"},
+    {2, "IronHive/Trees/Pine"},
+    {3, "IronHive/Trees/Willow"},
 }};
 
 inline constexpr std::string_view kAdvisorArrowMesh =
