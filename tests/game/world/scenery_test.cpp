@@ -45,7 +45,7 @@ TEST_F(Scenery, PineOfScaleSevenTenths) {
     ASSERT_TRUE(e->theLowPoly.goPoly70);
     EXPECT_EQ(e->theLowPoly.goPoly70->name(), "goPoly70");
     EXPECT_EQ(e->theLowPoly.goPoly70->getComponent<ih::WorldVisual>()->mesh,
-              "IronHive/Trees/Tree_Pine_01");
+              "IronHive/Trees/Pine");
     ASSERT_TRUE(e->theLowPoly.goPoly10);
     EXPECT_TRUE(e->theLowPoly.isCheck);
     EXPECT_TRUE(e->theLowPoly.isLookAt);
