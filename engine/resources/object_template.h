@@ -12,7 +12,8 @@
 //     "model": "Meshes/..."          a glTF resource whose tree becomes this node's children,
 //     "components": [
 //       { "type": "MeshRenderer",
-//         "mesh": "Cube" | "Quad" | "<glTF path>" | "<glTF path>#<mesh name>",
+//         "mesh": "Cube" | "Quad" | "builtin:cube" | "builtin:quad" | "<glTF path>"
+//                 | "<glTF path>#<mesh name>",
 //         "static": false,
 //         "materials": [ { "name": "mtrl_MainA", "shader": "lit" | "unlit" | "sprite",
 //                          "color": [r, g, b, a], "texture": "Images/...",

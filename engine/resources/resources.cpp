@@ -135,8 +135,9 @@ std::shared_ptr<const ObjectTemplate> Resources::objectTemplate(const std::strin
 }
 
 std::shared_ptr<Mesh> Resources::mesh(const std::string& path) {
-    if (path == "Cube") return Mesh::cube();
-    if (path == "Quad") return Mesh::quad();
+    // The built-in shapes, by either spelling the templates use.
+    if (path == "Cube" || path == "builtin:cube") return Mesh::cube();
+    if (path == "Quad" || path == "builtin:quad") return Mesh::quad();
     if (path.empty()) return nullptr;
     if (auto it = meshes_.find(path); it != meshes_.end()) return it->second;
     const size_t hash = path.find('#');

@@ -36,7 +36,7 @@ class Resources {
     std::shared_ptr<const AudioClip> clip(const std::string& path);
     // A JSON template or a glTF model as an object tree.
     std::shared_ptr<const ObjectTemplate> objectTemplate(const std::string& path);
-    // "Cube" and "Quad" are the built-in meshes; otherwise the first mesh of a glTF model, or
+    // "Cube" and "Quad" (also "builtin:cube", "builtin:quad") are the built-in meshes; otherwise the first mesh of a glTF model, or
     // the one named after '#' ("Meshes/.../Road_01a#Road_01a").
     std::shared_ptr<Mesh> mesh(const std::string& path);
     // Shorthand: the template at `path` copied into the scene; null when nothing loads.

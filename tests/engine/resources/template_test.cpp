@@ -188,6 +188,10 @@ TEST_F(Templates, AGltfModelKeepsNodeNamesTransformsAndMaterialNames) {
         EXPECT_NEAR(std::abs(v.normal.y), 1.0f, 1e-5f);
     EXPECT_EQ(eng::resources().mesh("Meshes/Units/Car_01a#Tri"), r->mesh());
     EXPECT_EQ(eng::resources().mesh("Meshes/Units/Car_01a#Nothing"), nullptr);
+    // The built-in shapes answer to both spellings the templates use.
+    EXPECT_EQ(eng::resources().mesh("builtin:quad"), eng::Mesh::quad());
+    EXPECT_EQ(eng::resources().mesh("builtin:cube"), eng::Mesh::cube());
+    EXPECT_EQ(eng::resources().mesh("Cube"), eng::Mesh::cube());
 
     // A JSON template can take a model's tree as its children.
     write("Prefabs/Car.json", R"({"name": "goCar", "model": "Meshes/Units/Car_01a"})");
