@@ -1,12 +1,16 @@
-// Building the world of a district-sized map (roads along a 700-unit route with crosswalks,
-// walls, signs, lights, billboards and trees, ground tiles along the route), the first sector
-// check around the player's start, a sector check after the camera moved one window further,
-// and the per-second detail pass of signs and scenery.
+// Building the world of each playable district and of a district-sized map (roads along a
+// 700-unit route with crosswalks, walls, signs, lights, billboards and trees, ground tiles along
+// the route), the first sector check around the player's start, a sector check after the camera
+// moved one window further, and the per-second detail pass of signs and scenery. Drawing
+// district 1 is in bench_world_render.cpp.
+//
+//   IRONHIVE_ASSETS=<build>/assets bench_world     with the generated meshes and templates
 
 #include <benchmark/benchmark.h>
 
 #include <memory>
 
+#include "engine/resources/template_registration.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/time/time.h"
@@ -15,7 +19,9 @@
 #include "game/core/MbvGeneral.h"
 #include "game/core/PrsCore_ScnArea.h"
 #include "game/districts/District.h"
+#include "game/districts/PrsCore_Districts.h"
 #include "game/rules/GameEnums.h"
+#include "game/ui/MbvCamera_ScnArea.h"
 #include "game/world/PrsCore_BillBoards.h"
 #include "game/world/PrsCore_Borders.h"
 #include "game/world/PrsCore_Envs.h"
@@ -68,7 +74,9 @@ std::shared_ptr<District> routeDistrict() {
 }
 
 struct Area {
-    Area() {
+    // 0: the route map; otherwise the playable district of that id.
+    explicit Area(int prmDistrictId = 0) {
+        eng::installResourceTemplates();
         eng::sceneManager().reset();
         eng::time().reset();
         AppCore::Reset();
@@ -80,8 +88,13 @@ struct Area {
         AppCore::ccvScaleRatio = 2.0f;
         AppCore::scrGeneral = goCore->addComponent<MbvGeneral>();
         core->CreateSceneObjectsTree();
-        AppCore::thePC_ScnArea->theDistrict = routeDistrict();
+        if (prmDistrictId) AppCore::thePC_Districts->GenAllFieldDistricts();
+        AppCore::thePC_ScnArea->theDistrict =
+            prmDistrictId ? AppCore::thePC_Districts->Get_District(prmDistrictId) : routeDistrict();
         camera = scene.createObject("goCamera");
+        auto* rig = camera->addComponent<MbvCamera_ScnArea>();
+        rig->isFocused = true;  // placed, as once the player's vehicle is taken
+        core->theCamera = rig;
         AppCore::theCamera = camera;
     }
     void buildWorld() {
@@ -96,6 +109,7 @@ struct Area {
         AppCore::thePC_Envs->ResetComp(area);
         AppCore::thePC_Borders->ResetComp(area);
     }
+    bool hasDistrict() const { return static_cast<bool>(AppCore::thePC_ScnArea->theDistrict); }
     MbvCore_ScnArea* core = nullptr;
     eng::GameObject* camera = nullptr;
 };
@@ -113,6 +127,25 @@ void BM_BuildWorld(benchmark::State& state) {
     state.counters["objects"] = static_cast<double>(eng::currentScene().objectCount());
 }
 BENCHMARK(BM_BuildWorld)->Unit(benchmark::kMillisecond);
+
+void BM_BuildDistrict(benchmark::State& state) {
+    const int id = static_cast<int>(state.range(0));
+    if (!Area(id).hasDistrict()) {
+        state.SkipWithError("no such district");
+        return;
+    }
+    for (auto _ : state) {
+        state.PauseTiming();
+        Area a(id);
+        state.ResumeTiming();
+        a.buildWorld();
+        benchmark::DoNotOptimize(eng::currentScene().objectCount());
+    }
+    Area a(id);
+    a.buildWorld();
+    state.counters["objects"] = static_cast<double>(eng::currentScene().objectCount());
+}
+BENCHMARK(BM_BuildDistrict)->Arg(1)->Arg(2)->Arg(3)->Unit(benchmark::kMillisecond);
 
 void BM_FirstSectorCheck(benchmark::State& state) {
     for (auto _ : state) {

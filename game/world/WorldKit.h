@@ -3,7 +3,10 @@
 // the current district and camera rig, objects from resources, flat quads and cubes, materials,
 // colliders and rigid bodies, lines and 3D texts, explosions and ammunition removal, the
 // minimaps, and the resource paths of the world. Every builder goes through here, so that
-// the world code does not depend on how each of these is provided.
+// the world code does not depend on how each of these is provided. Each request makes the
+// engine's own parts (mesh renderers and materials, box colliders, rigid bodies, line
+// renderers, 3D texts) and also leaves a small record of what was asked (WorldVisual,
+// WorldCollider, WorldBody, WorldLine, WorldText) for tests and diagnostics.
 
 #include <glm/gtc/quaternion.hpp>
 #include <glm/vec2.hpp>
@@ -48,15 +51,17 @@ class WorldKit {
     static eng::GameObject* InstantiateTemplate(const std::string& prmPath, const glm::vec3& prmPos,
                                                 const glm::quat& prmRot,
                                                 eng::GameObject* prmParent);
-    // A copy of one named child of the resource at the path, under the parent with the child's
-    // own local position and rotation in the resource; none when the child is missing.
+    // A copy of one named child (found depth first) of the resource at the path, under the
+    // parent with the child's own local position and rotation in the resource; none when the
+    // resource holds no such child. When the resource itself is missing (a run without
+    // assets) an empty stand-in of that name keeps the object tree whole.
     static eng::GameObject* InstantiateTemplateChild(const std::string& prmPath,
                                                      const std::string& prmChild,
                                                      eng::GameObject* prmParent);
     // Where that child sits in its resource (zero and identity when unknown).
     static glm::vec3 TemplateChildPosition(const std::string& prmPath, const std::string& prmChild);
     static glm::quat TemplateChildRotation(const std::string& prmPath, const std::string& prmChild);
-    // Stand-in poses of resource children, for as long as resources are not loaded here.
+    // Stand-in poses of resource children; one set here wins over the resource's own (tests).
     static void SetStandInChildPose(const std::string& prmPath, const std::string& prmChild,
                                     const glm::vec3& prmPos, const glm::quat& prmRot);
     static void ClearStandInChildPoses();

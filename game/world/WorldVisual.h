@@ -2,7 +2,7 @@
 // What a world object asks to be drawn with: the mesh (a resource path, a resource child, or a
 // built-in shape), the shader, the main texture and its tiling, the placeholder texture of a
 // flat quad, the render queue and the colours given to named materials. The world builders
-// write it through WorldKit; the renderer side of WorldKit turns it into real renderers.
+// write it through WorldKit, beside the engine's mesh renderers it sets up.
 
 #include <glm/vec2.hpp>
 #include <glm/vec4.hpp>
