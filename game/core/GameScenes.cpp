@@ -23,7 +23,9 @@ void RegisterGameScenes() {
         eng::GameObject* rig = s.createObject("goCamera");
         rig->addComponent<MbvCamera_ScnArea>();
         eng::GameObject* cam = s.createObject("Main Camera", rig);
-        cam->addComponent<eng::Camera>();
+        // The sky is the fog's colour, so the far ground fades into it without a seam.
+        cam->addComponent<eng::Camera>()->backgroundColor =
+            glm::vec4(eng::renderSettings().fogColor, 1.0f);
         // The sun: from high up, a little from the south-west, so faces read apart.
         eng::GameObject* sun = s.createObject("Directional Light");
         sun->transform().setEulerAngles({50.0f, 30.0f, 0.0f});

@@ -20,8 +20,15 @@ std::string fixed(float v, int decimals) {
 }
 
 std::string fixed(const glm::vec3& v, int decimals) {
-    return "(" + fixed(v.x, decimals) + ", " + fixed(v.y, decimals) + ", " + fixed(v.z, decimals) +
-           ")";
+    // Appended piece by piece: GCC 12 warns falsely about "literal" + std::string&&.
+    std::string s = "(";
+    s += fixed(v.x, decimals);
+    s += ", ";
+    s += fixed(v.y, decimals);
+    s += ", ";
+    s += fixed(v.z, decimals);
+    s += ")";
+    return s;
 }
 
 constexpr float kUnitHalfExtent = 1.5f;

@@ -15,7 +15,13 @@ std::string num(float v) {
 }
 
 std::string pair(const glm::vec2& v) {
-    return "(" + num(v.x) + ", " + num(v.y) + ")";
+    // Appended piece by piece: GCC 12 warns falsely about "literal" + std::string&&.
+    std::string s = "(";
+    s += num(v.x);
+    s += ", ";
+    s += num(v.y);
+    s += ")";
+    return s;
 }
 
 std::string area(const Price& p) {
