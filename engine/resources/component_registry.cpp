@@ -62,8 +62,11 @@ void registerRenderTypes(ComponentRegistry& r) {
 
 }  // namespace
 
+void registerPhysicsTypes(ComponentRegistry& r);  // physics_template_types.cpp
+
 ComponentRegistry::ComponentRegistry() {
     registerRenderTypes(*this);
+    registerPhysicsTypes(*this);
 }
 
 void ComponentRegistry::add(const std::string& type, ComponentFactory factory) {

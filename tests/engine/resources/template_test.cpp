@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "engine/physics/collider.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/resources/component_registry.h"
 #include "engine/scene/scene.h"
@@ -25,7 +26,8 @@ const char* kQuadTemplate = R"({
   "children": [
     { "name": "goChild", "position": [1, 2, 3], "rotation": [0, 90, 0], "tag": "Ground",
       "components": [ { "type": "BoxCollider", "center": [0, 0.5, 0], "size": [1, 1, 1],
-                        "isTrigger": true } ] }
+                        "isTrigger": true },
+                      { "type": "MbvAmmo", "speed": 3 } ] }
   ]
 })";
 
@@ -51,19 +53,24 @@ TEST_F(Templates, AJsonTemplateBecomesAnObjectTree) {
     ASSERT_NE(child, nullptr);
     EXPECT_TRUE(child->compareTag("Ground"));
     EXPECT_NEAR(child->transform().localEulerAngles().y, 90.0f, 1e-3f);
-    // A type with no factory is kept with its data for the layer that knows it.
-    auto* box = child->getComponent<eng::ComponentData>();
+    // Physics types become the physics layer's components.
+    auto* box = child->getComponent<eng::BoxCollider>();
     ASSERT_NE(box, nullptr);
-    EXPECT_EQ(box->type(), "BoxCollider");
-    EXPECT_NE(box->json().find("\"isTrigger\":true"), std::string::npos);
-    ASSERT_NE(o->getComponent<eng::ComponentData>(), nullptr);  // the mesh collider
+    EXPECT_EQ(box->center(), glm::vec3(0, 0.5f, 0));
+    EXPECT_TRUE(box->isTrigger());
+    ASSERT_NE(o->getComponent<eng::QuadCollider>(), nullptr);  // the mesh collider
+    // A type with no factory is kept with its data for the layer that knows it.
+    auto* ammo = child->getComponent<eng::ComponentData>();
+    ASSERT_NE(ammo, nullptr);
+    EXPECT_EQ(ammo->type(), "MbvAmmo");
+    EXPECT_NE(ammo->json().find("\"speed\":3"), std::string::npos);
 
     // Copies share the template's materials until one asks for its own.
     eng::GameObject* again = eng::resources().instantiate("Prefabs/General/qdEmpty", scene_,
                                                           {nullptr, {}, {}, {"MeshCollider"}});
     auto* r2 = again->getComponent<eng::MeshRenderer>();
     EXPECT_EQ(r2->sharedMaterial(), r->sharedMaterial());
-    EXPECT_EQ(again->getComponent<eng::ComponentData>(), nullptr);  // left out on request
+    EXPECT_EQ(again->getComponent<eng::QuadCollider>(), nullptr);  // left out on request
     EXPECT_EQ(r2->material()->name(), "mtEmpty (Instance)");
 }
 
