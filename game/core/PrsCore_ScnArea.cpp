@@ -4,8 +4,10 @@
 #include <string>
 
 #include "engine/platform/log.h"
+#include "engine/scene/euler.h"
 #include "engine/scene/scene_manager.h"
 #include "game/core/AppCore.h"
+#include "game/core/MbvCore_ScnArea.h"
 #include "game/core/PrsCore_ScnMain.h"
 #include "game/core/User.h"
 #include "game/districts/District.h"
@@ -13,6 +15,9 @@
 #include "game/persistence/PrsCore_PlayerPrefs.h"
 #include "game/rules/GameEnums.h"
 #include "game/services/PrsCore_Analytic.h"
+#include "game/ui/MbvCamera_ScnArea.h"
+#include "game/units/MbvUnit.h"
+#include "game/units/MbvVehicle.h"
 
 namespace ih {
 
@@ -32,6 +37,12 @@ void addInt(const char* key, int delta) {
 }
 
 }  // namespace
+
+void PrsCore_ScnArea::InitComp() {
+    User::theHooks.refreshPlayerHealth = [](int prmHealth) {
+        AppCore::thePC_ScnArea->RefreshPlayerHealth(prmHealth);
+    };
+}
 
 void PrsCore_ScnArea::ResetComp(int) {
     ccvFightResult = FightResult::NONE;
@@ -149,6 +160,50 @@ void PrsCore_ScnArea::Set_Pref_DestroyUnit(int prmUnitKindDetail) {
         default:
             break;
     }
+}
+
+void PrsCore_ScnArea::FocusToVehicle(eng::GameObject* goUnit) {
+    if (!goUnit) return;
+    if (AppCore::theUser) AppCore::theUser->FocusToVehicle(goUnit);
+    if (MbvCore_ScnArea* area = AppCore::crArea.get())
+        if (MbvCamera_ScnArea* cam = area->theCamera.get()) cam->FocusToVehicle(goUnit);
+    // The small and big minimaps, the player console and the player's unit panel are told
+    // here as they arrive.
+}
+
+void PrsCore_ScnArea::FocusToFree() {
+    if (AppCore::theUser) AppCore::theUser->FocusToFree();
+    if (MbvCore_ScnArea* area = AppCore::crArea.get())
+        if (MbvCamera_ScnArea* cam = area->theCamera.get()) cam->FocusToFree();
+}
+
+void PrsCore_ScnArea::SetUnitPos(MbvUnit* scrUnit, const glm::vec3& prmPos, float prmRotY) {
+    if (!scrUnit) return;
+    scrUnit->transform().setPositionAndRotation(prmPos, eng::quatFromEuler({0.0f, prmRotY, 0.0f}));
+}
+
+void PrsCore_ScnArea::CheckTempSetMyInitialPos(MbvUnit* scrUnit) {
+    if (!scrUnit || !AppCore::isDeveloperMode || !theDistrict) return;
+    const auto& t = theDistrict->tbvVal;
+    if (t.isBehav && t.isInitPos) SetUnitPos(scrUnit, t.vecMyPos, t.ccvRotY);
+}
+
+void PrsCore_ScnArea::RefreshPlayerStrenght(int prmStrength) {
+    User* user = AppCore::theUser;
+    if (!user) return;
+    user->ccvPlayerStrength = prmStrength;
+    if (MbvVehicle* v = user->scrVehicle.get()) {
+        v->ccvHealthMax = prmStrength;
+        // The player's unit panel is refreshed here once it exists.
+    }
+}
+
+void PrsCore_ScnArea::RefreshPlayerHealth(int prmHealth) {
+    User* user = AppCore::theUser;
+    MbvVehicle* v = user ? user->scrVehicle.get() : nullptr;
+    if (!v) return;
+    v->ccvHealth = prmHealth > v->ccvHealthMax ? v->ccvHealthMax : prmHealth;
+    // The player's unit panel is refreshed here once it exists.
 }
 
 }  // namespace ih
