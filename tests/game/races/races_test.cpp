@@ -32,7 +32,9 @@ class Races : public UnitsFixture {
         area->ccvSecond = s;
         ih::AppCore::ccvSecond = s;
     }
-    void setInt(const char* k, int v) { ih::AppCore::thePC_PlayerPrefs->Get_PreItemInt(k)->curValue = v; }
+    void setInt(const char* k, int v) {
+        ih::AppCore::thePC_PlayerPrefs->Get_PreItemInt(k)->curValue = v;
+    }
     void setStr(const char* k, const std::string& v) {
         ih::AppCore::thePC_PlayerPrefs->Get_PreItemStr(k)->curValue = v;
     }
@@ -138,7 +140,8 @@ TEST_F(Races, AFreshStartCreatesEveryUnitAndFocusesThePlayersCar) {
 TEST_F(Races, ArrivingInALaterDistrictKeepsTheSavedStrengthAndAmounts) {
     setStr("LAVPlayerAmmoStatus", ih::PrsCore_PlayerPrefs::Convert_PlayerAmmoStatus_To_Prefs({}));
     setStr("LAVPlayerStrength", ih::PrsCore_PlayerPrefs::Convert_PlayerStrength_To_Prefs(1500));
-    setStr("LAVMyPriceCur", ih::PrsCore_PlayerPrefs::Convert_Price_To_Pref(ih::Price().Fill_Area(7, 8, 9)));
+    setStr("LAVMyPriceCur",
+           ih::PrsCore_PlayerPrefs::Convert_Price_To_Pref(ih::Price().Fill_Area(7, 8, 9)));
     ASSERT_TRUE(ih::AppCore::thePC_PlayerPrefs->IsPlayerInfoSaved());
     open(smallDistrict(2), false);
     EXPECT_EQ(user->scrVehicle->ccvHealthMax, 1500);
