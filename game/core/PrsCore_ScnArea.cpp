@@ -13,11 +13,14 @@
 #include "game/districts/District.h"
 #include "game/districts/PrsCore_Districts.h"
 #include "game/persistence/PrsCore_PlayerPrefs.h"
+#include "game/races/PrsCore_Races.h"
+#include "game/races/Race.h"
 #include "game/rules/GameEnums.h"
 #include "game/services/PrsCore_Analytic.h"
 #include "game/ui/MbvCamera_ScnArea.h"
 #include "game/units/MbvUnit.h"
 #include "game/units/MbvVehicle.h"
+#include "game/units/PrsCore_Units.h"
 
 namespace ih {
 
@@ -98,8 +101,19 @@ void PrsCore_ScnArea::SaveArea_For_NotFinished() {
     setInt("LAVRevivePointIndex",
            AppCore::theUser ? AppCore::theUser->ccvDisPropRevivePointIndex : 0);
     setStr("LAVSecond", std::to_string(AppCore::getSecond()));
-    // The snapshot encodings (prices, ammunition, strength, matches, gift events, patrols,
-    // portals, units) are written here by their owners' encoders (persistence subsystem).
+    for (const auto& [raceId, race] : AppCore::thePC_Races->dictRaces) {
+        const bool mine = AppCore::theUser && AppCore::theUser->RaceId == raceId;
+        setStr(mine ? "LAVMyPricePro" : "LAVEnPricePro",
+               PrsCore_PlayerPrefs::Convert_Price_To_Pref(*race->theSouPro_Area));
+        setStr(mine ? "LAVMyPriceCur" : "LAVEnPriceCur",
+               PrsCore_PlayerPrefs::Convert_Price_To_Pref(*race->theSouCur_Area));
+    }
+    // The ammunition counts (player console), energy matches, gift events, patrols and
+    // portals are written here by their owners' encoders as they arrive.
+    setStr("LAVPlayerStrength", PrsCore_PlayerPrefs::Convert_PlayerStrength_To_Prefs(
+                                    AppCore::theUser ? AppCore::theUser->ccvPlayerStrength : 0));
+    setStr("LAVUnits",
+           PrsCore_PlayerPrefs::Convert_Units_To_Pref(AppCore::thePC_Units->Get_UnitRecords()));
     AppCore::thePC_PlayerPrefs->SaveAll();
     ++ccvSaveCount;
 }

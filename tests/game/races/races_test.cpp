@@ -6,6 +6,7 @@
 #include "engine/scene/euler.h"
 #include "engine/store/memory_store.h"
 #include "engine/store/prefs_store.h"
+#include "game/core/PrsCore_ScnArea.h"
 #include "game/districts/District.h"
 #include "game/districts/PrsCore_Districts.h"
 #include "game/persistence/PrsCore_PlayerPrefs.h"
@@ -176,6 +177,35 @@ TEST_F(Races, ResumingFromTheSaveRecreatesSavedUnitsWithTheirIds) {
     EXPECT_EQ(units().Get_Units().size(), 2u);
     // Units made later never reuse a restored id.
     EXPECT_EQ(gen(UnitKindDetail::DRONE_01)->ccvUnitId, 10);
+}
+
+TEST_F(Races, ASavedAreaComesBackWithItsUnitsAndAmounts) {
+    open(smallDistrict(2), false);
+    ih::MbvVehicle* car = user->scrVehicle.get();
+    car->ccvHealth = 333;
+    ih::PrsCore_ScnArea::SetUnitPos(car, {12, 0, -7}, 180);
+    race(1).theSouCur_Area->Area_So3 = 66;
+    const int carId = car->ccvUnitId;
+    const size_t enemyCount = static_cast<size_t>(race(1).ccvVehicleCount);
+    ih::AppCore::thePC_ScnArea->SaveArea_For_NotFinished();
+    std::vector<std::pair<std::string, std::string>> saved;
+    for (const char* k : {"LAVUnits", "LAVMyPriceCur", "LAVEnPriceCur", "LAVPlayerStrength"})
+        saved.emplace_back(k, ih::AppCore::thePC_PlayerPrefs->Get_PreItemStr(k)->curValue);
+    const int savedUnitId = ih::AppCore::thePC_PlayerPrefs->Get_PreItemInt("UnitId")->curValue;
+
+    SetUp();
+    for (const auto& [k, v] : saved) setStr(k.c_str(), v);
+    setInt("UnitId", savedUnitId);
+    setInt("DistrictSaved", 1);
+    open(smallDistrict(2), true);
+    ASSERT_TRUE(user->isFocused());
+    EXPECT_EQ(user->scrVehicle->ccvUnitId, carId);
+    EXPECT_EQ(user->scrVehicle->ccvHealth, 333);
+    EXPECT_NEAR(user->scrVehicle->transform().position().x, 12.0f, 1e-4f);
+    EXPECT_NEAR(yaw(user->scrVehicle.get()), 180.0f, 0.01f);
+    EXPECT_EQ(race(1).theSouCur_Area->Area_So3, 66);
+    EXPECT_EQ(static_cast<size_t>(race(1).ccvVehicleCount), enemyCount);
+    EXPECT_EQ(race(2).ccvVehicleCount, 1);  // only the player's own vehicle of its race
 }
 
 TEST_F(Races, WithoutAPlayerVehicleTheCameraIsFree) {
