@@ -29,7 +29,6 @@ class MbvBarrel;
 class MbvPropeller;
 class MbvWheel;
 struct UnitRecord;
-struct UnitMeshPartSpec;
 
 class PrsCore_Units : public ServiceBase {
   public:
@@ -141,8 +140,6 @@ class PrsCore_Units : public ServiceBase {
                                       const glm::vec3& prmWorldPos);
     eng::GameObject* MakeShadowSquare(eng::GameObject* goShadowBody, const std::string& prmImage,
                                       float prmRotationY);
-    eng::GameObject* PartOf(const UnitMeshPartSpec& prmPart, eng::GameObject* goOwnMesh,
-                            std::vector<std::pair<std::string, eng::GameObject*>>& prmLoaded);
 };
 
 }  // namespace ih
