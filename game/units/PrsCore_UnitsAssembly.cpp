@@ -27,7 +27,7 @@
 #include "game/units/MbvWheel.h"
 #include "game/units/PrsCore_Units.h"
 #include "game/units/UnitLook.h"
-#include "game/units/UnitModelSpec.h"
+#include "game/units/UnitModelEntry.h"
 
 namespace ih {
 
@@ -299,7 +299,7 @@ void PrsCore_Units::SplitUnit_By_LowPolyLevel(MbvUnit* scrUnit, int prmUnitKindD
                                               int prmRaceId) {
     if (!scrUnit) return;
     float bodyScale = 1.0f;
-    const UnitModelSpec* m = UnitModels::Get_UnitModelSpec(prmUnitKindDetail);
+    const UnitModelEntry* m = UnitModels::Get_UnitModelEntry(prmUnitKindDetail);
     eng::GameObject* goBody = scrUnit->goBody.get();
     if (m && goBody && carriesEntryComponent(scrUnit, prmUnitKindDetail)) {
         auto* vehicle = dynamic_cast<MbvVehicle*>(scrUnit);
@@ -317,7 +317,7 @@ void PrsCore_Units::SplitUnit_By_LowPolyLevel(MbvUnit* scrUnit, int prmUnitKindD
             vehicle->bhpMove.maxMove = m->maxMove;
             vehicle->bhpTurn.spdTurn = m->spdTurn;
         }
-        for (const UnitColliderSpec& c : m->colliders) scrUnit->AddCollider(c.center, c.size);
+        for (const UnitColliderEntry& c : m->colliders) scrUnit->AddCollider(c.center, c.size);
         if (eng::Rigidbody* rb = scrUnit->rbUnit.get()) {
             if (m->mass > 0.0f) rb->setMass(m->mass);
             if (m->isFrozenAll) rb->setConstraints(eng::kFreezeAll);
@@ -339,16 +339,16 @@ void PrsCore_Units::SplitUnit_By_LowPolyLevel(MbvUnit* scrUnit, int prmUnitKindD
         std::vector<std::pair<std::string, eng::GameObject*>> loaded;
         eng::GameObject* goMesh =
             LoadMesh(Lib_MeshPaths::Get_MeshPath_By_UnitKindDetail(prmUnitKindDetail, L));
-        auto meshOf = [&](const UnitMeshPartSpec& p) -> eng::GameObject* {
+        auto meshOf = [&](const UnitMeshPartEntry& p) -> eng::GameObject* {
             if (p.strResource.empty()) return goMesh;
             for (auto& [path, go] : loaded)
                 if (path == p.strResource) return go;
             loaded.emplace_back(p.strResource, LoadMesh(p.strResource));
             return loaded.back().second;
         };
-        for (const UnitTurretSpec& t : m->turrets) {
+        for (const UnitTurretEntry& t : m->turrets) {
             meshOf(t.mesh);
-            for (const UnitGunSpec& g : t.guns) meshOf(g.body);
+            for (const UnitGunEntry& g : t.guns) meshOf(g.body);
         }
 
         goBody->transform().setLocalPosition(m->bodyPos);
@@ -362,7 +362,7 @@ void PrsCore_Units::SplitUnit_By_LowPolyLevel(MbvUnit* scrUnit, int prmUnitKindD
 
         if (vehicle) {
             for (size_t ti = 0; ti < m->turrets.size(); ++ti) {
-                const UnitTurretSpec& t = m->turrets[ti];
+                const UnitTurretEntry& t = m->turrets[ti];
                 const int i = static_cast<int>(ti);
                 CreUnitBasics_Turret(vehicle, prmRaceId, t.pos, t.spdTurn, t.targetPrecision);
                 GetPoly_Turret(meshOf(t.mesh), vehicle, L, i, t.mesh.strPart, t.mesh.pos,
@@ -371,7 +371,7 @@ void PrsCore_Units::SplitUnit_By_LowPolyLevel(MbvUnit* scrUnit, int prmUnitKindD
                     Gen_Shadow_Turret(vehicle, i, t.shadow.pos,
                                       {t.shadow.width, 1.0f, t.shadow.depth}, t.shadow.rotY);
                 for (size_t gi = 0; gi < t.guns.size(); ++gi) {
-                    const UnitGunSpec& g = t.guns[gi];
+                    const UnitGunEntry& g = t.guns[gi];
                     const int j = static_cast<int>(gi);
                     CreUnitBasics_Gun(vehicle, i, prmRaceId, g.pos, g.posAmmo,
                                       eng::quatFromEuler(g.rotAmmo), g.int1_Def, g.int2,
@@ -387,7 +387,7 @@ void PrsCore_Units::SplitUnit_By_LowPolyLevel(MbvUnit* scrUnit, int prmUnitKindD
                 }
             }
             for (size_t pi = 0; pi < m->propellers.size(); ++pi) {
-                const UnitPropellerSpec& p = m->propellers[pi];
+                const UnitPropellerEntry& p = m->propellers[pi];
                 const int k = static_cast<int>(pi);
                 CreUnitBasics_Propeller(vehicle, prmRaceId, p.pos, p.turnAxis, p.spdTurn);
                 GetPoly_Propellers(meshOf(p.mesh), scrUnit, L, k, p.mesh.strPart, p.mesh.pos);
@@ -396,7 +396,7 @@ void PrsCore_Units::SplitUnit_By_LowPolyLevel(MbvUnit* scrUnit, int prmUnitKindD
                                          {p.shadow.width, 1.0f, p.shadow.depth}, p.shadow.rotY);
             }
             for (size_t wi = 0; wi < m->wheels.size(); ++wi) {
-                const UnitWheelSpec& w = m->wheels[wi];
+                const UnitWheelEntry& w = m->wheels[wi];
                 MbvWheel* ref = nullptr;
                 if (w.refIndex >= 0 &&
                     w.refIndex < static_cast<int>(vehicle->bhpWheel.lstWheels.size()))
@@ -415,20 +415,20 @@ void PrsCore_Units::SplitUnit_By_LowPolyLevel(MbvUnit* scrUnit, int prmUnitKindD
         }
 
         eng::GameObject* root = &scrUnit->gameObject();
-        for (const UnitMaterialSpec& s : m->materials) {
+        for (const UnitMaterialEntry& s : m->materials) {
             switch (s.kind) {
-                case UnitMaterialSpec::ALBEDO:
+                case UnitMaterialEntry::ALBEDO:
                     UnitLook::SetMainColor(root, s.strMaterialName,
                                            s.strHtmlColor.empty()
                                                ? s.color
                                                : Lib_Tools::GetColorFromHtml(s.strHtmlColor));
                     break;
-                case UnitMaterialSpec::SHADER:
+                case UnitMaterialEntry::SHADER:
                     UnitLook::SetShader(
                         root, s.strMaterialName,
                         s.strShader == "unlit" ? UnitLook::kShaderUnlit : UnitLook::kShaderSprite);
                     break;
-                case UnitMaterialSpec::ROADSIGN_CARSERVICE:
+                case UnitMaterialEntry::ROADSIGN_CARSERVICE:
                     UnitLook::SetRoadSignTexture(
                         root, s.strMaterialName,
                         Lib_ImagePaths::Get_ImagePath_By_CarService_Texture());

@@ -10,13 +10,13 @@
 
 namespace ih {
 
-struct UnitColliderSpec {
+struct UnitColliderEntry {
     glm::vec3 center{0.0f};
     glm::vec3 size{1.0f};
 };
 
 // One mesh part copied from a resource: strResource empty means the model's own mesh.
-struct UnitMeshPartSpec {
+struct UnitMeshPartEntry {
     std::string strResource;
     std::string strPart;  // empty: nothing is copied
     glm::vec3 pos{0.0f};
@@ -24,7 +24,7 @@ struct UnitMeshPartSpec {
     glm::vec3 scale{1.0f};
 };
 
-struct UnitShadowSpec {
+struct UnitShadowEntry {
     bool isUsing = false;
     glm::vec3 pos{0.0f};
     float width = 1.0f;
@@ -32,7 +32,7 @@ struct UnitShadowSpec {
     float rotY = 0.0f;
 };
 
-struct UnitGunSpec {
+struct UnitGunEntry {
     glm::vec3 pos{0.0f};
     glm::vec3 posAmmo{0.0f};
     glm::vec3 rotAmmo{0.0f};  // Euler angles in degrees
@@ -45,37 +45,37 @@ struct UnitGunSpec {
     float intPlaceMissile = 0.0f;
     bool hasBarrel = false;
     glm::vec3 barrelPos{0.0f};
-    UnitMeshPartSpec body;
-    UnitMeshPartSpec barrel;
+    UnitMeshPartEntry body;
+    UnitMeshPartEntry barrel;
 };
 
-struct UnitTurretSpec {
+struct UnitTurretEntry {
     glm::vec3 pos{0.0f};
     float spdTurn = 0.0f;
     float targetPrecision = 0.005f;
-    UnitMeshPartSpec mesh;
-    UnitShadowSpec shadow;
-    std::vector<UnitGunSpec> guns;
+    UnitMeshPartEntry mesh;
+    UnitShadowEntry shadow;
+    std::vector<UnitGunEntry> guns;
 };
 
-struct UnitPropellerSpec {
+struct UnitPropellerEntry {
     glm::vec3 pos{0.0f};
     int turnAxis = 0;
     float spdTurn = 700.0f;
-    UnitMeshPartSpec mesh;
-    UnitShadowSpec shadow;
+    UnitMeshPartEntry mesh;
+    UnitShadowEntry shadow;
 };
 
-struct UnitWheelSpec {
+struct UnitWheelEntry {
     glm::vec3 pos{0.0f};
     float radius = 0.24f;
     glm::vec3 center{0.0f};
     int sideType = 0;
     int refIndex = -1;  // index of the reference wheel in the model's wheel list
-    UnitMeshPartSpec mesh;
+    UnitMeshPartEntry mesh;
 };
 
-struct UnitMaterialSpec {
+struct UnitMaterialEntry {
     enum Kind { ALBEDO, SHADER, ROADSIGN_CARSERVICE };
     Kind kind = ALBEDO;
     std::string strMaterialName;
@@ -84,7 +84,7 @@ struct UnitMaterialSpec {
     std::string strShader;
 };
 
-struct UnitModelSpec {
+struct UnitModelEntry {
     int ccvUnitKindDetail = 0;
     // Vehicles: targeting distances, aim height, driving values, mass, frozen body.
     float ccvDistanceTarget = 15.0f;
@@ -99,26 +99,26 @@ struct UnitModelSpec {
     bool isDamageable = true;
     bool isEngineSound = false;
     bool isLowPolyCheck = false;
-    std::vector<UnitColliderSpec> colliders;
+    std::vector<UnitColliderEntry> colliders;
     glm::vec3 bodyPos{0.0f};
     float bodyScale = 1.0f;
     // The chest: the whole resource when isChestWhole, else the named part.
     bool isChestWhole = false;
-    UnitMeshPartSpec chest;
-    UnitShadowSpec unitShadow;
-    std::vector<UnitTurretSpec> turrets;
-    std::vector<UnitPropellerSpec> propellers;
-    std::vector<UnitWheelSpec> wheels;
+    UnitMeshPartEntry chest;
+    UnitShadowEntry unitShadow;
+    std::vector<UnitTurretEntry> turrets;
+    std::vector<UnitPropellerEntry> propellers;
+    std::vector<UnitWheelEntry> wheels;
     bool isEnergyCapsule = false;
-    std::vector<UnitMaterialSpec> materials;
+    std::vector<UnitMaterialEntry> materials;
 };
 
 class UnitModels {
   public:
     // The model's entry, or nullptr for models without one (they keep every default).
-    static const UnitModelSpec* Get_UnitModelSpec(int prmUnitKindDetail);
+    static const UnitModelEntry* Get_UnitModelEntry(int prmUnitKindDetail);
     // Every entry, in the order the assembly tries them.
-    static const std::vector<UnitModelSpec>& All();
+    static const std::vector<UnitModelEntry>& All();
 
     static constexpr const char* kCarTurret01 =
         "Meshes/Units/Units/Vehicles/Cars/Car_01/Turret01_a";
