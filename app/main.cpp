@@ -6,6 +6,7 @@
 
 #include "app/commands.h"
 #include "app/options.h"
+#include "engine/audio/audio_system.h"
 #include "engine/platform/log.h"
 #include "engine/platform/paths.h"
 #include "engine/platform/random.h"
@@ -16,6 +17,9 @@
 #include "game/rules/GameEnums.h"
 
 int main(int argc, char** argv) {
+    // The audio system is made before the scenes, so that it is still there when the last
+    // scene's sound sources close at exit (statics go in reverse order of construction).
+    eng::audio();
     std::string error;
     const auto parsed = app::parseOptions(argc, argv, error);
     if (!parsed) {
