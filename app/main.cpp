@@ -6,13 +6,20 @@
 
 #include "app/commands.h"
 #include "app/options.h"
+#include "engine/audio/audio_system.h"
 #include "engine/platform/log.h"
 #include "engine/platform/paths.h"
 #include "engine/platform/random.h"
 #include "engine/platform/settings.h"
 #include "game/core/AppCore.h"
+#include "game/core/PrsCore_ScnArea.h"
+#include "game/districts/PrsCore_Districts.h"
+#include "game/rules/GameEnums.h"
 
 int main(int argc, char** argv) {
+    // The audio system is made before the scenes, so that it is still there when the last
+    // scene's sound sources close at exit (statics go in reverse order of construction).
+    eng::audio();
     std::string error;
     const auto parsed = app::parseOptions(argc, argv, error);
     if (!parsed) {
@@ -42,6 +49,17 @@ int main(int argc, char** argv) {
 
     if (o.printSave) return app::runPrintSave(o);
     if (o.describeDistrict) return app::runDescribeDistrict(o);
+
+    if (o.district) {
+        // The main scene opens it fresh, whatever the save names.
+        ih::AppCore::Reset();
+        ih::AppCore::thePC_Districts->ResetComp(ih::SceneType::MAIN);
+        if (!ih::AppCore::thePC_Districts->Get_District(*o.district)) {
+            std::fprintf(stderr, "ironhive: no district with id %d\n", *o.district);
+            return 2;
+        }
+        ih::PrsCore_ScnArea::ccvOpenDistrictId_Once = *o.district;
+    }
     if (!o.screenshot.empty()) return app::runScreenshot(o);
     if (o.headless) return app::runHeadless(o);
     return app::runWindow(o);

@@ -31,6 +31,12 @@ void MbvCore_ScnMain::LoadNextScene() {
         districtId = 932;
         isLoad = false;
     }
+    // A district named on the command line opens fresh, once.
+    if (auto& once = PrsCore_ScnArea::ccvOpenDistrictId_Once; once) {
+        districtId = *once;
+        isLoad = false;
+        once.reset();
+    }
     std::shared_ptr<District> district = AppCore::thePC_Districts->Get_District(districtId);
     if (!district) {
         AppCore::cLog(true, "LoadNextScene: no district " + std::to_string(districtId));

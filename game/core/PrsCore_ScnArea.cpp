@@ -4,15 +4,23 @@
 #include <string>
 
 #include "engine/platform/log.h"
+#include "engine/scene/euler.h"
 #include "engine/scene/scene_manager.h"
 #include "game/core/AppCore.h"
+#include "game/core/MbvCore_ScnArea.h"
 #include "game/core/PrsCore_ScnMain.h"
 #include "game/core/User.h"
 #include "game/districts/District.h"
 #include "game/districts/PrsCore_Districts.h"
 #include "game/persistence/PrsCore_PlayerPrefs.h"
+#include "game/races/PrsCore_Races.h"
+#include "game/races/Race.h"
 #include "game/rules/GameEnums.h"
 #include "game/services/PrsCore_Analytic.h"
+#include "game/ui/MbvCamera_ScnArea.h"
+#include "game/units/MbvUnit.h"
+#include "game/units/MbvVehicle.h"
+#include "game/units/PrsCore_Units.h"
 
 namespace ih {
 
@@ -32,6 +40,12 @@ void addInt(const char* key, int delta) {
 }
 
 }  // namespace
+
+void PrsCore_ScnArea::InitComp() {
+    User::theHooks.refreshPlayerHealth = [](int prmHealth) {
+        AppCore::thePC_ScnArea->RefreshPlayerHealth(prmHealth);
+    };
+}
 
 void PrsCore_ScnArea::ResetComp(int) {
     ccvFightResult = FightResult::NONE;
@@ -87,8 +101,19 @@ void PrsCore_ScnArea::SaveArea_For_NotFinished() {
     setInt("LAVRevivePointIndex",
            AppCore::theUser ? AppCore::theUser->ccvDisPropRevivePointIndex : 0);
     setStr("LAVSecond", std::to_string(AppCore::getSecond()));
-    // The snapshot encodings (prices, ammunition, strength, matches, gift events, patrols,
-    // portals, units) are written here by their owners' encoders (persistence subsystem).
+    for (const auto& [raceId, race] : AppCore::thePC_Races->dictRaces) {
+        const bool mine = AppCore::theUser && AppCore::theUser->RaceId == raceId;
+        setStr(mine ? "LAVMyPricePro" : "LAVEnPricePro",
+               PrsCore_PlayerPrefs::Convert_Price_To_Pref(*race->theSouPro_Area));
+        setStr(mine ? "LAVMyPriceCur" : "LAVEnPriceCur",
+               PrsCore_PlayerPrefs::Convert_Price_To_Pref(*race->theSouCur_Area));
+    }
+    // The ammunition counts (player console), energy matches, gift events, patrols and
+    // portals are written here by their owners' encoders as they arrive.
+    setStr("LAVPlayerStrength", PrsCore_PlayerPrefs::Convert_PlayerStrength_To_Prefs(
+                                    AppCore::theUser ? AppCore::theUser->ccvPlayerStrength : 0));
+    setStr("LAVUnits",
+           PrsCore_PlayerPrefs::Convert_Units_To_Pref(AppCore::thePC_Units->Get_UnitRecords()));
     AppCore::thePC_PlayerPrefs->SaveAll();
     ++ccvSaveCount;
 }
@@ -149,6 +174,50 @@ void PrsCore_ScnArea::Set_Pref_DestroyUnit(int prmUnitKindDetail) {
         default:
             break;
     }
+}
+
+void PrsCore_ScnArea::FocusToVehicle(eng::GameObject* goUnit) {
+    if (!goUnit) return;
+    if (AppCore::theUser) AppCore::theUser->FocusToVehicle(goUnit);
+    if (MbvCore_ScnArea* area = AppCore::crArea.get())
+        if (MbvCamera_ScnArea* cam = area->theCamera.get()) cam->FocusToVehicle(goUnit);
+    // The small and big minimaps, the player console and the player's unit panel are told
+    // here as they arrive.
+}
+
+void PrsCore_ScnArea::FocusToFree() {
+    if (AppCore::theUser) AppCore::theUser->FocusToFree();
+    if (MbvCore_ScnArea* area = AppCore::crArea.get())
+        if (MbvCamera_ScnArea* cam = area->theCamera.get()) cam->FocusToFree();
+}
+
+void PrsCore_ScnArea::SetUnitPos(MbvUnit* scrUnit, const glm::vec3& prmPos, float prmRotY) {
+    if (!scrUnit) return;
+    scrUnit->transform().setPositionAndRotation(prmPos, eng::quatFromEuler({0.0f, prmRotY, 0.0f}));
+}
+
+void PrsCore_ScnArea::CheckTempSetMyInitialPos(MbvUnit* scrUnit) {
+    if (!scrUnit || !AppCore::isDeveloperMode || !theDistrict) return;
+    const auto& t = theDistrict->tbvVal;
+    if (t.isBehav && t.isInitPos) SetUnitPos(scrUnit, t.vecMyPos, t.ccvRotY);
+}
+
+void PrsCore_ScnArea::RefreshPlayerStrenght(int prmStrength) {
+    User* user = AppCore::theUser;
+    if (!user) return;
+    user->ccvPlayerStrength = prmStrength;
+    if (MbvVehicle* v = user->scrVehicle.get()) {
+        v->ccvHealthMax = prmStrength;
+        // The player's unit panel is refreshed here once it exists.
+    }
+}
+
+void PrsCore_ScnArea::RefreshPlayerHealth(int prmHealth) {
+    User* user = AppCore::theUser;
+    MbvVehicle* v = user ? user->scrVehicle.get() : nullptr;
+    if (!v) return;
+    v->ccvHealth = prmHealth > v->ccvHealthMax ? v->ccvHealthMax : prmHealth;
+    // The player's unit panel is refreshed here once it exists.
 }
 
 }  // namespace ih

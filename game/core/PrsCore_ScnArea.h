@@ -3,18 +3,24 @@
 // restarting.
 
 #include <cstdint>
+#include <glm/vec3.hpp>
 #include <memory>
+#include <optional>
 
+#include "engine/scene/game_object.h"
 #include "game/core/ServiceBase.h"
 
 namespace ih {
 
 class District;
+class MbvUnit;
 
 class PrsCore_ScnArea : public ServiceBase {
   public:
     PrsCore_ScnArea() : ServiceBase("PrsCore_ScnArea") {}
 
+    // Installs the player record's health hook.
+    void InitComp() override;
     void ResetComp(int ccvSceneType) override;
     void timerCheck_OneSec() override;
 
@@ -28,6 +34,24 @@ class PrsCore_ScnArea : public ServiceBase {
     int64_t GetLastSecond() const;
     void Set_Pref_AreaStart();
     void Set_Pref_DestroyUnit(int prmUnitKindDetail);
+
+    // The player drives that unit: the player record, then the camera (the minimaps, the
+    // console and the unit panel follow it as they arrive).
+    void FocusToVehicle(eng::GameObject* goUnit);
+    // The player has no vehicle: the player record, then the free camera.
+    void FocusToFree();
+    // The unit at the world position, turned prmRotY degrees about the vertical (no tilt).
+    static void SetUnitPos(MbvUnit* scrUnit, const glm::vec3& prmPos, float prmRotY);
+    // Developer mode only: the district's test record may move the player's new vehicle.
+    void CheckTempSetMyInitialPos(MbvUnit* scrUnit);
+    // The player's strength; the vehicle's maximum health follows it.
+    void RefreshPlayerStrenght(int prmStrength);
+    // The vehicle's health, cut down to its maximum; nothing without a vehicle.
+    void RefreshPlayerHealth(int prmHealth);
+
+    // A district to open fresh at the next main-scene start, whatever the store says (the
+    // command line's --district). Used once, then cleared.
+    static inline std::optional<int> ccvOpenDistrictId_Once;
 
     std::shared_ptr<District> theDistrict;
     bool ccvIsRestartingGame = false;

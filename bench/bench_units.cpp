@@ -1,0 +1,92 @@
+// District 1 headless with all its units for 120 game seconds: the player's car driving under
+// a held W, every computer vehicle sent across the district, at 60 frames a second. Prints the
+// game seconds per wall second and the peak memory of the process.
+
+#include <sys/resource.h>
+
+#include <chrono>
+#include <cstdio>
+#include <memory>
+
+#include "engine/input/input.h"
+#include "engine/input/input_script_driver.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/physics_world.h"
+#include "engine/platform/random.h"
+#include "engine/scene/scene.h"
+#include "engine/scene/scene_manager.h"
+#include "engine/store/memory_store.h"
+#include "engine/store/prefs_store.h"
+#include "engine/time/frame_driver.h"
+#include "engine/ui/ui_system.h"
+#include "game/core/AppCore.h"
+#include "game/core/GameScenes.h"
+#include "game/core/MbvCore_ScnArea.h"
+#include "game/core/PrsCore_ScnArea.h"
+#include "game/units/MbvVehicle.h"
+#include "game/units/PrsCore_Units.h"
+
+int main() {
+    constexpr int kGameSeconds = 120;
+    constexpr float kFrame = 1.0f / 60.0f;
+    eng::setPrefsStore(std::make_unique<eng::MemoryStore>());
+    eng::random().setSeed(7);
+
+    std::string error;
+    auto parsed = eng::parseInputScript("0 down W\n1000 up W", error);
+    if (!parsed) {
+        std::fprintf(stderr, "bench_units: %s\n", error.c_str());
+        return 1;
+    }
+    eng::InputScriptDriver script(std::move(*parsed), "scnArea");
+    eng::FrameDriver frames;
+    frames.hooks().pollInput = [&] {
+        eng::input().beginFrame();
+        script.poll(eng::input());
+        eng::ui().processPointers(eng::sceneManager().current(), eng::input());
+    };
+    eng::installPhysics(frames);
+    frames.hooks().layoutUi = [] { eng::ui().update(eng::sceneManager().current()); };
+
+    ih::PrsCore_ScnArea::ccvOpenDistrictId_Once = 1;
+    ih::StartGame();
+    while (!ih::AppCore::crArea) frames.runFrame(kFrame);
+    frames.runFrame(kFrame);  // the area's start-up creates the units
+
+    eng::GameObject* g = eng::currentScene().createObject("goGround");
+    g->transform().setPosition({0, -0.5f, 0});
+    g->transform().setLocalScale({3000, 1, 3000});
+    g->addComponent<eng::BoxCollider>();
+    g->setTag("Ground");
+    const std::vector<ih::MbvUnit*> all = ih::AppCore::thePC_Units->Get_Units();
+    int vehicles = 0;
+    for (ih::MbvUnit* u : all)
+        if (auto* v = dynamic_cast<ih::MbvVehicle*>(u); v && !v->bhpFocus.isFocused) {
+            const glm::vec3 p = v->transform().position();
+            v->Target_To_Pos({-p.x, 0.0f, -p.z});
+            ++vehicles;
+        }
+
+    ih::MbvCore_ScnArea* area = ih::AppCore::crArea.get();
+    const int64_t first = area->ccvSceneSecond;
+    long frameCount = 0;
+    const auto t0 = std::chrono::steady_clock::now();
+    while (area->ccvSceneSecond - first < kGameSeconds) {
+        frames.runFrame(kFrame);
+        ++frameCount;
+    }
+    const double wall =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+    rusage ru{};
+    getrusage(RUSAGE_SELF, &ru);
+    std::printf("district 1: %zu units (%d computer vehicles), %d game seconds, %ld frames\n",
+                all.size(), vehicles, kGameSeconds, frameCount);
+    std::printf("wall %.3f s: %.1f game seconds per wall second, %.0f frames per second\n", wall,
+                kGameSeconds / wall, frameCount / wall);
+    std::printf("peak memory (max RSS): %.1f MB\n", ru.ru_maxrss / 1024.0);
+    std::fflush(stdout);
+    // The scene goes before the process's audio and physics do.
+    eng::sceneManager().reset();
+    ih::AppCore::Reset();
+    return 0;
+}

@@ -1,0 +1,1 @@
+set(IH_FILES Race.cpp PrsCore_Races.cpp PrsCore_Ai.cpp)

@@ -1,0 +1,289 @@
+#include "game/units/MbvVehicle.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/physics/wheel_collider.h"
+#include "engine/time/time.h"
+#include "game/core/AppCore.h"
+#include "game/core/MbvCore_ScnArea.h"
+#include "game/rules/Lib_Tools.h"
+#include "game/ui/HelmVals.h"
+#include "game/ui/MbvCamera_ScnArea.h"
+#include "game/units/MbvGun.h"
+#include "game/units/MbvTurret.h"
+#include "game/units/MbvWheel.h"
+
+namespace ih {
+
+namespace {
+
+// Probes 0.1 to each side (and ahead and behind) tell where the target lies.
+constexpr float kProbe = 0.1f;
+// Brake torque per unit of spdMove.
+constexpr float kBrakePerSpd = 450.0f;
+// Rolling against the helm faster than this (rpm) brakes first.
+constexpr float kAgainstRpm = 30.0f;
+
+const HelmVals& currentHelm() {
+    static const HelmVals released;
+    if (MbvCore_ScnArea* area = AppCore::crArea.get())
+        if (MbvCamera_ScnArea* cam = area->theCamera.get()) return cam->theHelmVals;
+    return released;
+}
+
+float signOf(float v) {
+    return v < 0.0f ? -1.0f : 1.0f;
+}
+
+}  // namespace
+
+void MbvVehicle::start() {
+    bhpTurn.canTurn = Lib_Tools::is_Vehicle_CanTurn(ccvUnitKind);
+    bhpMove.canMove = Lib_Tools::is_Vehicle_CanMove(ccvUnitKind);
+    MbvUnit::start();
+}
+
+void MbvVehicle::update() {
+    if (torg.UpdateTick()) {
+        // The one-second work of targeting (dropping a far target, each turret's own check)
+        // runs here once the targeting rules are in.
+    }
+}
+
+void MbvVehicle::fixedUpdate() {
+    if (AppCore::ccvSceneType == SceneType::AREA) {
+        bhpMove.isMoving = false;
+        bhpTurn.isTurning = false;
+        if (bhpTurn.canTurn) {
+            if (bhpFocus.isFocused)
+                Update_Focused(currentHelm());
+            else
+                Update_Computer(eng::time().fixedDeltaTime());
+        }
+        // The nearest-enemy check of targeting runs here for computer vehicles.
+    }
+    Behavior_Check_Shadow();
+}
+
+void MbvVehicle::Set_Focused(bool prmIsFocused) {
+    bhpFocus.isFocused = prmIsFocused;
+    for (auto& t : lstTurrets)
+        if (MbvTurret* turret = t.get()) turret->Set_Focused(prmIsFocused);
+}
+
+void MbvVehicle::Player_FireDown(int prmAmmoKindId) {
+    for (auto& t : lstTurrets)
+        if (MbvTurret* turret = t.get()) turret->Player_FireDown(prmAmmoKindId);
+}
+
+MbvGun* MbvVehicle::GetGun_By_AmmoKind(int prmAmmoKindId, int prmGunIndex) const {
+    if (prmGunIndex < 0) return nullptr;
+    for (const auto& t : lstTurrets) {
+        MbvTurret* turret = t.get();
+        if (!turret || prmGunIndex >= static_cast<int>(turret->lstGuns.size())) continue;
+        MbvGun* gun = turret->lstGuns[static_cast<size_t>(prmGunIndex)].get();
+        if (gun && gun->ccvAmmoKindId == prmAmmoKindId) return gun;
+    }
+    return nullptr;
+}
+
+void MbvVehicle::Prs_Destroy() {
+    bhpTarget.goTarget.reset();
+    for (auto& t : lstTurrets)
+        if (MbvTurret* turret = t.get()) turret->Prs_Destroy();
+}
+
+float MbvVehicle::Get_HelmRatio(float prmEmpty, float prmCur) {
+    const float c = std::fabs(prmCur);
+    if (c > prmEmpty) return (c - prmEmpty) / (100.0f - prmEmpty);
+    return 0.0f;
+}
+
+float MbvVehicle::getEnginePitch(float prmRpm, float prmMaxMove) {
+    const float rpm = std::fabs(prmRpm) > 90.0f ? 90.0f : prmRpm;
+    return rpm / prmMaxMove;
+}
+
+void MbvVehicle::Target_To_Pos(const glm::vec3& prmPos) {
+    bhpTarget.ccvTargetType = TargetType::POS;
+    bhpTarget.vec3TargetPos = prmPos;
+    bhpTarget.goTarget.reset();
+    bhpTarget.scrUnit_Target.reset();
+    bhpTarget.isOnTargeted = false;
+}
+
+void MbvVehicle::Target_To_Object(eng::GameObject* goTarget) {
+    if (!goTarget) return;
+    bhpTarget.ccvTargetType = TargetType::OBJECT;
+    bhpTarget.goTarget = goTarget;
+    bhpTarget.scrUnit_Target = goTarget->getComponent<MbvUnit>();
+    bhpTarget.vec3TargetPos = goTarget->transform().position();
+    bhpTarget.isOnTargeted = false;
+}
+
+void MbvVehicle::Update_Focused(const HelmVals& prmHelm) {
+    if (prmHelm.isDragging_Helm) {
+        bhpMove.helmSign = signOf(prmHelm.ccvDifY);
+        bhpMove.helmRatio = Get_HelmRatio(bhpMove.helmEmpty, prmHelm.ccvDifY);
+        bhpTurn.helmSign = signOf(prmHelm.ccvDifX);
+        bhpTurn.helmRatio = Get_HelmRatio(bhpTurn.helmEmpty, prmHelm.ccvDifX);
+    } else {
+        bhpMove.helmSign = 0.0f;
+        bhpMove.helmRatio = 0.0f;
+    }
+
+    MbvWheel* fl = bhpWheel.flWheel.get();
+    MbvWheel* fr = bhpWheel.frWheel.get();
+    MbvWheel* rl = bhpWheel.rlWheel.get();
+    MbvWheel* rr = bhpWheel.rrWheel.get();
+    if (!fl || !fr || !rl || !rr || !fl->colMain || !fr->colMain || !rl->colMain || !rr->colMain)
+        return;
+    eng::WheelCollider& cfl = *fl->colMain;
+    eng::WheelCollider& cfr = *fr->colMain;
+    eng::WheelCollider& crl = *rl->colMain;
+    eng::WheelCollider& crr = *rr->colMain;
+
+    const float rpm = crl.rpm();
+    if (bhpMove.helmRatio != 0.0f && std::fabs(rpm) < bhpMove.maxMove) {
+        const float torque = bhpMove.spdMove * bhpMove.helmSign * bhpMove.helmRatio;
+        crl.motorTorque = torque;
+        crr.motorTorque = torque;
+        bhpMove.isBreak = false;
+    } else {
+        bhpMove.isBreak = true;
+    }
+    if (bhpMove.helmSign < 0.0f && rpm > kAgainstRpm)
+        bhpMove.isBreak = true;
+    else if (bhpMove.helmSign > 0.0f && rpm < -kAgainstRpm)
+        bhpMove.isBreak = true;
+    const float brake = bhpMove.isBreak ? bhpMove.spdMove * kBrakePerSpd : 0.0f;
+    crl.brakeTorque = brake;
+    crr.brakeTorque = brake;
+
+    strLog_Rpm = std::to_string(std::lround(cfl.rpm()));
+    strLog_Break = bhpMove.isBreak ? "True" : "False";
+    strLog_Torque = std::to_string(std::lround(crl.motorTorque));
+    theSoundStatus.SetEnginePitch(getEnginePitch(cfl.rpm(), bhpMove.maxMove));
+
+    const float steer = bhpTurn.spdTurn * bhpTurn.helmSign * bhpTurn.helmRatio;
+    cfl.steerAngle = steer;
+    cfr.steerAngle = steer;
+}
+
+void MbvVehicle::Update_Computer(float prmDt) {
+    if (bhpTarget.ccvTargetType != TargetType::NONE) {
+        MbvUnit* targetUnit = bhpTarget.scrUnit_Target.get();
+        if (targetUnit) {
+            bhpTarget.vec3TargetPos_Cur = targetUnit->transform().position() +
+                                          glm::vec3(0.0f, targetUnit->ccvTargetYUp, 0.0f);
+        } else {
+            bhpTarget.vec3TargetPos_Cur = bhpTarget.vec3TargetPos;
+        }
+        Turn_To_Target(prmDt);
+        if (bhpMove.canMove) {
+            bhpTarget.ccvDistToTarget =
+                Lib_Tools::get_Distance(transform().position(), bhpTarget.vec3TargetPos_Cur);
+            if (bhpTarget.ccvDistToTarget > bhpTarget.ccvDistanceFire ||
+                bhpTarget.ccvTargetType == TargetType::POS)
+                bhpMove.isMoving = true;
+        }
+    }
+    Move_Computer(prmDt);
+    if (ccvUnitKind == UnitKind::DRONE) Sideaway_Drone(prmDt);
+    // The nearest-enemy check of targeting runs here as well.
+}
+
+void MbvVehicle::Turn_To_Target(float prmDt) {
+    glm::vec3 target;
+    if (bhpTarget.ccvTargetType == TargetType::OBJECT) {
+        eng::GameObject* go = bhpTarget.goTarget.get();
+        if (!go) return;
+        target = go->transform().position();
+    } else {
+        target = bhpTarget.vec3TargetPos;
+    }
+    const glm::vec3 self = transform().position();
+    target.y = self.y;
+
+    eng::GameObject* root = &gameObject();
+    bhpTurn.ccvTurnSign = -1.0f;
+    const float dl = Lib_Tools::get_Distance(
+        Lib_Tools::Get_Corner_Pos(root, glm::vec3(0.0f), "left", kProbe), target);
+    const float dr = Lib_Tools::get_Distance(
+        Lib_Tools::Get_Corner_Pos(root, glm::vec3(0.0f), "right", kProbe), target);
+    if (dl > dr) bhpTurn.ccvTurnSign = 1.0f;
+    const float d = std::fabs(dl - dr);
+    if (d < 0.1f)
+        bhpTurn.ccvTurnRatio = 0.2f;
+    else if (d < 0.5f)
+        bhpTurn.ccvTurnRatio = 0.5f;
+    else if (d < 2.0f)
+        bhpTurn.ccvTurnRatio = 0.8f;
+    else
+        bhpTurn.ccvTurnRatio = 1.0f;
+    bhpTurn.isTurning = true;
+    if (d < 0.0003f) {
+        const float da = Lib_Tools::get_Distance(
+            Lib_Tools::Get_Corner_Pos(root, glm::vec3(0.0f), "forward", kProbe), target);
+        const float db = Lib_Tools::get_Distance(
+            Lib_Tools::Get_Corner_Pos(root, glm::vec3(0.0f), "back", kProbe), target);
+        if (da < db)
+            bhpTurn.isTurning = false;
+        else
+            bhpTarget.isOnTargeted = false;
+    }
+    if (bhpTurn.isTurning)
+        transform().rotate(
+            {0.0f, prmDt * bhpTurn.ccvTurnSign * bhpTurn.spdTurn * bhpTurn.ccvTurnRatio, 0.0f},
+            eng::Space::Self);
+}
+
+void MbvVehicle::Move_Computer(float prmDt) {
+    BhpMove& m = bhpMove;
+    if (m.isMoving) {
+        if (m.ccvMoveRatioHor < 1.0f) m.ccvMoveRatioHor += m.accMove * prmDt;
+    } else {
+        if (m.ccvMoveRatioHor > 0.0f) m.ccvMoveRatioHor -= m.accMove * prmDt;
+        if (m.ccvMoveRatioHor < 0.0f) m.ccvMoveRatioHor += m.accMove * prmDt;
+    }
+    if (m.ccvMoveRatioHor != 0.0f)
+        if (eng::Rigidbody* rb = rbUnit.get())
+            rb->setVelocity(transform().forward() *
+                            (prmDt * m.spdMove * 70.0f * m.ccvMoveRatioHor));
+}
+
+void MbvVehicle::Sideaway_Drone(float prmDt) {
+    BhpSideaway& s = bhpSideaway;
+    s.isSideaway = false;
+    if (s.ccvSideawayAngleMax > s.ccvSideawayAngleMaxLimit)
+        s.ccvSideawayAngleMax = s.ccvSideawayAngleMaxLimit;
+    if (bhpTurn.isTurning) {
+        if (bhpTurn.ccvTurnSign < 0.0f && s.ccvSideawayAngle <= s.ccvSideawayAngleMax) {
+            s.ccvSideawayAngle += s.ccvSideawayStep * prmDt;
+            s.isSideaway = true;
+        } else if (bhpTurn.ccvTurnSign > 0.0f && s.ccvSideawayAngle >= -s.ccvSideawayAngleMax) {
+            s.ccvSideawayAngle -= s.ccvSideawayStep * prmDt;
+            s.isSideaway = true;
+        }
+    } else {
+        s.ccvSideawayStep = 40.0f;
+        const float step = s.ccvSideawayStep * prmDt;
+        if (s.ccvSideawayAngle > 0.0f) {
+            s.ccvSideawayAngle = std::max(0.0f, s.ccvSideawayAngle - step);
+            s.isSideaway = true;
+        } else if (s.ccvSideawayAngle < 0.0f) {
+            s.ccvSideawayAngle = std::min(0.0f, s.ccvSideawayAngle + step);
+            s.isSideaway = true;
+        }
+        if (std::fabs(s.ccvSideawayAngle) < 1.0f) {
+            s.ccvSideawayAngle = 0.0f;
+            s.isSideaway = true;
+        }
+    }
+    if (s.isSideaway)
+        if (eng::GameObject* body = goBody.get())
+            body->transform().setLocalEulerAngles({0.0f, 0.0f, s.ccvSideawayAngle});
+}
+
+}  // namespace ih

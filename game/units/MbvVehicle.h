@@ -1,0 +1,66 @@
+#pragma once
+// The unit component of every vehicle. Focused, the player drives it like a car through its
+// four wheel colliders from the helm; otherwise the computer turns its body toward the target,
+// sets its velocity along its forward axis with a smooth ramp and, for drones, banks the body
+// into the turn.
+
+#include <glm/vec3.hpp>
+#include <string>
+#include <vector>
+
+#include "game/units/BhpFocus.h"
+#include "game/units/BhpMove.h"
+#include "game/units/BhpSideaway.h"
+#include "game/units/BhpTarget.h"
+#include "game/units/BhpTurn.h"
+#include "game/units/BhpWheel.h"
+#include "game/units/MbvUnit.h"
+
+namespace ih {
+
+class MbvTurret;
+class MbvGun;
+class HelmVals;
+
+class MbvVehicle : public MbvUnit {
+  public:
+    void start() override;
+    void update() override;
+    void fixedUpdate() override;
+
+    void Set_Focused(bool prmIsFocused);
+    void Player_FireDown(int prmAmmoKindId);
+    // The gun at prmGunIndex of the first turret whose gun there fires that ammunition.
+    MbvGun* GetGun_By_AmmoKind(int prmAmmoKindId, int prmGunIndex) const;
+    // Lets the target go and runs each turret's clean-up.
+    void Prs_Destroy();
+
+    // The deflection beyond the dead zone as a share of the rest: 0..1 for |prmCur| <= 100.
+    static float Get_HelmRatio(float prmEmpty, float prmCur);
+    // The rpm (replaced by 90 beyond ±90) over the speed limit.
+    static float getEnginePitch(float prmRpm, float prmMaxMove);
+
+    // Orders for computer driving (the targeting rules give them).
+    void Target_To_Pos(const glm::vec3& prmPos);
+    void Target_To_Object(eng::GameObject* goTarget);
+
+    // One physics step of each kind of driving, with the step time.
+    void Update_Focused(const HelmVals& prmHelm);
+    void Update_Computer(float prmDt);
+    void Turn_To_Target(float prmDt);
+    void Move_Computer(float prmDt);
+    void Sideaway_Drone(float prmDt);
+
+    BhpMove bhpMove;
+    BhpTurn bhpTurn;
+    BhpSideaway bhpSideaway;
+    BhpTarget bhpTarget;
+    BhpFocus bhpFocus;
+    BhpWheel bhpWheel;
+    std::vector<eng::Weak<MbvTurret>> lstTurrets;
+
+    // The car log panel's three values: front-left rpm, brakes, rear-left motor torque.
+    std::string strLog_Rpm, strLog_Break, strLog_Torque;
+};
+
+}  // namespace ih
