@@ -1,8 +1,8 @@
 #pragma once
 // The material steps of unit assembly: main colours, shaders, the car-service sign, the race
 // emblem, and the flat shadow squares. Each step maps to one operation of the texture rules
-// (Lib_Texture), named at each function; until the renderer's materials are in, a step only
-// reaches the observer below, which tests use to check the steps of each model.
+// (Lib_Texture), named at each function; every step is also reported to the observer below,
+// which tests use to check the steps of each model.
 
 #include <functional>
 #include <glm/vec2.hpp>
@@ -44,8 +44,8 @@ class UnitLook {
 
     static inline std::function<void(const UnitLookStep&)> onStep;
 
-    static constexpr const char* kShaderSprite = "Sprites/Default";
-    static constexpr const char* kShaderUnlit = "Unlit/Texture";
+    static constexpr const char* kShaderSprite = "sprite";
+    static constexpr const char* kShaderUnlit = "unlit";
 };
 
 }  // namespace ih
