@@ -1,1 +1,1 @@
-set(IH_FILES PrsCore_Analytic.cpp)
+set(IH_FILES PrsCore_Analytic.cpp PrsCore_Sounds.cpp MbvSound.cpp)

@@ -17,6 +17,7 @@
 #include "game/rules/Lib_ImagePaths.h"
 #include "game/rules/Lib_MeshPaths.h"
 #include "game/rules/Lib_Tools.h"
+#include "game/services/PrsCore_Sounds.h"
 #include "game/units/MbvBarrel.h"
 #include "game/units/MbvBuilding.h"
 #include "game/units/MbvGiftUnit.h"
@@ -325,14 +326,9 @@ void PrsCore_Units::SplitUnit_By_LowPolyLevel(MbvUnit* scrUnit, int prmUnitKindD
         if (m->isEngineSound) {
             SoundStatus& s = scrUnit->theSoundStatus;
             s.ccvSoundType = SoundType::ENGINE_ENGINE_03;
-            // The clip of the sound type is given to the source by the sounds service
-            // (PlayContinuously); the loop starts silent at the status's volume and pitch.
-            if (eng::AudioSource* src = s.asEngine.get()) {
-                src->setLoop(true);
-                src->setVolume(s.volume);
-                src->setPitch(s.pitchCur);
-                src->play();
-            }
+            // The loop starts silent, at the status's volume and pitch.
+            AppCore::thePC_Sounds->PlayContinuously(s.asEngine.get(), s.ccvSoundType, s.volume,
+                                                    s.pitchCur);
         }
 
         // The resources: the model's own, then each other one its parts name, once each.

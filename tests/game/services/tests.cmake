@@ -1,0 +1,4 @@
+ih_test(test_game_services SOURCES ${IH_TEST_DIR}/sounds_test.cpp LIBS game)
+if(TARGET assets)
+    add_dependencies(test_game_services assets)
+endif()
