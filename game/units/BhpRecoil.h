@@ -1,4 +1,6 @@
 #pragma once
+// A gun's barrel: its rest position, and the kick back it shows for invRecoil seconds after a
+// shot.
 
 #include <glm/vec3.hpp>
 
@@ -9,11 +11,13 @@ namespace ih {
 
 class MbvBarrel;
 
-// A gun's barrel and its rest position, from which it recoils.
 struct BhpRecoil {
     eng::Weak<eng::GameObject> goBarrel;
     eng::Weak<MbvBarrel> scrBarrel;
-    glm::vec3 vecPosOrj{0.0f};
+    glm::vec3 vecPosOrj{0.0f};  // rest position, local
+    int ccvRecoilStatus = 0;    // 0 at rest, 1 kicked back
+    float dtRecoil = 0.0f;      // time since the kick
+    float invRecoil = 0.1f;     // seconds the barrel stays back
 };
 
 }  // namespace ih

@@ -46,8 +46,9 @@ void MbvVehicle::start() {
 
 void MbvVehicle::update() {
     if (torg.UpdateTick()) {
-        // The one-second work of targeting (dropping a far target, each turret's own check)
-        // runs here once the targeting rules are in.
+        if (!bhpFocus.isFocused) Behavior_NotFocused_Disable_FarTargets();
+        for (auto& t : lstTurrets)
+            if (MbvTurret* turret = t.get()) turret->TickOneSec();
     }
 }
 
@@ -61,7 +62,7 @@ void MbvVehicle::fixedUpdate() {
             else
                 Update_Computer(eng::time().fixedDeltaTime());
         }
-        // The nearest-enemy check of targeting runs here for computer vehicles.
+        if (!bhpFocus.isFocused) Behavior_NotFocused_Target_To_NearestEnemy();
     }
     Behavior_Check_Shadow();
 }
@@ -103,23 +104,6 @@ float MbvVehicle::Get_HelmRatio(float prmEmpty, float prmCur) {
 float MbvVehicle::getEnginePitch(float prmRpm, float prmMaxMove) {
     const float rpm = std::fabs(prmRpm) > 90.0f ? 90.0f : prmRpm;
     return rpm / prmMaxMove;
-}
-
-void MbvVehicle::Target_To_Pos(const glm::vec3& prmPos) {
-    bhpTarget.ccvTargetType = TargetType::POS;
-    bhpTarget.vec3TargetPos = prmPos;
-    bhpTarget.goTarget.reset();
-    bhpTarget.scrUnit_Target.reset();
-    bhpTarget.isOnTargeted = false;
-}
-
-void MbvVehicle::Target_To_Object(eng::GameObject* goTarget) {
-    if (!goTarget) return;
-    bhpTarget.ccvTargetType = TargetType::OBJECT;
-    bhpTarget.goTarget = goTarget;
-    bhpTarget.scrUnit_Target = goTarget->getComponent<MbvUnit>();
-    bhpTarget.vec3TargetPos = goTarget->transform().position();
-    bhpTarget.isOnTargeted = false;
 }
 
 void MbvVehicle::Update_Focused(const HelmVals& prmHelm) {
@@ -191,7 +175,7 @@ void MbvVehicle::Update_Computer(float prmDt) {
     }
     Move_Computer(prmDt);
     if (ccvUnitKind == UnitKind::DRONE) Sideaway_Drone(prmDt);
-    // The nearest-enemy check of targeting runs here as well.
+    Behavior_NotFocused_Target_To_NearestEnemy();
 }
 
 void MbvVehicle::Turn_To_Target(float prmDt) {

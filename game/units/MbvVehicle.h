@@ -2,7 +2,8 @@
 // The unit component of every vehicle. Focused, the player drives it like a car through its
 // four wheel colliders from the helm; otherwise the computer turns its body toward the target,
 // sets its velocity along its forward axis with a smooth ramp and, for drones, banks the body
-// into the turn.
+// into the turn. Targeting: a vehicle has at most one target, a position to drive to or a
+// unit to attack; its turrets aim at an object target on their own.
 
 #include <glm/vec3.hpp>
 #include <string>
@@ -40,9 +41,22 @@ class MbvVehicle : public MbvUnit {
     // The rpm (replaced by 90 beyond ±90) over the speed limit.
     static float getEnginePitch(float prmRpm, float prmMaxMove);
 
-    // Orders for computer driving (the targeting rules give them).
-    void Target_To_Pos(const glm::vec3& prmPos);
-    void Target_To_Object(eng::GameObject* goTarget);
+    // ---- Targeting ----
+    // Attack the unit whose root is goTarget (none: nothing changes); the vehicle's name is
+    // added to the target's lstTargetedNames. The source kind names who gave the order.
+    void Target_To_Object(eng::GameObject* goTarget,
+                          int prmTargetSourceKind = TargetSourceKind::NONE);
+    // Drive to prmPos. The turrets keep aiming at an object they already had.
+    void Target_To_Pos(const glm::vec3& prmPos, int prmTargetSourceKind = TargetSourceKind::NONE,
+                       int prmCommandBehaviourType = CommandBehaviourType::OFFENSIVE);
+    void Disable_Target();
+    // The target is a position strictly closer than 4 to the root.
+    bool isNearTo_POS_TARGET() const;
+    // Without an object target, and where the district allows it, search for the nearest enemy
+    // once the drawn interval has passed.
+    void Behavior_NotFocused_Target_To_NearestEnemy();
+    // Drops an object target farther than ccvDistanceDisable.
+    void Behavior_NotFocused_Disable_FarTargets();
 
     // One physics step of each kind of driving, with the step time.
     void Update_Focused(const HelmVals& prmHelm);

@@ -60,6 +60,18 @@ class PrsCore_Units : public ServiceBase {
     // Registered units in registration order.
     std::vector<MbvUnit*> Get_Units();
 
+    // ---- Targeting (PrsCore_UnitsTargeting.cpp) ----
+    // Half of the searches take the nearest enemy within the vehicle's search radius, the
+    // other half the b-th enemy in registry order (b drawn 1..6) when there are that many.
+    void Check_Vehicle_Target_To_NearestEnemy(MbvVehicle* scrVehicle1);
+    // Every vehicle of the defender's race within prmRadius of it (the player's vehicle and
+    // vehicles that already attack a unit excepted) turns on the attacker.
+    void Check_Vehicle_Target_CallNeighbors(MbvVehicle* scrVehicle_Attack, MbvUnit* scrUnit_Defend,
+                                            int prmRadius);
+    void Disable_Target_By_Name(const std::string& prmParentVehicleName);
+    // Everyone that set the unit as its object target lets go; the list is emptied.
+    void DisableAll_Targeteds(MbvUnit* scrUnit);
+
     // ---- Root and part factories ----
     MbvVehicle* CreUnitBasics_Vehicle(int prmUnitKindDetail, int prmUnitId,
                                       const glm::vec3& prmPos);

@@ -1,3 +1,4 @@
-set(IH_FILES SoundStatus.cpp BhpWheel.cpp MbvUnit.cpp MbvVehicle.cpp MbvTurret.cpp
-    MbvPropeller.cpp MbvWheel.cpp UnitLook.cpp UnitModels.cpp PrsCore_Units.cpp
-    PrsCore_UnitsFactories.cpp PrsCore_UnitsAssembly.cpp)
+set(IH_FILES SoundStatus.cpp BhpWheel.cpp MbvUnit.cpp MbvVehicle.cpp MbvVehicleTargeting.cpp
+    MbvTurret.cpp MbvGun.cpp MbvGun_Links.cpp MbvPropeller.cpp MbvWheel.cpp UnitLook.cpp
+    UnitModels.cpp PrsCore_Units.cpp PrsCore_UnitsFactories.cpp PrsCore_UnitsAssembly.cpp
+    PrsCore_UnitsTargeting.cpp PrsCore_Ammos_Fire.cpp)

@@ -1,0 +1,10 @@
+#include "game/units/PrsCore_Ammos.h"
+
+namespace ih {
+
+MbvAmmo* PrsCore_Ammos::Gen_Ammo(int, int, const glm::vec3&, const glm::vec3&, eng::GameObject*,
+                                 eng::GameObject*, const glm::vec3&, bool, bool, bool) {
+    return nullptr;
+}
+
+}  // namespace ih
