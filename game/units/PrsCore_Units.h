@@ -28,6 +28,7 @@ class MbvGun;
 class MbvBarrel;
 class MbvPropeller;
 class MbvWheel;
+class MbvAmmo;
 struct UnitRecord;
 
 class PrsCore_Units : public ServiceBase {
@@ -59,6 +60,22 @@ class PrsCore_Units : public ServiceBase {
     std::vector<UnitRecord> Get_UnitRecords();
     // Registered units in registration order.
     std::vector<MbvUnit*> Get_Units();
+
+    // ---- Combat (PrsCore_UnitsDamage.cpp) ----
+    // A projectile touched a unit's collider; its own side lets it pass untouched.
+    void Collision_Ammo_To_Unit(MbvAmmo* scrAmmo, eng::GameObject* prmCollider, int prmRaceId);
+    // The howitzer blast: every unit of another race within 12 of the impact takes one hit.
+    void HowiterAmmoToGround(MbvAmmo* scrAmmo);
+    // One hit; true when it destroyed the unit. scrVehicle is the shooter, or none.
+    bool DamageUnit(MbvVehicle* scrVehicle, MbvUnit* scrUnit2, MbvAmmo* scrAmmo, int prmPower);
+    void ProcessDestroyUnit(MbvUnit* scrUnit);
+    void Set_Activate_Portal(eng::GameObject* goSource, const std::string& prmPlyLightName,
+                             bool prmIsActive);
+    // The defender's neighbours turn on the attacker (the targeting rules' call).
+    void Call_Neighbors_To_Arms(MbvVehicle* scrVehicle_Attack, MbvUnit* scrUnit_Defend,
+                                int prmRadius);
+    // Every vehicle aiming at the unit lets go, and its list of aimers is emptied.
+    void Release_Targeteds(MbvUnit* scrUnit);
 
     // ---- Root and part factories ----
     MbvVehicle* CreUnitBasics_Vehicle(int prmUnitKindDetail, int prmUnitId,
