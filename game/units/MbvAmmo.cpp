@@ -111,7 +111,10 @@ bool MbvAmmo::SweepStep(const glm::vec3& prmFrom, const glm::vec3& prmTo) {
         if (!other) return false;
         // Falling below the lowest height is the ground rule of the step; leave it to that.
         if (prmTo.y < ccvMinY && Lib_Tools::is_Object_Ground(other)) return false;
+        // The contact happens where the path meets the solid, not past it.
+        transform().setPosition(origin + dir * hit.distance);
         if (HandleContact(*other)) return true;
+        transform().setPosition(prmTo);
         const float passed = hit.distance + 0.01f;
         origin += dir * passed;
         left -= passed;
