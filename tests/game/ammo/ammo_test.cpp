@@ -210,3 +210,44 @@ TEST_F(Ammo, FastMissileCannotPassAThinWall) {
 }
 
 }  // namespace
+
+namespace {
+
+class AmmoResources : public ammotest::AmmoFixture {};
+
+TEST_F(AmmoResources, ProjectileResourceCarriesItsTriggerAndTrail) {
+    if (eng::resources().assetRoot().empty()) GTEST_SKIP() << "no asset folder in this build";
+    useRealResources();
+    ih::MbvAmmo* a =
+        fire(ih::AmmoKind::MISSILE_02, 2, gun({0, 5, 0}, {0, 0, 1}), nullptr, false, false);
+    ASSERT_NE(a, nullptr);
+    const auto* box = a->gameObject().getComponent<eng::BoxCollider>();
+    ASSERT_NE(box, nullptr);
+    EXPECT_TRUE(box->isTrigger());
+    ASSERT_TRUE(a->scrAmmoEffect);
+    EXPECT_EQ(a->scrAmmoEffect->ccvAmmoId, a->ccvAmmoId);
+    EXPECT_EQ(a->goAmmoEffects->name(), "goAmmoEffects");
+    // Not launched yet: the trail waits.
+    EXPECT_TRUE(a->scrAmmoEffect->ps.isPaused);
+    a->StartFire();
+    EXPECT_TRUE(a->scrAmmoEffect->ps.isPlaying);
+}
+
+TEST_F(AmmoResources, ExplosionEffectGoesAfterItsTime) {
+    eng::GameObject* parent = scene().createObject("goParent");
+    eng::Weak<eng::GameObject> fx =
+        ih::AppCore::thePC_Explosion->Gen_Explosion(ih::EffectType::Explosion_Standard, {1, 2, 3},
+                                                    glm::quat(1, 0, 0, 0), glm::vec3(0.5f), parent);
+    ASSERT_TRUE(fx);
+    EXPECT_EQ(fx->parent(), parent);
+    EXPECT_EQ(fx->transform().position(), glm::vec3(1, 2, 3));
+    const float life =
+        ih::PrsCore_Explosion::Get_LifeTime_By_EffectType(ih::EffectType::Explosion_Standard);
+    const int lifeSteps = static_cast<int>(life / eng::Time::kFixedDeltaTime);
+    steps(lifeSteps - 5);
+    EXPECT_TRUE(fx);
+    steps(10);
+    EXPECT_FALSE(fx);
+}
+
+}  // namespace
