@@ -251,3 +251,38 @@ TEST_F(AmmoResources, ExplosionEffectGoesAfterItsTime) {
 }
 
 }  // namespace
+
+namespace {
+
+class AmmoGroups : public ammotest::AmmoFixture {};
+
+TEST_F(AmmoGroups, DestroyAllAmmosLeavesTrailsAlreadyLeftBehind) {
+    eng::GameObject* g = gun({0, 5, 0}, {0, 0, 1});
+    ih::MbvAmmo* gone = fire(ih::AmmoKind::LASER_01, 2, g);
+    eng::GameObject* trail = scene().createObject("goAmmoEffects", &gone->gameObject());
+    scene().createObject("goAmmoEffect", trail)->addComponent<ih::MbvAmmoEffect>();
+    ammos().FillAmmoEffectObjects(gone, true);
+    ammos().Destroy_Ammo(gone);
+    ih::MbvAmmo* a = fire(ih::AmmoKind::LASER_01, 2, g);
+    ih::MbvAmmo* b = fire(ih::AmmoKind::MISSILE_01, 2, g, nullptr, false, false);
+    ammos().DestroyAllAmmos();
+    EXPECT_TRUE(a->gameObject().isDestroying());
+    EXPECT_TRUE(b->gameObject().isDestroying());
+    EXPECT_FALSE(trail->isDestroying());
+}
+
+TEST_F(AmmoGroups, GuidedMissileFliesStraightOnceItsTargetIsGone) {
+    eng::GameObject* target = scene().createObject("goTarget");
+    target->transform().setPosition({15, 5, 15});
+    ih::MbvAmmo* a = fire(ih::AmmoKind::MISSILE_01, 2, gun({0, 5, 0}, {0, 0, 1}));
+    a->Target_To_Object(target, nullptr);
+    a->spdMove_Cur = a->spdMove_Tar = 0.5f;  // slow, to stay in the steering window
+    scene().destroy(target);
+    const glm::quat rot = a->transform().rotation();
+    steps(6);
+    EXPECT_GT(a->ccvDistanceFromStart, 1.0f);
+    EXPECT_LT(a->ccvDistanceFromStart, 6.5f);
+    EXPECT_EQ(a->transform().rotation(), rot);
+}
+
+}  // namespace
