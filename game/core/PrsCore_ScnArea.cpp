@@ -16,6 +16,7 @@
 #include "game/races/PrsCore_Races.h"
 #include "game/races/Race.h"
 #include "game/rules/GameEnums.h"
+#include "game/rules/Lib_Tools.h"
 #include "game/services/PrsCore_Analytic.h"
 #include "game/ui/MbvCamera_ScnArea.h"
 #include "game/units/MbvUnit.h"
@@ -174,6 +175,31 @@ void PrsCore_ScnArea::Set_Pref_DestroyUnit(int prmUnitKindDetail) {
         default:
             break;
     }
+}
+
+void PrsCore_ScnArea::Check_FightResult_Conditions() {
+    if (ccvFightResult != FightResult::NONE || !AppCore::thePC_Races) return;
+    for (const auto& [raceId, race] : AppCore::thePC_Races->dictRaces) {
+        if (race && race->ccvCountableCount <= 0) {
+            FinishFight(race.get());
+            return;
+        }
+    }
+}
+
+void PrsCore_ScnArea::FinishFight(Race* prmRaceLost) {
+    ccvFightResult = FightResult::LOST;
+    const int myRaceId = AppCore::theUser ? AppCore::theUser->RaceId : ccvRaceId_My;
+    if (prmRaceLost && Lib_Tools::is_Race_Enemy(myRaceId, prmRaceLost->RaceId))
+        ccvFightResult = FightResult::WIN;
+    SetPlayerPref_By_FightResult(ccvFightResult);
+    tmcFinishFight = AppCore::getSecond();
+    isFightFinishhed = true;
+    eng::log::info("FinishFight ccvFightResult: " + std::to_string(ccvFightResult));
+}
+
+void PrsCore_ScnArea::SetPlayerPref_By_FightResult(int prmFightResult) {
+    if (prmFightResult == FightResult::WIN) SaveArea_For_Finished();
 }
 
 void PrsCore_ScnArea::FocusToVehicle(eng::GameObject* goUnit) {

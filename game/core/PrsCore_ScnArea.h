@@ -14,6 +14,7 @@ namespace ih {
 
 class District;
 class MbvUnit;
+class Race;
 
 class PrsCore_ScnArea : public ServiceBase {
   public:
@@ -34,6 +35,11 @@ class PrsCore_ScnArea : public ServiceBase {
     int64_t GetLastSecond() const;
     void Set_Pref_AreaStart();
     void Set_Pref_DestroyUnit(int prmUnitKindDetail);
+    // After every destroyed unit: the first race (by id) without a countable unit has lost.
+    void Check_FightResult_Conditions();
+    void FinishFight(Race* prmRaceLost);
+    // A win writes the finished save; a loss saves nothing.
+    void SetPlayerPref_By_FightResult(int prmFightResult);
 
     // The player drives that unit: the player record, then the camera (the minimaps, the
     // console and the unit panel follow it as they arrive).

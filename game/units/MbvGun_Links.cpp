@@ -1,18 +1,14 @@
 // The gun's links to components of the ammunition, the player console and the diagnostic
 // panels: a placed missile is made, held on the gun and launched through MbvAmmo; the bound
 // fire button tells whether a player's missile may be made ready; each volley shot is counted
-// on the vehicle log panel. Each link is compiled in once its component's header is part of
-// the game; until then the gun places and launches nothing and reports nowhere.
+// on the vehicle log panel. The console's fire button and the vehicle log panel come with the
+// interface; their links compile in once those headers are part of the game.
 
 #include "game/core/AppCore.h"
 #include "game/rules/Lib_Tools.h"
+#include "game/units/MbvAmmo.h"
 #include "game/units/MbvGun.h"
 #include "game/units/PrsCore_Ammos.h"
-
-#if __has_include("game/units/MbvAmmo.h")
-#include "game/units/MbvAmmo.h"
-#define IH_GUN_HAS_AMMO 1
-#endif
 #if __has_include("game/ui/Mbv_Ui_PlayerFire.h")
 #include "game/ui/Mbv_Ui_PlayerFire.h"
 #define IH_GUN_HAS_PLAYERFIRE 1
@@ -31,19 +27,14 @@ void MbvGun::Gen_PlacedMissile(const glm::vec3& prmStart) {
     if (!ammos) return;
     MbvAmmo* ammo = ammos->Gen_Ammo(ccvAmmoKindId, ccvRaceId, prmStart, vecScaleAmmo, &gameObject(),
                                     nullptr, GetAmmoTargetPos(), false, false, isFocused);
-#ifdef IH_GUN_HAS_AMMO
     bhpPlaceMissile.scrAmmo = ammo;
     if (!ammo) return;
     eng::GameObject& go = ammo->gameObject();
     go.setParent(&gameObject(), true);
     go.transform().setLocalRotation(quaRotAmmo);
-#else
-    (void)ammo;
-#endif
 }
 
 bool MbvGun::Launch_PlacedMissile() {
-#ifdef IH_GUN_HAS_AMMO
     MbvAmmo* ammo = bhpPlaceMissile.scrAmmo.get();
     if (!ammo) return false;
     const eng::GameObject* target = goTarget.get();
@@ -55,9 +46,6 @@ bool MbvGun::Launch_PlacedMissile() {
     ammo->PlaySound();
     bhpPlaceMissile.scrAmmo.reset();
     return true;
-#else
-    return false;
-#endif
 }
 
 bool MbvGun::isFireButtonEmpty() const {

@@ -28,6 +28,7 @@ class MbvGun;
 class MbvBarrel;
 class MbvPropeller;
 class MbvWheel;
+class MbvAmmo;
 struct UnitRecord;
 
 class PrsCore_Units : public ServiceBase {
@@ -71,6 +72,17 @@ class PrsCore_Units : public ServiceBase {
     void Disable_Target_By_Name(const std::string& prmParentVehicleName);
     // Everyone that set the unit as its object target lets go; the list is emptied.
     void DisableAll_Targeteds(MbvUnit* scrUnit);
+
+    // ---- Combat (PrsCore_UnitsDamage.cpp) ----
+    // A projectile touched a unit's collider; its own side lets it pass untouched.
+    void Collision_Ammo_To_Unit(MbvAmmo* scrAmmo, eng::GameObject* prmCollider, int prmRaceId);
+    // The howitzer blast: every unit of another race within 12 of the impact takes one hit.
+    void HowiterAmmoToGround(MbvAmmo* scrAmmo);
+    // One hit; true when it destroyed the unit. scrVehicle is the shooter, or none.
+    bool DamageUnit(MbvVehicle* scrVehicle, MbvUnit* scrUnit2, MbvAmmo* scrAmmo, int prmPower);
+    void ProcessDestroyUnit(MbvUnit* scrUnit);
+    void Set_Activate_Portal(eng::GameObject* goSource, const std::string& prmPlyLightName,
+                             bool prmIsActive);
 
     // ---- Root and part factories ----
     MbvVehicle* CreUnitBasics_Vehicle(int prmUnitKindDetail, int prmUnitId,

@@ -27,6 +27,9 @@
 #include "game/rules/Lib_TemplatePaths.h"
 #include "game/rules/Lib_Texture.h"
 #include "game/ui/MbvCamera_ScnArea.h"
+#include "game/units/MbvAmmo.h"
+#include "game/units/PrsCore_Ammos.h"
+#include "game/units/PrsCore_Explosion.h"
 #include "game/world/WorldBody.h"
 #include "game/world/WorldCollider.h"
 #include "game/world/WorldLine.h"
@@ -372,13 +375,19 @@ void WorldKit::SetText(WorldText* prmText, const std::string& prmValue) {
 
 void WorldKit::GenExplosion(int prmEffectType, const glm::vec3& prmPos, const glm::quat& prmRot,
                             const glm::vec3& prmScale, eng::GameObject* prmParent) {
-    (void)prmRot;
-    (void)prmParent;
     Explosions().push_back(ExplosionRequest{prmEffectType, prmPos, prmScale});
+    if (AppCore::thePC_Explosion)
+        AppCore::thePC_Explosion->Gen_Explosion(prmEffectType, prmPos, prmRot, prmScale, prmParent);
 }
 
 void WorldKit::DestroyAmmo(eng::GameObject* goAmmo) {
-    if (goAmmo) goAmmo->scene().destroy(goAmmo);
+    if (!goAmmo) return;
+    // A projectile leaves its trail behind to fade out.
+    if (MbvAmmo* ammo = goAmmo->getComponent<MbvAmmo>(); ammo && AppCore::thePC_Ammos) {
+        AppCore::thePC_Ammos->Destroy_Ammo(ammo);
+        return;
+    }
+    goAmmo->scene().destroy(goAmmo);
 }
 
 void WorldKit::MiniMaps_MergeWalls() {}

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "../units/UnitsFixture.h"
+#include "game/units/MbvAmmo.h"
 #include "game/units/MbvGun.h"
 #include "game/units/MbvTurret.h"
 #include "game/units/MbvVehicle.h"
@@ -135,11 +136,13 @@ TEST_F(Guns, APlacingGunPlacesItsNextMissileAfterWholeGameSeconds) {
         car->lstTurrets[3]->TickOneSec();
         EXPECT_EQ(how->bhpPlaceMissile.tmcPlaceMissile, c.wantMark) << c.second;
     }
-    // With no missile waiting, the player's command launches nothing.
+    // The placed missile waits on the gun until the player's command launches it.
+    ASSERT_TRUE(how->bhpPlaceMissile.scrAmmo);
+    EXPECT_EQ(how->bhpPlaceMissile.scrAmmo->gameObject().parent(), &how->gameObject());
     car->Set_Focused(true);
     how->bhpFire.dtInt1 = 1.0f;
     how->Player_FireDown(AmmoKind::MISSILE_04);
-    EXPECT_TRUE(shots.empty());
+    EXPECT_FALSE(how->bhpPlaceMissile.scrAmmo);
 }
 
 TEST_F(Guns, ABarrelKicksBackForATenthOfASecondAGunWithoutOneFiresAsWell) {

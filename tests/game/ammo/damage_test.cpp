@@ -1,0 +1,158 @@
+// Hits, the howitzer blast and destruction: health, the effects by kind, rewards, the player's
+// vehicle that stays, everyone aiming at a destroyed unit letting go, and the fight result.
+
+#include <gtest/gtest.h>
+
+#include "AmmoFixture.h"
+#include "game/rules/Lib_Amounts.h"
+#include "game/units/MbvVehicle.h"
+
+namespace {
+
+using ih::AmmoKind;
+using ih::EffectType;
+using ih::UnitKindDetail;
+
+class Damage : public ammotest::AmmoFixture {
+  protected:
+    // A projectile waiting at the position (not flying).
+    ih::MbvAmmo* shot(int prmKind, int prmRaceId, const glm::vec3& prmPos,
+                      const std::string& prmVehicle = "goNobody") {
+        return fire(prmKind, prmRaceId, gun(prmPos, {0, 0, 1}, prmVehicle), nullptr, false, false);
+    }
+    ih::Price& myPrice() { return *race(2).theSouCur_Area; }
+};
+
+TEST_F(Damage, HitsNeededToDestroy) {
+    struct Case {
+        int ammo, model, health, hits;
+    };
+    for (const Case& c : {Case{AmmoKind::LASER_01, UnitKindDetail::DRONE_03, 0, 24},
+                          Case{AmmoKind::MISSILE_03, UnitKindDetail::LAUNCHER_03, 0, 1},
+                          Case{AmmoKind::LASER_01, UnitKindDetail::DRONE_03, 5, 1}}) {
+        ih::MbvUnit* u = gen(c.model, 1, {0, 0, 0}, 0, c.health, c.health);
+        const int id = u->ccvUnitId;
+        ih::MbvAmmo* a = shot(c.ammo, 2, {0, 1, 0});
+        int hits = 0;
+        bool destroyed = false;
+        while (!destroyed && hits < 100) {
+            destroyed = units().DamageUnit(nullptr, u, a, a->ccvPower);
+            ++hits;
+        }
+        EXPECT_EQ(hits, c.hits) << c.model;
+        EXPECT_EQ(units().get_Unit_By_UnitId(id), nullptr);
+        steps(1);
+    }
+}
+
+TEST_F(Damage, OwnSidePassesAndAnEnemyIsHitOnce) {
+    ih::MbvUnit* mine = gen(UnitKindDetail::TANK_01, 2, {0, 0, 0});
+    ih::MbvUnit* enemy = gen(UnitKindDetail::TANK_01, 1, {20, 0, 0});
+    const int h = mine->ccvHealth;
+    ih::MbvAmmo* a = shot(AmmoKind::LASER_04, 2, {0, 1, 0}, "goGone");
+    units().Collision_Ammo_To_Unit(a, &mine->gameObject(), 2);
+    EXPECT_EQ(mine->ccvHealth, h);
+    EXPECT_FALSE(a->gameObject().isDestroying());
+    // The shooter is gone: the hit still counts.
+    units().Collision_Ammo_To_Unit(a, &enemy->gameObject(), 2);
+    EXPECT_EQ(enemy->ccvHealth, h - 25);
+    EXPECT_TRUE(a->gameObject().isDestroying());
+}
+
+TEST_F(Damage, HowitzerBlastHitsEachEnemyInRangeOnce) {
+    ih::MbvUnit* hit = gen(UnitKindDetail::DRONE_03, 1, {0, 0, 0}, 0, 1000, 1000);
+    ih::MbvUnit* near = gen(UnitKindDetail::DRONE_03, 1, {5, 0, 0}, 0, 1000, 1000);
+    ih::MbvUnit* far = gen(UnitKindDetail::DRONE_03, 1, {12, 0, 0}, 0, 1000, 1000);
+    ih::MbvUnit* mine = gen(UnitKindDetail::DRONE_03, 2, {1, 0, 0}, 0, 1000, 1000);
+    ih::MbvAmmo* a = shot(AmmoKind::MISSILE_05, 2, {0, 0, 0});
+    units().Collision_Ammo_To_Unit(a, &hit->gameObject(), 2);
+    EXPECT_EQ(hit->ccvHealth, 600);
+    EXPECT_EQ(near->ccvHealth, 600);
+    EXPECT_EQ(far->ccvHealth, 1000);
+    EXPECT_EQ(mine->ccvHealth, 1000);
+    EXPECT_TRUE(a->gameObject().isDestroying());
+}
+
+TEST_F(Damage, DestructionEffectByKind) {
+    struct Case {
+        int model, effect;
+        bool atAimHeight;
+        float scale;
+    };
+    for (const Case& c :
+         {Case{UnitKindDetail::HIVE_01, EffectType::Explosion_Nuke, false, 1},
+          Case{UnitKindDetail::LAUNCHER_01, EffectType::Explosion_Nuke, false, 0.3f},
+          Case{UnitKindDetail::LAUNCHER_02, EffectType::Explosion_Nuke, false, 0.5f},
+          Case{UnitKindDetail::LAUNCHER_04, EffectType::Explosion_Nuke, false, 1},
+          Case{UnitKindDetail::DRONE_03, EffectType::Explosion_SmokeSmall, true, 1},
+          Case{UnitKindDetail::CAR_01, EffectType::Explosion_SmokeGroundSmall, false, 0.9f}}) {
+        ih::MbvUnit* u = gen(c.model, 1, {10, 3, 5});
+        const float yUp = u->ccvTargetYUp;
+        units().DamageUnit(nullptr, u, nullptr, u->ccvHealth);
+        const auto ex = explosions();
+        ASSERT_EQ(ex.size(), 1u) << c.model;
+        EXPECT_EQ(ex[0]->ccvEffectTypeId, c.effect) << c.model;
+        EXPECT_EQ(ex[0]->transform().position(), glm::vec3(10, c.atAimHeight ? yUp : 0, 5));
+        EXPECT_EQ(ex[0]->transform().localScale(), glm::vec3(c.scale)) << c.model;
+        ex[0]->gameObject().scene().destroy(&ex[0]->gameObject());
+        steps(1);
+    }
+}
+
+TEST_F(Damage, RewardOnlyForTheOtherSide) {
+    const ih::Price before = myPrice();
+    ih::MbvUnit* mine = gen(UnitKindDetail::DRONE_03, 2);
+    units().DamageUnit(nullptr, mine, nullptr, 1000);
+    EXPECT_EQ(myPrice(), before);
+    ih::MbvUnit* enemy = gen(UnitKindDetail::DRONE_03, 1);
+    units().DamageUnit(nullptr, enemy, nullptr, 1000);
+    const ih::Price earn =
+        ih::Lib_Amounts::Get_PriceEarn_By_UnitKindDetail(UnitKindDetail::DRONE_03);
+    EXPECT_EQ(myPrice().Area_So1, before.Area_So1 + earn.Area_So1);
+    EXPECT_EQ(myPrice().Area_So2, before.Area_So2 + earn.Area_So2);
+    EXPECT_EQ(ih::Lib_Amounts::Get_PriceEarn_By_UnitKindDetail(UnitKindDetail::HIVE_01),
+              ih::Price());
+}
+
+TEST_F(Damage, PlayersVehicleStaysAndItsSideLosesTheFight) {
+    gen(UnitKindDetail::HIVE_01, 1, {50, 0, 0}, 0, 0, 0, true);
+    ih::MbvUnit* car = gen(UnitKindDetail::CAR_01, 2, {0, 0, 0}, 0, 0, 0, true);
+    ih::AppCore::thePC_ScnArea->FocusToVehicle(&car->gameObject());
+    ASSERT_EQ(race(2).ccvCountableCount, 1);
+    EXPECT_TRUE(units().DamageUnit(nullptr, car, nullptr, car->ccvHealth));
+    EXPECT_EQ(units().get_Unit_By_UnitId(car->ccvUnitId), car);
+    EXPECT_FALSE(car->gameObject().isDestroying());
+    EXPECT_EQ(race(2).ccvCountableCount, 0);
+    EXPECT_EQ(ih::AppCore::thePC_ScnArea->ccvFightResult, ih::FightResult::LOST);
+    EXPECT_TRUE(ih::AppCore::thePC_ScnArea->isFightFinishhed);
+    units().DamageUnit(nullptr, car, nullptr, 10);
+    EXPECT_EQ(race(2).ccvCountableCount, 0);
+}
+
+TEST_F(Damage, LastCountableEnemyWinsTheFight) {
+    ih::MbvUnit* hive = gen(UnitKindDetail::HIVE_01, 1, {50, 0, 0}, 0, 0, 0, true);
+    ih::MbvUnit* car = gen(UnitKindDetail::CAR_01, 2, {0, 0, 0}, 0, 0, 0, true);
+    ih::AppCore::thePC_ScnArea->FocusToVehicle(&car->gameObject());
+    units().DamageUnit(nullptr, hive, nullptr, hive->ccvHealth - 1);
+    EXPECT_EQ(ih::AppCore::thePC_ScnArea->ccvFightResult, ih::FightResult::NONE);
+    units().DamageUnit(nullptr, hive, nullptr, 1);
+    EXPECT_EQ(race(1).ccvCountableCount, 0);
+    EXPECT_EQ(ih::AppCore::thePC_ScnArea->ccvFightResult, ih::FightResult::WIN);
+}
+
+TEST_F(Damage, EveryoneAimingAtADestroyedUnitLetsGo) {
+    ih::MbvUnit* target = gen(UnitKindDetail::DRONE_03, 1, {10, 0, 0});
+    auto* hunter = dynamic_cast<ih::MbvVehicle*>(gen(UnitKindDetail::TANK_01, 2, {0, 0, 0}));
+    ASSERT_NE(hunter, nullptr);
+    hunter->bhpTarget.ccvTargetType = ih::TargetType::OBJECT;
+    hunter->bhpTarget.goTarget = &target->gameObject();
+    hunter->bhpTarget.scrUnit_Target = target;
+    target->lstTargetedNames.push_back(hunter->gameObject().name());
+    target->lstTargetedNames.push_back("goNoSuchVehicle");
+    units().DamageUnit(nullptr, target, nullptr, 1000);
+    EXPECT_EQ(hunter->bhpTarget.ccvTargetType, ih::TargetType::NONE);
+    EXPECT_FALSE(hunter->bhpTarget.goTarget);
+    EXPECT_TRUE(target->lstTargetedNames.empty());
+}
+
+}  // namespace
