@@ -10,6 +10,8 @@
 #include "engine/ui/text.h"
 #include "game/core/AppCore.h"
 #include "game/core/MbvCore_ScnArea.h"
+#include "game/core/User.h"
+#include "game/rules/GameEnums.h"
 #include "game/ui/Mbv_Ui_Helm.h"
 #include "game/ui/Mbv_Ui_SceneInfo.h"
 #include "game/ui/Mbv_Ui_SparkleEarnValue.h"
@@ -17,6 +19,7 @@
 #include "game/ui/PrsCore_Ui.h"
 #include "game/ui/UiLookups.h"
 #include "game/ui/UiScnAreaLayout.h"
+#include "game/units/MbvVehicle.h"
 
 namespace ih {
 
@@ -189,6 +192,16 @@ Mbv_Ui_SparkleEarnValue* MbvUi_ScnArea::Add_SparkleEarnValue(
     sparkle->InitComp(prmSparkleEarnValueType, prmDetailType, prmValue, prmTargetX, prmTargetY,
                       prmSpdMove);
     return sparkle;
+}
+
+void MbvUi_ScnArea::FireAmmo_PlayerFire(int prmFireIndex) {
+    // The five fire buttons in the order of the saved ammunition status.
+    static constexpr int kButtonAmmo[] = {AmmoKind::LASER_01, AmmoKind::MISSILE_01,
+                                          AmmoKind::MISSILE_02, AmmoKind::MISSILE_04,
+                                          AmmoKind::MISSILE_05};
+    if (prmFireIndex < 1 || prmFireIndex > 5 || !AppCore::theUser) return;
+    if (MbvVehicle* v = AppCore::theUser->scrVehicle.get())
+        v->Player_FireDown(kButtonAmmo[prmFireIndex - 1]);
 }
 
 }  // namespace ih

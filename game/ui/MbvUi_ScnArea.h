@@ -51,8 +51,10 @@ class MbvUi_ScnArea : public eng::Component {
     void Click_MiniMap();
     void Click_Market();
     void Click_MenuMain();
-    // Fires the console's fire button of this number (1 to 5), as the keys J, K and L do.
-    virtual void FireAmmo_PlayerFire(int prmFireIndex) { (void)prmFireIndex; }
+    // Fires the console's fire button of this number (1 to 5), as the keys J, K and L do. Until
+    // the console with its counts exists, the player's vehicle fires the button's ammunition
+    // kind directly (its guns still keep their own fire interval).
+    virtual void FireAmmo_PlayerFire(int prmFireIndex);
 
     Mbv_Ui_UnitInfo* Add_UnitInfo(eng::GameObject* goParent, const std::string& prmName,
                                   float prmPosX);
