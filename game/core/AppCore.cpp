@@ -52,7 +52,7 @@ namespace ih {
 namespace {
 
 // Owns everything the static core points to. Members are constructed in declaration order,
-// which is the construction order of the game's documents, and destroyed in reverse.
+// which is the game's construction order, and destroyed in reverse.
 struct Holdings {
     std::unique_ptr<Lib_Tools> libTools = std::make_unique<Lib_Tools>();
     std::unique_ptr<Lib_Amounts> libAmounts = std::make_unique<Lib_Amounts>();

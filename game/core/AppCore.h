@@ -1,6 +1,6 @@
 #pragma once
 // The process-wide root of the game: every service object, every rule and catalogue table,
-// the player record and the current scene cores. Static, like the game's own documents say.
+// the player record and the current scene cores. A static class: there is one game per process.
 // Reset() constructs (or reconstructs) everything: the process calls it once before the first
 // scene, and every test starts from a fresh one.
 
