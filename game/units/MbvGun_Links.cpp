@@ -1,24 +1,15 @@
 // The gun's links to components of the ammunition, the player console and the diagnostic
 // panels: a placed missile is made, held on the gun and launched through MbvAmmo; the bound
 // fire button tells whether a player's missile may be made ready; each volley shot is counted
-// on the vehicle log panel. The console's fire button and the vehicle log panel come with the
-// interface; their links compile in once those headers are part of the game.
+// on the vehicle log panel. The console's fire buttons and the vehicle log panel come with the
+// interface; until they exist a player's gun is never short of ammunition and no shot is
+// logged.
 
 #include "game/core/AppCore.h"
 #include "game/rules/Lib_Tools.h"
 #include "game/units/MbvAmmo.h"
 #include "game/units/MbvGun.h"
 #include "game/units/PrsCore_Ammos.h"
-#if __has_include("game/ui/Mbv_Ui_PlayerFire.h")
-#include "game/ui/Mbv_Ui_PlayerFire.h"
-#define IH_GUN_HAS_PLAYERFIRE 1
-#endif
-#if __has_include("game/ui/Mbv_Ui_Log_Vehicle.h")
-#include "game/core/MbvCore_ScnArea.h"
-#include "game/ui/MbvUi_ScnArea.h"
-#include "game/ui/Mbv_Ui_Log_Vehicle.h"
-#define IH_GUN_HAS_LOGVEHICLE 1
-#endif
 
 namespace ih {
 
@@ -48,23 +39,12 @@ bool MbvGun::Launch_PlacedMissile() {
     return true;
 }
 
+// The bound fire button's count (0 or below and not the unlimited -1) once the console exists.
 bool MbvGun::isFireButtonEmpty() const {
-#ifdef IH_GUN_HAS_PLAYERFIRE
-    const Mbv_Ui_PlayerFire* btn = scr_Ui_PlayerFire.get();
-    // -1 is the unlimited count.
-    return btn && btn->ccvCount <= 0 && btn->ccvCount != -1;
-#else
     return false;
-#endif
 }
 
-void MbvGun::Log_FireCount() const {
-#ifdef IH_GUN_HAS_LOGVEHICLE
-    MbvCore_ScnArea* area = AppCore::crArea.get();
-    MbvUi_ScnArea* ui = area ? area->theUi.get() : nullptr;
-    if (Mbv_Ui_Log_Vehicle* log = ui ? ui->scr_Ui_Log_Vehicle.get() : nullptr)
-        log->SetFireCount("A");
-#endif
-}
+// Counts the shot on the vehicle log panel ("A") once that panel exists.
+void MbvGun::Log_FireCount() const {}
 
 }  // namespace ih
