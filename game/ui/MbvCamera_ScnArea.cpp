@@ -9,13 +9,9 @@
 #include "game/rules/GameEnums.h"
 #include "game/ui/MbvUi_ScnArea.h"
 #include "game/ui/Mbv_Ui_Helm.h"
+#include "game/world/PrsCore_Ground.h"
 
 namespace ih {
-
-namespace {
-// Frames between searches for the ground's far ring while it does not exist yet.
-constexpr int kCornersLookupFrames = 30;
-}  // namespace
 
 void MbvCamera_ScnArea::InitComp() {
     if (eng::GameObject* cam = gameObject().findChild("Main Camera")) theCamera = cam;
@@ -78,18 +74,11 @@ void MbvCamera_ScnArea::FireKey_PlayerFire(int prmFireIndex) {
 }
 
 void MbvCamera_ScnArea::Check_CamRefObjects() {
-    if (!goBasementCorners) {
-        if (ccvCornersLookupWait > 0) {
-            --ccvCornersLookupWait;
-            return;
-        }
-        goBasementCorners = gameObject().scene().find("goBasementCorners");
-        if (!goBasementCorners) {
-            ccvCornersLookupWait = kCornersLookupFrames;
-            return;
-        }
-    }
-    eng::Transform& t = goBasementCorners->transform();
+    // The ground's far ring, which keeps its hole under the camera.
+    eng::GameObject* corners =
+        AppCore::thePC_Ground ? AppCore::thePC_Ground->goBasementCorners.get() : nullptr;
+    if (!corners) return;
+    eng::Transform& t = corners->transform();
     const glm::vec3 cam = CameraObject()->transform().position();
     t.setLocalPosition({cam.x, t.localPosition().y, cam.z});
 }

@@ -50,8 +50,6 @@ class MbvCamera_ScnArea : public eng::Component {
     void FireKey_PlayerFire(int prmFireIndex);
 
     eng::Weak<eng::GameObject> goFocused;
-    eng::Weak<eng::GameObject> goBasementCorners;
-    int ccvCornersLookupWait = 0;
     bool isStickActive = false;
 };
 

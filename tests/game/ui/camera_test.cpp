@@ -2,6 +2,7 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "engine/scene/euler.h"
+#include "game/world/PrsCore_Ground.h"
 #include "tests/game/ui/area_ui_fixture.h"
 
 namespace {
@@ -111,6 +112,7 @@ TEST_F(CameraTest, TheRigOutlivesAVehicleDestroyedWithoutRelease) {
 
 TEST_F(CameraTest, GroundCornersAndCameraIconFollowTheCamera) {
     eng::GameObject* corners = eng::currentScene().createObject("goBasementCorners");
+    ih::AppCore::thePC_Ground->goBasementCorners = corners;
     corners->transform().setLocalPosition({0, -0.2f, 0});
     cam->transform().setPosition({30, 2, 40});
     frame();
