@@ -11,15 +11,13 @@
 #include "engine/platform/paths.h"
 #include "engine/platform/random.h"
 #include "engine/platform/settings.h"
+#include "engine/scene/scene_manager.h"
 #include "game/core/AppCore.h"
 #include "game/core/PrsCore_ScnArea.h"
 #include "game/districts/PrsCore_Districts.h"
 #include "game/rules/GameEnums.h"
 
 int main(int argc, char** argv) {
-    // The audio system is made before the scenes, so that it is still there when the last
-    // scene's sound sources close at exit (statics go in reverse order of construction).
-    eng::audio();
     std::string error;
     const auto parsed = app::parseOptions(argc, argv, error);
     if (!parsed) {
@@ -60,7 +58,13 @@ int main(int argc, char** argv) {
         }
         ih::PrsCore_ScnArea::ccvOpenDistrictId_Once = *o.district;
     }
-    if (!o.screenshot.empty()) return app::runScreenshot(o);
-    if (o.headless) return app::runHeadless(o);
-    return app::runWindow(o);
+    const int rc = !o.screenshot.empty() ? app::runScreenshot(o)
+                   : o.headless          ? app::runHeadless(o)
+                                         : app::runWindow(o);
+    // The game goes before the devices its objects use: the scene's objects (with their sound
+    // sources and bodies) are destroyed while the audio device and the physics world still
+    // exist, whatever order the process would tear its statics down in.
+    eng::sceneManager().reset();
+    eng::audio().close();
+    return rc;
 }
