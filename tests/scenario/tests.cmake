@@ -1,16 +1,3 @@
-# The real game, run headless from its command line.
-function(ih_cli_test name rc)
-    cmake_parse_arguments(C "" "" "ARGS;MATCH;PRE" ${ARGN})
-    set(dir ${CMAKE_CURRENT_BINARY_DIR}/cli-${name})
-    set(pre "")
-    if(C_PRE)
-        set(pre "-DPRE=$<TARGET_FILE:ironhive>;--data-dir;${dir};${C_PRE}")
-    endif()
-    add_test(NAME ${name}
-             COMMAND ${CMAKE_COMMAND} "-DCMD=$<TARGET_FILE:ironhive>;--data-dir;${dir};${C_ARGS}"
-                     "${pre}"
-                     -DRC=${rc} -DCLEAN=${dir} "-DMATCH=${C_MATCH}" -P ${IH_TEST_DIR}/run_expect.cmake)
-endfunction()
 
 ih_cli_test(cli_headless_seconds 0 ARGS --headless --seconds 12 --seed 5
             MATCH "summary: game_seconds=12 frames=[0-9]+ wall_s=[0-9.]+" "game_second=11")
