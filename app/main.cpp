@@ -6,6 +6,7 @@
 
 #include "app/commands.h"
 #include "app/options.h"
+#include "engine/ads/local_ads.h"
 #include "engine/audio/audio_system.h"
 #include "engine/platform/log.h"
 #include "engine/platform/paths.h"
@@ -43,6 +44,8 @@ int main(int argc, char** argv) {
     eng::log::openFile(eng::paths::dataDir() + "/ironhive.log");
     eng::settings().load(eng::paths::configDir() + "/settings.toml");
     if (o.seed) eng::random().setSeed(*o.seed);
+    // A desktop has no advertising network: the built-in provider shows test panels.
+    eng::setAdsService(std::make_unique<eng::LocalAds>("Externals/Fonts/Tahoma/TAHOMABD"));
     ih::AppCore::isDeveloperMode = o.dev;
 
     if (o.printSave) return app::runPrintSave(o);

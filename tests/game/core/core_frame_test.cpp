@@ -98,9 +98,10 @@ TEST_F(CoreFrame, AreaResetsEveryServiceInOrder) {
     EXPECT_EQ(only("ResetComp"), want);
     EXPECT_EQ(eng::currentScene().name(), "scnArea");
     for (const char* g : {"genoAll", "genoRealm", "genoUnits", "genoShadows", "genoEffects",
-                          "genoAmmos", "genoAdvisors", "goObjectGenerator"})
+                          "genoAmmos", "genoAdvisors", "goObjectGenerator", "goAdsItem"})
         EXPECT_NE(eng::currentScene().find(g), nullptr) << g;
-    EXPECT_EQ(eng::currentScene().find("genoAll")->childCount(), 6u);
+    // The six groups and the advertising item.
+    EXPECT_EQ(eng::currentScene().find("genoAll")->childCount(), 7u);
 }
 
 TEST_F(CoreFrame, DispatchOrder) {
@@ -165,8 +166,9 @@ TEST_F(CoreFrame, RemoteLogMoments) {
     eng::sceneManager().loadSceneNow("scnMain");
     auto* analytic = ih::AppCore::thePC_Analytic;
     int seen = 0;
-    for (int i = 0; i < 20000 && dispatches() < 125; ++i) {
-        driver.runFrame(1.0f / 60.0f);
+    // Quarter-second frames: the moments are counted in game seconds, not in frames.
+    for (int i = 0; i < 2000 && dispatches() < 125; ++i) {
+        driver.runFrame(0.25f);
         if (analytic->ccvLogsAsked != seen) {
             seen = analytic->ccvLogsAsked;
             logs.push_back({dispatches(), analytic->ccvLastLogCode, analytic->ccvLastLogValue});

@@ -1,4 +1,5 @@
-ih_test(test_game_services SOURCES ${IH_TEST_DIR}/sounds_test.cpp LIBS game)
+ih_test(test_game_services SOURCES ${IH_TEST_DIR}/sounds_test.cpp ${IH_TEST_DIR}/ads_test.cpp
+        LIBS game)
 if(TARGET assets)
     add_dependencies(test_game_services assets)
 endif()
