@@ -28,6 +28,8 @@ class Mesh;
 class Material;
 class Texture;
 class LineRenderer;
+class ParticleSystem;
+class TrailRenderer;
 
 struct RenderStats {
     int drawCalls = 0;
@@ -63,6 +65,8 @@ class Renderer {
         uint32_t subMesh;
         const Material* material;
         const LineRenderer* line;
+        const ParticleSystem* particles;
+        const TrailRenderer* trail;
         glm::mat4 model;
         glm::vec4 color;
     };
@@ -83,6 +87,14 @@ class Renderer {
                     float depth);
     void drawSorted(const glm::mat4& viewProj, const glm::vec3& camPos, float farLimit);
     void drawLine(const LineRenderer& line, const glm::mat4& viewProj, const glm::vec3& camPos);
+    // Particles and trails (renderer_effects.cpp).
+    bool initEffects(bool gles, std::string& error);
+    void releaseEffects();
+    void collectEffects(const glm::vec3& camPos, const glm::vec3& camFwd);
+    void addEffect(const ParticleSystem* ps, const TrailRenderer* trail, const glm::vec3& at,
+                   const glm::vec3& camPos, const glm::vec3& camFwd);
+    void drawParticles(const ParticleSystem& ps, const glm::mat4& viewProj);
+    void drawTrail(const TrailRenderer& trail, const glm::mat4& viewProj, const glm::vec3& camPos);
     void uploadMesh(Mesh& mesh);
     uint32_t bindTexture(Texture* tex);
     void drainReleases();
@@ -94,6 +106,12 @@ class Renderer {
     SurfaceProgram surface_[3];
     ShaderProgram lineProgram_;
     int lineViewProj_ = -1, lineColor_ = -1;
+    ShaderProgram particleProgram_;
+    int particleViewProj_ = -1, particleRight_ = -1, particleUp_ = -1;
+    uint32_t particleVao_ = 0, particleQuadVbo_ = 0, particleVbo_ = 0;
+    size_t particleCapacity_ = 0;
+    std::vector<float> particleData_;
+    glm::vec3 camRight_{1.0f, 0.0f, 0.0f}, camUp_{0.0f, 1.0f, 0.0f};
     ShaderProgram uiProgram_;
     int uiScreen_ = -1, uiTexture_ = -1;
     uint32_t whiteTexture_ = 0;
