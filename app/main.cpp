@@ -6,7 +6,10 @@
 
 #include "app/commands.h"
 #include "app/options.h"
+#include "engine/ads/local_ads.h"
 #include "engine/audio/audio_system.h"
+#include "engine/net/analytics_service.h"
+#include "engine/net/http_client.h"
 #include "engine/platform/log.h"
 #include "engine/platform/paths.h"
 #include "engine/platform/random.h"
@@ -43,6 +46,11 @@ int main(int argc, char** argv) {
     eng::log::openFile(eng::paths::dataDir() + "/ironhive.log");
     eng::settings().load(eng::paths::configDir() + "/settings.toml");
     if (o.seed) eng::random().setSeed(*o.seed);
+    // A desktop has no advertising network: the built-in provider shows test panels.
+    eng::setAdsService(std::make_unique<eng::LocalAds>("Externals/Fonts/Tahoma/TAHOMABD"));
+    // Nor a platform analytics service: events are kept in a local file.
+    eng::setAnalyticsService(
+        std::make_unique<eng::FileAnalytics>(eng::paths::dataDir() + "/analytics.log"));
     ih::AppCore::isDeveloperMode = o.dev;
 
     if (o.printSave) return app::runPrintSave(o);
@@ -66,5 +74,7 @@ int main(int argc, char** argv) {
     // exist, whatever order the process would tear its statics down in.
     eng::sceneManager().reset();
     eng::audio().close();
+    // Requests still under way are abandoned: a slow log server never holds up the exit.
+    eng::http().shutdown();
     return rc;
 }

@@ -53,12 +53,14 @@ void PrsCore_Portal::Gen_By_DisPropPortals() {
     District* dis = currentDistrict();
     if (!dis) return;
     for (const auto& portal : dis->lstDisPropPortals)
-        if (portal && portal->isDeployed) Gen_Portal(*portal);
+        if (portal && portal->isDeployed) Gen_Portal(portal);
 }
 
-void PrsCore_Portal::Gen_Portal(DisPropPortal& prmDisPropPortal) {
-    prmDisPropPortal.GenBuiding();
-    // The building knows its portal (MbvBuilding.theDisPropPortal) once buildings carry it.
+void PrsCore_Portal::Gen_Portal(const std::shared_ptr<DisPropPortal>& prmDisPropPortal) {
+    if (!prmDisPropPortal) return;
+    prmDisPropPortal->GenBuiding();
+    if (MbvBuilding* building = prmDisPropPortal->scrBuilding.get())
+        building->theDisPropPortal = prmDisPropPortal;
 }
 
 DisPropPortal* PrsCore_Portal::Get_DisPropPortal_By_PortalId(int prmPortalId) {

@@ -4,6 +4,7 @@
 // touches one, the hand-off to the portal dialog and the teleport itself.
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "game/core/ServiceBase.h"
@@ -24,7 +25,7 @@ class PrsCore_Portal : public ServiceBase {
     void ResetComp_For_PlayerPrefs();
     // A building for every deployed portal, in list order.
     void Gen_By_DisPropPortals();
-    void Gen_Portal(DisPropPortal& prmDisPropPortal);
+    void Gen_Portal(const std::shared_ptr<DisPropPortal>& prmDisPropPortal);
     DisPropPortal* Get_DisPropPortal_By_PortalId(int prmPortalId);
     // The portal whose building carries that unit id; portals without a building are passed.
     DisPropPortal* Get_DisPropPortal_By_UnitId(int prmUnitId);

@@ -98,9 +98,10 @@ TEST_F(CoreFrame, AreaResetsEveryServiceInOrder) {
     EXPECT_EQ(only("ResetComp"), want);
     EXPECT_EQ(eng::currentScene().name(), "scnArea");
     for (const char* g : {"genoAll", "genoRealm", "genoUnits", "genoShadows", "genoEffects",
-                          "genoAmmos", "genoAdvisors", "goObjectGenerator"})
+                          "genoAmmos", "genoAdvisors", "goObjectGenerator", "goAdsItem"})
         EXPECT_NE(eng::currentScene().find(g), nullptr) << g;
-    EXPECT_EQ(eng::currentScene().find("genoAll")->childCount(), 6u);
+    // The six groups and the advertising item.
+    EXPECT_EQ(eng::currentScene().find("genoAll")->childCount(), 7u);
 }
 
 TEST_F(CoreFrame, DispatchOrder) {
