@@ -262,6 +262,9 @@ void AppCore::ResetServices_ForArea() {
         reset(s);
     Trace("ResetComp", thePC_Races->serviceName());
     thePC_Races->Reset_Comp(kArea);
+    // The portal buildings join this area's unit registry and races: built before the units'
+    // reset they would drop out of the registry and share their ids with later units.
+    thePC_Portal->Gen_By_DisPropPortals();
     for (ServiceBase* s : std::initializer_list<ServiceBase*>{
              thePC_Sounds, thePC_GamePauser, thePC_MatchEnergy, thePC_GiftEvents, thePC_Ai,
              thePC_Advisor, thePC_Ads, thePC_ScnArea})

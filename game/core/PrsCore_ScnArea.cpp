@@ -12,6 +12,8 @@
 #include "game/core/User.h"
 #include "game/districts/District.h"
 #include "game/districts/PrsCore_Districts.h"
+#include "game/events/PrsCore_Patrol.h"
+#include "game/events/PrsCore_Portal.h"
 #include "game/persistence/PrsCore_PlayerPrefs.h"
 #include "game/races/PrsCore_Races.h"
 #include "game/races/Race.h"
@@ -109,8 +111,12 @@ void PrsCore_ScnArea::SaveArea_For_NotFinished() {
         setStr(mine ? "LAVMyPriceCur" : "LAVEnPriceCur",
                PrsCore_PlayerPrefs::Convert_Price_To_Pref(*race->theSouCur_Area));
     }
-    // The ammunition counts (player console), energy matches, gift events, patrols and
-    // portals are written here by their owners' encoders as they arrive.
+    // The ammunition counts (player console), energy matches and gift events are written here
+    // by their owners' encoders as they arrive.
+    setStr("LAVPatrols", PrsCore_PlayerPrefs::Convert_Patrols_To_Pref(
+                             AppCore::thePC_Patrol->Get_PatrolRecords()));
+    setStr("LAVPortals", PrsCore_PlayerPrefs::Convert_Portals_To_Pref(
+                             AppCore::thePC_Portal->Get_PortalRecords()));
     setStr("LAVPlayerStrength", PrsCore_PlayerPrefs::Convert_PlayerStrength_To_Prefs(
                                     AppCore::theUser ? AppCore::theUser->ccvPlayerStrength : 0));
     setStr("LAVUnits",
