@@ -383,6 +383,7 @@ void Renderer::collect(const glm::mat4& viewProj, const glm::vec3& camPos, const
 
 void Renderer::drawSorted(const glm::mat4& viewProj, const glm::vec3& camPos, float farLimit) {
     std::sort(order_.begin(), order_.end());
+    uploadEffects();
     instanceData_.resize(order_.size() * kInstanceFloats);
     for (size_t i = 0; i < order_.size(); ++i) {
         const DrawData& d = draws_[order_[i].index];
@@ -449,8 +450,8 @@ void Renderer::drawSorted(const glm::mat4& viewProj, const glm::vec3& camPos, fl
             setBlending(true);
             boundProgram = -1;
             if (first.line) drawLine(*first.line, viewProj, camPos);
-            if (first.trail) drawTrail(*first.trail, viewProj, camPos);
-            if (first.particles) drawParticles(*first.particles, viewProj);
+            if (first.trail) drawTrail(first, viewProj);
+            if (first.particles) drawParticles(first, viewProj);
             // Effects may switch to added light; the next surface expects plain blending.
             glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
             ++i;

@@ -117,9 +117,9 @@ in vec2 vUv;
 in vec4 vColor;
 out vec4 oColor;
 void main() {
+    // No discard: the corners blend away at alpha 0, and the depth test can still run early.
     float d = dot(vUv, vUv);
-    if (d > 1.0) discard;
-    oColor = vec4(vColor.rgb, vColor.a * (1.0 - d));
+    oColor = vec4(vColor.rgb, vColor.a * max(1.0 - d, 0.0));
 }
 )";
 

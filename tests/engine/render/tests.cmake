@@ -2,5 +2,5 @@ ih_test(test_engine_render
     SOURCES ${IH_TEST_DIR}/render_pixels_test.cpp ${IH_TEST_DIR}/ui_pixels_test.cpp
             ${IH_TEST_DIR}/material_test.cpp ${IH_TEST_DIR}/font_test.cpp
             ${IH_TEST_DIR}/steady_frame_test.cpp ${IH_TEST_DIR}/quality_pixels_test.cpp
-            ${IH_TEST_DIR}/lsan_suppressions.cpp
+            ${IH_TEST_DIR}/particles_test.cpp ${IH_TEST_DIR}/lsan_suppressions.cpp
     LIBS engine)
