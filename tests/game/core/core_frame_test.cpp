@@ -100,7 +100,9 @@ TEST_F(CoreFrame, AreaResetsEveryServiceInOrder) {
     for (const char* g : {"genoAll", "genoRealm", "genoUnits", "genoShadows", "genoEffects",
                           "genoAmmos", "genoAdvisors", "goObjectGenerator"})
         EXPECT_NE(eng::currentScene().find(g), nullptr) << g;
-    EXPECT_EQ(eng::currentScene().find("genoAll")->childCount(), 6u);
+    // The scene's grouping tree (the minimaps' content groups share its name).
+    ASSERT_TRUE(ih::AppCore::crArea && ih::AppCore::crArea->genoAll);
+    EXPECT_EQ(ih::AppCore::crArea->genoAll->childCount(), 6u);
 }
 
 TEST_F(CoreFrame, DispatchOrder) {
