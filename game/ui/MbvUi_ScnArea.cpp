@@ -14,6 +14,7 @@
 #include "game/rules/GameEnums.h"
 #include "game/ui/Mbv_Ui_Helm.h"
 #include "game/ui/Mbv_Ui_MiniMap.h"
+#include "game/ui/Mbv_Ui_Portal.h"
 #include "game/ui/Mbv_Ui_SceneInfo.h"
 #include "game/ui/Mbv_Ui_SparkleEarnValue.h"
 #include "game/ui/Mbv_Ui_UnitInfo.h"
@@ -85,6 +86,10 @@ void MbvUi_ScnArea::AttachPanel(const std::string& prmName, eng::GameObject* go)
         go->setAsLastSibling();
         go->setActive(false);
         map->InitComp(MiniMapType::BIG, ccvRefRes.x, ccvRefRes.y);
+    } else if (prmName == "pnlPortal") {
+        auto* portal = go->addComponent<Mbv_Ui_Portal>();
+        portal->InitComp();
+        scr_Ui_Portal = portal;
     } else if (prmName == "pnlHelm") {
         go->addComponent<eng::PointerEventReceiver>();
         auto* helm = go->addComponent<Mbv_Ui_Helm>();

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <filesystem>
 
+#include "app/frame_setup.h"
 #include "engine/input/input.h"
 #include "engine/input/input_script_driver.h"
 #include "engine/platform/paths.h"
@@ -36,12 +37,7 @@ TEST(AreaScriptTest, ScriptedKeysSteerTheFreeCamera) {
     ASSERT_TRUE(script) << error;
     eng::InputScriptDriver driver(std::move(*script), "scnArea");
     eng::FrameDriver frames;
-    frames.hooks().pollInput = [&] {
-        eng::input().beginFrame();
-        driver.poll(eng::input());
-        eng::ui().processPointers(eng::sceneManager().current(), eng::input());
-    };
-    frames.hooks().layoutUi = [] { eng::ui().update(eng::sceneManager().current()); };
+    app::installGameHooks(frames, driver);
     ih::StartGame();
 
     auto camera = [] {

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "app/frame_setup.h"
 #include "engine/input/input.h"
 #include "engine/input/input_script_driver.h"
 #include "engine/physics/collider.h"
@@ -47,13 +48,7 @@ TEST(DistrictDrive, DistrictOneOpensAndTheCarDrivesForwardUnderW) {
     ASSERT_TRUE(parsed) << error;
     eng::InputScriptDriver script(std::move(*parsed), "scnArea");
     eng::FrameDriver frames;
-    frames.hooks().pollInput = [&] {
-        eng::input().beginFrame();
-        script.poll(eng::input());
-        eng::ui().processPointers(eng::sceneManager().current(), eng::input());
-    };
-    eng::installPhysics(frames);
-    frames.hooks().layoutUi = [] { eng::ui().update(eng::sceneManager().current()); };
+    app::installGameHooks(frames, script);
 
     ih::PrsCore_ScnArea::ccvOpenDistrictId_Once = 1;
     ih::StartGame();
