@@ -29,33 +29,15 @@
 #include "game/ui/MbvCamera_ScnArea.h"
 #include "game/units/MbvVehicle.h"
 #include "game/units/PrsCore_Units.h"
+#include "tests/game/district_play.h"
 
 namespace {
 
 TEST(DistrictDrive, DistrictOneOpensAndTheCarDrivesForwardUnderW) {
-    const auto dir = std::filesystem::temp_directory_path() / "ironhive_district_drive_test";
-    std::filesystem::create_directories(dir);
-    eng::paths::setDataDir(dir.string());
-    eng::setPrefsStore(std::make_unique<eng::MemoryStore>());
-    eng::sceneManager().reset();
-    eng::time().reset();
-    eng::input().reset();
-    eng::ui().reset();
-    eng::resetPhysics();
-
-    std::string error;
-    auto parsed = eng::parseInputScript("0.5 down W\n4.5 up W", error);
-    ASSERT_TRUE(parsed) << error;
-    eng::InputScriptDriver script(std::move(*parsed), "scnArea");
-    eng::FrameDriver frames;
-    app::installGameHooks(frames, script);
-
-    ih::PrsCore_ScnArea::ccvOpenDistrictId_Once = 1;
-    ih::StartGame();
+    gametest::DistrictPlay play("ironhive_district_drive_test", 1, "0.5 down W\n4.5 up W");
+    eng::FrameDriver& frames = play.frames;
     const float dt = 1.0f / 60.0f;
-    int n = 0;
-    while (!script.started() && n++ < 600) frames.runFrame(dt);
-    ASSERT_TRUE(script.started());
+    ASSERT_TRUE(play.RunUntilStarted(dt));
     EXPECT_FALSE(ih::PrsCore_ScnArea::ccvOpenDistrictId_Once);
     ASSERT_TRUE(ih::AppCore::thePC_ScnArea->theDistrict);
     EXPECT_EQ(ih::AppCore::thePC_ScnArea->theDistrict->ccvDistrictId, 1);
@@ -90,14 +72,6 @@ TEST(DistrictDrive, DistrictOneOpensAndTheCarDrivesForwardUnderW) {
     EXPECT_GT(glm::dot(moved, forward), 2.0f);
     EXPECT_LT(std::abs(car->transform().position().y), 0.5f);  // on its wheels, not falling
     EXPECT_GT(car->theSoundStatus.pitchCur, 0.5f);
-
-    eng::sceneManager().reset();
-    eng::ui().reset();
-    eng::input().reset();
-    eng::time().reset();
-    ih::AppCore::Reset();
-    eng::setPrefsStore(std::make_unique<eng::MemoryStore>());
-    std::filesystem::remove_all(dir);
 }
 
 }  // namespace
