@@ -32,9 +32,11 @@ struct Touch {
 
 // Controller buttons and what they stand for on the keyboard.
 struct GamepadKeys {
-    static constexpr Key kWest = Key::J;   // X on an Xbox pad
-    static constexpr Key kSouth = Key::K;  // A
-    static constexpr Key kEast = Key::L;   // B
+    static constexpr Key kWest = Key::J;      // X on an Xbox pad
+    static constexpr Key kSouth = Key::K;     // A
+    static constexpr Key kEast = Key::L;      // B
+    static constexpr Key kNorth = Key::U;     // Y
+    static constexpr Key kShoulder = Key::I;  // either shoulder button
     static constexpr Key kStart = Key::Escape;
 };
 
@@ -69,6 +71,10 @@ class Input {
     bool getKey(Key k) const { return held_[index(k)] != 0; }
     bool getKeyDown(Key k) const { return pressed_[index(k)]; }
     bool getKeyUp(Key k) const { return released_[index(k)]; }
+    // The key is held through this source (a controller button rather than the keyboard).
+    bool getKeyFrom(Key k, InputSource source) const {
+        return (held_[index(k)] & static_cast<uint8_t>(source)) != 0;
+    }
     bool anyKeyHeld() const;
 
     glm::vec2 mousePosition() const { return mouse_; }

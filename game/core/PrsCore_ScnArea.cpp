@@ -19,6 +19,9 @@
 #include "game/rules/Lib_Tools.h"
 #include "game/services/PrsCore_Analytic.h"
 #include "game/ui/MbvCamera_ScnArea.h"
+#include "game/ui/MbvUi_ScnArea.h"
+#include "game/ui/Mbv_Ui_PlayerConsole.h"
+#include "game/ui/Mbv_Ui_UnitInfo.h"
 #include "game/units/MbvUnit.h"
 #include "game/units/MbvVehicle.h"
 #include "game/units/PrsCore_Units.h"
@@ -38,6 +41,30 @@ void setStr(const char* key, const std::string& value) {
 void addInt(const char* key, int delta) {
     if (PrefItemInt* item = AppCore::thePC_PlayerPrefs->Get_PreItemInt(key))
         item->curValue += delta;
+}
+
+MbvUi_ScnArea* areaUi() {
+    MbvCore_ScnArea* area = AppCore::crArea.get();
+    return area ? area->theUi.get() : nullptr;
+}
+
+// The player's own unit card shows the vehicle again (after a change of its health).
+void showPlayerCard(MbvVehicle* prmVehicle) {
+    MbvUi_ScnArea* ui = areaUi();
+    if (Mbv_Ui_UnitInfo* card = ui ? ui->scr_Ui_UnitInfo_My.get() : nullptr)
+        if (prmVehicle) card->ShowComp(&prmVehicle->gameObject());
+}
+
+// What the player owns and carries to the next district: the console's counts, the strength
+// and the player race's amounts. Without a console (an interface left out) the last saved
+// counts stay.
+void writePlayerHoldings() {
+    if (MbvUi_ScnArea* ui = areaUi())
+        if (Mbv_Ui_PlayerConsole* console = ui->scr_Ui_PlayerConsole.get())
+            setStr("LAVPlayerAmmoStatus", PrsCore_PlayerPrefs::Convert_PlayerAmmoStatus_To_Prefs(
+                                              console->Get_PlayerAmmoStatus()));
+    setStr("LAVPlayerStrength", PrsCore_PlayerPrefs::Convert_PlayerStrength_To_Prefs(
+                                    AppCore::theUser ? AppCore::theUser->ccvPlayerStrength : 0));
 }
 
 }  // namespace
@@ -109,10 +136,9 @@ void PrsCore_ScnArea::SaveArea_For_NotFinished() {
         setStr(mine ? "LAVMyPriceCur" : "LAVEnPriceCur",
                PrsCore_PlayerPrefs::Convert_Price_To_Pref(*race->theSouCur_Area));
     }
-    // The ammunition counts (player console), energy matches, gift events, patrols and
-    // portals are written here by their owners' encoders as they arrive.
-    setStr("LAVPlayerStrength", PrsCore_PlayerPrefs::Convert_PlayerStrength_To_Prefs(
-                                    AppCore::theUser ? AppCore::theUser->ccvPlayerStrength : 0));
+    writePlayerHoldings();
+    // The energy matches, gift events, patrols and portals are written here by their owners'
+    // encoders as they arrive.
     setStr("LAVUnits",
            PrsCore_PlayerPrefs::Convert_Units_To_Pref(AppCore::thePC_Units->Get_UnitRecords()));
     AppCore::thePC_PlayerPrefs->SaveAll();
@@ -127,6 +153,14 @@ void PrsCore_ScnArea::SaveArea_For_Finished() {
     setStr("LAVSecond", "0");
     setInt("DistrictSaved", 0);
     setInt("DistrictId", nextId);
+    // What the player holds at the win goes on to the next district, not what the last
+    // auto-save saw (up to six seconds of shots, purchases and rewards earlier).
+    writePlayerHoldings();
+    for (const auto& [raceId, race] : AppCore::thePC_Races->dictRaces) {
+        if (!AppCore::theUser || AppCore::theUser->RaceId != raceId || !race) continue;
+        setStr("LAVMyPricePro", PrsCore_PlayerPrefs::Convert_Price_To_Pref(*race->theSouPro_Area));
+        setStr("LAVMyPriceCur", PrsCore_PlayerPrefs::Convert_Price_To_Pref(*race->theSouCur_Area));
+    }
     AppCore::thePC_PlayerPrefs->SaveAll();
     ++ccvSaveCount;
 }
@@ -207,8 +241,12 @@ void PrsCore_ScnArea::FocusToVehicle(eng::GameObject* goUnit) {
     if (AppCore::theUser) AppCore::theUser->FocusToVehicle(goUnit);
     if (MbvCore_ScnArea* area = AppCore::crArea.get())
         if (MbvCamera_ScnArea* cam = area->theCamera.get()) cam->FocusToVehicle(goUnit);
-    // The small and big minimaps, the player console and the player's unit panel are told
-    // here as they arrive.
+    // The small and big minimaps are told here as they arrive.
+    if (MbvUi_ScnArea* ui = areaUi()) {
+        if (Mbv_Ui_PlayerConsole* console = ui->scr_Ui_PlayerConsole.get())
+            console->FocusToVehicle(goUnit);
+        if (Mbv_Ui_UnitInfo* card = ui->scr_Ui_UnitInfo_My.get()) card->ShowComp(goUnit);
+    }
 }
 
 void PrsCore_ScnArea::FocusToFree() {
@@ -234,7 +272,7 @@ void PrsCore_ScnArea::RefreshPlayerStrenght(int prmStrength) {
     user->ccvPlayerStrength = prmStrength;
     if (MbvVehicle* v = user->scrVehicle.get()) {
         v->ccvHealthMax = prmStrength;
-        // The player's unit panel is refreshed here once it exists.
+        showPlayerCard(v);
     }
 }
 
@@ -243,7 +281,7 @@ void PrsCore_ScnArea::RefreshPlayerHealth(int prmHealth) {
     MbvVehicle* v = user ? user->scrVehicle.get() : nullptr;
     if (!v) return;
     v->ccvHealth = prmHealth > v->ccvHealthMax ? v->ccvHealthMax : prmHealth;
-    // The player's unit panel is refreshed here once it exists.
+    showPlayerCard(v);
 }
 
 }  // namespace ih
