@@ -18,6 +18,7 @@
 #include "game/ui/Mbv_Ui_PlayerConsole.h"
 #include "game/ui/Mbv_Ui_PlayerFire.h"
 #include "game/ui/Mbv_Ui_PlayerPrice.h"
+#include "game/ui/Mbv_Ui_Portal.h"
 #include "game/ui/Mbv_Ui_SceneInfo.h"
 #include "game/ui/Mbv_Ui_SparkleEarnValue.h"
 #include "game/ui/Mbv_Ui_UnitInfo.h"
@@ -91,6 +92,10 @@ void MbvUi_ScnArea::AttachPanel(const std::string& prmName, eng::GameObject* go)
     } else if (prmName == "pnlMarket") {
         scr_Ui_Market = go->addComponent<Mbv_Ui_Market>();
         scr_Ui_Market->InitComp();
+    } else if (prmName == "pnlPortal") {
+        auto* portal = go->addComponent<Mbv_Ui_Portal>();
+        portal->InitComp();
+        scr_Ui_Portal = portal;
     } else if (prmName == "pnlHelm") {
         go->addComponent<eng::PointerEventReceiver>();
         auto* helm = go->addComponent<Mbv_Ui_Helm>();

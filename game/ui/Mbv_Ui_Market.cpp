@@ -2,26 +2,23 @@
 
 #include <array>
 
-#include "engine/platform/device.h"
 #include "engine/ui/button.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "game/core/AppCore.h"
 #include "game/core/PrsCore_GamePauser.h"
 #include "game/rules/GameEnums.h"
-#include "game/rules/Lib_ImagePaths.h"
 #include "game/rules/Lib_Tools.h"
 #include "game/ui/Mbv_Ui_MarketItem.h"
 #include "game/ui/PrsCore_Ui.h"
+#include "game/ui/UiDialogFrame.h"
 #include "game/ui/UiLookups.h"
 
 namespace ih {
 
 namespace {
 
-constexpr glm::vec2 kCentre{0.5f, 0.5f};
 constexpr glm::vec2 kTopLeft{0.0f, 1.0f};
-constexpr glm::vec2 kTopRight{1.0f, 1.0f};
 constexpr glm::vec2 kTopCentre{0.5f, 1.0f};
 
 // The offers, a row each: what is sold and the three quantities.
@@ -49,17 +46,10 @@ void Mbv_Ui_Market::InitComp() {
     PrsCore_Ui* ui = AppCore::thePC_Ui;
     eng::GameObject* go = &gameObject();
     const glm::vec2 dialog = eng::RectTransform::of(*go)->sizeDelta();
-    // Dims (and holds the pointer off) everything behind the dialog, whatever the screen.
-    const glm::vec2 screen{static_cast<float>(eng::device().screenWidth()),
-                           static_cast<float>(eng::device().screenHeight())};
-    ui->Gen_Panel(go, "pnlBackGround", {0, 0}, screen, {0.2f, 0.2f, 0.2f, 0.7f}, kCentre, kCentre,
-                  kCentre);
-    eng::GameObject* cover = ui->Gen_Panel(go, "pnlCoverMain", {0, 0}, dialog, {0, 0, 0, 0.75f},
-                                           kCentre, kCentre, kCentre);
+    const UiDialogFrame frame = UiDialogFrame::Gen(go, dialog, {0, 0, 0, 0.75f});
+    eng::GameObject* cover = frame.pnlCoverMain;
+    eng::Button* close = frame.btnClose;
     pnlCoverMain = cover;
-    eng::Button* close = ui->Gen_Button(
-        go, "btnClose", {-15, -15}, {50, 50}, {1, 1, 1, 0.7f}, kTopRight, kTopRight, kTopRight,
-        Lib_ImagePaths::Get_ImagePath_By_Bicon("Close", "white", "close", "01"));
     eng::Weak<Mbv_Ui_Market> self(this);
     close->addListener([self] {
         if (self) self->Click_Close();
