@@ -13,8 +13,26 @@
 #include "game/core/AppCore.h"
 #include "game/core/GameScenes.h"
 #include "game/core/MbvCore_ScnArea.h"
+#include "game/core/User.h"
+#include "game/races/PrsCore_Races.h"
+#include "game/races/Race.h"
 
 namespace app {
+
+namespace {
+
+// Live units of the player's race, or of the other race.
+int liveUnits(bool prmIsMine) {
+    const ih::User* user = ih::AppCore::theUser;
+    ih::PrsCore_Races* races = ih::AppCore::thePC_Races;
+    if (!user || !races) return 0;
+    const int myRace = user->RaceId;
+    const ih::Race* race = races->get_Race_By_RaceId(
+        prmIsMine ? myRace : (myRace == 1 ? 2 : 1));
+    return race ? race->ccvVehicleCount : 0;
+}
+
+}  // namespace
 
 int runHeadless(const Options& o) {
     // A bad input script stops the run before the game starts.
@@ -45,11 +63,13 @@ int runHeadless(const Options& o) {
 
     std::printf(
         "summary: game_seconds=%lld frames=%ld wall_s=%.3f scene=%s game_second=%lld "
-        "objects=%zu unresolved=%d\n",
+        "objects=%zu unresolved=%d units=%d/%d decisions=%d\n",
         static_cast<long long>(dispatched()), frames, wall,
         eng::sceneManager().current().name().c_str(),
         static_cast<long long>(ih::AppCore::getSecond()),
-        eng::sceneManager().current().objectCount(), eng::resources().unresolvedCount());
+        eng::sceneManager().current().objectCount(), eng::resources().unresolvedCount(),
+        liveUnits(true), liveUnits(false),
+        ih::AppCore::thePC_Races ? ih::AppCore::thePC_Races->ccvDecideCount : 0);
     if (dispatched() < target) {
         eng::log::error("the area scene did not reach " + std::to_string(target) + " game seconds");
         return 1;

@@ -1,6 +1,7 @@
 set(IH_FILES
     District.cpp
     DisPropRace.cpp
+    DisPropMissionLine.cpp
     DistrictRules.cpp
     DistrictSummary.cpp
     PrsCore_Districts.cpp

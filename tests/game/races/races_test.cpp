@@ -117,8 +117,10 @@ TEST_F(Races, AFreshStartCreatesEveryUnitAndFocusesThePlayersCar) {
     EXPECT_EQ(car->ccvHealthMax, 900);
     EXPECT_EQ(user->ccvPlayerStrength, 900);
     EXPECT_TRUE(race(2).ccvIsFocusedToVehicle);
-    // Enemy: hive, three garrison drones, two pack drones; player: the car and one drone.
-    EXPECT_EQ(race(1).ccvVehicleCount, 6);
+    // Enemy: hive, three garrison drones, two pack drones, and the centre of the player
+    // record's line (a centre unit always belongs to the default enemy); player: the car and
+    // one drone.
+    EXPECT_EQ(race(1).ccvVehicleCount, 7);
     EXPECT_EQ(race(1).ccvCountableCount, 1);
     EXPECT_EQ(race(2).ccvVehicleCount, 2);
     EXPECT_EQ(race(2).ccvCountableCount, 1);
