@@ -26,7 +26,9 @@ const char* usageText() {
            "  --version            print the version and exit\n"
            "  --headless           run with no window and no sound, a fixed frame time,\n"
            "                       as fast as possible\n"
-           "  --seconds N          (headless) stop after N game seconds and print a summary\n"
+           "  --seconds N          (headless, screenshot) stop after N seconds of play, counted\n"
+           "                       on the unscaled clock input scripts use; headless prints\n"
+           "                       a summary line\n"
            "  --frame-time T       (headless) seconds per frame, default 0.016667\n"
            "  --seed S             seed of the random source\n"
            "  --dev                developer mode: test district 932, never loads the save,\n"
@@ -41,7 +43,10 @@ const char* usageText() {
            "  --frames N           (screenshot) frames to render first, default 1\n"
            "  --size WxH           window or screenshot size, default 1280x720\n"
            "  --quality NAME       graphics quality level\n"
-           "  --input-script FILE  play scripted input (one event per line)\n";
+           "  --input-script FILE  play scripted input (one event per line)\n"
+           "  --dump-ui            (headless, screenshot) at the end, print one line per\n"
+           "                       visible interface element: name path, rectangle in\n"
+           "                       1280x720 canvas pixels, text, whether it is a button\n";
 }
 
 std::optional<Options> parseOptions(int argc, char** argv, std::string& error) {
@@ -131,6 +136,8 @@ std::optional<Options> parseOptions(int argc, char** argv, std::string& error) {
         } else if (a == "--quality") {
             if (!value(v)) return std::nullopt;
             o.quality = v;
+        } else if (a == "--dump-ui") {
+            o.dumpUi = true;
         } else if (a == "--input-script") {
             if (!value(v)) return std::nullopt;
             o.inputScript = v;
@@ -139,8 +146,8 @@ std::optional<Options> parseOptions(int argc, char** argv, std::string& error) {
             return std::nullopt;
         }
     }
-    if (o.seconds && !o.headless) {
-        error = "--seconds needs --headless";
+    if (o.seconds && !o.headless && o.screenshot.empty()) {
+        error = "--seconds needs --headless or --screenshot";
         return std::nullopt;
     }
     return o;

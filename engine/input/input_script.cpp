@@ -117,7 +117,7 @@ std::optional<InputScript> loadInputScript(const std::string& path, std::string&
     return s;
 }
 
-int InputScriptPlayer::apply(Input& in, double seconds) {
+int InputScriptPlayer::apply(Input& in, double seconds, float pointerScale) {
     int n = 0;
     while (next_ < script_.events.size() && script_.events[next_].seconds <= seconds + 1e-6) {
         const InputScriptEvent& e = script_.events[next_++];
@@ -130,14 +130,14 @@ int InputScriptPlayer::apply(Input& in, double seconds) {
                 in.setKey(e.key, false, InputSource::Script);
                 break;
             case InputScriptEvent::Kind::PointerDown:
-                in.setMousePosition(e.position);
+                in.setMousePosition(e.position * pointerScale);
                 in.setMouseButton(0, true);
                 break;
             case InputScriptEvent::Kind::PointerMove:
-                in.setMousePosition(e.position);
+                in.setMousePosition(e.position * pointerScale);
                 break;
             case InputScriptEvent::Kind::PointerUp:
-                in.setMousePosition(e.position);
+                in.setMousePosition(e.position * pointerScale);
                 in.setMouseButton(0, false);
                 break;
         }

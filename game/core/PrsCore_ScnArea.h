@@ -73,6 +73,8 @@ class PrsCore_ScnArea : public ServiceBase {
     int ccvRaceId_Enemy = 1;
     // Saves written in this process (read by the headless summary and tests).
     int ccvSaveCount = 0;
+    // Area scenes started in this process.
+    int ccvAreasOpened = 0;
 };
 
 }  // namespace ih

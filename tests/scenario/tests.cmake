@@ -14,3 +14,9 @@ ih_cli_test(cli_bad_option 2 ARGS --fly MATCH "ironhive: unknown option '--fly'"
 ih_cli_test(cli_bad_value 2 ARGS --headless --seconds ten MATCH "--seconds needs a number")
 ih_cli_test(cli_frame_time_too_long 2 ARGS --headless --frame-time 0.5 MATCH "at most 0.333")
 ih_cli_test(cli_missing_value 2 ARGS --seed MATCH "option --seed needs a value")
+# The closing summary names the district, the fight, the car's health, the revive point and how
+# many areas this process opened; --dump-ui lists what the interface shows, buttons marked.
+ih_cli_test(cli_summary_fields 0 ARGS --headless --seconds 2 --dump-ui
+            MATCH "district=1 fight=none health=[0-9]+ revive_point=0 areas_opened=1"
+                  "\nui: cvsUi/btnMenuMain rect=5,655,110,45 button\n"
+                  "\nui: cvsUi/btnMenuMain/txtLabel rect=45,655,75,40 text=\"Menu\"\n")
