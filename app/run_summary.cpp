@@ -97,8 +97,7 @@ const std::vector<SummaryField>& summaryFields() {
          }},
         {"decisions",
          [](const RunFigures&) {
-             return std::to_string(AppCore::thePC_Races ? AppCore::thePC_Races->ccvDecideCount
-                                                        : 0);
+             return std::to_string(AppCore::thePC_Races ? AppCore::thePC_Races->ccvDecideCount : 0);
          }},
     };
     return fields;

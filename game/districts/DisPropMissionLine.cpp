@@ -44,9 +44,9 @@ void DisPropMissionLine::RestartMission() {
 int DisPropMissionLine::CheckGenUnit() {
     PrsCore_Units* units = AppCore::thePC_Units;
     if (!units) return 0;
-    ccvCountUnit = units->Get_UnitCount_NearToPos(vecPos, ccvRadius,
-                                                  Lib_Tools::get_Default_Enemy_RaceId(),
-                                                  UnitKind::NONE, ccvUnitKindDetail);
+    ccvCountUnit =
+        units->Get_UnitCount_NearToPos(vecPos, ccvRadius, Lib_Tools::get_Default_Enemy_RaceId(),
+                                       UnitKind::NONE, ccvUnitKindDetail);
     if (ccvCountUnit == 0) {
         Gen_Unit();
         ccvCountUnit = 1;
@@ -56,10 +56,10 @@ int DisPropMissionLine::CheckGenUnit() {
 
 void DisPropMissionLine::ChekFirstStatus() {
     PrsCore_Units* units = AppCore::thePC_Units;
-    MbvUnit* u = units ? units->Get_Unit_NearToPos(vecPos, ccvRadius,
-                                                   Lib_Tools::get_Default_Enemy_RaceId(),
-                                                   UnitKind::NONE, ccvUnitKindDetail)
-                       : nullptr;
+    MbvUnit* u =
+        units ? units->Get_Unit_NearToPos(vecPos, ccvRadius, Lib_Tools::get_Default_Enemy_RaceId(),
+                                          UnitKind::NONE, ccvUnitKindDetail)
+              : nullptr;
     scrUnit = u;
     if (!u) {
         PauseMission();

@@ -67,8 +67,8 @@ MbvAdvisor* PrsCore_Advisor::Gen_Advisor(int prmAdvisorTypeId, const glm::vec3& 
                           WorldTextAlignment::Center, eng::TextAlign::MiddleCenter, text);
 
     if (AppCore::theLib_Texture)
-        AppCore::theLib_Texture->Set_Material_Albeo(mesh, kArrowMaterial,
-                                                    Lib_Tools::GetColorFromHtml(kArrowColor), false);
+        AppCore::theLib_Texture->Set_Material_Albeo(
+            mesh, kArrowMaterial, Lib_Tools::GetColorFromHtml(kArrowColor), false);
 
     dictAdvisors[id] = advisor;
     return advisor;

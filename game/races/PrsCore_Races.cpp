@@ -65,7 +65,8 @@ void PrsCore_Races::Ai_Main_Races() {
 
 void PrsCore_Races::Decide_Area_Check_RaceMain(Race& prmRace) {
     ++ccvDecideCount;
-    District* district = AppCore::thePC_ScnArea ? AppCore::thePC_ScnArea->theDistrict.get() : nullptr;
+    District* district =
+        AppCore::thePC_ScnArea ? AppCore::thePC_ScnArea->theDistrict.get() : nullptr;
     if (!district) return;
     const bool isMine = AppCore::theUser && AppCore::theUser->RaceId == prmRace.RaceId;
     Decide_Area_Check_MissionPoints(prmRace,

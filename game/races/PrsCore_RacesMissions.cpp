@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "engine/scene/euler.h"
 #include "engine/platform/random.h"
+#include "engine/scene/euler.h"
 #include "game/core/AppCore.h"
 #include "game/core/User.h"
 #include "game/districts/DisPropMissionLine.h"
@@ -48,15 +48,15 @@ int PrsCore_Races::Count_MissionPoint_Units(const Race& prmRace, const DisPropMi
         return units->Get_UnitCount_NearToPos(prmML.vecPos, prmML.ccvRadius, prmRace.RaceId,
                                               UnitKind::NONE, prmMP.ccvUnitKindDetail);
     return units->Get_UnitCount_NearToPos(prmML.vecPos + prmMP.vecPos, prmMP.ccvRadius + 3,
-                                          prmRace.RaceId, UnitKind::NONE,
-                                          prmMP.ccvUnitKindDetail);
+                                          prmRace.RaceId, UnitKind::NONE, prmMP.ccvUnitKindDetail);
 }
 
 void PrsCore_Races::Decide_Area_Check_MissionPoints(Race& prmRace, DisPropRace& prmDisPropRace) {
     PrsCore_Units* units = AppCore::thePC_Units;
     if (!units) return;
     MbvVehicle* player = playerVehicle();
-    const glm::quat rot = eng::quatFromEuler({0.0f, static_cast<float>(prmRace.ccvDefCreRot), 0.0f});
+    const glm::quat rot =
+        eng::quatFromEuler({0.0f, static_cast<float>(prmRace.ccvDefCreRot), 0.0f});
     bool isCreated = false;
 
     for (const auto& sp : prmDisPropRace.lstDisPropMissionLines) {
@@ -93,8 +93,9 @@ void PrsCore_Races::Decide_Area_Check_MissionPoints(Race& prmRace, DisPropRace& 
                         line.isAllStartUnitsOk = false;
                     }
                 } else if (AppCore::thePC_Lang) {
-                    line.ShowInfo(replaceFirst(AppCore::thePC_Lang->GetSent("MISSION_HIVE_LEFT_SEC"),
-                                               "{0}", std::to_string(line.ccvInvPause - s)));
+                    line.ShowInfo(
+                        replaceFirst(AppCore::thePC_Lang->GetSent("MISSION_HIVE_LEFT_SEC"), "{0}",
+                                     std::to_string(line.ccvInvPause - s)));
                 }
             }
             continue;
@@ -117,9 +118,10 @@ void PrsCore_Races::Decide_Area_Check_MissionPoints(Race& prmRace, DisPropRace& 
                 const int count = Count_MissionPoint_Units(prmRace, line, point);
                 if (isCreated || count >= point.ccvStartCount) continue;
             }
-            units->Gen_Unit(point.ccvUnitKindDetail, prmRace.RaceId, true,
-                            Lib_Tools::ScatterPos(line.vecPos + point.vecPos, point.ccvScatterValue),
-                            rot, 0, 0, 0, true, false);
+            units->Gen_Unit(
+                point.ccvUnitKindDetail, prmRace.RaceId, true,
+                Lib_Tools::ScatterPos(line.vecPos + point.vecPos, point.ccvScatterValue), rot, 0, 0,
+                0, true, false);
             line.ccvGenCur += 1;
             Decide_Area_Check_MissionLine(prmRace, line);
             isCreated = true;

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "../units/UnitsFixture.h"
+#include "RacesFixture.h"
 #include "engine/scene/euler.h"
 #include "engine/store/memory_store.h"
 #include "engine/store/prefs_store.h"
@@ -18,21 +18,8 @@ namespace {
 
 using ih::UnitKindDetail;
 
-class Races : public UnitsFixture {
+class Races : public RacesFixture {
   protected:
-    void SetUp() override {
-        UnitsFixture::SetUp();
-        eng::setPrefsStore(std::make_unique<eng::MemoryStore>());
-        ih::AppCore::thePC_PlayerPrefs->InitComp();
-    }
-    void TearDown() override {
-        UnitsFixture::TearDown();
-        eng::setPrefsStore(std::make_unique<eng::MemoryStore>());
-    }
-    void second(int64_t s) {
-        area->ccvSecond = s;
-        ih::AppCore::ccvSecond = s;
-    }
     void setInt(const char* k, int v) {
         ih::AppCore::thePC_PlayerPrefs->Get_PreItemInt(k)->curValue = v;
     }
