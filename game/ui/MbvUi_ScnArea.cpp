@@ -13,6 +13,7 @@
 #include "game/core/User.h"
 #include "game/rules/GameEnums.h"
 #include "game/ui/Mbv_Ui_Helm.h"
+#include "game/ui/Mbv_Ui_Portal.h"
 #include "game/ui/Mbv_Ui_SceneInfo.h"
 #include "game/ui/Mbv_Ui_SparkleEarnValue.h"
 #include "game/ui/Mbv_Ui_UnitInfo.h"
@@ -77,6 +78,10 @@ void MbvUi_ScnArea::AttachPanel(const std::string& prmName, eng::GameObject* go)
         go->addComponent<eng::PointerEventReceiver>();
         go->addComponent<eng::Mask>();
         go->setAsLastSibling();
+    } else if (prmName == "pnlPortal") {
+        auto* portal = go->addComponent<Mbv_Ui_Portal>();
+        portal->InitComp();
+        scr_Ui_Portal = portal;
     } else if (prmName == "pnlHelm") {
         go->addComponent<eng::PointerEventReceiver>();
         auto* helm = go->addComponent<Mbv_Ui_Helm>();

@@ -11,6 +11,7 @@
 #include "game/core/User.h"
 #include "game/districts/DisPropMissionLine.h"
 #include "game/districts/GiftEventItem.h"
+#include "game/events/PrsCore_Patrol.h"
 #include "game/persistence/UnitRecord.h"
 #include "game/races/PrsCore_Races.h"
 #include "game/races/Race.h"
@@ -159,7 +160,7 @@ void PrsCore_Units::Destroy_Unit(eng::GameObject* goUnit) {
     if (auto* vehicle = dynamic_cast<MbvVehicle*>(unit)) {
         if (vehicle->bhpFocus.isFocused) AppCore::thePC_ScnArea->FocusToFree();
         vehicle->Prs_Destroy();
-        // A patrol vehicle tells its patrol here (PatrolDestroyed) once patrols exist.
+        if (vehicle->ccvPatrolId > 0) AppCore::thePC_Patrol->PatrolDestroyed(vehicle->ccvPatrolId);
     }
     auto* building = dynamic_cast<MbvBuilding*>(unit);
     const bool endMatch = building && unit->ccvUnitKind == UnitKind::ENERGY &&
