@@ -18,6 +18,7 @@
 #include "game/rules/GameEnums.h"
 #include "game/rules/Lib_Amounts.h"
 #include "game/rules/Lib_Tools.h"
+#include "game/ui/MiniMaps.h"
 #include "game/units/MbvBuilding.h"
 #include "game/units/MbvGiftUnit.h"
 #include "game/units/MbvVehicle.h"
@@ -141,7 +142,7 @@ MbvUnit* PrsCore_Units::Gen_Unit(int prmUnitKindDetail, int prmRaceId, bool prmI
             race->ccvVehicleCount += 1;
             if (unit->isCountedForFinishGame) race->ccvCountableCount += 1;
         }
-        // The small and the big minimap take the unit here (Add_Unit) once they exist.
+        MiniMaps::Each([unit](Mbv_Ui_MiniMap& m) { m.Add_Unit(unit); });
     }
     return unit;
 }
