@@ -26,6 +26,7 @@
 #include "game/ui/MbvUi_ScnArea.h"
 #include "game/ui/Mbv_Ui_PlayerConsole.h"
 #include "game/ui/Mbv_Ui_UnitInfo.h"
+#include "game/ui/MiniMaps.h"
 #include "game/units/MbvUnit.h"
 #include "game/units/MbvVehicle.h"
 #include "game/units/PrsCore_Units.h"
@@ -260,7 +261,7 @@ void PrsCore_ScnArea::FocusToVehicle(eng::GameObject* goUnit) {
     if (AppCore::theUser) AppCore::theUser->FocusToVehicle(goUnit);
     if (MbvCore_ScnArea* area = AppCore::crArea.get())
         if (MbvCamera_ScnArea* cam = area->theCamera.get()) cam->FocusToVehicle(goUnit);
-    // The small and big minimaps are told here as they arrive.
+    MiniMaps::Each([goUnit](Mbv_Ui_MiniMap& m) { m.FocusToVehicle(goUnit); });
     if (MbvUi_ScnArea* ui = areaUi()) {
         if (Mbv_Ui_PlayerConsole* console = ui->scr_Ui_PlayerConsole.get())
             console->FocusToVehicle(goUnit);

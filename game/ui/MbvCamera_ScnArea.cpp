@@ -10,6 +10,7 @@
 #include "game/ui/MbvUi_ScnArea.h"
 #include "game/ui/Mbv_Ui_Helm.h"
 #include "game/ui/Mbv_Ui_Market.h"
+#include "game/ui/MiniMaps.h"
 #include "game/world/PrsCore_Ground.h"
 
 namespace ih {
@@ -79,19 +80,24 @@ void MbvCamera_ScnArea::Check_KeyDown() {
     }
     MbvCore_ScnArea* area = AppCore::crArea.get();
     MbvUi_ScnArea* ui = area ? area->theUi.get() : nullptr;
-    // The open market takes Escape and the controller's B (which otherwise fires as L) to
-    // close; nothing fires under it.
+    const bool isPadBack = in.getKeyDownBy(eng::GamepadKeys::kEast, eng::InputSource::Gamepad);
+    const bool isEscape = in.getKeyDown(eng::Key::Escape);
+    // The open market takes Escape and the controller's B to close; nothing fires under it.
     if (ui && ui->isMarketShown()) {
-        if (in.getKeyDown(eng::Key::Escape) ||
-            (in.getKeyDown(eng::GamepadKeys::kEast) &&
-             in.getKeyFrom(eng::GamepadKeys::kEast, eng::InputSource::Gamepad)))
+        if (isEscape || isPadBack)
             if (Mbv_Ui_Market* market = ui->scr_Ui_Market.get()) market->HideComp();
         return;
     }
-    for (const FireKey& k : kFireKeys)
-        if (in.getKeyDown(k.key)) FireKey_PlayerFire(k.fireIndex);
+    // Escape and the controller's B close the open big minimap first; then they do nothing
+    // else this frame.
+    const bool isMapClosed = (isPadBack || isEscape) && ui && ui->Close_MiniMap_Big();
+    for (const FireKey& k : kFireKeys) {
+        if (!in.getKeyDown(k.key)) continue;
+        if (k.key == eng::GamepadKeys::kEast && isMapClosed && isPadBack) continue;
+        FireKey_PlayerFire(k.fireIndex);
+    }
     // The menu key (Escape, the phone's back key, the controller's start button).
-    if (in.getKeyDown(eng::Key::Escape) && ui) ui->Click_MenuMain();
+    if (isEscape && !isMapClosed && ui) ui->Click_MenuMain();
 }
 
 void MbvCamera_ScnArea::FireKey_PlayerFire(int prmFireIndex) {
@@ -116,8 +122,7 @@ void MbvCamera_ScnArea::Check_CamIcon() {
         vecCamIconPos = vehicle->transform().position();
     else
         vecCamIconPos = transform().position();
-    // The small minimap's Refresh_CameraIcon(vecCamIconPos), then the big one's, arrive with
-    // the minimaps.
+    MiniMaps::Each([this](Mbv_Ui_MiniMap& m) { m.Refresh_CameraIcon(vecCamIconPos); });
 }
 
 void MbvCamera_ScnArea::Check_Helm() {
