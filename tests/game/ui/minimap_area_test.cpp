@@ -36,17 +36,17 @@
 #include "game/units/PrsCore_Units.h"
 #include "game/world/PrsCore_Roads.h"
 #include "game/world/PrsCore_Walls.h"
-#include "tests/game/district_play.h"
+#include "tests/game/units/DistrictRun.h"
 
 namespace {
 
 using ih::MiniMapItemType;
 
 TEST(MiniMapArea, DistrictThreesMapsFollowTheGameAndDropADestroyedUnit) {
-    gametest::DistrictPlay play("ironhive_minimap_area_test", 3, "");
+    unittest::DistrictRun play("ironhive_minimap_area_test", 3, "");
     eng::FrameDriver& frames = play.frames;
     const float dt = 0.25f;
-    ASSERT_TRUE(play.RunUntilStarted(dt));
+    ASSERT_TRUE(play.reachArea(dt));
     ih::MbvUi_ScnArea* ui = ih::AppCore::crArea->theUi.get();
     ASSERT_NE(ui, nullptr);
     const ih::District& d = *ih::AppCore::thePC_ScnArea->theDistrict;
