@@ -23,6 +23,7 @@
 #include "game/rules/Lib_Tools.h"
 #include "game/services/PrsCore_Analytic.h"
 #include "game/ui/MbvCamera_ScnArea.h"
+#include "game/ui/MiniMaps.h"
 #include "game/units/MbvUnit.h"
 #include "game/units/MbvVehicle.h"
 #include "game/units/PrsCore_Units.h"
@@ -226,8 +227,8 @@ void PrsCore_ScnArea::FocusToVehicle(eng::GameObject* goUnit) {
     if (AppCore::theUser) AppCore::theUser->FocusToVehicle(goUnit);
     if (MbvCore_ScnArea* area = AppCore::crArea.get())
         if (MbvCamera_ScnArea* cam = area->theCamera.get()) cam->FocusToVehicle(goUnit);
-    // The small and big minimaps, the player console and the player's unit panel are told
-    // here as they arrive.
+    MiniMaps::Each([goUnit](Mbv_Ui_MiniMap& m) { m.FocusToVehicle(goUnit); });
+    // The player console and the player's unit panel are told here as they arrive.
 }
 
 void PrsCore_ScnArea::FocusToFree() {
