@@ -101,8 +101,9 @@ TEST_F(CoreFrame, AreaResetsEveryServiceInOrder) {
     for (const char* g : {"genoAll", "genoRealm", "genoUnits", "genoShadows", "genoEffects",
                           "genoAmmos", "genoAdvisors", "goObjectGenerator", "goAdsItem"})
         EXPECT_NE(eng::currentScene().find(g), nullptr) << g;
-    // The six groups and the advertising item.
-    EXPECT_EQ(eng::currentScene().find("genoAll")->childCount(), 7u);
+    // The six groups and the advertising item (the minimaps' content groups share its name).
+    ASSERT_TRUE(ih::AppCore::crArea && ih::AppCore::crArea->genoAll);
+    EXPECT_EQ(ih::AppCore::crArea->genoAll->childCount(), 7u);
 }
 
 TEST_F(CoreFrame, DispatchOrder) {
