@@ -16,7 +16,6 @@
 #include "engine/platform/window.h"
 #include "engine/platform/window_offscreen.h"
 #include "engine/render/capture.h"
-#include "engine/render/quality.h"
 #include "engine/render/render_target.h"
 #include "engine/render/renderer.h"
 #include "engine/resources/font_text_measurer.h"
@@ -35,20 +34,6 @@ namespace app {
 
 namespace {
 
-// What every rendering command shares: the asset folder and the quality level.
-bool prepare(const Options& o) {
-    if (!o.assetsDir.empty()) eng::resources().setAssetRoot(o.assetsDir);
-    if (!o.quality.empty() && !eng::quality().setLevelByName(o.quality)) {
-        std::string names;
-        for (const std::string& n : eng::quality().names())
-            names += (names.empty() ? "" : ", ") + n;
-        std::fprintf(stderr, "ironhive: unknown quality level \"%s\" (one of: %s)\n",
-                     o.quality.c_str(), names.c_str());
-        return false;
-    }
-    return true;
-}
-
 std::string screenshotName() {
     const std::time_t now = std::time(nullptr);
     char stamp[32];
@@ -59,7 +44,7 @@ std::string screenshotName() {
 }  // namespace
 
 int runWindow(const Options& o) {
-    if (!prepare(o)) return 2;
+    if (!prepareRendering(o)) return 2;
     eng::Window window;
     std::string error;
     if (!window.open("Iron Hive", o.width, o.height, true, &error)) {
@@ -112,7 +97,7 @@ int runWindow(const Options& o) {
 }
 
 int runScreenshot(const Options& o) {
-    if (!prepare(o)) return 2;
+    if (!prepareRendering(o)) return 2;
     if (o.width <= 0 || o.height <= 0 || o.width > 16384 || o.height > 16384) {
         std::fprintf(stderr, "ironhive: screenshot size %dx%d is out of range\n", o.width,
                      o.height);

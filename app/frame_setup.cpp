@@ -1,11 +1,28 @@
 #include "app/frame_setup.h"
 
+#include <cstdio>
+
 #include "engine/input/input.h"
 #include "engine/physics/physics_world.h"
+#include "engine/render/quality.h"
+#include "engine/resources/resources.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/ui/ui_system.h"
 
 namespace app {
+
+bool prepareRendering(const Options& o) {
+    if (!o.assetsDir.empty()) eng::resources().setAssetRoot(o.assetsDir);
+    if (!o.quality.empty() && !eng::quality().setLevelByName(o.quality)) {
+        std::string names;
+        for (const std::string& n : eng::quality().names())
+            names += (names.empty() ? "" : ", ") + n;
+        std::fprintf(stderr, "ironhive: unknown quality level \"%s\" (one of: %s)\n",
+                     o.quality.c_str(), names.c_str());
+        return false;
+    }
+    return true;
+}
 
 bool loadScript(const std::string& path, eng::InputScriptDriver& script, std::string& error) {
     if (path.empty()) return true;

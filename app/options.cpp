@@ -41,7 +41,11 @@ const char* usageText() {
            "  --frames N           (screenshot) frames to render first, default 1\n"
            "  --size WxH           window or screenshot size, default 1280x720\n"
            "  --quality NAME       graphics quality level\n"
-           "  --input-script FILE  play scripted input (one event per line)\n";
+           "  --input-script FILE  play scripted input (one event per line)\n"
+           "  --benchmark SECONDS  play district 1 fresh with a built-in drive and fire for\n"
+           "                       SECONDS of play, then print the frame statistics\n"
+           "  --offscreen          (benchmark) render into an offscreen target of --size,\n"
+           "                       no display needed\n";
 }
 
 std::optional<Options> parseOptions(int argc, char** argv, std::string& error) {
@@ -131,6 +135,16 @@ std::optional<Options> parseOptions(int argc, char** argv, std::string& error) {
         } else if (a == "--quality") {
             if (!value(v)) return std::nullopt;
             o.quality = v;
+        } else if (a == "--benchmark") {
+            if (!value(v)) return std::nullopt;
+            double s = 0;
+            if (!parseNumber(v, s) || !(s > 0.0) || s > 86400.0) {
+                error = "--benchmark needs seconds above 0, not '" + std::string(v) + "'";
+                return std::nullopt;
+            }
+            o.benchmark = s;
+        } else if (a == "--offscreen") {
+            o.offscreen = true;
         } else if (a == "--input-script") {
             if (!value(v)) return std::nullopt;
             o.inputScript = v;
@@ -138,6 +152,14 @@ std::optional<Options> parseOptions(int argc, char** argv, std::string& error) {
             error = "unknown option '" + std::string(a) + "' (see --help)";
             return std::nullopt;
         }
+    }
+    if (o.offscreen && !o.benchmark) {
+        error = "--offscreen needs --benchmark";
+        return std::nullopt;
+    }
+    if (o.benchmark && (o.headless || !o.screenshot.empty())) {
+        error = "--benchmark renders: it cannot run with --headless or --screenshot";
+        return std::nullopt;
     }
     if (o.seconds && !o.headless) {
         error = "--seconds needs --headless";

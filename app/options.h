@@ -25,6 +25,8 @@ struct Options {
     int width = 1280, height = 720;       // --size WxH
     std::string inputScript;              // --input-script FILE
     std::string quality;                  // --quality NAME
+    std::optional<double> benchmark;      // --benchmark SECONDS
+    bool offscreen = false;               // --offscreen (benchmark)
 };
 
 // Parses argv. On a bad option returns nullopt and fills `error` with a one-line message.

@@ -14,3 +14,9 @@ ih_cli_test(cli_bad_option 2 ARGS --fly MATCH "ironhive: unknown option '--fly'"
 ih_cli_test(cli_bad_value 2 ARGS --headless --seconds ten MATCH "--seconds needs a number")
 ih_cli_test(cli_frame_time_too_long 2 ARGS --headless --frame-time 0.5 MATCH "at most 0.333")
 ih_cli_test(cli_missing_value 2 ARGS --seed MATCH "option --seed needs a value")
+# The benchmark line's fields, offscreen (no display needed), and its option checks.
+ih_cli_test(cli_benchmark_offscreen 0 ARGS --benchmark 1 --offscreen --size 320x180 --quality low
+            MATCH "benchmark: fps=[0-9.]+ median_ms=[0-9.]+ p95_ms=[0-9.]+ p99_ms=[0-9.]+ max_ms=[0-9.]+ frames=[1-9][0-9]* quality=Low renderer=.+ start_s=[0-9]+[.][0-9]+")
+ih_cli_test(cli_benchmark_bad_seconds 2 ARGS --benchmark 0 MATCH "--benchmark needs seconds above 0")
+ih_cli_test(cli_offscreen_needs_benchmark 2 ARGS --offscreen MATCH "--offscreen needs --benchmark")
+ih_cli_test(cli_benchmark_not_headless 2 ARGS --benchmark 5 --headless MATCH "cannot run with --headless")
