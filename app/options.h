@@ -11,7 +11,9 @@ struct Options {
     bool version = false;
     bool headless = false;
     bool dev = false;
-    std::optional<double> seconds;  // headless: stop after this many game seconds
+    // headless or screenshot: stop after this many seconds of the script clock (unscaled
+    // frame time since the first area frame)
+    std::optional<double> seconds;
     std::optional<unsigned long long> seed;
     float frameTime = 1.0f / 60.0f;
     std::string dataDir;
@@ -25,6 +27,7 @@ struct Options {
     int width = 1280, height = 720;       // --size WxH
     std::string inputScript;              // --input-script FILE
     std::string quality;                  // --quality NAME
+    bool dumpUi = false;                  // --dump-ui: list the interface at the end
     std::optional<double> benchmark;      // --benchmark SECONDS
     bool offscreen = false;               // --offscreen (benchmark)
 };

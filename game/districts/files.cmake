@@ -1,6 +1,9 @@
 set(IH_FILES
     District.cpp
+    DisPropPatrol.cpp
+    DisPropPortal.cpp
     DisPropRace.cpp
+    DisPropMissionLine.cpp
     DistrictRules.cpp
     DistrictSummary.cpp
     PrsCore_Districts.cpp

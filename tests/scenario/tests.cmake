@@ -14,9 +14,25 @@ ih_cli_test(cli_bad_option 2 ARGS --fly MATCH "ironhive: unknown option '--fly'"
 ih_cli_test(cli_bad_value 2 ARGS --headless --seconds ten MATCH "--seconds needs a number")
 ih_cli_test(cli_frame_time_too_long 2 ARGS --headless --frame-time 0.5 MATCH "at most 0.333")
 ih_cli_test(cli_missing_value 2 ARGS --seed MATCH "option --seed needs a value")
-# The benchmark line's fields, offscreen (no display needed), and its option checks.
+
+# A bad option value reaches the real exit status (the whole table is in tests/app/options).
+ih_cli_test(cli_bad_seconds_nan 2 ARGS --headless --seconds nan
+            MATCH "ironhive: --seconds needs a number of seconds from 0 to 1000000, not 'nan'")
+ih_cli_test(cli_bad_input_script_dir 2 ARGS --headless --input-script /tmp
+            MATCH "ironhive: --input-script needs a script file; '/tmp' is a directory")
+ih_cli_test(cli_bad_quality 2 ARGS --headless --quality ultra-mega
+            MATCH "ironhive: unknown quality level 'ultra-mega' [(]one of: ")
+
+# The closing summary names the district, the fight, the car's health, the revive point and how
+# many areas this process opened; --dump-ui lists what the interface shows, buttons marked.
+ih_cli_test(cli_summary_fields 0 ARGS --headless --seconds 2 --dump-ui
+            MATCH "district=1 fight=none health=[0-9]+ revive_point=0 areas_opened=1"
+                  "\nui: cvsUi/btnMenuMain rect=5,655,110,45 button\n"
+                  "\nui: cvsUi/btnMenuMain/txtLabel rect=45,655,75,40 text=\"Menu\"\n")
+# The races decide every 2 game seconds once their clocks run; the player has only his car.
+ih_cli_test(cli_summary_units_decisions 0 ARGS --headless --seconds 8
+            MATCH " units=1/[0-9]+ decisions=[1-9][0-9]*")
+# The benchmark line's fields, offscreen (no display needed); its option checks are in
+# tests/app/options.
 ih_cli_test(cli_benchmark_offscreen 0 ARGS --benchmark 1 --offscreen --size 320x180 --quality low
             MATCH "benchmark: fps=[0-9.]+ median_ms=[0-9.]+ p95_ms=[0-9.]+ p99_ms=[0-9.]+ max_ms=[0-9.]+ frames=[1-9][0-9]* quality=Low renderer=.+ start_s=[0-9]+[.][0-9]+")
-ih_cli_test(cli_benchmark_bad_seconds 2 ARGS --benchmark 0 MATCH "--benchmark needs seconds above 0")
-ih_cli_test(cli_offscreen_needs_benchmark 2 ARGS --offscreen MATCH "--offscreen needs --benchmark")
-ih_cli_test(cli_benchmark_not_headless 2 ARGS --benchmark 5 --headless MATCH "cannot run with --headless")
