@@ -3,6 +3,7 @@
 #include <charconv>
 #include <string>
 
+#include "engine/physics/rigidbody.h"
 #include "engine/platform/log.h"
 #include "engine/scene/euler.h"
 #include "engine/scene/scene_manager.h"
@@ -10,8 +11,11 @@
 #include "game/core/MbvCore_ScnArea.h"
 #include "game/core/PrsCore_ScnMain.h"
 #include "game/core/User.h"
+#include "game/districts/DisPropRace.h"
+#include "game/districts/DisPropRevivePoint.h"
 #include "game/districts/District.h"
 #include "game/districts/PrsCore_Districts.h"
+#include "game/events/PrsCore_Revive.h"
 #include "game/persistence/PrsCore_PlayerPrefs.h"
 #include "game/races/PrsCore_Races.h"
 #include "game/races/Race.h"
@@ -19,6 +23,8 @@
 #include "game/rules/Lib_Tools.h"
 #include "game/services/PrsCore_Analytic.h"
 #include "game/ui/MbvCamera_ScnArea.h"
+#include "game/ui/MbvUi_ScnArea.h"
+#include "game/ui/Mbv_Ui_FightResult.h"
 #include "game/units/MbvUnit.h"
 #include "game/units/MbvVehicle.h"
 #include "game/units/PrsCore_Units.h"
@@ -79,8 +85,56 @@ void PrsCore_ScnArea::RestartGame() {
 void PrsCore_ScnArea::timerCheck_OneSec() {
     if (isFightFinishhed && AppCore::getSecondDif(tmcFinishFight) > 1) {
         isFightFinishhed = false;
-        // The fight-result dialog opens here (interface subsystem).
+        if (MbvUi_ScnArea* ui = areaUi())
+            if (Mbv_Ui_FightResult* dialog = ui->scr_Ui_FightResult.get())
+                dialog->ShowComp(ccvFightResult);
     }
+}
+
+void PrsCore_ScnArea::RevivePlayer(int prmHealth) {
+    isFightFinishhed = false;
+    ccvFightResult = FightResult::NONE;
+    User* user = AppCore::theUser;
+    MbvVehicle* v = user ? user->scrVehicle.get() : nullptr;
+    if (!v) return;
+    glm::vec3 pos(0.0f);
+    float rotY = 0.0f;
+    if (auto point = AppCore::thePC_Revive->FindRevivePoint()) {
+        pos = point->vecPos;
+        rotY = point->ccvRotY;
+    } else if (!StartOfPlayer(pos, rotY)) {
+        pos = v->transform().position();
+        rotY = eng::eulerFromQuat(v->transform().rotation()).y;
+    }
+    v->ccvHealth = prmHealth;
+    v->isCountedForFinishGame = true;
+    SetUnitPos(v, pos, rotY);
+    // Moving the object keeps the body's velocity: a wreck flung by its last hit stands still.
+    if (auto* body = v->gameObject().getComponent<eng::Rigidbody>()) {
+        body->setVelocity(glm::vec3(0.0f));
+        body->setAngularVelocity(glm::vec3(0.0f));
+    }
+    if (Race* race = AppCore::thePC_Races->get_Race_By_RaceId(user->RaceId))
+        race->ccvCountableCount += 1;
+    if (MbvUi_ScnArea* ui = areaUi()) ui->ShowUnitInfo_My(&v->gameObject());
+    eng::log::info("RevivePlayer ccvHealth: " + std::to_string(prmHealth));
+}
+
+bool PrsCore_ScnArea::StartOfPlayer(glm::vec3& prmPos, float& prmRotY) const {
+    // A district without revive points (the test districts) revives where the player started.
+    if (!theDistrict) return false;
+    for (const auto& unit : theDistrict->myDisPropRace.lstDisPropUnits) {
+        if (!unit || !unit->isPlayer) continue;
+        prmPos = unit->vecPos;
+        prmRotY = eng::eulerFromQuat(unit->quaRot).y;
+        return true;
+    }
+    return false;
+}
+
+MbvUi_ScnArea* PrsCore_ScnArea::areaUi() {
+    MbvCore_ScnArea* area = AppCore::crArea.get();
+    return area ? area->theUi.get() : nullptr;
 }
 
 void PrsCore_ScnArea::Check_AutoSave() {
@@ -121,8 +175,12 @@ void PrsCore_ScnArea::SaveArea_For_NotFinished() {
 
 void PrsCore_ScnArea::SaveArea_For_Finished() {
     tmcSave = AppCore::getSecond();
+    // The district that follows the one just won. That is the stored one in normal play; a
+    // district opened from the command line or by developer mode is not stored until its
+    // first save, and winning it must not skip to whatever followed the stored one.
     const PrefItemInt* idItem = AppCore::thePC_PlayerPrefs->Get_PreItemInt("DistrictId");
-    const int nextId = AppCore::thePC_Districts->getNextDistrictId(idItem ? idItem->curValue : 1);
+    const int wonId = theDistrict ? theDistrict->ccvDistrictId : (idItem ? idItem->curValue : 1);
+    const int nextId = AppCore::thePC_Districts->getNextDistrictId(wonId);
     eng::log::info("SaveArea_For_Finished vvNextId: " + std::to_string(nextId));
     setStr("LAVSecond", "0");
     setInt("DistrictSaved", 0);
@@ -205,10 +263,14 @@ void PrsCore_ScnArea::SetPlayerPref_By_FightResult(int prmFightResult) {
 void PrsCore_ScnArea::FocusToVehicle(eng::GameObject* goUnit) {
     if (!goUnit) return;
     if (AppCore::theUser) AppCore::theUser->FocusToVehicle(goUnit);
-    if (MbvCore_ScnArea* area = AppCore::crArea.get())
-        if (MbvCamera_ScnArea* cam = area->theCamera.get()) cam->FocusToVehicle(goUnit);
-    // The small and big minimaps, the player console and the player's unit panel are told
-    // here as they arrive.
+    MbvCore_ScnArea* area = AppCore::crArea.get();
+    if (!area) return;
+    if (MbvCamera_ScnArea* cam = area->theCamera.get()) cam->FocusToVehicle(goUnit);
+    if (MbvUi_ScnArea* ui = area->theUi.get()) {
+        ui->FocusToVehicle_MiniMaps(goUnit);
+        ui->FocusToVehicle_PlayerConsole(goUnit);
+        ui->ShowUnitInfo_My(goUnit);
+    }
 }
 
 void PrsCore_ScnArea::FocusToFree() {
@@ -234,7 +296,7 @@ void PrsCore_ScnArea::RefreshPlayerStrenght(int prmStrength) {
     user->ccvPlayerStrength = prmStrength;
     if (MbvVehicle* v = user->scrVehicle.get()) {
         v->ccvHealthMax = prmStrength;
-        // The player's unit panel is refreshed here once it exists.
+        if (MbvUi_ScnArea* ui = areaUi()) ui->ShowUnitInfo_My(&v->gameObject());
     }
 }
 
@@ -243,7 +305,7 @@ void PrsCore_ScnArea::RefreshPlayerHealth(int prmHealth) {
     MbvVehicle* v = user ? user->scrVehicle.get() : nullptr;
     if (!v) return;
     v->ccvHealth = prmHealth > v->ccvHealthMax ? v->ccvHealthMax : prmHealth;
-    // The player's unit panel is refreshed here once it exists.
+    if (MbvUi_ScnArea* ui = areaUi()) ui->ShowUnitInfo_My(&v->gameObject());
 }
 
 }  // namespace ih

@@ -45,6 +45,14 @@ class MbvUi_ScnArea : public eng::Component {
     void ConfigMiniMaps() {}
     // The small minimap's Refresh_MiniMap, then the big minimap's.
     void Refresh_MiniMaps() {}
+    // The player took a vehicle: the small and then the big minimap follow it (no-op until the
+    // minimaps exist).
+    void FocusToVehicle_MiniMaps(eng::GameObject* goUnit) { (void)goUnit; }
+    // The player console binds its fire buttons to the vehicle's guns (no-op until it exists).
+    void FocusToVehicle_PlayerConsole(eng::GameObject* goUnit) { (void)goUnit; }
+    // The player's unit information card shows (or refreshes for) that vehicle (no-op until
+    // the card has its contents).
+    void ShowUnitInfo_My(eng::GameObject* goUnit) { (void)goUnit; }
 
     void ShowBackGroundDef();
     void HideBackGroundDef();
