@@ -39,14 +39,8 @@ namespace {
 // What every rendering command shares: the asset folder and the quality level.
 bool prepare(const Options& o) {
     if (!o.assetsDir.empty()) eng::resources().setAssetRoot(o.assetsDir);
-    if (!o.quality.empty() && !eng::quality().setLevelByName(o.quality)) {
-        std::string names;
-        for (const std::string& n : eng::quality().names())
-            names += (names.empty() ? "" : ", ") + n;
-        std::fprintf(stderr, "ironhive: unknown quality level \"%s\" (one of: %s)\n",
-                     o.quality.c_str(), names.c_str());
-        return false;
-    }
+    // The option check has refused unknown names already.
+    if (!o.quality.empty() && !eng::quality().setLevelByName(o.quality)) return false;
     return true;
 }
 

@@ -1,1 +1,1 @@
-set(IH_FILES PrsCore_Revive.cpp)
+set(IH_FILES PrsCore_Revive.cpp PrsCore_Patrol.cpp PrsCore_Portal.cpp)

@@ -42,12 +42,10 @@ class MbvUi_ScnArea : public eng::Component {
     // Builds the interface.
     void InitComp();
     void RefreshPlayerPrice(int prmRaceId) { (void)prmRaceId; }
-    void ConfigMiniMaps() {}
+    // The small minimap's ConfigComp, then the big minimap's (after every service's reset).
+    void ConfigMiniMaps();
     // The small minimap's Refresh_MiniMap, then the big minimap's.
-    void Refresh_MiniMaps() {}
-    // The player took a vehicle: the small and then the big minimap follow it (no-op until the
-    // minimaps exist).
-    void FocusToVehicle_MiniMaps(eng::GameObject* goUnit) { (void)goUnit; }
+    void Refresh_MiniMaps();
     // The player console binds its fire buttons to the vehicle's guns (no-op until it exists).
     void FocusToVehicle_PlayerConsole(eng::GameObject* goUnit) { (void)goUnit; }
     // The player's unit information card shows (or refreshes for) that vehicle (no-op until
@@ -57,6 +55,8 @@ class MbvUi_ScnArea : public eng::Component {
     void ShowBackGroundDef();
     void HideBackGroundDef();
     void Click_MiniMap();
+    // Closes the big minimap when it is open (Escape, the gamepad's B); false when it was not.
+    bool Close_MiniMap_Big();
     void Click_Market();
     void Click_MenuMain();
     // Fires the console's fire button of this number (1 to 5), as the keys J, K and L do. Until

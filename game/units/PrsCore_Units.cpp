@@ -10,12 +10,14 @@
 #include "game/core/PrsCore_ScnArea.h"
 #include "game/core/User.h"
 #include "game/districts/GiftEventItem.h"
+#include "game/events/PrsCore_Patrol.h"
 #include "game/persistence/UnitRecord.h"
 #include "game/races/PrsCore_Races.h"
 #include "game/races/Race.h"
 #include "game/rules/GameEnums.h"
 #include "game/rules/Lib_Amounts.h"
 #include "game/rules/Lib_Tools.h"
+#include "game/ui/MiniMaps.h"
 #include "game/units/MbvBuilding.h"
 #include "game/units/MbvGiftUnit.h"
 #include "game/units/MbvVehicle.h"
@@ -139,7 +141,7 @@ MbvUnit* PrsCore_Units::Gen_Unit(int prmUnitKindDetail, int prmRaceId, bool prmI
             race->ccvVehicleCount += 1;
             if (unit->isCountedForFinishGame) race->ccvCountableCount += 1;
         }
-        // The small and the big minimap take the unit here (Add_Unit) once they exist.
+        MiniMaps::Each([unit](Mbv_Ui_MiniMap& m) { m.Add_Unit(unit); });
     }
     return unit;
 }
@@ -158,7 +160,7 @@ void PrsCore_Units::Destroy_Unit(eng::GameObject* goUnit) {
     if (auto* vehicle = dynamic_cast<MbvVehicle*>(unit)) {
         if (vehicle->bhpFocus.isFocused) AppCore::thePC_ScnArea->FocusToFree();
         vehicle->Prs_Destroy();
-        // A patrol vehicle tells its patrol here (PatrolDestroyed) once patrols exist.
+        if (vehicle->ccvPatrolId > 0) AppCore::thePC_Patrol->PatrolDestroyed(vehicle->ccvPatrolId);
     }
     auto* building = dynamic_cast<MbvBuilding*>(unit);
     const bool endMatch = building && unit->ccvUnitKind == UnitKind::ENERGY &&

@@ -14,6 +14,15 @@ ih_cli_test(cli_bad_option 2 ARGS --fly MATCH "ironhive: unknown option '--fly'"
 ih_cli_test(cli_bad_value 2 ARGS --headless --seconds ten MATCH "--seconds needs a number")
 ih_cli_test(cli_frame_time_too_long 2 ARGS --headless --frame-time 0.5 MATCH "at most 0.333")
 ih_cli_test(cli_missing_value 2 ARGS --seed MATCH "option --seed needs a value")
+
+# A bad option value reaches the real exit status (the whole table is in tests/app/options).
+ih_cli_test(cli_bad_seconds_nan 2 ARGS --headless --seconds nan
+            MATCH "ironhive: --seconds needs a number of seconds from 0 to 1000000, not 'nan'")
+ih_cli_test(cli_bad_input_script_dir 2 ARGS --headless --input-script /tmp
+            MATCH "ironhive: --input-script needs a script file; '/tmp' is a directory")
+ih_cli_test(cli_bad_quality 2 ARGS --headless --quality ultra-mega
+            MATCH "ironhive: unknown quality level 'ultra-mega' [(]one of: ")
+
 # The closing summary names the district, the fight, the car's health, the revive point and how
 # many areas this process opened; --dump-ui lists what the interface shows, buttons marked.
 ih_cli_test(cli_summary_fields 0 ARGS --headless --seconds 2 --dump-ui

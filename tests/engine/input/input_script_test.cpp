@@ -65,6 +65,27 @@ TEST(InputScriptTest, LoadingNamesTheFile) {
     std::string error;
     EXPECT_FALSE(eng::loadInputScript("/nonexistent/script.txt", error));
     EXPECT_NE(error.find("/nonexistent/script.txt"), std::string::npos);
+    // An endless device and a directory are refused at once, not read until memory runs out.
+    for (const char* odd : {"/dev/zero", "/tmp"}) {
+        error.clear();
+        EXPECT_FALSE(eng::loadInputScript(odd, error));
+        EXPECT_EQ(error.rfind(std::string("input script ") + odd + ": is ", 0), 0u) << error;
+    }
+}
+
+TEST(InputScriptTest, ABadLineIsShownShortAndPrintable) {
+    // A 5 MB line and raw control bytes: the error line shows the start of each, escaped.
+    std::string longLine = "1 jump " + std::string(5 << 20, 'y');
+    std::string error;
+    EXPECT_FALSE(eng::parseInputScript(longLine, error));
+    EXPECT_LT(error.size(), 400u);
+    EXPECT_NE(error.find("bytes)"), std::string::npos) << error;
+
+    error.clear();
+    EXPECT_FALSE(eng::parseInputScript(std::string("1 do\x1b[31m\x07 W\xfe", 13), error));
+    EXPECT_NE(error.find("\\x1b[31m\\x07"), std::string::npos) << error;
+    EXPECT_NE(error.find("\\xfe"), std::string::npos) << error;
+    for (const char c : error) EXPECT_GE(static_cast<unsigned char>(c), 0x20) << error;
 }
 
 TEST(InputScriptTest, PlayerAppliesEventsAsTheClockPasses) {
