@@ -29,6 +29,8 @@
 #include "game/ui/MbvCamera_ScnArea.h"
 #include "game/ui/MbvUi_ScnArea.h"
 #include "game/ui/Mbv_Ui_FightResult.h"
+#include "game/ui/Mbv_Ui_PlayerConsole.h"
+#include "game/ui/Mbv_Ui_UnitInfo.h"
 #include "game/ui/MiniMaps.h"
 #include "game/units/MbvUnit.h"
 #include "game/units/MbvVehicle.h"
@@ -52,6 +54,30 @@ void addInt(const char* key, int delta) {
         if (__builtin_add_overflow(item->curValue, delta, &item->curValue))
             item->curValue =
                 delta > 0 ? std::numeric_limits<int>::max() : std::numeric_limits<int>::min();
+}
+
+MbvUi_ScnArea* areaUi() {
+    MbvCore_ScnArea* area = AppCore::crArea.get();
+    return area ? area->theUi.get() : nullptr;
+}
+
+// The player's own unit card shows the vehicle again (after a change of its health).
+void showPlayerCard(MbvVehicle* prmVehicle) {
+    MbvUi_ScnArea* ui = areaUi();
+    if (Mbv_Ui_UnitInfo* card = ui ? ui->scr_Ui_UnitInfo_My.get() : nullptr)
+        if (prmVehicle) card->ShowComp(&prmVehicle->gameObject());
+}
+
+// What the player owns and carries to the next district: the console's counts, the strength
+// and the player race's amounts. Without a console (an interface left out) the last saved
+// counts stay.
+void writePlayerHoldings() {
+    if (MbvUi_ScnArea* ui = areaUi())
+        if (Mbv_Ui_PlayerConsole* console = ui->scr_Ui_PlayerConsole.get())
+            setStr("LAVPlayerAmmoStatus", PrsCore_PlayerPrefs::Convert_PlayerAmmoStatus_To_Prefs(
+                                              console->Get_PlayerAmmoStatus()));
+    setStr("LAVPlayerStrength", PrsCore_PlayerPrefs::Convert_PlayerStrength_To_Prefs(
+                                    AppCore::theUser ? AppCore::theUser->ccvPlayerStrength : 0));
 }
 
 }  // namespace
@@ -124,7 +150,7 @@ void PrsCore_ScnArea::RevivePlayer(int prmHealth) {
     }
     if (Race* race = AppCore::thePC_Races->get_Race_By_RaceId(user->RaceId))
         race->ccvCountableCount += 1;
-    if (MbvUi_ScnArea* ui = areaUi()) ui->ShowUnitInfo_My(&v->gameObject());
+    showPlayerCard(v);
     eng::log::info("RevivePlayer ccvHealth: " + std::to_string(prmHealth));
 }
 
@@ -138,11 +164,6 @@ bool PrsCore_ScnArea::StartOfPlayer(glm::vec3& prmPos, float& prmRotY) const {
         return true;
     }
     return false;
-}
-
-MbvUi_ScnArea* PrsCore_ScnArea::areaUi() {
-    MbvCore_ScnArea* area = AppCore::crArea.get();
-    return area ? area->theUi.get() : nullptr;
 }
 
 void PrsCore_ScnArea::Check_AutoSave() {
@@ -171,14 +192,13 @@ void PrsCore_ScnArea::SaveArea_For_NotFinished() {
         setStr(mine ? "LAVMyPriceCur" : "LAVEnPriceCur",
                PrsCore_PlayerPrefs::Convert_Price_To_Pref(*race->theSouCur_Area));
     }
-    // The ammunition counts (player console), energy matches and gift events are written here
-    // by their owners' encoders as they arrive.
+    writePlayerHoldings();
+    // The energy matches and gift events are written here by their owners' encoders as they
+    // arrive.
     setStr("LAVPatrols", PrsCore_PlayerPrefs::Convert_Patrols_To_Pref(
                              AppCore::thePC_Patrol->Get_PatrolRecords()));
     setStr("LAVPortals", PrsCore_PlayerPrefs::Convert_Portals_To_Pref(
                              AppCore::thePC_Portal->Get_PortalRecords()));
-    setStr("LAVPlayerStrength", PrsCore_PlayerPrefs::Convert_PlayerStrength_To_Prefs(
-                                    AppCore::theUser ? AppCore::theUser->ccvPlayerStrength : 0));
     setStr("LAVUnits",
            PrsCore_PlayerPrefs::Convert_Units_To_Pref(AppCore::thePC_Units->Get_UnitRecords()));
     AppCore::thePC_PlayerPrefs->SaveAll();
@@ -197,6 +217,14 @@ void PrsCore_ScnArea::SaveArea_For_Finished() {
     setStr("LAVSecond", "0");
     setInt("DistrictSaved", 0);
     setInt("DistrictId", nextId);
+    // What the player holds at the win goes on to the next district, not what the last
+    // auto-save saw (up to six seconds of shots, purchases and rewards earlier).
+    writePlayerHoldings();
+    for (const auto& [raceId, race] : AppCore::thePC_Races->dictRaces) {
+        if (!AppCore::theUser || AppCore::theUser->RaceId != raceId || !race) continue;
+        setStr("LAVMyPricePro", PrsCore_PlayerPrefs::Convert_Price_To_Pref(*race->theSouPro_Area));
+        setStr("LAVMyPriceCur", PrsCore_PlayerPrefs::Convert_Price_To_Pref(*race->theSouCur_Area));
+    }
     AppCore::thePC_PlayerPrefs->SaveAll();
     ++ccvSaveCount;
 }
@@ -287,9 +315,10 @@ void PrsCore_ScnArea::FocusToVehicle(eng::GameObject* goUnit) {
     if (!area) return;
     if (MbvCamera_ScnArea* cam = area->theCamera.get()) cam->FocusToVehicle(goUnit);
     MiniMaps::Each([goUnit](Mbv_Ui_MiniMap& m) { m.FocusToVehicle(goUnit); });
-    if (MbvUi_ScnArea* ui = area->theUi.get()) {
-        ui->FocusToVehicle_PlayerConsole(goUnit);
-        ui->ShowUnitInfo_My(goUnit);
+    if (MbvUi_ScnArea* ui = areaUi()) {
+        if (Mbv_Ui_PlayerConsole* console = ui->scr_Ui_PlayerConsole.get())
+            console->FocusToVehicle(goUnit);
+        if (Mbv_Ui_UnitInfo* card = ui->scr_Ui_UnitInfo_My.get()) card->ShowComp(goUnit);
     }
 }
 
@@ -316,7 +345,7 @@ void PrsCore_ScnArea::RefreshPlayerStrenght(int prmStrength) {
     user->ccvPlayerStrength = prmStrength;
     if (MbvVehicle* v = user->scrVehicle.get()) {
         v->ccvHealthMax = prmStrength;
-        if (MbvUi_ScnArea* ui = areaUi()) ui->ShowUnitInfo_My(&v->gameObject());
+        showPlayerCard(v);
     }
 }
 
@@ -325,7 +354,7 @@ void PrsCore_ScnArea::RefreshPlayerHealth(int prmHealth) {
     MbvVehicle* v = user ? user->scrVehicle.get() : nullptr;
     if (!v) return;
     v->ccvHealth = prmHealth > v->ccvHealthMax ? v->ccvHealthMax : prmHealth;
-    if (MbvUi_ScnArea* ui = areaUi()) ui->ShowUnitInfo_My(&v->gameObject());
+    showPlayerCard(v);
 }
 
 }  // namespace ih

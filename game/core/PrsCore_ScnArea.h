@@ -14,7 +14,6 @@ namespace ih {
 
 class District;
 class MbvUnit;
-class MbvUi_ScnArea;
 class Race;
 
 class PrsCore_ScnArea : public ServiceBase {
@@ -86,8 +85,6 @@ class PrsCore_ScnArea : public ServiceBase {
   private:
     // Where the district puts the player's vehicle at its start; false when it names none.
     bool StartOfPlayer(glm::vec3& prmPos, float& prmRotY) const;
-    // The area interface, while an area scene runs.
-    static MbvUi_ScnArea* areaUi();
 };
 
 }  // namespace ih
