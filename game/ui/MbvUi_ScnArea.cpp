@@ -13,6 +13,8 @@
 #include "game/core/User.h"
 #include "game/rules/GameEnums.h"
 #include "game/ui/Mbv_Ui_Helm.h"
+#include "game/ui/Mbv_Ui_MatchNotifier.h"
+#include "game/ui/Mbv_Ui_MatchStarter.h"
 #include "game/ui/Mbv_Ui_Portal.h"
 #include "game/ui/Mbv_Ui_SceneInfo.h"
 #include "game/ui/Mbv_Ui_SparkleEarnValue.h"
@@ -78,6 +80,14 @@ void MbvUi_ScnArea::AttachPanel(const std::string& prmName, eng::GameObject* go)
         go->addComponent<eng::PointerEventReceiver>();
         go->addComponent<eng::Mask>();
         go->setAsLastSibling();
+    } else if (prmName == "pnlMatchStarter") {
+        auto* starter = go->addComponent<Mbv_Ui_MatchStarter>();
+        starter->InitComp();
+        scr_Ui_MatchStarter = starter;
+    } else if (prmName == "pnlMatchNotifier") {
+        auto* notifier = go->addComponent<Mbv_Ui_MatchNotifier>();
+        notifier->InitComp();
+        scr_Ui_MatchNotifier = notifier;
     } else if (prmName == "pnlPortal") {
         auto* portal = go->addComponent<Mbv_Ui_Portal>();
         portal->InitComp();

@@ -1,3 +1,3 @@
 set(IH_FILES PrsCore_Ui.cpp MbvUi_ScnArea.cpp UiScnAreaLayout.cpp Mbv_Ui_Helm.cpp
     MbvCamera_ScnArea.cpp Mbv_Ui_Price.cpp Mbv_Ui_PriceItem.cpp UiDialogFrame.cpp
-    Mbv_Ui_Portal.cpp Mbv_Ui_PortalItem.cpp)
+    Mbv_Ui_Portal.cpp Mbv_Ui_PortalItem.cpp Mbv_Ui_MatchNotifier.cpp Mbv_Ui_MatchStarter.cpp)
