@@ -90,9 +90,13 @@ const std::vector<SummaryField>& summaryFields() {
                     std::to_string(m->dictMatchEnergies.size());
          }},
         {"gifts",
-         [](const RunFigures&) { return std::to_string(AppCore::thePC_GiftEvents->ccvGiftsEarned); }},
+         [](const RunFigures&) {
+             return std::to_string(AppCore::thePC_GiftEvents->ccvGiftsEarned);
+         }},
         {"patrols",
-         [](const RunFigures&) { return std::to_string(AppCore::thePC_Patrol->Get_LivePatrolCount()); }},
+         [](const RunFigures&) {
+             return std::to_string(AppCore::thePC_Patrol->Get_LivePatrolCount());
+         }},
     };
     return fields;
 }

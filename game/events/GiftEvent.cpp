@@ -22,9 +22,9 @@ void GiftEvent::Gen_Building() {
     const DisPropGiftEvent& d = *theDisPropGiftEvent;
     if (!d.theDisPropBuilding) return;
     const DisPropUnit& b = *d.theDisPropBuilding;
-    MbvUnit* unit = AppCore::thePC_Units->Gen_Unit(
-        b.ccvUnitKindDetail, Lib_Tools::get_Default_Enemy_RaceId(), false, d.vecPos + b.vecPos,
-        b.quaRot, 0, 0, 0, false, false);
+    MbvUnit* unit =
+        AppCore::thePC_Units->Gen_Unit(b.ccvUnitKindDetail, Lib_Tools::get_Default_Enemy_RaceId(),
+                                       false, d.vecPos + b.vecPos, b.quaRot, 0, 0, 0, false, false);
     scrBuilding = dynamic_cast<MbvBuilding*>(unit);
 }
 

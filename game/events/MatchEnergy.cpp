@@ -59,8 +59,7 @@ void MatchEnergy::Gen_RoadSigns() {
     const DisPropMatchEnergy& d = *theDisPropMatchEnergy;
     if (d.theDisPropRoadSign1) scrRoadSign1 = genSign(*d.theDisPropRoadSign1, d.vecPos, "");
     if (d.theDisPropRoadSign2)
-        scrRoadSign2 =
-            genSign(*d.theDisPropRoadSign2, d.vecPos, sentence("MATCH_ENERGY_SIGNTXT2"));
+        scrRoadSign2 = genSign(*d.theDisPropRoadSign2, d.vecPos, sentence("MATCH_ENERGY_SIGNTXT2"));
     ShowSign(scrRoadSign1.get(), false);
     ShowSign(scrRoadSign2.get(), false);
 }
@@ -69,9 +68,9 @@ void MatchEnergy::Gen_Building() {
     const DisPropMatchEnergy& d = *theDisPropMatchEnergy;
     if (!d.theDisPropUnit) return;
     const DisPropUnit& u = *d.theDisPropUnit;
-    MbvUnit* unit = AppCore::thePC_Units->Gen_Unit(
-        u.ccvUnitKindDetail, Lib_Tools::get_Default_Enemy_RaceId(), false, d.vecPos + u.vecPos,
-        u.quaRot, 0, 0, 0, false, false);
+    MbvUnit* unit =
+        AppCore::thePC_Units->Gen_Unit(u.ccvUnitKindDetail, Lib_Tools::get_Default_Enemy_RaceId(),
+                                       false, d.vecPos + u.vecPos, u.quaRot, 0, 0, 0, false, false);
     auto* building = dynamic_cast<MbvBuilding*>(unit);
     if (!building) {
         if (unit) AppCore::thePC_Units->Destroy_Unit(&unit->gameObject());

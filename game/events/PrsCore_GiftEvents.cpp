@@ -68,8 +68,8 @@ void PrsCore_GiftEvents::Check_AllEvents() {
 
 void PrsCore_GiftEvents::Check_Event(GiftEvent& prmGiftEvent) {
     if (AppCore::getSecond() <= 0) return;
-    if (prmGiftEvent.tmcGiftEventStart != 0 &&
-        AppCore::getSecondDif(prmGiftEvent.tmcGiftOpen) < prmGiftEvent.theDisPropGiftEvent->invEvent)
+    if (prmGiftEvent.tmcGiftEventStart != 0 && AppCore::getSecondDif(prmGiftEvent.tmcGiftOpen) <
+                                                   prmGiftEvent.theDisPropGiftEvent->invEvent)
         return;
     if (AppCore::thePC_Units->Get_UnitCount_NearToPos(
             prmGiftEvent.theDisPropGiftEvent->vecPos, ccvGiftRadius,
@@ -90,8 +90,7 @@ bool PrsCore_GiftEvents::OpenGift(int prmDisPropGiftEventId, int64_t prmSecond) 
 std::vector<GiftEventRecord> PrsCore_GiftEvents::Get_GiftEventRecords() {
     std::vector<GiftEventRecord> out;
     for (const auto& [id, event] : dictGiftEvents)
-        if (event)
-            out.push_back(GiftEventRecord{id, event->tmcGiftEventStart, event->tmcGiftOpen});
+        if (event) out.push_back(GiftEventRecord{id, event->tmcGiftEventStart, event->tmcGiftOpen});
     return out;
 }
 

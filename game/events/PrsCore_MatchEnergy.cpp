@@ -84,8 +84,8 @@ void PrsCore_MatchEnergy::Check_Match(MatchEnergy& prmMatchEnergy) {
             prmMatchEnergy.SetMatchStatus(MatchStatus::WAITING_FOR_READY);
             break;
         case MatchStatus::WAITING_FOR_READY: {
-            const int64_t remaining = prmMatchEnergy.theDisPropMatchEnergy->invMatch -
-                                      (now - prmMatchEnergy.tmcMatchEnd);
+            const int64_t remaining =
+                prmMatchEnergy.theDisPropMatchEnergy->invMatch - (now - prmMatchEnergy.tmcMatchEnd);
             if (now <= 0 || (remaining > 0 && prmMatchEnergy.tmcMatchStart != 0))
                 prmMatchEnergy.SetTextCountDown(remaining);
             else

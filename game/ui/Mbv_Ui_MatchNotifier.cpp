@@ -43,11 +43,13 @@ void Mbv_Ui_MatchNotifier::InitComp() {
                   kTopCentre,
                   Lib_ImagePaths::Get_ImagePath_By_Unit_Icon_01(
                       UnitKindDetail::ENERGY_01, Lib_Tools::get_Default_Enemy_RaceId()));
-    ui->Gen_Text(go, "txtLabel", {0, -70}, {size.x - 25, 90}, Lib_Tools::GetColorFromHtml("#A0D6FF"),
-                 kTopCentre, kTopCentre, kTopCentre, ui->fntTahomaBold, 15,
-                 eng::TextAlign::UpperCenter, UiLookups::Sentence("MATCH_ENERGY_TXT_A1"));
-    eng::Button* btn = ui->Gen_Button(go, "btnOpen", {0, -135}, {110, 40}, glm::vec4(1.0f),
-                                      kTopCentre, kTopCentre, kTopCentre, UiLookups::Back("Back_01b"));
+    ui->Gen_Text(go, "txtLabel", {0, -70}, {size.x - 25, 90},
+                 Lib_Tools::GetColorFromHtml("#A0D6FF"), kTopCentre, kTopCentre, kTopCentre,
+                 ui->fntTahomaBold, 15, eng::TextAlign::UpperCenter,
+                 UiLookups::Sentence("MATCH_ENERGY_TXT_A1"));
+    eng::Button* btn =
+        ui->Gen_Button(go, "btnOpen", {0, -135}, {110, 40}, glm::vec4(1.0f), kTopCentre, kTopCentre,
+                       kTopCentre, UiLookups::Back("Back_01b"));
     ui->Gen_Text(&btn->gameObject(), "txtLabel", {0, 0}, {110, 40}, glm::vec4(1.0f), kCentre,
                  kCentre, kCentre, ui->fntTahomaBold, 18, eng::TextAlign::MiddleCenter,
                  UiLookups::Sentence("MATCH_ENERGY_BTN_A1"));

@@ -108,8 +108,9 @@ void Mbv_Ui_MatchStarter::Add_SubCont_MatchStarter() {
              "MATCH_ENERGY_TXT_B4");
         return;
     }
-    eng::Button* btn = ui->Gen_Button(sub, "btnStartMatch", {0, -500}, {195, 60}, glm::vec4(1.0f),
-                                      kTopCentre, kTopCentre, kTopCentre, UiLookups::Back("Back_01a"));
+    eng::Button* btn =
+        ui->Gen_Button(sub, "btnStartMatch", {0, -500}, {195, 60}, glm::vec4(1.0f), kTopCentre,
+                       kTopCentre, kTopCentre, UiLookups::Back("Back_01a"));
     ui->Gen_Text(&btn->gameObject(), "txtLabel", {0, 0}, {195, 60}, glm::vec4(1.0f), kCentre,
                  kCentre, kCentre, ui->fntTahomaBold, 22, eng::TextAlign::MiddleCenter,
                  UiLookups::Sentence("MATCH_ENERGY_BTN_B1"));
@@ -125,7 +126,8 @@ void Mbv_Ui_MatchStarter::Add_HealthMaxValue(eng::GameObject* goParent, int prmV
                                         glm::vec4(0.0f), kTopCentre, kTopCentre, kTopCentre);
     go->transform().setLocalScale(glm::vec3(1.25f, 1.25f, 1.0f));
     ui->Gen_Image(go, "imgIcon", {0, 0}, {30, 30}, glm::vec4(1.0f), kMiddleLeft, kMiddleLeft,
-                  kMiddleLeft, Lib_ImagePaths::Get_ImagePath_By_UnitValueType(UnitValueType::HEALTHMAX));
+                  kMiddleLeft,
+                  Lib_ImagePaths::Get_ImagePath_By_UnitValueType(UnitValueType::HEALTHMAX));
     ui->Gen_Text(go, "txtValue", {35, 0}, {105, 30}, glm::vec4(1.0f), kMiddleLeft, kMiddleLeft,
                  kMiddleLeft, ui->fntTahomaBold, 18, eng::TextAlign::MiddleLeft,
                  UiNumbers::Whole(prmValue));
