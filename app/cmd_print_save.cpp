@@ -10,6 +10,7 @@
 #include "engine/store/memory_store.h"
 #include "engine/store/prefs_store.h"
 #include "engine/store/sqlite_store.h"
+#include "game/persistence/PlayerPrefKey.h"
 #include "game/persistence/PrsCore_PlayerPrefs.h"
 
 namespace app {
@@ -27,11 +28,20 @@ int runPrintSave(const Options&) {
 
     ih::PrsCore_PlayerPrefs prefs(store);
     prefs.InitComp();
+    if (!opened.store)
+        std::fprintf(stderr, "ironhive: there is no save at %s; every key shows its default\n",
+                     path.c_str());
+    // The installation's identity is made at the first save; until then there is none to show
+    // (the default would be a new random one on every call).
+    const bool hasGuid = opened.store && store->readAll().contains(ih::PlayerPrefKey::GameGuid);
     for (const std::string& key : prefs.RegisteredKeys()) {
         if (const ih::PrefItemInt* i = prefs.Get_PreItemInt(key))
             std::printf("%s=%d\n", key.c_str(), i->curValue);
         else if (const ih::PrefItemStr* s = prefs.Get_PreItemStr(key))
-            std::printf("%s=%s\n", key.c_str(), eng::printableText(s->curValue).c_str());
+            std::printf("%s=%s\n", key.c_str(),
+                        key == ih::PlayerPrefKey::GameGuid && !hasGuid
+                            ? ""
+                            : eng::printableText(s->curValue).c_str());
     }
     return std::fflush(stdout) == 0 ? 0 : 1;
 }

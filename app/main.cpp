@@ -10,6 +10,7 @@
 #include "engine/audio/audio_system.h"
 #include "engine/net/analytics_service.h"
 #include "engine/net/http_client.h"
+#include "engine/platform/dir_lock.h"
 #include "engine/platform/log.h"
 #include "engine/platform/paths.h"
 #include "engine/platform/random.h"
@@ -42,6 +43,22 @@ int main(int argc, char** argv) {
     if (!eng::paths::ensureDir(eng::paths::dataDir(), &error)) {
         std::fprintf(stderr, "ironhive: unusable data directory: %s\n", error.c_str());
         return 2;
+    }
+    // Two games on one data directory would overwrite each other's saves. Reading a save
+    // (--print-save) and describing a district change nothing and need no lock. Held until the
+    // process ends, after the save store (opened later) is closed.
+    static eng::DirLock dataLock;
+    if (!o.printSave && !o.describeDistrict) {
+        const eng::DirLock::Result locked = dataLock.acquire(eng::paths::dataDir(), &error);
+        if (locked == eng::DirLock::Result::Busy) {
+            std::fprintf(stderr, "ironhive: another game is running on the data directory %s\n",
+                         eng::paths::dataDir().c_str());
+            return 1;
+        }
+        if (locked == eng::DirLock::Result::Failed) {
+            std::fprintf(stderr, "ironhive: unusable data directory: %s\n", error.c_str());
+            return 2;
+        }
     }
     eng::log::openFile(eng::paths::dataDir() + "/ironhive.log");
     eng::settings().load(eng::paths::configDir() + "/settings.toml");

@@ -15,6 +15,8 @@
 #include "game/events/PrsCore_GiftEvents.h"
 #include "game/events/PrsCore_MatchEnergy.h"
 #include "game/events/PrsCore_Patrol.h"
+#include "game/races/PrsCore_Races.h"
+#include "game/races/Race.h"
 #include "game/rules/GameEnums.h"
 #include "game/units/MbvVehicle.h"
 
@@ -37,6 +39,16 @@ std::string fightName(int prmFightResult) {
         default:
             return "none";
     }
+}
+
+// Live units (buildings and gift units included) of the player's race, or of the other race.
+int liveUnits(bool prmIsMine) {
+    const ih::User* user = ih::AppCore::theUser;
+    ih::PrsCore_Races* races = ih::AppCore::thePC_Races;
+    if (!user || !races) return 0;
+    const int myRace = user->RaceId;
+    const ih::Race* race = races->get_Race_By_RaceId(prmIsMine ? myRace : (myRace == 1 ? 2 : 1));
+    return race ? race->ccvVehicleCount : 0;
 }
 
 struct SummaryField {
@@ -82,6 +94,14 @@ const std::vector<SummaryField>& summaryFields() {
          }},
         {"areas_opened",
          [](const RunFigures&) { return std::to_string(AppCore::thePC_ScnArea->ccvAreasOpened); }},
+        {"units",
+         [](const RunFigures&) {
+             return std::to_string(liveUnits(true)) + "/" + std::to_string(liveUnits(false));
+         }},
+        {"decisions",
+         [](const RunFigures&) {
+             return std::to_string(AppCore::thePC_Races ? AppCore::thePC_Races->ccvDecideCount : 0);
+         }},
         // Energy capsule matches won at least once in this area, of all its matches.
         {"matches",
          [](const RunFigures&) {

@@ -1,5 +1,6 @@
 #include "game/core/AppCore.h"
 
+#include <limits>
 #include <memory>
 
 #include "engine/platform/device.h"
@@ -281,7 +282,13 @@ int64_t AppCore::getSecond() {
 }
 
 int64_t AppCore::getSecondDif(int64_t tmcSec) {
-    return ccvSecond - tmcSec;
+    // Marks come back from saves, which may be damaged: the difference saturates instead of
+    // overflowing.
+    int64_t dif = 0;
+    if (__builtin_sub_overflow(ccvSecond, tmcSec, &dif))
+        return tmcSec < 0 ? std::numeric_limits<int64_t>::max()
+                          : std::numeric_limits<int64_t>::min();
+    return dif;
 }
 
 glm::vec3 AppCore::getCamPosition() {

@@ -1,9 +1,11 @@
 #include "game/core/PrsCore_ScnArea.h"
 
 #include <charconv>
+#include <limits>
 #include <string>
 
 #include "engine/platform/log.h"
+#include "engine/platform/printable_text.h"
 #include "engine/scene/euler.h"
 #include "engine/scene/scene_manager.h"
 #include "game/core/AppCore.h"
@@ -23,6 +25,7 @@
 #include "game/rules/Lib_Tools.h"
 #include "game/services/PrsCore_Analytic.h"
 #include "game/ui/MbvCamera_ScnArea.h"
+#include "game/ui/MiniMaps.h"
 #include "game/units/MbvUnit.h"
 #include "game/units/MbvVehicle.h"
 #include "game/units/PrsCore_Units.h"
@@ -39,9 +42,12 @@ void setStr(const char* key, const std::string& value) {
     if (PrefItemStr* item = AppCore::thePC_PlayerPrefs->Get_PreItemStr(key)) item->curValue = value;
 }
 
+// Lifetime counters stop at the largest int instead of wrapping around to a negative count.
 void addInt(const char* key, int delta) {
     if (PrefItemInt* item = AppCore::thePC_PlayerPrefs->Get_PreItemInt(key))
-        item->curValue += delta;
+        if (__builtin_add_overflow(item->curValue, delta, &item->curValue))
+            item->curValue =
+                delta > 0 ? std::numeric_limits<int>::max() : std::numeric_limits<int>::min();
 }
 
 }  // namespace
@@ -150,7 +156,15 @@ int64_t PrsCore_ScnArea::GetLastSecond() const {
     const auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), value);
     if (ec != std::errc() || end != s.data() + s.size()) {
         // A hand-edited or damaged store: start the clock over rather than refuse to play.
-        eng::log::warning("LAVSecond is not a number (\"" + s + "\"); the game second starts at 0");
+        eng::log::warning("LAVSecond is not a number (\"" + eng::printableExcerpt(s) +
+                          "\"); the game second starts at 0");
+        return 0;
+    }
+    // A negative second would stop auto-save for a very long time, and one near the top of the
+    // range would overflow the clock: neither comes from play.
+    if (value < 0 || value > kMaxGameSecond) {
+        eng::log::warning("LAVSecond " + s + " is out of range (0 to " +
+                          std::to_string(kMaxGameSecond) + "); the game second starts at 0");
         return 0;
     }
     return value;
@@ -218,8 +232,8 @@ void PrsCore_ScnArea::FocusToVehicle(eng::GameObject* goUnit) {
     if (AppCore::theUser) AppCore::theUser->FocusToVehicle(goUnit);
     if (MbvCore_ScnArea* area = AppCore::crArea.get())
         if (MbvCamera_ScnArea* cam = area->theCamera.get()) cam->FocusToVehicle(goUnit);
-    // The small and big minimaps, the player console and the player's unit panel are told
-    // here as they arrive.
+    MiniMaps::Each([goUnit](Mbv_Ui_MiniMap& m) { m.FocusToVehicle(goUnit); });
+    // The player console and the player's unit panel are told here as they arrive.
 }
 
 void PrsCore_ScnArea::FocusToFree() {

@@ -2,6 +2,7 @@
 
 #include "game/core/AppCore.h"
 #include "game/core/User.h"
+#include "game/events/EventMiniMaps.h"
 #include "game/rules/Lib_Tools.h"
 #include "game/units/MbvVehicle.h"
 #include "game/units/PrsCore_Units.h"
@@ -30,8 +31,11 @@ void DisPropPatrol::StartPatrol() {
     ccvCornerIndex = static_cast<int>(lstCorners.size()) - 1;
     ccvPartolDirection = PatrolDirection::BACKWARD;
     GenVehicle(ccvCornerIndex);
-    // The small and then the big minimap give the live vehicle its patrol indicator here
-    // (Add_Indicator_Patrol) once the minimaps exist.
+    if (!IsVehicleExist()) return;
+    if (Mbv_Ui_MiniMap* map = EventMiniMaps::Small())
+        scr_Ui_MiniMapIndicator_Small = map->Add_Indicator_Patrol(*this);
+    if (Mbv_Ui_MiniMap* map = EventMiniMaps::Big())
+        scr_Ui_MiniMapIndicator_Big = map->Add_Indicator_Patrol(*this);
 }
 
 void DisPropPatrol::GenVehicle(int prmCornerIndex) {
@@ -76,10 +80,8 @@ void DisPropPatrol::PatrolDestroyed() {
     tmcLastDestroy = AppCore::getSecond();
     scrVehicle.reset();
     if (AppCore::theUser) AppCore::theUser->EarnPrice(thePrice);
-    // The patrol's indicators leave the small and the big minimap here
-    // (Destroy_Indicator_By_Name) once the minimaps exist.
-    scr_Ui_MiniMapIndicator_Small.reset();
-    scr_Ui_MiniMapIndicator_Big.reset();
+    EventMiniMaps::DropIndicator(EventMiniMaps::Small(), scr_Ui_MiniMapIndicator_Small);
+    EventMiniMaps::DropIndicator(EventMiniMaps::Big(), scr_Ui_MiniMapIndicator_Big);
 }
 
 }  // namespace ih

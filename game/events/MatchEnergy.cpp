@@ -7,6 +7,7 @@
 #include "game/core/PrsCore_ScnArea.h"
 #include "game/core/User.h"
 #include "game/districts/DisPropMatchEnergy.h"
+#include "game/events/EventMiniMaps.h"
 #include "game/lang/PrsCore_Lang.h"
 #include "game/rules/Lib_Tools.h"
 #include "game/ui/PrsCore_Ui.h"
@@ -117,8 +118,12 @@ void MatchEnergy::SetMatchStatus(int prmMatchStatus) {
             if (capsule) capsule->bhpEnergy.SetMatchStatus(prmMatchStatus);
             ShowSign(scrRoadSign1.get(), false);
             ShowSign(scrRoadSign2.get(), true);
-            // The big and then the small minimap add the match's indicator here
-            // (Add_Indicator_MathchEnergy) once the minimaps exist.
+            if (Mbv_Ui_MiniMap* map = EventMiniMaps::Big())
+                scr_Ui_MiniMapIndicator_Big =
+                    map->Add_Indicator_MathchEnergy(*theDisPropMatchEnergy, capsule);
+            if (Mbv_Ui_MiniMap* map = EventMiniMaps::Small())
+                scr_Ui_MiniMapIndicator_Small =
+                    map->Add_Indicator_MathchEnergy(*theDisPropMatchEnergy, capsule);
             break;
         case MatchStatus::STARTTED:
             tmcMatchStart = AppCore::getSecond();
@@ -136,10 +141,8 @@ void MatchEnergy::SetMatchStatus(int prmMatchStatus) {
             if (AppCore::theUser) AppCore::theUser->EarnPrice(d.thePrice);
             Gen_Building();
             SetMatchStatus(MatchStatus::WAITING_FOR_READY);
-            // The indicators leave the small and the big minimap here (Destroy_Indicator_By_Name)
-            // once the minimaps exist.
-            scr_Ui_MiniMapIndicator_Small.reset();
-            scr_Ui_MiniMapIndicator_Big.reset();
+            EventMiniMaps::DropIndicator(EventMiniMaps::Small(), scr_Ui_MiniMapIndicator_Small);
+            EventMiniMaps::DropIndicator(EventMiniMaps::Big(), scr_Ui_MiniMapIndicator_Big);
             break;
         default:
             break;

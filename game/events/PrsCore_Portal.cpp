@@ -5,6 +5,7 @@
 #include "game/core/PrsCore_ScnArea.h"
 #include "game/core/User.h"
 #include "game/districts/District.h"
+#include "game/events/EventMiniMaps.h"
 #include "game/persistence/PrefCodec_Portals.h"
 #include "game/persistence/PrsCore_PlayerPrefs.h"
 #include "game/rules/Lib_Tools.h"
@@ -97,8 +98,8 @@ void PrsCore_Portal::CheckAllPortals() {
         if (!portal || Lib_Tools::get_Distance(portal->vecPos, pos) > ccvActivateRadius) continue;
         if (portal->isActive) return;
         portal->ActivateOnMap();
-        // The big and then the small minimap redraw the portal's marker as active here
-        // (Set_PortalInfo) once the minimaps exist.
+        if (Mbv_Ui_MiniMap* map = EventMiniMaps::Big()) map->Set_PortalInfo(*portal);
+        if (Mbv_Ui_MiniMap* map = EventMiniMaps::Small()) map->Set_PortalInfo(*portal);
         return;
     }
 }

@@ -15,6 +15,7 @@
 #include "game/ui/Mbv_Ui_Helm.h"
 #include "game/ui/Mbv_Ui_MatchNotifier.h"
 #include "game/ui/Mbv_Ui_MatchStarter.h"
+#include "game/ui/Mbv_Ui_MiniMap.h"
 #include "game/ui/Mbv_Ui_Portal.h"
 #include "game/ui/Mbv_Ui_SceneInfo.h"
 #include "game/ui/Mbv_Ui_SparkleEarnValue.h"
@@ -75,11 +76,18 @@ void MbvUi_ScnArea::AttachPanel(const std::string& prmName, eng::GameObject* go)
         scr_Ui_SceneInfo = go->addComponent<Mbv_Ui_SceneInfo>();
         if (area) area->scr_Ui_SceneInfo = scr_Ui_SceneInfo;
     } else if (prmName == "pnlMiniMap_Small") {
+        auto* map = go->addComponent<Mbv_Ui_MiniMap>();
         go->addComponent<eng::Mask>();
+        scr_Ui_MiniMap_Small = map;
+        map->InitComp(MiniMapType::SMALL, L::vecMiniMapSmall.x, L::vecMiniMapSmall.y);
     } else if (prmName == "pnlMiniMap_Big") {
         go->addComponent<eng::PointerEventReceiver>();
+        auto* map = go->addComponent<Mbv_Ui_MiniMap>();
         go->addComponent<eng::Mask>();
+        scr_Ui_MiniMap_Big = map;
         go->setAsLastSibling();
+        go->setActive(false);
+        map->InitComp(MiniMapType::BIG, ccvRefRes.x, ccvRefRes.y);
     } else if (prmName == "pnlMatchStarter") {
         auto* starter = go->addComponent<Mbv_Ui_MatchStarter>();
         starter->InitComp();
@@ -166,7 +174,24 @@ void MbvUi_ScnArea::Click_MiniMap() {
     if (!big) return;
     big->setActive(!big->activeSelf());
     big->setAsLastSibling();
-    // The big minimap's ShowComp follows here (on closing as well as on opening).
+    if (Mbv_Ui_MiniMap* map = scr_Ui_MiniMap_Big.get()) map->ShowComp();
+}
+
+bool MbvUi_ScnArea::Close_MiniMap_Big() {
+    Mbv_Ui_MiniMap* map = scr_Ui_MiniMap_Big.get();
+    if (!map || !map->gameObject().activeSelf()) return false;
+    map->Click_Close();
+    return true;
+}
+
+void MbvUi_ScnArea::ConfigMiniMaps() {
+    if (Mbv_Ui_MiniMap* map = scr_Ui_MiniMap_Small.get()) map->ConfigComp();
+    if (Mbv_Ui_MiniMap* map = scr_Ui_MiniMap_Big.get()) map->ConfigComp();
+}
+
+void MbvUi_ScnArea::Refresh_MiniMaps() {
+    if (Mbv_Ui_MiniMap* map = scr_Ui_MiniMap_Small.get()) map->Refresh_MiniMap();
+    if (Mbv_Ui_MiniMap* map = scr_Ui_MiniMap_Big.get()) map->Refresh_MiniMap();
 }
 
 void MbvUi_ScnArea::Click_Market() {

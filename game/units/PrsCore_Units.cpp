@@ -9,6 +9,7 @@
 #include "game/core/MbvObjectGenerator.h"
 #include "game/core/PrsCore_ScnArea.h"
 #include "game/core/User.h"
+#include "game/districts/DisPropMissionLine.h"
 #include "game/districts/GiftEventItem.h"
 #include "game/events/MatchEnergy.h"
 #include "game/events/PrsCore_Patrol.h"
@@ -18,6 +19,7 @@
 #include "game/rules/GameEnums.h"
 #include "game/rules/Lib_Amounts.h"
 #include "game/rules/Lib_Tools.h"
+#include "game/ui/MiniMaps.h"
 #include "game/units/MbvBuilding.h"
 #include "game/units/MbvGiftUnit.h"
 #include "game/units/MbvVehicle.h"
@@ -141,7 +143,7 @@ MbvUnit* PrsCore_Units::Gen_Unit(int prmUnitKindDetail, int prmRaceId, bool prmI
             race->ccvVehicleCount += 1;
             if (unit->isCountedForFinishGame) race->ccvCountableCount += 1;
         }
-        // The small and the big minimap take the unit here (Add_Unit) once they exist.
+        MiniMaps::Each([unit](Mbv_Ui_MiniMap& m) { m.Add_Unit(unit); });
     }
     return unit;
 }
@@ -170,7 +172,7 @@ void PrsCore_Units::Destroy_Unit(eng::GameObject* goUnit) {
         endMatch = building->bhpEnergy.theMatchEnergy;
     if (auto* gift = dynamic_cast<MbvGiftUnit*>(unit))
         if (AppCore::theUser) AppCore::theUser->EarnGift_By_GiftUnit(gift);
-    // A mission line's unit tells its line here (Destroy_Unit of the line) once missions exist.
+    if (unit->theDisPropMissionLine) unit->theDisPropMissionLine->Destroy_Unit();
 
     {
         std::lock_guard<std::recursive_mutex> lock(lockUnits);
