@@ -7,6 +7,8 @@
 #include "game/events/PrsCore_Advisor.h"
 #include "game/rules/GameEnums.h"
 #include "game/rules/Lib_Tools.h"
+#include "game/ui/Mbv_Ui_MiniMapItem.h"
+#include "game/ui/MiniMaps.h"
 #include "game/units/MbvUnit.h"
 #include "game/units/PrsCore_Units.h"
 
@@ -77,18 +79,22 @@ void DisPropMissionLine::Destroy_Advisor() {
     scrAdvisor.reset();
 }
 
-// The small and the big minimap item of the line show strMiniMapInfo, and leave the maps when
-// isHiddenOnMiniMaps; the minimaps read both when they draw the line.
 void DisPropMissionLine::ShowInfo(const std::string& prmText) {
     strMiniMapInfo = prmText;
+    if (Mbv_Ui_MiniMapItem* big = scr_Ui_MiniMapItem_Big.get()) big->ShowInfo(prmText);
+    if (Mbv_Ui_MiniMapItem* small = scr_Ui_MiniMapItem_Small.get()) small->ShowInfo(prmText);
 }
 
 void DisPropMissionLine::HideInfo() {
     strMiniMapInfo.clear();
+    if (Mbv_Ui_MiniMapItem* small = scr_Ui_MiniMapItem_Small.get()) small->HideInfo();
+    if (Mbv_Ui_MiniMapItem* big = scr_Ui_MiniMapItem_Big.get()) big->HideInfo();
 }
 
 void DisPropMissionLine::HideOnMiniMaps() {
     isHiddenOnMiniMaps = true;
+    if (Mbv_Ui_MiniMap* m = MiniMaps::Small()) m->HideMisisonLine(scr_Ui_MiniMapItem_Small.get());
+    if (Mbv_Ui_MiniMap* m = MiniMaps::Big()) m->HideMisisonLine(scr_Ui_MiniMapItem_Big.get());
 }
 
 }  // namespace ih

@@ -52,7 +52,7 @@ struct DisPropMissionLine : std::enable_shared_from_this<DisPropMissionLine> {
     glm::vec3 vecPadCenterUnit{0.0f};
     int ccvCenterUnitSearchRadius = 10;
     // The info text both minimap items of the line show ("" when hidden), and whether the line
-    // has been taken off both minimaps.
+    // has been taken off both minimaps; kept here too, so that it can be read without a map.
     std::string strMiniMapInfo;
     bool isHiddenOnMiniMaps = false;
 

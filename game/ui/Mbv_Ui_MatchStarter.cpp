@@ -17,10 +17,10 @@
 #include "game/ui/MbvUi_ScnArea.h"
 #include "game/ui/Mbv_Ui_MatchNotifier.h"
 #include "game/ui/Mbv_Ui_Price.h"
+#include "game/ui/Mbv_Ui_UnitValue.h"
 #include "game/ui/PrsCore_Ui.h"
 #include "game/ui/UiDialogFrame.h"
 #include "game/ui/UiLookups.h"
-#include "game/ui/UiNumbers.h"
 #include "game/units/MbvVehicle.h"
 #include "game/units/PrsCore_Units.h"
 
@@ -30,7 +30,6 @@ namespace {
 
 constexpr glm::vec2 kTopCentre{0.5f, 1.0f};
 constexpr glm::vec2 kCentre{0.5f, 0.5f};
-constexpr glm::vec2 kMiddleLeft{0.0f, 0.5f};
 constexpr glm::vec4 kCover{0.0f, 0.0f, 0.0f, 0.75f};
 
 }  // namespace
@@ -121,17 +120,13 @@ void Mbv_Ui_MatchStarter::Add_SubCont_MatchStarter() {
 }
 
 void Mbv_Ui_MatchStarter::Add_HealthMaxValue(eng::GameObject* goParent, int prmValue) {
-    PrsCore_Ui* ui = AppCore::thePC_Ui;
-    eng::GameObject* go = ui->Gen_Panel(goParent, "pnlUnitValue_HealthMax", {0, -425}, {140, 30},
-                                        glm::vec4(0.0f), kTopCentre, kTopCentre, kTopCentre);
+    eng::GameObject* go =
+        AppCore::thePC_Ui->Gen_Panel(goParent, "pnlUnitValue_HealthMax", {0, -425}, {140, 30},
+                                     glm::vec4(0.0f), kTopCentre, kTopCentre, kTopCentre);
     go->transform().setLocalScale(glm::vec3(1.25f, 1.25f, 1.0f));
-    ui->Gen_Image(go, "imgIcon", {0, 0}, {30, 30}, glm::vec4(1.0f), kMiddleLeft, kMiddleLeft,
-                  kMiddleLeft,
-                  Lib_ImagePaths::Get_ImagePath_By_UnitValueType(UnitValueType::HEALTHMAX));
-    ui->Gen_Text(go, "txtValue", {35, 0}, {105, 30}, glm::vec4(1.0f), kMiddleLeft, kMiddleLeft,
-                 kMiddleLeft, ui->fntTahomaBold, 18, eng::TextAlign::MiddleLeft,
-                 UiNumbers::Whole(prmValue));
-    pnlUnitValue_HealthMax = go;
+    auto* value = go->addComponent<Mbv_Ui_UnitValue>();
+    value->InitComp(UnitValueType::HEALTHMAX, prmValue);
+    scr_Ui_UnitValue_HealthMax = value;
 }
 
 void Mbv_Ui_MatchStarter::Click_StartMatch() {

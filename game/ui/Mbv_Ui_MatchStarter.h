@@ -18,6 +18,7 @@ namespace ih {
 
 class MatchEnergy;
 class Mbv_Ui_Price;
+class Mbv_Ui_UnitValue;
 
 class Mbv_Ui_MatchStarter : public eng::Component {
   public:
@@ -36,12 +37,12 @@ class Mbv_Ui_MatchStarter : public eng::Component {
     std::weak_ptr<MatchEnergy> theMatchEnergy;
     eng::Weak<eng::GameObject> pnlSubCont_MatchStarter;
     eng::Weak<Mbv_Ui_Price> scr_Ui_Price;
-    eng::Weak<eng::GameObject> pnlUnitValue_HealthMax;
+    eng::Weak<Mbv_Ui_UnitValue> scr_Ui_UnitValue_HealthMax;
 
   private:
     // The content, rebuilt at each opening.
     void Add_SubCont_MatchStarter();
-    // The required maximum health: the shield icon and the number.
+    // The required maximum health, as a unit card shows the shield.
     void Add_HealthMaxValue(eng::GameObject* goParent, int prmValue);
 };
 
