@@ -7,9 +7,10 @@
 #include "game/core/PrsCore_ScnArea.h"
 #include "game/core/User.h"
 #include "game/districts/DisPropMatchEnergy.h"
-#include "game/events/EventMiniMaps.h"
 #include "game/lang/PrsCore_Lang.h"
 #include "game/rules/Lib_Tools.h"
+#include "game/ui/Mbv_Ui_MiniMapIndicator.h"
+#include "game/ui/MiniMaps.h"
 #include "game/ui/PrsCore_Ui.h"
 #include "game/units/MbvBuilding.h"
 #include "game/units/MbvVehicle.h"
@@ -118,10 +119,10 @@ void MatchEnergy::SetMatchStatus(int prmMatchStatus) {
             if (capsule) capsule->bhpEnergy.SetMatchStatus(prmMatchStatus);
             ShowSign(scrRoadSign1.get(), false);
             ShowSign(scrRoadSign2.get(), true);
-            if (Mbv_Ui_MiniMap* map = EventMiniMaps::Big())
+            if (Mbv_Ui_MiniMap* map = MiniMaps::Big())
                 scr_Ui_MiniMapIndicator_Big =
                     map->Add_Indicator_MathchEnergy(*theDisPropMatchEnergy, capsule);
-            if (Mbv_Ui_MiniMap* map = EventMiniMaps::Small())
+            if (Mbv_Ui_MiniMap* map = MiniMaps::Small())
                 scr_Ui_MiniMapIndicator_Small =
                     map->Add_Indicator_MathchEnergy(*theDisPropMatchEnergy, capsule);
             break;
@@ -141,8 +142,14 @@ void MatchEnergy::SetMatchStatus(int prmMatchStatus) {
             if (AppCore::theUser) AppCore::theUser->EarnPrice(d.thePrice);
             Gen_Building();
             SetMatchStatus(MatchStatus::WAITING_FOR_READY);
-            EventMiniMaps::DropIndicator(EventMiniMaps::Small(), scr_Ui_MiniMapIndicator_Small);
-            EventMiniMaps::DropIndicator(EventMiniMaps::Big(), scr_Ui_MiniMapIndicator_Big);
+            // The indicators leave the small and the big minimap.
+            if (Mbv_Ui_MiniMapIndicator* ind = scr_Ui_MiniMapIndicator_Small.get())
+                if (Mbv_Ui_MiniMap* m = MiniMaps::Small())
+                    m->Destroy_Indicator_By_Name(ind->ccvName);
+            if (Mbv_Ui_MiniMapIndicator* ind = scr_Ui_MiniMapIndicator_Big.get())
+                if (Mbv_Ui_MiniMap* m = MiniMaps::Big()) m->Destroy_Indicator_By_Name(ind->ccvName);
+            scr_Ui_MiniMapIndicator_Small.reset();
+            scr_Ui_MiniMapIndicator_Big.reset();
             break;
         default:
             break;

@@ -5,12 +5,12 @@
 #include "game/core/PrsCore_ScnArea.h"
 #include "game/core/User.h"
 #include "game/districts/District.h"
-#include "game/events/EventMiniMaps.h"
 #include "game/persistence/PrefCodec_Portals.h"
 #include "game/persistence/PrsCore_PlayerPrefs.h"
 #include "game/rules/Lib_Tools.h"
 #include "game/ui/MbvUi_ScnArea.h"
 #include "game/ui/Mbv_Ui_Portal.h"
+#include "game/ui/MiniMaps.h"
 #include "game/units/MbvBuilding.h"
 #include "game/units/MbvVehicle.h"
 
@@ -55,6 +55,7 @@ void PrsCore_Portal::Gen_By_DisPropPortals() {
     if (!dis) return;
     for (const auto& portal : dis->lstDisPropPortals)
         if (portal && portal->isDeployed) Gen_Portal(portal);
+    MiniMaps::Each([](Mbv_Ui_MiniMap& m) { m.MergePortalInfos(); });
 }
 
 void PrsCore_Portal::Gen_Portal(const std::shared_ptr<DisPropPortal>& prmDisPropPortal) {
@@ -98,8 +99,9 @@ void PrsCore_Portal::CheckAllPortals() {
         if (!portal || Lib_Tools::get_Distance(portal->vecPos, pos) > ccvActivateRadius) continue;
         if (portal->isActive) return;
         portal->ActivateOnMap();
-        if (Mbv_Ui_MiniMap* map = EventMiniMaps::Big()) map->Set_PortalInfo(*portal);
-        if (Mbv_Ui_MiniMap* map = EventMiniMaps::Small()) map->Set_PortalInfo(*portal);
+        // The big and then the small minimap redraw the portal's marker as active.
+        if (Mbv_Ui_MiniMap* m = MiniMaps::Big()) m->Set_PortalInfo(*portal);
+        if (Mbv_Ui_MiniMap* m = MiniMaps::Small()) m->Set_PortalInfo(*portal);
         return;
     }
 }
