@@ -17,6 +17,8 @@
 #include "game/ui/Mbv_Ui_FightResult.h"
 #include "game/ui/Mbv_Ui_Helm.h"
 #include "game/ui/Mbv_Ui_Market.h"
+#include "game/ui/Mbv_Ui_MatchNotifier.h"
+#include "game/ui/Mbv_Ui_MatchStarter.h"
 #include "game/ui/Mbv_Ui_MiniMap.h"
 #include "game/ui/Mbv_Ui_PlayerConsole.h"
 #include "game/ui/Mbv_Ui_PlayerFire.h"
@@ -102,6 +104,14 @@ void MbvUi_ScnArea::AttachPanel(const std::string& prmName, eng::GameObject* go)
     } else if (prmName == "pnlMarket") {
         scr_Ui_Market = go->addComponent<Mbv_Ui_Market>();
         scr_Ui_Market->InitComp();
+    } else if (prmName == "pnlMatchStarter") {
+        auto* starter = go->addComponent<Mbv_Ui_MatchStarter>();
+        starter->InitComp();
+        scr_Ui_MatchStarter = starter;
+    } else if (prmName == "pnlMatchNotifier") {
+        auto* notifier = go->addComponent<Mbv_Ui_MatchNotifier>();
+        notifier->InitComp();
+        scr_Ui_MatchNotifier = notifier;
     } else if (prmName == "pnlPortal") {
         auto* portal = go->addComponent<Mbv_Ui_Portal>();
         portal->InitComp();
