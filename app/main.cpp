@@ -15,6 +15,7 @@
 #include "game/core/AppCore.h"
 #include "game/core/PrsCore_ScnArea.h"
 #include "game/districts/PrsCore_Districts.h"
+#include "game/persistence/PlayerSettings.h"
 #include "game/rules/GameEnums.h"
 
 int main(int argc, char** argv) {
@@ -42,6 +43,13 @@ int main(int argc, char** argv) {
     }
     eng::log::openFile(eng::paths::dataDir() + "/ironhive.log");
     eng::settings().load(eng::paths::configDir() + "/settings.toml");
+    // The player's settings, with this run's command-line choices over them.
+    ih::PlayerSettings& playerSettings = ih::PlayerSettings::Get();
+    playerSettings.Load(eng::paths::configDir() + "/settings.toml");
+    if (!o.language.empty())
+        playerSettings.OverrideLanguage(*ih::PlayerSettings::LanguageFromName(o.language));
+    if (o.fullscreen) playerSettings.OverrideFullscreen(*o.fullscreen);
+    playerSettings.ApplyToEngine();
     if (o.seed) eng::random().setSeed(*o.seed);
     ih::AppCore::isDeveloperMode = o.dev;
 

@@ -25,6 +25,8 @@ struct Options {
     int width = 1280, height = 720;       // --size WxH
     std::string inputScript;              // --input-script FILE
     std::string quality;                  // --quality NAME
+    std::string language;                 // --language system|english|turkish
+    std::optional<bool> fullscreen;       // --fullscreen / --windowed
 };
 
 // Parses argv. On a bad option returns nullopt and fills `error` with a one-line message.

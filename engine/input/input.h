@@ -36,6 +36,8 @@ struct GamepadKeys {
     static constexpr Key kSouth = Key::K;  // A
     static constexpr Key kEast = Key::L;   // B
     static constexpr Key kStart = Key::Escape;
+    // The south button also stands for Enter (pressing menu entries); the d-pad for the arrows.
+    static constexpr Key kConfirm = Key::Enter;
 };
 
 class Input {

@@ -62,10 +62,8 @@ void MbvCamera_ScnArea::Check_KeyDown() {
     if (in.getKeyDown(eng::Key::J)) FireKey_PlayerFire(2);
     if (in.getKeyDown(eng::Key::K)) FireKey_PlayerFire(1);
     if (in.getKeyDown(eng::Key::L)) FireKey_PlayerFire(3);
-    // The menu key (Escape, the phone's back key, the controller's start button).
-    if (in.getKeyDown(eng::Key::Escape))
-        if (MbvCore_ScnArea* area = AppCore::crArea.get())
-            if (MbvUi_ScnArea* ui = area->theUi.get()) ui->Click_MenuMain();
+    // The menu key (Escape, the phone's back key, the controller's start button) is the
+    // interface's menu navigator's (Mbv_Ui_MenuNavigator).
 }
 
 void MbvCamera_ScnArea::FireKey_PlayerFire(int prmFireIndex) {

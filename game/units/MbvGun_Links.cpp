@@ -1,12 +1,14 @@
 // The gun's links to components of the ammunition, the player console and the diagnostic
 // panels: a placed missile is made, held on the gun and launched through MbvAmmo; the bound
 // fire button tells whether a player's missile may be made ready; each volley shot is counted
-// on the vehicle log panel. The console's fire buttons and the vehicle log panel come with the
-// interface; until they exist a player's gun is never short of ammunition and no shot is
-// logged.
+// on the vehicle log panel. The console's fire buttons come with the interface; until they
+// exist a player's gun is never short of ammunition.
 
 #include "game/core/AppCore.h"
+#include "game/core/MbvCore_ScnArea.h"
 #include "game/rules/Lib_Tools.h"
+#include "game/ui/MbvUi_ScnArea.h"
+#include "game/ui/Mbv_Ui_Log_Vehicle.h"
 #include "game/units/MbvAmmo.h"
 #include "game/units/MbvGun.h"
 #include "game/units/PrsCore_Ammos.h"
@@ -44,7 +46,12 @@ bool MbvGun::isFireButtonEmpty() const {
     return false;
 }
 
-// Counts the shot on the vehicle log panel ("A") once that panel exists.
-void MbvGun::Log_FireCount() const {}
+// Counts the shot on the vehicle log panel ("A").
+void MbvGun::Log_FireCount() const {
+    MbvCore_ScnArea* area = AppCore::crArea.get();
+    MbvUi_ScnArea* ui = area ? area->theUi.get() : nullptr;
+    if (Mbv_Ui_Log_Vehicle* log = ui ? ui->scr_Ui_Log_Vehicle.get() : nullptr)
+        log->SetFireCount("A");
+}
 
 }  // namespace ih

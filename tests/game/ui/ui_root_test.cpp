@@ -34,17 +34,35 @@ class UiRootTest : public uitest::AreaUiFixture {
 };
 
 TEST_F(UiRootTest, PanelsAreCreatedInOrderWithTheirVisibility) {
-    const std::vector<std::string> expected = {
-        "pnlBackGroundDef", "pnlMenuMain",     "pnlQualityLevel",  "pnlLogMenu",
-        "pnSceneInfo",      "pnlLog_MyCar",    "pnlLog_Vehicle",   "pnlTestAds",
-        "pnlDistrictInfo",  "pnlPlayerPrice",  "pnlPlayerConsole", "pnlFightResult",
-        "pnlMiniMap_Small", "pnlMiniMap_Big",  "pnlHelm",          "pnlMarket",
-        "pnlPortal",        "pnlMatchStarter", "pnlMatchNotifier", "btnMiniMap",
-        "btnMarket",        "btnMenuMain",     "pnlUnitInfo_My",   "scr_Ui_UnitInfo_Enemy"};
+    const std::vector<std::string> expected = {"pnlBackGroundDef",
+                                               "pnlMenuMain",
+                                               "pnlQualityLevel",
+                                               "pnlLogMenu",
+                                               "pnSceneInfo",
+                                               "pnlLog_MyCar",
+                                               "pnlLog_Vehicle",
+                                               "pnlTestAds",
+                                               "pnlDistrictInfo",
+                                               "pnlPlayerPrice",
+                                               "pnlPlayerConsole",
+                                               "pnlFightResult",
+                                               "pnlMiniMap_Small",
+                                               "pnlMiniMap_Big",
+                                               "pnlHelm",
+                                               "pnlMarket",
+                                               "pnlPortal",
+                                               "pnlMatchStarter",
+                                               "pnlMatchNotifier",
+                                               "pnlSettings",
+                                               "btnMiniMap",
+                                               "btnMarket",
+                                               "btnMenuMain",
+                                               "pnlUnitInfo_My",
+                                               "scr_Ui_UnitInfo_Enemy"};
     EXPECT_EQ(childNames(), expected);
     const std::vector<std::string> shown = {"pnlDistrictInfo", "pnlPlayerPrice", "pnlPlayerConsole",
                                             "pnlMiniMap_Small", "pnlHelm"};
-    for (size_t i = 1; i < 19; ++i) {
+    for (size_t i = 1; i < 20; ++i) {
         const eng::GameObject* p = canvasGo()->child(i);
         const bool isShown = std::find(shown.begin(), shown.end(), p->name()) != shown.end();
         EXPECT_EQ(p->activeSelf(), isShown) << p->name();
