@@ -6,32 +6,14 @@
 #include <string>
 
 #include "app/commands.h"
+#include "engine/platform/printable_text.h"
 #include "engine/store/memory_store.h"
 #include "engine/store/prefs_store.h"
 #include "engine/store/sqlite_store.h"
+#include "game/persistence/PlayerPrefKey.h"
 #include "game/persistence/PrsCore_PlayerPrefs.h"
 
 namespace app {
-
-namespace {
-
-// Control characters of a hand-edited value would break the one-line-per-key form.
-std::string printable(const std::string& value) {
-    std::string out;
-    for (const char c : value) {
-        const auto u = static_cast<unsigned char>(c);
-        if (u < 0x20 || u == 0x7f) {
-            char buf[8];
-            std::snprintf(buf, sizeof buf, "\\x%02x", u);
-            out += buf;
-        } else {
-            out += c;
-        }
-    }
-    return out;
-}
-
-}  // namespace
 
 int runPrintSave(const Options&) {
     const std::string path = eng::defaultPrefsStorePath();
@@ -46,11 +28,20 @@ int runPrintSave(const Options&) {
 
     ih::PrsCore_PlayerPrefs prefs(store);
     prefs.InitComp();
+    if (!opened.store)
+        std::fprintf(stderr, "ironhive: there is no save at %s; every key shows its default\n",
+                     path.c_str());
+    // The installation's identity is made at the first save; until then there is none to show
+    // (the default would be a new random one on every call).
+    const bool hasGuid = opened.store && store->readAll().contains(ih::PlayerPrefKey::GameGuid);
     for (const std::string& key : prefs.RegisteredKeys()) {
         if (const ih::PrefItemInt* i = prefs.Get_PreItemInt(key))
             std::printf("%s=%d\n", key.c_str(), i->curValue);
         else if (const ih::PrefItemStr* s = prefs.Get_PreItemStr(key))
-            std::printf("%s=%s\n", key.c_str(), printable(s->curValue).c_str());
+            std::printf("%s=%s\n", key.c_str(),
+                        key == ih::PlayerPrefKey::GameGuid && !hasGuid
+                            ? ""
+                            : eng::printableText(s->curValue).c_str());
     }
     return std::fflush(stdout) == 0 ? 0 : 1;
 }

@@ -8,6 +8,7 @@
 
 #include "app/commands.h"
 #include "app/frame_setup.h"
+#include "app/run_summary.h"
 #include "engine/audio/audio_system.h"
 #include "engine/input/input.h"
 #include "engine/platform/device.h"
@@ -39,14 +40,8 @@ namespace {
 // What every rendering command shares: the asset folder and the quality level.
 bool prepare(const Options& o) {
     if (!o.assetsDir.empty()) eng::resources().setAssetRoot(o.assetsDir);
-    if (!o.quality.empty() && !eng::quality().setLevelByName(o.quality)) {
-        std::string names;
-        for (const std::string& n : eng::quality().names())
-            names += (names.empty() ? "" : ", ") + n;
-        std::fprintf(stderr, "ironhive: unknown quality level \"%s\" (one of: %s)\n",
-                     o.quality.c_str(), names.c_str());
-        return false;
-    }
+    // The option check has refused unknown names already.
+    if (!o.quality.empty() && !eng::quality().setLevelByName(o.quality)) return false;
     if (!o.quality.empty()) ih::PlayerSettings::Get().OverrideQuality(o.quality);
     return true;
 }
@@ -165,8 +160,18 @@ int runScreenshot(const Options& o) {
         renderer.drawUi(eng::ui().drawList(), o.width, o.height, target.framebuffer());
     };
     ih::StartGame();
-    const int frames = std::max(o.frames, 1);
-    for (int i = 0; i < frames; ++i) driver.runFrame(o.frameTime);
+    int frames = 0;
+    if (o.seconds) {
+        // As headless: the script clock decides, with a bound for a game that never plays.
+        const long bound = maxHeadlessFrames(*o.seconds, o.frameTime);
+        while (frames < bound && !(script.started() && script.seconds() + 1e-6 >= *o.seconds)) {
+            driver.runFrame(o.frameTime);
+            ++frames;
+        }
+    } else {
+        frames = std::max(o.frames, 1);
+        for (int i = 0; i < frames; ++i) driver.runFrame(o.frameTime);
+    }
 
     if (!eng::captureToPng(target.framebuffer(), o.width, o.height, o.screenshot)) {
         std::fprintf(stderr, "ironhive: cannot write %s\n", o.screenshot.c_str());
@@ -175,6 +180,7 @@ int runScreenshot(const Options& o) {
     std::printf("screenshot: %s %dx%d frames=%d draw_calls=%d objects=%d unresolved=%d\n",
                 o.screenshot.c_str(), o.width, o.height, frames, renderer.stats().drawCalls,
                 renderer.stats().visibleObjects, eng::resources().unresolvedCount());
+    if (o.dumpUi) std::fputs(uiDumpLines(o.width, o.height).c_str(), stdout);
     return 0;
 }
 

@@ -2,18 +2,37 @@
 
 #include "engine/input/input.h"
 #include "engine/physics/physics_world.h"
+#include "engine/platform/device.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/ui/ui_system.h"
 
 namespace app {
 
+namespace {
+// The height the game's canvas keeps: its reference resolution is 1280 x 720, matched by height.
+constexpr float kScriptReferenceHeight = 720.0f;
+}  // namespace
+
 bool loadScript(const std::string& path, eng::InputScriptDriver& script, std::string& error) {
-    if (path.empty()) return true;
-    auto parsed = eng::loadInputScript(path, error);
-    if (!parsed) return false;
+    eng::InputScript parsed;
+    if (!path.empty()) {
+        auto loaded = eng::loadInputScript(path, error);
+        if (!loaded) return false;
+        parsed = std::move(*loaded);
+    }
     // Its clock starts with the first frame of the area scene.
-    script = eng::InputScriptDriver(std::move(*parsed), "scnArea");
+    script = eng::InputScriptDriver(std::move(parsed), "scnArea");
+    // Pointer positions are canvas pixels of the 1280 x 720 reference screen.
+    script.setPointerScale([] {
+        const float h = static_cast<float>(eng::device().screenHeight());
+        return h > 0.0f ? h / kScriptReferenceHeight : 1.0f;
+    });
     return true;
+}
+
+long maxHeadlessFrames(double seconds, float frameTime) {
+    // Start-up and every district change take a handful of frames; allow plenty.
+    return static_cast<long>((seconds + 10.0) / frameTime * 4.0) + 1000;
 }
 
 void installGameHooks(eng::FrameDriver& driver, eng::InputScriptDriver& script,

@@ -11,8 +11,13 @@
 
 namespace app {
 
-// Loads --input-script when given. False (with `error` filled) on a bad script.
+// Loads --input-script when given. False (with `error` filled) on a bad script. Without a
+// script the driver still keeps the script clock, which starts with the first area frame.
 bool loadScript(const std::string& path, eng::InputScriptDriver& script, std::string& error);
+
+// A bound on the frames of a run of `seconds` on the script clock, so that a game that never
+// reaches an area cannot run forever.
+long maxHeadlessFrames(double seconds, float frameTime);
 
 // `pumpEvents` (may be empty) feeds platform events into the input state each frame, after
 // the input frame begins and before the script plays.

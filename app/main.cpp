@@ -6,7 +6,11 @@
 
 #include "app/commands.h"
 #include "app/options.h"
+#include "engine/ads/local_ads.h"
 #include "engine/audio/audio_system.h"
+#include "engine/net/analytics_service.h"
+#include "engine/net/http_client.h"
+#include "engine/platform/dir_lock.h"
 #include "engine/platform/log.h"
 #include "engine/platform/paths.h"
 #include "engine/platform/random.h"
@@ -41,6 +45,22 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "ironhive: unusable data directory: %s\n", error.c_str());
         return 2;
     }
+    // Two games on one data directory would overwrite each other's saves. Reading a save
+    // (--print-save) and describing a district change nothing and need no lock. Held until the
+    // process ends, after the save store (opened later) is closed.
+    static eng::DirLock dataLock;
+    if (!o.printSave && !o.describeDistrict) {
+        const eng::DirLock::Result locked = dataLock.acquire(eng::paths::dataDir(), &error);
+        if (locked == eng::DirLock::Result::Busy) {
+            std::fprintf(stderr, "ironhive: another game is running on the data directory %s\n",
+                         eng::paths::dataDir().c_str());
+            return 1;
+        }
+        if (locked == eng::DirLock::Result::Failed) {
+            std::fprintf(stderr, "ironhive: unusable data directory: %s\n", error.c_str());
+            return 2;
+        }
+    }
     eng::log::openFile(eng::paths::dataDir() + "/ironhive.log");
     eng::settings().load(eng::paths::configDir() + "/settings.toml");
     // The player's settings, with this run's command-line choices over them.
@@ -51,6 +71,11 @@ int main(int argc, char** argv) {
     if (o.fullscreen) playerSettings.OverrideFullscreen(*o.fullscreen);
     playerSettings.ApplyToEngine();
     if (o.seed) eng::random().setSeed(*o.seed);
+    // A desktop has no advertising network: the built-in provider shows test panels.
+    eng::setAdsService(std::make_unique<eng::LocalAds>("Externals/Fonts/Tahoma/TAHOMABD"));
+    // Nor a platform analytics service: events are kept in a local file.
+    eng::setAnalyticsService(
+        std::make_unique<eng::FileAnalytics>(eng::paths::dataDir() + "/analytics.log"));
     ih::AppCore::isDeveloperMode = o.dev;
 
     if (o.printSave) return app::runPrintSave(o);
@@ -74,5 +99,7 @@ int main(int argc, char** argv) {
     // exist, whatever order the process would tear its statics down in.
     eng::sceneManager().reset();
     eng::audio().close();
+    // Requests still under way are abandoned: a slow log server never holds up the exit.
+    eng::http().shutdown();
     return rc;
 }

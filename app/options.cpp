@@ -1,9 +1,13 @@
 #include "app/options.h"
 
 #include <charconv>
+#include <cmath>
 #include <cstdlib>
+#include <filesystem>
 #include <string_view>
 
+#include "engine/platform/printable_text.h"
+#include "engine/render/quality.h"
 #include "engine/time/time.h"
 
 namespace app {
@@ -18,6 +22,25 @@ bool parseNumber(std::string_view s, T& out) {
     return ec == std::errc() && p == end;
 }
 
+// An option's value as it may appear in an error line: short, printable, quoted.
+std::string shown(std::string_view v) {
+    return "'" + eng::printableExcerpt(v, 60) + "'";
+}
+
+// Folders and files named on the command line: an empty name would silently mean the home
+// folders or "no file", which is never what was asked for.
+bool nonEmpty(std::string_view option, std::string_view v, std::string& error) {
+    if (!v.empty()) return true;
+    error = std::string(option) + " needs a name, not an empty text";
+    return false;
+}
+
+// A run longer than this is a typing mistake, and the frame bound of a headless run must stay
+// a sensible whole number.
+constexpr double kMaxSeconds = 1.0e6;
+// Below this a fixed frame time makes a run of billions of frames that advance nothing.
+constexpr float kMinFrameTime = 1.0e-3f;
+
 }  // namespace
 
 const char* usageText() {
@@ -26,7 +49,9 @@ const char* usageText() {
            "  --version            print the version and exit\n"
            "  --headless           run with no window and no sound, a fixed frame time,\n"
            "                       as fast as possible\n"
-           "  --seconds N          (headless) stop after N game seconds and print a summary\n"
+           "  --seconds N          (headless, screenshot) stop after N seconds of play, counted\n"
+           "                       on the unscaled clock input scripts use; headless prints\n"
+           "                       a summary line\n"
            "  --frame-time T       (headless) seconds per frame, default 0.016667\n"
            "  --seed S             seed of the random source\n"
            "  --dev                developer mode: test district 932, never loads the save,\n"
@@ -43,7 +68,11 @@ const char* usageText() {
            "  --quality NAME       graphics quality level, for this run\n"
            "  --language L         system, english or turkish, for this run\n"
            "  --fullscreen, --windowed  window mode, for this run\n"
-           "  --input-script FILE  play scripted input (one event per line)\n";
+           "  --quality NAME       graphics quality level\n"
+           "  --input-script FILE  play scripted input (one event per line)\n"
+           "  --dump-ui            (headless, screenshot) at the end, print one line per\n"
+           "                       visible interface element: name path, rectangle in\n"
+           "                       1280x720 canvas pixels, text, whether it is a button\n";
 }
 
 std::optional<Options> parseOptions(int argc, char** argv, std::string& error) {
@@ -70,8 +99,8 @@ std::optional<Options> parseOptions(int argc, char** argv, std::string& error) {
         } else if (a == "--seconds") {
             if (!value(v)) return std::nullopt;
             double s = 0;
-            if (!parseNumber(v, s) || s < 0) {
-                error = "--seconds needs a number of seconds, not '" + std::string(v) + "'";
+            if (!parseNumber(v, s) || !std::isfinite(s) || s < 0 || s > kMaxSeconds) {
+                error = "--seconds needs a number of seconds from 0 to 1000000, not " + shown(v);
                 return std::nullopt;
             }
             o.seconds = s;
@@ -79,9 +108,9 @@ std::optional<Options> parseOptions(int argc, char** argv, std::string& error) {
             if (!value(v)) return std::nullopt;
             float t = 0;
             // The engine caps a frame at a third of a second; a longer fixed frame would lie.
-            if (!parseNumber(v, t) || !(t > 0.0f) || t > eng::Time::kMaximumDeltaTime) {
-                error = "--frame-time needs seconds above 0 and at most 0.333, not '" +
-                        std::string(v) + "'";
+            if (!parseNumber(v, t) || !std::isfinite(t) || t < kMinFrameTime ||
+                t > eng::Time::kMaximumDeltaTime) {
+                error = "--frame-time needs seconds from 0.001 to at most 0.333, not " + shown(v);
                 return std::nullopt;
             }
             o.frameTime = t;
@@ -89,18 +118,18 @@ std::optional<Options> parseOptions(int argc, char** argv, std::string& error) {
             if (!value(v)) return std::nullopt;
             unsigned long long s = 0;
             if (!parseNumber(v, s)) {
-                error = "--seed needs a whole number, not '" + std::string(v) + "'";
+                error = "--seed needs a whole number, not " + shown(v);
                 return std::nullopt;
             }
             o.seed = s;
         } else if (a == "--data-dir") {
-            if (!value(v)) return std::nullopt;
+            if (!value(v) || !nonEmpty(a, v, error)) return std::nullopt;
             o.dataDir = v;
         } else if (a == "--config-dir") {
-            if (!value(v)) return std::nullopt;
+            if (!value(v) || !nonEmpty(a, v, error)) return std::nullopt;
             o.configDir = v;
         } else if (a == "--assets") {
-            if (!value(v)) return std::nullopt;
+            if (!value(v) || !nonEmpty(a, v, error)) return std::nullopt;
             o.assetsDir = v;
         } else if (a == "--print-save") {
             o.printSave = true;
@@ -108,17 +137,17 @@ std::optional<Options> parseOptions(int argc, char** argv, std::string& error) {
             if (!value(v)) return std::nullopt;
             int id = 0;
             if (!parseNumber(v, id)) {
-                error = std::string(a) + " needs a district id, not '" + std::string(v) + "'";
+                error = std::string(a) + " needs a district id, not " + shown(v);
                 return std::nullopt;
             }
             (a == "--district" ? o.district : o.describeDistrict) = id;
         } else if (a == "--screenshot") {
-            if (!value(v)) return std::nullopt;
+            if (!value(v) || !nonEmpty(a, v, error)) return std::nullopt;
             o.screenshot = v;
         } else if (a == "--frames") {
             if (!value(v)) return std::nullopt;
             if (!parseNumber(v, o.frames) || o.frames < 1) {
-                error = "--frames needs a whole number above 0, not '" + std::string(v) + "'";
+                error = "--frames needs a whole number above 0, not " + shown(v);
                 return std::nullopt;
             }
         } else if (a == "--size") {
@@ -127,11 +156,19 @@ std::optional<Options> parseOptions(int argc, char** argv, std::string& error) {
             if (x == std::string_view::npos || !parseNumber(v.substr(0, x), o.width) ||
                 !parseNumber(v.substr(x + 1), o.height) || o.width < 16 || o.height < 16 ||
                 o.width > 8192 || o.height > 8192) {
-                error = "--size needs WIDTHxHEIGHT, such as 1280x720, not '" + std::string(v) + "'";
+                error = "--size needs WIDTHxHEIGHT, such as 1280x720, not " + shown(v);
                 return std::nullopt;
             }
         } else if (a == "--quality") {
             if (!value(v)) return std::nullopt;
+            eng::QualitySettings levels;
+            if (!levels.setLevelByName(std::string(v))) {
+                std::string names;
+                for (const std::string& n : levels.names())
+                    names += (names.empty() ? "" : ", ") + n;
+                error = "unknown quality level " + shown(v) + " (one of: " + names + ")";
+                return std::nullopt;
+            }
             o.quality = v;
         } else if (a == "--language") {
             if (!value(v)) return std::nullopt;
@@ -142,16 +179,26 @@ std::optional<Options> parseOptions(int argc, char** argv, std::string& error) {
             o.language = v;
         } else if (a == "--fullscreen" || a == "--windowed") {
             o.fullscreen = a == "--fullscreen";
+        } else if (a == "--dump-ui") {
+            o.dumpUi = true;
         } else if (a == "--input-script") {
-            if (!value(v)) return std::nullopt;
+            if (!value(v) || !nonEmpty(a, v, error)) return std::nullopt;
+            std::error_code ec;
+            if (!std::filesystem::is_regular_file(std::string(v), ec)) {
+                error = "--input-script needs a script file; " + shown(v) +
+                        (std::filesystem::is_directory(std::string(v), ec) ? " is a directory"
+                         : std::filesystem::exists(std::string(v), ec) ? " is not a regular file"
+                                                                       : " does not exist");
+                return std::nullopt;
+            }
             o.inputScript = v;
         } else {
-            error = "unknown option '" + std::string(a) + "' (see --help)";
+            error = "unknown option " + shown(a) + " (see --help)";
             return std::nullopt;
         }
     }
-    if (o.seconds && !o.headless) {
-        error = "--seconds needs --headless";
+    if (o.seconds && !o.headless && o.screenshot.empty()) {
+        error = "--seconds needs --headless or --screenshot";
         return std::nullopt;
     }
     return o;

@@ -11,7 +11,9 @@ struct Options {
     bool version = false;
     bool headless = false;
     bool dev = false;
-    std::optional<double> seconds;  // headless: stop after this many game seconds
+    // headless or screenshot: stop after this many seconds of the script clock (unscaled
+    // frame time since the first area frame)
+    std::optional<double> seconds;
     std::optional<unsigned long long> seed;
     float frameTime = 1.0f / 60.0f;
     std::string dataDir;
@@ -27,6 +29,7 @@ struct Options {
     std::string quality;                  // --quality NAME
     std::string language;                 // --language system|english|turkish
     std::optional<bool> fullscreen;       // --fullscreen / --windowed
+    bool dumpUi = false;                  // --dump-ui: list the interface at the end
 };
 
 // Parses argv. On a bad option returns nullopt and fills `error` with a one-line message.

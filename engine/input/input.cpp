@@ -10,6 +10,7 @@ namespace eng {
 void Input::beginFrame() {
     pressed_.reset();
     released_.reset();
+    pressedBy_.fill(0);
     mousePressed_.fill(false);
     mouseReleased_.fill(false);
     touches_.erase(std::remove_if(touches_.begin(), touches_.end(),
@@ -30,6 +31,7 @@ void Input::setKey(Key k, bool down, InputSource source) {
     if (i == 0) return;
     const bool before = held_[i] != 0;
     const auto bit = static_cast<uint8_t>(source);
+    if (down && (held_[i] & bit) == 0) pressedBy_[i] = static_cast<uint8_t>(pressedBy_[i] | bit);
     held_[i] = down ? static_cast<uint8_t>(held_[i] | bit) : static_cast<uint8_t>(held_[i] & ~bit);
     const bool after = held_[i] != 0;
     if (!before && after) pressed_[i] = true;

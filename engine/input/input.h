@@ -71,6 +71,11 @@ class Input {
     bool getKey(Key k) const { return held_[index(k)] != 0; }
     bool getKeyDown(Key k) const { return pressed_[index(k)]; }
     bool getKeyUp(Key k) const { return released_[index(k)]; }
+    // Pressed this frame by that source (a controller button apart from the keyboard key it
+    // stands for).
+    bool getKeyDownBy(Key k, InputSource source) const {
+        return (pressedBy_[index(k)] & static_cast<uint8_t>(source)) != 0;
+    }
     bool anyKeyHeld() const;
 
     glm::vec2 mousePosition() const { return mouse_; }
@@ -97,6 +102,7 @@ class Input {
 
     std::array<uint8_t, kKeyCount> held_{};  // one bit per InputSource
     std::bitset<kKeyCount> pressed_, released_;
+    std::array<uint8_t, kKeyCount> pressedBy_{};  // one bit per InputSource
     glm::vec2 mouse_{0.0f};
     std::array<bool, kMouseButtons> mouseHeld_{}, mousePressed_{}, mouseReleased_{};
     std::vector<Touch> touches_;

@@ -2,10 +2,10 @@
 
 #include <cmath>
 #include <cstdlib>
-#include <fstream>
-#include <sstream>
 
 #include "engine/input/input.h"
+#include "engine/platform/bounded_file.h"
+#include "engine/platform/printable_text.h"
 
 namespace eng {
 
@@ -25,6 +25,8 @@ std::vector<std::string_view> splitWords(std::string_view s) {
     return out;
 }
 
+constexpr size_t kShownLineChars = 80;
+
 bool parseNumber(std::string_view word, double& out) {
     const std::string w(word);
     char* end = nullptr;
@@ -37,7 +39,7 @@ bool parseNumber(std::string_view word, double& out) {
 // "'word' rest" (built by appending: GCC 12 warns falsely about "'" + std::string).
 std::string quoted(std::string_view word, std::string_view rest) {
     std::string s = "'";
-    s.append(word);
+    s.append(printableExcerpt(word, kShownLineChars));
     s += '\'';
     s.append(rest);
     return s;
@@ -63,10 +65,14 @@ std::optional<InputScript> parseInputScript(std::string_view text, std::string& 
         const std::vector<std::string_view> w = splitWords(line);
         if (w.empty()) continue;
 
-        std::string shown(raw);
-        while (!shown.empty() && (shown.back() == '\r' || shown.back() == ' ')) shown.pop_back();
+        std::string_view shown = raw;
+        while (!shown.empty() && (shown.back() == '\r' || shown.back() == ' '))
+            shown.remove_suffix(1);
         auto fail = [&](const std::string& what) {
-            error = "line " + std::to_string(lineNo) + ": " + what + ": " + shown;
+            // A damaged script can hold a line of any length or raw bytes: only the start of
+            // it, made printable, goes into the error line.
+            error = "line " + std::to_string(lineNo) + ": " + what + ": " +
+                    printableExcerpt(shown, kShownLineChars);
             return std::nullopt;
         };
 
@@ -104,20 +110,19 @@ std::optional<InputScript> parseInputScript(std::string_view text, std::string& 
 }
 
 std::optional<InputScript> loadInputScript(const std::string& path, std::string& error) {
-    std::ifstream f(path, std::ios::binary);
-    if (!f) {
-        error = "input script " + path + ": cannot be read";
+    std::string text;
+    const FileReadResult read = readFileBounded(path, file_limits::kInputScript, text);
+    if (!read.ok()) {
+        error = "input script " + read.error;
         return std::nullopt;
     }
-    std::ostringstream ss;
-    ss << f.rdbuf();
     std::string inner;
-    auto s = parseInputScript(ss.str(), inner);
+    auto s = parseInputScript(text, inner);
     if (!s) error = "input script " + path + " " + inner;
     return s;
 }
 
-int InputScriptPlayer::apply(Input& in, double seconds) {
+int InputScriptPlayer::apply(Input& in, double seconds, float pointerScale) {
     int n = 0;
     while (next_ < script_.events.size() && script_.events[next_].seconds <= seconds + 1e-6) {
         const InputScriptEvent& e = script_.events[next_++];
@@ -130,14 +135,14 @@ int InputScriptPlayer::apply(Input& in, double seconds) {
                 in.setKey(e.key, false, InputSource::Script);
                 break;
             case InputScriptEvent::Kind::PointerDown:
-                in.setMousePosition(e.position);
+                in.setMousePosition(e.position * pointerScale);
                 in.setMouseButton(0, true);
                 break;
             case InputScriptEvent::Kind::PointerMove:
-                in.setMousePosition(e.position);
+                in.setMousePosition(e.position * pointerScale);
                 break;
             case InputScriptEvent::Kind::PointerUp:
-                in.setMousePosition(e.position);
+                in.setMousePosition(e.position * pointerScale);
                 in.setMouseButton(0, false);
                 break;
         }

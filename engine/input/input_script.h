@@ -5,7 +5,8 @@
 //
 // seconds: when the event happens, on the unscaled frame clock, never earlier than the line
 // before; events: "down KEY", "up KEY" (key names as printed: W, A, S, D, J, K, L, ESCAPE ...),
-// "pointer-down X Y", "pointer-move X Y", "pointer-up X Y" (window pixels, origin top left).
+// "pointer-down X Y", "pointer-move X Y", "pointer-up X Y" (pixels of the screen the script was
+// written for, origin top left; the player scales them to the window).
 // Empty lines and lines starting with '#' are skipped.
 
 #include <glm/vec2.hpp>
@@ -25,7 +26,7 @@ struct InputScriptEvent {
     double seconds = 0.0;
     Kind kind = Kind::KeyDown;
     Key key = Key::Unknown;
-    glm::vec2 position{0.0f};  // window pixels
+    glm::vec2 position{0.0f};  // script pixels, origin top left
     int line = 0;
 };
 
@@ -45,9 +46,9 @@ class InputScriptPlayer {
     InputScriptPlayer() = default;
     explicit InputScriptPlayer(InputScript script) : script_(std::move(script)) {}
 
-    // Applies every event due at or before `seconds` that has not been applied yet.
-    // Returns how many were applied.
-    int apply(Input& in, double seconds);
+    // Applies every event due at or before `seconds` that has not been applied yet, pointer
+    // positions multiplied by `pointerScale`. Returns how many were applied.
+    int apply(Input& in, double seconds, float pointerScale = 1.0f);
     bool finished() const { return next_ >= script_.events.size(); }
     size_t applied() const { return next_; }
 

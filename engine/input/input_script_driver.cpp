@@ -8,7 +8,11 @@ namespace eng {
 void InputScriptDriver::poll(Input& in) {
     const double now = time().unscaledTime();
     if (start_ < 0.0 && sceneManager().current().name() == startScene_) start_ = now;
-    if (start_ >= 0.0) player_.apply(in, now - start_);
+    if (start_ >= 0.0) player_.apply(in, now - start_, pointerScale_ ? pointerScale_() : 1.0f);
+}
+
+double InputScriptDriver::seconds() const {
+    return start_ < 0.0 ? 0.0 : time().unscaledTime() - start_;
 }
 
 }  // namespace eng

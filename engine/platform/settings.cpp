@@ -2,9 +2,9 @@
 
 #include <cctype>
 #include <charconv>
-#include <fstream>
 #include <sstream>
 
+#include "engine/platform/bounded_file.h"
 #include "engine/platform/log.h"
 
 namespace eng {
@@ -63,11 +63,15 @@ bool readQuoted(const std::string& v, size_t start, std::string& out, std::strin
 }  // namespace
 
 bool Settings::load(const std::string& path) {
-    std::ifstream in(path);
-    if (!in) return false;
-    std::stringstream ss;
-    ss << in.rdbuf();
-    parse(ss.str(), path);
+    std::string text;
+    const FileReadResult read = readFileBounded(path, file_limits::kSettings, text);
+    if (!read.ok()) {
+        // A missing file is the usual first run; anything else unreadable is worth a line.
+        if (read.status != FileReadStatus::Missing)
+            log::warning("settings " + read.error + "; the defaults are used");
+        return false;
+    }
+    parse(text, path);
     return true;
 }
 

@@ -1,8 +1,6 @@
 #include "engine/render/text_mesh.h"
 
-#include <fstream>
-#include <iterator>
-
+#include "engine/platform/bounded_file.h"
 #include "engine/platform/log.h"
 
 namespace eng {
@@ -23,9 +21,8 @@ std::shared_ptr<Font>& defaultFontSlot() {
 std::shared_ptr<Font> defaultFont() {
     auto& f = defaultFontSlot();
     if (!f) {
-        std::ifstream in(kSystemFont, std::ios::binary);
-        std::vector<uint8_t> data((std::istreambuf_iterator<char>(in)),
-                                  std::istreambuf_iterator<char>());
+        std::vector<uint8_t> data;
+        readFileBounded(kSystemFont, file_limits::kFont, data);
         f = std::make_shared<Font>("DejaVuSans", std::move(data));
         if (!f->valid()) log::warning(std::string("default font not found: ") + kSystemFont);
     }

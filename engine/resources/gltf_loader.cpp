@@ -11,11 +11,17 @@
 #define TINYGLTF_NO_STB_IMAGE_WRITE
 #include <tiny_gltf.h>
 
+#include <algorithm>
+#include <filesystem>
+
 #define GLM_ENABLE_EXPERIMENTAL
 #include <glm/gtc/type_ptr.hpp>
 #include <glm/gtx/matrix_decompose.hpp>
 
+#include "engine/platform/bounded_file.h"
+#include "engine/platform/checked_size.h"
 #include "engine/platform/log.h"
+#include "engine/platform/printable_text.h"
 
 namespace eng {
 
@@ -49,25 +55,36 @@ int componentCount(int type) {
     }
 }
 
-bool viewOf(const Model& m, int accessorIndex, AccessorView& out) {
-    if (accessorIndex < 0 || accessorIndex >= int(m.accessors.size())) return false;
+// Why an accessor cannot be read, or null when it can.
+const char* viewOf(const Model& m, int accessorIndex, AccessorView& out) {
+    if (accessorIndex < 0 || accessorIndex >= int(m.accessors.size())) return "no such accessor";
     const Accessor& a = m.accessors[accessorIndex];
-    if (a.bufferView < 0 || a.bufferView >= int(m.bufferViews.size())) return false;
+    if (a.bufferView < 0 || a.bufferView >= int(m.bufferViews.size())) return "no such buffer view";
     const tinygltf::BufferView& bv = m.bufferViews[a.bufferView];
-    if (bv.buffer < 0 || bv.buffer >= int(m.buffers.size())) return false;
+    if (bv.buffer < 0 || bv.buffer >= int(m.buffers.size())) return "no such buffer";
     const auto& buf = m.buffers[bv.buffer].data;
     const int comps = componentCount(a.type);
     const int csize = tinygltf::GetComponentSizeInBytes(static_cast<uint32_t>(a.componentType));
-    if (comps == 0 || csize <= 0) return false;
+    if (comps == 0 || csize <= 0) return "unknown element type";
     const size_t elem = size_t(comps) * size_t(csize);
     const size_t stride = bv.byteStride ? bv.byteStride : elem;
-    const size_t start = bv.byteOffset + a.byteOffset;
+    if (stride < elem) return "byte stride smaller than one element";
+    // Every size here comes from the file: each sum and product is checked, so that a huge
+    // count cannot wrap around and pass the bounds test.
+    if (!checked::fits(bv.byteOffset, bv.byteLength, buf.size()))
+        return "buffer view points outside its buffer";
+    const std::optional<size_t> start = checked::add(bv.byteOffset, a.byteOffset);
+    if (!start) return "accessor offset out of range";
     if (a.count > 0) {
-        const size_t last = start + stride * (a.count - 1) + elem;
-        if (last > buf.size() || last > bv.byteOffset + bv.byteLength) return false;
+        const std::optional<size_t> span = checked::mul(stride, a.count - 1);
+        const std::optional<size_t> last =
+            span ? checked::add(*start, *span) : std::optional<size_t>();
+        const std::optional<size_t> end = last ? checked::add(*last, elem) : last;
+        if (!end || *end > buf.size() || *end > bv.byteOffset + bv.byteLength)
+            return "accessor points outside its buffer view";
     }
-    out = {buf.data() + start, stride, a.count, a.componentType, comps, a.normalized};
-    return true;
+    out = {buf.data() + *start, stride, a.count, a.componentType, comps, a.normalized};
+    return nullptr;
 }
 
 float component(const AccessorView& v, size_t i, int c) {
@@ -160,25 +177,85 @@ std::shared_ptr<Material> makeMaterial(const Model& m, const tinygltf::Material&
     return mat;
 }
 
+// Says once per primitive what is wrong with it.
+struct MeshProblems {
+    const std::string& file;
+    void operator()(const tinygltf::Mesh& mesh, size_t primitive, const std::string& what) const {
+        log::warning("glTF " + file + ": mesh \"" + mesh.name + "\" primitive " +
+                     std::to_string(primitive) + ": " + what);
+    }
+};
+
+// Low-poly models stay far below this; a damaged count must not make the flat-shaded copy
+// take gigabytes.
+constexpr size_t kMaxModelIndices = size_t(1) << 22;
+
 std::shared_ptr<Mesh> makeMesh(const Model& m, const tinygltf::Mesh& src, const Loaded& l,
-                               std::vector<std::shared_ptr<Material>>& mats) {
+                               std::vector<std::shared_ptr<Material>>& mats,
+                               const MeshProblems& problem) {
     std::vector<Vertex> verts;
     std::vector<uint32_t> idx;
     std::vector<SubMesh> subs;
-    for (const tinygltf::Primitive& p : src.primitives) {
+    for (size_t pi = 0; pi < src.primitives.size(); ++pi) {
+        const tinygltf::Primitive& p = src.primitives[pi];
         if (p.mode != TINYGLTF_MODE_TRIANGLES && p.mode != -1) continue;
         auto pos = p.attributes.find("POSITION");
-        AccessorView pv;
-        if (pos == p.attributes.end() || !viewOf(m, pos->second, pv) || pv.components != 3 ||
-            pv.componentType != TINYGLTF_COMPONENT_TYPE_FLOAT)
+        if (pos == p.attributes.end()) {
+            problem(src, pi, "no POSITION attribute; the primitive is left out");
             continue;
+        }
+        AccessorView pv;
+        if (const char* why = viewOf(m, pos->second, pv)) {
+            problem(src, pi, std::string("POSITION: ") + why + "; the primitive is left out");
+            continue;
+        }
+        if (pv.components != 3 || pv.componentType != TINYGLTF_COMPONENT_TYPE_FLOAT) {
+            problem(src, pi, "POSITION is not three floats; the primitive is left out");
+            continue;
+        }
+        // An optional attribute that cannot be read is left out; the shape still loads.
+        auto optional = [&](const char* name, int comps, AccessorView& v) {
+            const auto it = p.attributes.find(name);
+            if (it == p.attributes.end()) return false;
+            const char* why = viewOf(m, it->second, v);
+            if (!why && (v.components != comps || v.count != pv.count))
+                why = "does not match the positions";
+            if (why) problem(src, pi, std::string(name) + ": " + why + "; it is left out");
+            return why == nullptr;
+        };
         AccessorView nv, tv;
-        const auto nIt = p.attributes.find("NORMAL");
-        const bool hasN = nIt != p.attributes.end() && viewOf(m, nIt->second, nv) &&
-                          nv.components == 3 && nv.count == pv.count;
-        const auto tIt = p.attributes.find("TEXCOORD_0");
-        const bool hasT = tIt != p.attributes.end() && viewOf(m, tIt->second, tv) &&
-                          tv.components == 2 && tv.count == pv.count;
+        const bool hasN = optional("NORMAL", 3, nv);
+        const bool hasT = optional("TEXCOORD_0", 2, tv);
+
+        AccessorView iv;
+        const bool indexed = p.indices >= 0;
+        if (indexed) {
+            const char* why = viewOf(m, p.indices, iv);
+            if (!why && (iv.components != 1 ||
+                         (iv.componentType != TINYGLTF_COMPONENT_TYPE_UNSIGNED_BYTE &&
+                          iv.componentType != TINYGLTF_COMPONENT_TYPE_UNSIGNED_SHORT &&
+                          iv.componentType != TINYGLTF_COMPONENT_TYPE_UNSIGNED_INT)))
+                why = "indices are not unsigned integers";
+            if (why) {
+                problem(src, pi, std::string("indices: ") + why + "; the primitive is left out");
+                continue;
+            }
+            bool inRange = true;
+            for (size_t i = 0; i < iv.count && inRange; ++i) inRange = indexAt(iv, i) < pv.count;
+            if (!inRange) {
+                problem(src, pi, "an index points past the last vertex; the primitive is left out");
+                continue;
+            }
+        }
+        const size_t indexCount = indexed ? iv.count : pv.count;
+        if (idx.size() + indexCount > kMaxModelIndices ||
+            verts.size() + pv.count > kMaxModelIndices) {
+            problem(src, pi,
+                    "more than " + std::to_string(kMaxModelIndices) +
+                        " vertices or indices; the primitive is left out");
+            continue;
+        }
+
         const uint32_t base = static_cast<uint32_t>(verts.size());
         for (size_t i = 0; i < pv.count; ++i) {
             Vertex v;
@@ -190,16 +267,9 @@ std::shared_ptr<Mesh> makeMesh(const Model& m, const tinygltf::Mesh& src, const 
             if (hasT) v.uv = {component(tv, i, 0), 1.0f - component(tv, i, 1)};
             verts.push_back(v);
         }
-        SubMesh sm{static_cast<uint32_t>(idx.size()), 0};
-        AccessorView iv;
-        if (p.indices >= 0) {
-            if (!viewOf(m, p.indices, iv) || iv.components != 1) continue;
-            for (size_t i = 0; i < iv.count; ++i) idx.push_back(base + indexAt(iv, i));
-            sm.indexCount = static_cast<uint32_t>(iv.count);
-        } else {
-            for (size_t i = 0; i < pv.count; ++i) idx.push_back(base + uint32_t(i));
-            sm.indexCount = static_cast<uint32_t>(pv.count);
-        }
+        SubMesh sm{static_cast<uint32_t>(idx.size()), static_cast<uint32_t>(indexCount)};
+        for (size_t i = 0; i < indexCount; ++i)
+            idx.push_back(base + (indexed ? indexAt(iv, i) : uint32_t(i)));
         subs.push_back(sm);
         if (p.material >= 0 && p.material < int(l.materials.size()))
             mats.push_back(l.materials[p.material]);
@@ -243,23 +313,96 @@ void buildNode(const Model& m, int index, const Loaded& l, TemplateNode& out, in
 
 }  // namespace
 
-std::shared_ptr<const ObjectTemplate> loadGltf(const std::string& file, const std::string& name) {
+namespace {
+
+namespace fs = std::filesystem;
+
+// External buffers and pictures come only from the model's own folder, through the bounded
+// reader; a uri is never expanded by a shell, and "../" or an absolute path cannot reach
+// another file.
+struct ModelFolder {
+    fs::path dir;  // canonical; empty for a model read from memory (no external files)
+
+    bool inside(const std::string& file) const {
+        if (dir.empty()) return false;
+        std::error_code ec;
+        const fs::path p = fs::weakly_canonical(file, ec);
+        if (ec) return false;
+        const auto [d, f] = std::mismatch(dir.begin(), dir.end(), p.begin(), p.end());
+        return d == dir.end();
+    }
+};
+
+bool fileExists(const std::string& file, void* user) {
+    std::error_code ec;
+    return static_cast<ModelFolder*>(user)->inside(file) && fs::is_regular_file(file, ec);
+}
+
+std::string expandNothing(const std::string& path, void*) {
+    return path;
+}
+
+bool readWholeFile(std::vector<unsigned char>* out, std::string* err, const std::string& file,
+                   void* user) {
+    if (!static_cast<ModelFolder*>(user)->inside(file)) {
+        if (err) *err += file + ": outside the model's folder\n";
+        return false;
+    }
+    const FileReadResult read = readFileBounded(file, file_limits::kModel, *out);
+    if (!read.ok() && err) *err += read.error + "\n";
+    return read.ok();
+}
+
+bool writeNothing(std::string*, const std::string&, const std::vector<unsigned char>&, void*) {
+    return false;
+}
+
+// Pictures inside a model: their header's size is checked before anything is decoded.
+bool loadImage(tinygltf::Image* image, const int index, std::string* err, std::string* warn,
+               int reqWidth, int reqHeight, const unsigned char* bytes, int size, void* user) {
+    int w = 0, h = 0, comp = 0;
+    if (size <= 0 || !stbi_info_from_memory(bytes, size, &w, &h, &comp) ||
+        !checked::imageSizeAcceptable(w, h)) {
+        if (err) *err += "picture " + std::to_string(index) + " is damaged or too large\n";
+        return false;
+    }
+    return tinygltf::LoadImageData(image, index, err, warn, reqWidth, reqHeight, bytes, size, user);
+}
+
+}  // namespace
+
+std::shared_ptr<const ObjectTemplate> loadGltfFromMemory(const uint8_t* bytes, size_t size,
+                                                         bool binary, const std::string& baseDir,
+                                                         const std::string& file,
+                                                         const std::string& name) {
+    ModelFolder folder;
+    if (!baseDir.empty()) {
+        std::error_code ec;
+        folder.dir = fs::weakly_canonical(baseDir, ec);
+        if (ec) folder.dir.clear();
+    }
     tinygltf::TinyGLTF loader;
+    loader.SetFsCallbacks({&fileExists, &expandNothing, &readWholeFile, &writeNothing, &folder});
+    loader.SetImageLoader(&loadImage, nullptr);
     Model m;
     std::string err, warn;
-    const bool binary = file.size() > 4 && file.compare(file.size() - 4, 4, ".glb") == 0;
-    const bool ok = binary ? loader.LoadBinaryFromFile(&m, &err, &warn, file)
-                           : loader.LoadASCIIFromFile(&m, &err, &warn, file);
+    const unsigned int length = static_cast<unsigned int>(std::min<size_t>(size, UINT32_MAX));
+    const bool ok =
+        size > file_limits::kModel ? false
+        : binary ? loader.LoadBinaryFromMemory(&m, &err, &warn, bytes, length, baseDir)
+                 : loader.LoadASCIIFromString(&m, &err, &warn, reinterpret_cast<const char*>(bytes),
+                                              length, baseDir);
     if (!ok) {
-        log::warning("glTF " + file + " does not load: " + err);
+        log::warning("glTF " + file + " does not load: " + printableExcerpt(err, 200));
         return nullptr;
     }
     Loaded l;
+    const MeshProblems problems{file};
     for (const auto& t : m.textures) l.textures.push_back(makeTexture(m, t));
     for (const auto& mat : m.materials) l.materials.push_back(makeMaterial(m, mat, l));
     for (const auto& mesh : m.meshes) {
         l.meshMaterials.emplace_back();
-        l.meshes.push_back(makeMesh(m, mesh, l, l.meshMaterials.back()));
+        l.meshes.push_back(makeMesh(m, mesh, l, l.meshMaterials.back(), problems));
     }
     TemplateNode root;
     root.name = name;
@@ -282,6 +425,18 @@ std::shared_ptr<const ObjectTemplate> loadGltf(const std::string& file, const st
         buildNode(m, r, l, root.children.back(), 0);
     }
     return std::make_shared<ObjectTemplate>(file, std::move(root));
+}
+
+std::shared_ptr<const ObjectTemplate> loadGltf(const std::string& file, const std::string& name) {
+    std::vector<uint8_t> bytes;
+    const FileReadResult read = readFileBounded(file, file_limits::kModel, bytes);
+    if (!read.ok()) {
+        log::warning("glTF " + read.error);
+        return nullptr;
+    }
+    const bool binary = file.size() > 4 && file.compare(file.size() - 4, 4, ".glb") == 0;
+    return loadGltfFromMemory(bytes.data(), bytes.size(), binary,
+                              fs::path(file).parent_path().string(), file, name);
 }
 
 }  // namespace eng

@@ -1,8 +1,8 @@
 // Object templates written as JSON (the schema is in object_template.h).
 
-#include <fstream>
 #include <nlohmann/json.hpp>
 
+#include "engine/platform/bounded_file.h"
 #include "engine/platform/log.h"
 #include "engine/resources/json_values.h"
 #include "engine/resources/resources.h"
@@ -83,8 +83,19 @@ void parseNode(const nlohmann::json& j, TemplateNode& n, int depth) {
 
 std::shared_ptr<const ObjectTemplate> loadJsonTemplate(const std::string& file,
                                                        const std::string& path) {
-    std::ifstream in(file);
-    nlohmann::json j = nlohmann::json::parse(in, nullptr, false);
+    std::string text;
+    const FileReadResult read = readFileBounded(file, file_limits::kTemplate, text);
+    if (!read.ok()) {
+        log::warning("template " + read.error);
+        return nullptr;
+    }
+    return loadJsonTemplateFromText(text, file, path);
+}
+
+std::shared_ptr<const ObjectTemplate> loadJsonTemplateFromText(std::string_view text,
+                                                               const std::string& file,
+                                                               const std::string& path) {
+    nlohmann::json j = nlohmann::json::parse(text, nullptr, false);
     if (j.is_discarded() || !j.is_object()) {
         log::warning("template is not a JSON object: " + file);
         return nullptr;

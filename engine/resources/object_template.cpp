@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <nlohmann/json.hpp>
+#include <set>
 
 #include "engine/platform/log.h"
+#include "engine/platform/printable_text.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/resources/component_registry.h"
 #include "engine/scene/game_object.h"
@@ -12,6 +14,15 @@
 namespace eng {
 
 namespace {
+
+// A type no factory knows is kept as data for a later layer; a misspelt or damaged type would
+// otherwise vanish without a word, so each one is named once.
+void warnUnknownType(const std::string& type) {
+    static std::set<std::string, std::less<>> warned;
+    if (warned.insert(type).second)
+        log::warning("template component type \"" + printableExcerpt(type) +
+                     "\" is not known; it is kept as data only");
+}
 
 void build(const TemplateNode& n, GameObject& o, const InstantiateOptions& opt) {
     o.setTag(n.tag);
@@ -36,6 +47,7 @@ void build(const TemplateNode& n, GameObject& o, const InstantiateOptions& opt) 
                 log::warning("template component " + c.type + " on " + o.name() + ": " + e.what());
             }
         } else {
+            warnUnknownType(c.type);
             o.addComponent<ComponentData>(c.type, c.json->dump());
         }
     }

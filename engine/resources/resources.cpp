@@ -2,9 +2,8 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 
+#include "engine/platform/bounded_file.h"
 #include "engine/platform/log.h"
 #include "engine/render/text_mesh.h"
 
@@ -95,11 +94,17 @@ std::shared_ptr<Font> Resources::font(const std::string& path) {
     std::shared_ptr<Font> f;
     const std::string file = resolve(path, {".ttf", ".otf", ".TTF", ".OTF"});
     if (!file.empty()) {
-        std::ifstream in(file, std::ios::binary);
-        std::vector<uint8_t> data((std::istreambuf_iterator<char>(in)),
-                                  std::istreambuf_iterator<char>());
-        f = std::make_shared<Font>(baseName(path), std::move(data));
-        if (!f->valid()) f.reset();
+        std::vector<uint8_t> data;
+        const FileReadResult read = readFileBounded(file, file_limits::kFont, data);
+        if (read.ok()) {
+            f = std::make_shared<Font>(baseName(path), std::move(data));
+            if (!f->valid()) {
+                log::warning("font " + file + " is damaged or not a TrueType font");
+                f.reset();
+            }
+        } else {
+            log::warning("font " + read.error);
+        }
     }
     if (!f) unresolved(path, "font");
     fonts_.emplace(path, f);

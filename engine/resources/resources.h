@@ -36,8 +36,8 @@ class Resources {
     std::shared_ptr<const AudioClip> clip(const std::string& path);
     // A JSON template or a glTF model as an object tree.
     std::shared_ptr<const ObjectTemplate> objectTemplate(const std::string& path);
-    // "Cube" and "Quad" (also "builtin:cube", "builtin:quad") are the built-in meshes; otherwise the first mesh of a glTF model, or
-    // the one named after '#' ("Meshes/.../Road_01a#Road_01a").
+    // "Cube" and "Quad" (also "builtin:cube", "builtin:quad") are the built-in meshes; otherwise
+    // the first mesh of a glTF model, or the one named after '#' ("Meshes/.../Road_01a#Road_01a").
     std::shared_ptr<Mesh> mesh(const std::string& path);
     // Shorthand: the template at `path` copied into the scene; null when nothing loads.
     GameObject* instantiate(const std::string& path, Scene& scene,
@@ -74,8 +74,22 @@ glm::vec2 measureText(const std::string& fontPath, float size, std::string_view 
 // Loaders behind the cache (each returns null on any failure).
 std::shared_ptr<Texture> loadPng(const std::string& file, const std::string& name);
 std::shared_ptr<const AudioClip> loadAudioClip(const std::string& file, const std::string& name);
+// The same from bytes in memory (the file loaders read through the bounded reader first).
+std::shared_ptr<Texture> loadPngFromMemory(const uint8_t* bytes, size_t size,
+                                           const std::string& name);
+std::shared_ptr<const AudioClip> loadAudioClipFromMemory(const uint8_t* bytes, size_t size,
+                                                         const std::string& name);
 std::shared_ptr<const ObjectTemplate> loadGltf(const std::string& file, const std::string& name);
+// A model already in memory; external buffers and pictures are read from `baseDir` only (none
+// when it is empty). `file` names the model in warnings.
+std::shared_ptr<const ObjectTemplate> loadGltfFromMemory(const uint8_t* bytes, size_t size,
+                                                         bool binary, const std::string& baseDir,
+                                                         const std::string& file,
+                                                         const std::string& name);
 std::shared_ptr<const ObjectTemplate> loadJsonTemplate(const std::string& file,
                                                        const std::string& path);
+std::shared_ptr<const ObjectTemplate> loadJsonTemplateFromText(std::string_view text,
+                                                               const std::string& file,
+                                                               const std::string& path);
 
 }  // namespace eng

@@ -1,5 +1,9 @@
 #include "engine/store/prefs_store.h"
 
+#include <unistd.h>
+
+#include <filesystem>
+
 #include "engine/platform/log.h"
 #include "engine/platform/paths.h"
 #include "engine/store/memory_store.h"
@@ -8,6 +12,8 @@
 namespace eng {
 
 namespace {
+
+namespace fs = std::filesystem;
 
 std::unique_ptr<KeyValueStore>& current() {
     static std::unique_ptr<KeyValueStore> store;
@@ -23,6 +29,22 @@ std::string defaultPrefsStorePath() {
 std::unique_ptr<KeyValueStore> openStoreOrMemory(const std::string& path) {
     SqliteStore::OpenResult opened = SqliteStore::open(path);
     if (opened.store) return std::move(opened.store);
+    // A data directory (or save file) the game may not write to: the save can still be read,
+    // so the district is resumed and played; only saving is impossible.
+    const fs::path parent = fs::path(path).parent_path();
+    std::error_code ec;
+    const bool readOnly = ::access(parent.empty() ? "." : parent.c_str(), W_OK) != 0 ||
+                          (fs::exists(path, ec) && ::access(path.c_str(), W_OK) != 0);
+    if (readOnly) {
+        SqliteStore::OpenResult ro = SqliteStore::openReadOnly(path);
+        if (ro.store || ro.absent) {
+            log::warning("the save store " + path + " cannot be written (" +
+                         (ro.absent ? "no save yet, " : "the save is resumed, ") +
+                         "read-only folder or file); this run plays without saving");
+            if (ro.store) return std::move(ro.store);
+            return std::make_unique<MemoryStore>();
+        }
+    }
     log::error(opened.error + "; this run keeps its progress in memory only");
     return std::make_unique<MemoryStore>();
 }

@@ -1,7 +1,9 @@
 #include "engine/store/sqlite_store.h"
 
 #include <sqlite3.h>
+#include <unistd.h>
 
+#include <cstdio>
 #include <ctime>
 #include <filesystem>
 #include <system_error>
@@ -67,6 +69,28 @@ bool tableExists(sqlite3* db) {
     return found;
 }
 
+// True when the file and its folder both take writes (the journal lives beside the file).
+bool fileWritable(const std::string& path) {
+    const fs::path parent = fs::path(path).parent_path();
+    return ::access(path.c_str(), W_OK) == 0 &&
+           ::access(parent.empty() ? "." : parent.c_str(), W_OK) == 0;
+}
+
+// A path as the file part of an SQLite URI: '%', '?' and '#' escaped.
+std::string uriEscaped(const std::string& path) {
+    std::string out;
+    for (const char c : path) {
+        if (c == '%' || c == '?' || c == '#') {
+            char buf[4];
+            std::snprintf(buf, sizeof buf, "%%%02X", static_cast<unsigned char>(c));
+            out += buf;
+        } else {
+            out += c;
+        }
+    }
+    return out;
+}
+
 // Opens the file and checks that it is a sound database; in read-write mode also switches it to
 // WAL with synchronous FULL and creates the table.
 Verdict tryOpen(const std::string& path, bool readOnly, sqlite3** out, std::string* why) {
@@ -74,9 +98,20 @@ Verdict tryOpen(const std::string& path, bool readOnly, sqlite3** out, std::stri
     sqlite3* db = nullptr;
     // Reading only still opens the file for writing (when its permissions allow it), so that
     // the last connection folds the journal back into the file and removes it on close; no value
-    // is ever written through such a store.
-    const int flags = SQLITE_OPEN_READWRITE | (readOnly ? 0 : SQLITE_OPEN_CREATE);
-    int rc = sqlite3_open_v2(path.c_str(), &db, flags, nullptr);
+    // is ever written through such a store. In a folder the game may not write to, SQLite cannot
+    // make the journal's shared index: the file is then opened as immutable, which reads it
+    // without creating anything.
+    int flags = SQLITE_OPEN_READWRITE | (readOnly ? 0 : SQLITE_OPEN_CREATE);
+    std::string name = path;
+    if (readOnly && !fileWritable(path)) {
+        flags = SQLITE_OPEN_READONLY | SQLITE_OPEN_URI;
+        // With its journal and index left by a game that did not close, those can be read as
+        // they are; otherwise nothing beside the file may be created.
+        std::error_code ec;
+        const bool journal = fs::exists(path + "-wal", ec) && fs::exists(path + "-shm", ec);
+        name = "file:" + uriEscaped(path) + (journal ? "?mode=ro" : "?immutable=1");
+    }
+    int rc = sqlite3_open_v2(name.c_str(), &db, flags, nullptr);
     if (rc != SQLITE_OK) {
         *why = errorText(db, rc);
         closeUntouched(db);
@@ -314,11 +349,10 @@ bool SqliteStore::deleteAll() {
 
 bool SqliteStore::runInTransaction(const StoreBatch* batch, bool deleteEverything,
                                    const char* what) {
+    // A store opened for reading only was announced as such when it was opened; a save through
+    // it is refused without another line each time.
+    if (readOnly_) return false;
     const std::string action = std::string("cannot ") + what + " the save store " + path_ + ": ";
-    if (readOnly_) {
-        reportFailure(action + "it is open for reading only");
-        return false;
-    }
     auto stepDone = [&](sqlite3_stmt* st) {
         const int rc = sqlite3_step(st);
         sqlite3_reset(st);

@@ -44,16 +44,7 @@ void UiSystem::update(Scene& scene, glm::vec2 screen) {
 void UiSystem::layout(Scene& scene, glm::vec2 screen, bool draw) {
     if (draw) drawList_.clear();
     targets_.clear();
-    std::vector<Canvas*> canvases;
-    for (size_t i = 0; i < scene.rootCount(); ++i) {
-        GameObject* r = scene.root(i);
-        if (!r->activeSelf() || r->isDestroying()) continue;
-        if (Canvas* c = r->getComponent<Canvas>(); c && c->enabled()) canvases.push_back(c);
-    }
-    std::stable_sort(canvases.begin(), canvases.end(), [](const Canvas* a, const Canvas* b) {
-        return a->sortingOrder < b->sortingOrder;
-    });
-    for (Canvas* c : canvases) {
+    for (Canvas* c : canvasesInDrawingOrder(scene)) {
         c->fitToScreen(screen);
         walk(c->gameObject(), glm::mat4(1.0f), false, glm::vec4(0.0f), c->scaleFactor(), screen.y,
              draw);
@@ -113,6 +104,19 @@ void UiSystem::walk(GameObject& go, const glm::mat4& parentWorld, bool clip, glm
     }
     for (size_t i = 0; i < go.childCount(); ++i)
         walk(*go.child(i), world, clip, clipRect, scale, screenH, draw);
+}
+
+std::vector<Canvas*> canvasesInDrawingOrder(Scene& scene) {
+    std::vector<Canvas*> canvases;
+    for (size_t i = 0; i < scene.rootCount(); ++i) {
+        GameObject* r = scene.root(i);
+        if (!r->activeSelf() || r->isDestroying()) continue;
+        if (Canvas* c = r->getComponent<Canvas>(); c && c->enabled()) canvases.push_back(c);
+    }
+    std::stable_sort(canvases.begin(), canvases.end(), [](const Canvas* a, const Canvas* b) {
+        return a->sortingOrder < b->sortingOrder;
+    });
+    return canvases;
 }
 
 GameObject* UiSystem::raycast(glm::vec2 p) const {

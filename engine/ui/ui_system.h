@@ -29,6 +29,7 @@ class Scene;
 class GameObject;
 class Input;
 class TextMeasurer;
+class Canvas;
 
 class UiSystem {
   public:
@@ -92,6 +93,9 @@ class UiSystem {
 };
 
 UiSystem& ui();
+
+// The scene's active canvases in drawing order (by sorting order, then scene order).
+std::vector<Canvas*> canvasesInDrawingOrder(Scene& scene);
 
 // The first object from `go` up its parents with a handler for one of these kinds.
 GameObject* findPointerHandler(GameObject* go, std::initializer_list<PointerEventKind> kinds);

@@ -1,5 +1,6 @@
 #include "game/core/AppCore.h"
 
+#include <limits>
 #include <memory>
 
 #include "engine/platform/device.h"
@@ -262,6 +263,9 @@ void AppCore::ResetServices_ForArea() {
         reset(s);
     Trace("ResetComp", thePC_Races->serviceName());
     thePC_Races->Reset_Comp(kArea);
+    // The portal buildings join this area's unit registry and races: built before the units'
+    // reset they would drop out of the registry and share their ids with later units.
+    thePC_Portal->Gen_By_DisPropPortals();
     for (ServiceBase* s : std::initializer_list<ServiceBase*>{
              thePC_Sounds, thePC_GamePauser, thePC_MatchEnergy, thePC_GiftEvents, thePC_Ai,
              thePC_Advisor, thePC_Ads, thePC_ScnArea})
@@ -278,7 +282,13 @@ int64_t AppCore::getSecond() {
 }
 
 int64_t AppCore::getSecondDif(int64_t tmcSec) {
-    return ccvSecond - tmcSec;
+    // Marks come back from saves, which may be damaged: the difference saturates instead of
+    // overflowing.
+    int64_t dif = 0;
+    if (__builtin_sub_overflow(ccvSecond, tmcSec, &dif))
+        return tmcSec < 0 ? std::numeric_limits<int64_t>::max()
+                          : std::numeric_limits<int64_t>::min();
+    return dif;
 }
 
 glm::vec3 AppCore::getCamPosition() {

@@ -77,6 +77,7 @@ bool MbvCore_ScnArea::CheckCore() {
         theUi->ConfigMiniMaps();
     }
     AppCore::thePC_ScnArea->Set_Pref_AreaStart();
+    AppCore::thePC_ScnArea->ccvAreasOpened += 1;
 
     auto* area = AppCore::thePC_ScnArea;
     const int districtId = area->theDistrict ? area->theDistrict->ccvDistrictId : 0;

@@ -1,9 +1,14 @@
 #include "game/core/MbvGeneral.h"
 
+#include <cstdio>
 #include <vector>
 
+#include "engine/net/http_client.h"
+#include "engine/platform/log.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/template_hook.h"
+#include "game/core/AppCore.h"
+#include "game/services/PrsCore_Analytic.h"
 
 namespace ih {
 
@@ -77,6 +82,59 @@ eng::GameObject* MbvGeneral::Find_Object_By_Name(eng::GameObject* prmParent,
     if (!prmParent) return nullptr;
     if (prmParent->name() == prmName) return prmParent;
     return prmParent->findInChildren(prmName);
+}
+
+namespace {
+
+// What a server sent, as one printable line of bounded length.
+std::string Printable(const std::string& text) {
+    constexpr size_t kShown = 1000;
+    std::string out;
+    for (size_t i = 0; i < text.size() && out.size() < kShown; ++i) {
+        const unsigned char c = static_cast<unsigned char>(text[i]);
+        if (c >= 0x20 && c < 0x7f) {
+            out += static_cast<char>(c);
+        } else {
+            char hex[8];
+            std::snprintf(hex, sizeof hex, "\\x%02x", c);
+            out += hex;
+        }
+    }
+    if (out.size() >= kShown) out += "... (" + std::to_string(text.size()) + " bytes)";
+    return out;
+}
+
+std::string Hidden(const std::string& text) {
+    return AppCore::thePC_Analytic ? AppCore::thePC_Analytic->HideSecret(text) : text;
+}
+
+}  // namespace
+
+void MbvGeneral::SendRequestLog(const std::string& prmUri) {
+    GetRequest(prmUri);
+}
+
+void MbvGeneral::GetRequest(const std::string& uri) {
+    // The page name: the address's last piece without its query.
+    std::string page = uri.substr(0, uri.find('?'));
+    page = page.substr(page.rfind('/') + 1);
+    eng::http().get(uri, [page](const eng::HttpResult& r) {
+        switch (r.kind) {
+            case eng::HttpResult::Kind::Ok:
+                eng::log::info(page + ":\nReceived: " + Hidden(Printable(r.body)));
+                break;
+            case eng::HttpResult::Kind::HttpError:
+                eng::log::error(page + ": HTTP Error: " + Hidden(Printable(r.error)));
+                break;
+            case eng::HttpResult::Kind::Failed:
+                eng::log::error(page + ": Error: " + Hidden(Printable(r.error)));
+                break;
+        }
+    });
+}
+
+void MbvGeneral::update() {
+    eng::http().deliver();
 }
 
 }  // namespace ih

@@ -34,6 +34,12 @@ class MbvGeneral : public eng::Component {
     void DestroyObject_By_Name(eng::GameObject* prmTransform, std::string_view prmName);
     void DestryoAllChidren(eng::GameObject* prmParent);
     eng::GameObject* Find_Object_By_Name(eng::GameObject* prmParent, std::string_view prmName);
+
+    // Starts the request and returns at once; its outcome is written to the log when it comes
+    // back (delivered by this component's update).
+    void SendRequestLog(const std::string& prmUri);
+    static void GetRequest(const std::string& uri);
+    void update() override;
 };
 
 }  // namespace ih

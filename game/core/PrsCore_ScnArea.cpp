@@ -1,9 +1,11 @@
 #include "game/core/PrsCore_ScnArea.h"
 
 #include <charconv>
+#include <limits>
 #include <string>
 
 #include "engine/platform/log.h"
+#include "engine/platform/printable_text.h"
 #include "engine/scene/euler.h"
 #include "engine/scene/scene_manager.h"
 #include "game/core/AppCore.h"
@@ -12,6 +14,8 @@
 #include "game/core/User.h"
 #include "game/districts/District.h"
 #include "game/districts/PrsCore_Districts.h"
+#include "game/events/PrsCore_Patrol.h"
+#include "game/events/PrsCore_Portal.h"
 #include "game/persistence/PrsCore_PlayerPrefs.h"
 #include "game/races/PrsCore_Races.h"
 #include "game/races/Race.h"
@@ -19,6 +23,7 @@
 #include "game/rules/Lib_Tools.h"
 #include "game/services/PrsCore_Analytic.h"
 #include "game/ui/MbvCamera_ScnArea.h"
+#include "game/ui/MiniMaps.h"
 #include "game/units/MbvUnit.h"
 #include "game/units/MbvVehicle.h"
 #include "game/units/PrsCore_Units.h"
@@ -35,9 +40,12 @@ void setStr(const char* key, const std::string& value) {
     if (PrefItemStr* item = AppCore::thePC_PlayerPrefs->Get_PreItemStr(key)) item->curValue = value;
 }
 
+// Lifetime counters stop at the largest int instead of wrapping around to a negative count.
 void addInt(const char* key, int delta) {
     if (PrefItemInt* item = AppCore::thePC_PlayerPrefs->Get_PreItemInt(key))
-        item->curValue += delta;
+        if (__builtin_add_overflow(item->curValue, delta, &item->curValue))
+            item->curValue =
+                delta > 0 ? std::numeric_limits<int>::max() : std::numeric_limits<int>::min();
 }
 
 }  // namespace
@@ -109,8 +117,12 @@ void PrsCore_ScnArea::SaveArea_For_NotFinished() {
         setStr(mine ? "LAVMyPriceCur" : "LAVEnPriceCur",
                PrsCore_PlayerPrefs::Convert_Price_To_Pref(*race->theSouCur_Area));
     }
-    // The ammunition counts (player console), energy matches, gift events, patrols and
-    // portals are written here by their owners' encoders as they arrive.
+    // The ammunition counts (player console), energy matches and gift events are written here
+    // by their owners' encoders as they arrive.
+    setStr("LAVPatrols", PrsCore_PlayerPrefs::Convert_Patrols_To_Pref(
+                             AppCore::thePC_Patrol->Get_PatrolRecords()));
+    setStr("LAVPortals", PrsCore_PlayerPrefs::Convert_Portals_To_Pref(
+                             AppCore::thePC_Portal->Get_PortalRecords()));
     setStr("LAVPlayerStrength", PrsCore_PlayerPrefs::Convert_PlayerStrength_To_Prefs(
                                     AppCore::theUser ? AppCore::theUser->ccvPlayerStrength : 0));
     setStr("LAVUnits",
@@ -139,7 +151,15 @@ int64_t PrsCore_ScnArea::GetLastSecond() const {
     const auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), value);
     if (ec != std::errc() || end != s.data() + s.size()) {
         // A hand-edited or damaged store: start the clock over rather than refuse to play.
-        eng::log::warning("LAVSecond is not a number (\"" + s + "\"); the game second starts at 0");
+        eng::log::warning("LAVSecond is not a number (\"" + eng::printableExcerpt(s) +
+                          "\"); the game second starts at 0");
+        return 0;
+    }
+    // A negative second would stop auto-save for a very long time, and one near the top of the
+    // range would overflow the clock: neither comes from play.
+    if (value < 0 || value > kMaxGameSecond) {
+        eng::log::warning("LAVSecond " + s + " is out of range (0 to " +
+                          std::to_string(kMaxGameSecond) + "); the game second starts at 0");
         return 0;
     }
     return value;
@@ -207,8 +227,8 @@ void PrsCore_ScnArea::FocusToVehicle(eng::GameObject* goUnit) {
     if (AppCore::theUser) AppCore::theUser->FocusToVehicle(goUnit);
     if (MbvCore_ScnArea* area = AppCore::crArea.get())
         if (MbvCamera_ScnArea* cam = area->theCamera.get()) cam->FocusToVehicle(goUnit);
-    // The small and big minimaps, the player console and the player's unit panel are told
-    // here as they arrive.
+    MiniMaps::Each([goUnit](Mbv_Ui_MiniMap& m) { m.FocusToVehicle(goUnit); });
+    // The player console and the player's unit panel are told here as they arrive.
 }
 
 void PrsCore_ScnArea::FocusToFree() {

@@ -32,7 +32,10 @@ class PrsCore_ScnArea : public ServiceBase {
     void SaveArea_For_NotFinished();
     void SaveArea_For_Finished();
     void Check_AutoSave();
+    // The saved game second; a value that is not a number, negative or beyond ten years of
+    // play reads as 0 with a warning.
     int64_t GetLastSecond() const;
+    static constexpr int64_t kMaxGameSecond = int64_t(10) * 365 * 24 * 3600;
     void Set_Pref_AreaStart();
     void Set_Pref_DestroyUnit(int prmUnitKindDetail);
     // After every destroyed unit: the first race (by id) without a countable unit has lost.
@@ -73,6 +76,8 @@ class PrsCore_ScnArea : public ServiceBase {
     int ccvRaceId_Enemy = 1;
     // Saves written in this process (read by the headless summary and tests).
     int ccvSaveCount = 0;
+    // Area scenes started in this process.
+    int ccvAreasOpened = 0;
 };
 
 }  // namespace ih

@@ -1,5 +1,6 @@
 #pragma once
-// A portal: a building the player's vehicle can teleport between once it is active.
+// A portal: a building the player's vehicle can teleport between once it is active. The
+// portal service builds, activates and teleports; the record keeps the state the save writes.
 
 #include <glm/vec3.hpp>
 
@@ -29,6 +30,13 @@ struct DisPropPortal {
         isDeployed = true;
         return *this;
     }
+    // The player has reached the portal: it can be teleported to from now on, and its
+    // building's light comes on.
+    void ActivateOnMap();
+    // The building's light shows whether the portal is active.
+    void RefreshBuildingLight();
+    // The portal's building, standing exactly at the portal's place.
+    void GenBuiding();
 };
 
 }  // namespace ih

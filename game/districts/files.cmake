@@ -1,5 +1,7 @@
 set(IH_FILES
     District.cpp
+    DisPropPatrol.cpp
+    DisPropPortal.cpp
     DisPropRace.cpp
     DistrictRules.cpp
     DistrictSummary.cpp

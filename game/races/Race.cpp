@@ -8,10 +8,12 @@
 #include "game/core/PrsCore_ScnArea.h"
 #include "game/core/User.h"
 #include "game/districts/District.h"
+#include "game/events/PrsCore_Patrol.h"
 #include "game/persistence/PrsCore_PlayerPrefs.h"
 #include "game/rules/GameEnums.h"
 #include "game/rules/Lib_Tools.h"
 #include "game/units/MbvUnit.h"
+#include "game/units/MbvVehicle.h"
 #include "game/units/PrsCore_Units.h"
 
 namespace ih {
@@ -105,8 +107,9 @@ void Race::ResetComp_For_PlayerPrefs() {
                 AppCore::cLog(true, "Convert_Pref_To_Units PATROL clmPatrolId: " +
                                         std::to_string(r.ccvPatrolId) +
                                         " clmUnitId: " + std::to_string(r.ccvUnitId));
-                // The patrol with that id takes the vehicle here
-                // (InitPatrol_By_PlayerPrefs_Unit) once patrols exist.
+                if (DisPropPatrol* patrol =
+                        AppCore::thePC_Patrol->Get_Partol_By_PartolId(r.ccvPatrolId))
+                    patrol->InitPatrol_By_PlayerPrefs_Unit(dynamic_cast<MbvVehicle*>(u));
             }
             return true;
         });

@@ -64,6 +64,13 @@ std::string Lib_ImagePaths::Get_ImagePath_By_CarService_Texture() {
     return join(paths::kCarServiceTexture, Lib_Tools::getLangTextCode());
 }
 
+std::string Lib_ImagePaths::Get_ImagePath_By_GiftUnit_Face(int prmGiftVal_Health,
+                                                           int prmGiftAmmo_AmmoKind) {
+    if (prmGiftVal_Health > 0) return std::string(paths::kGiftFaceHealth);
+    if (prmGiftAmmo_AmmoKind == AmmoKind::MISSILE_04) return std::string(paths::kGiftFaceMissile04);
+    return std::string(paths::kGiftFaceAmmo);
+}
+
 std::string Lib_ImagePaths::Get_ImagePath_By_Ammo_Icon_01(int prmAmmoKind) {
     return lookup(paths::kAmmoIcon, prmAmmoKind);
 }

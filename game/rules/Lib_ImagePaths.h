@@ -22,6 +22,10 @@ class Lib_ImagePaths {
     static std::string Get_ImagePath_By_Shadow_Turret(int prmUnitkindDetail, int prmTurretIndex);
     // The car service's sign in the player's language.
     static std::string Get_ImagePath_By_CarService_Texture();
+    // The gift unit's face: health when the gift has health, else the MISSILE_04 face, else
+    // the face of any other ammunition.
+    static std::string Get_ImagePath_By_GiftUnit_Face(int prmGiftVal_Health,
+                                                      int prmGiftAmmo_AmmoKind);
 
     // ---- Ammunition ----
     static std::string Get_ImagePath_By_Ammo_Icon_01(int prmAmmoKind);

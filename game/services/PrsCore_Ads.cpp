@@ -1,26 +1,24 @@
 #include "game/services/PrsCore_Ads.h"
 
-#include "engine/platform/log.h"
+#include "engine/scene/scene.h"
+#include "engine/scene/scene_manager.h"
+#include "game/core/AppCore.h"
+#include "game/core/MbvCore_ScnArea.h"
+#include "game/rules/GameEnums.h"
+#include "game/services/MbvAdsItem.h"
 
 namespace ih {
 
-void PrsCore_Ads::ShowRewardedAd() {
-    Request("Rewarded_Android");
+void PrsCore_Ads::ResetComp(int prmSceneType) {
+    (void)prmSceneType;
+    MbvCore_ScnArea* area = AppCore::crArea.get();
+    AddAdsItem(area ? area->genoAll.get() : nullptr);
 }
 
-void PrsCore_Ads::ShowInterstitialAd() {
-    Request("Interstitial_Android");
-}
-
-void PrsCore_Ads::ShowBannerAd() {
-    Request("Banner_Android");
-}
-
-void PrsCore_Ads::Request(const std::string& prmPlacement) {
-    ++ccvRequests;
-    ccvLastPlacement = prmPlacement;
-    eng::log::info("advertisement requested: " + prmPlacement +
-                   " (no advertising service connected; nothing is shown)");
+void PrsCore_Ads::AddAdsItem(eng::GameObject* goParent) {
+    eng::Scene& scene = goParent ? goParent->scene() : eng::currentScene();
+    eng::GameObject* go = scene.createObject("goAdsItem", goParent);
+    scrAdsItem = go->addComponent<MbvAdsItem>();
 }
 
 }  // namespace ih

@@ -1,28 +1,23 @@
 #pragma once
+// Advertising: at every area start one MbvAdsItem under the area's "genoAll" group, which
+// initialises the advertising service and shows its placements on request.
 
-#include <string>
-
+#include "engine/scene/game_object.h"
+#include "engine/scene/tracked.h"
 #include "game/core/ServiceBase.h"
 
 namespace ih {
 
-// The advertising service. Until the service itself is connected (its advertisement item and
-// placements), the three requests of the advertising test menu are only written to the log
-// and counted.
+class MbvAdsItem;
+
 class PrsCore_Ads : public ServiceBase {
   public:
     PrsCore_Ads() : ServiceBase("PrsCore_Ads") {}
 
-    void ShowRewardedAd();
-    void ShowInterstitialAd();
-    void ShowBannerAd();
+    void ResetComp(int prmSceneType) override;
+    void AddAdsItem(eng::GameObject* goParent);
 
-    // Requests made, in order, by placement ("Rewarded_Android", ...), for tests.
-    int ccvRequests = 0;
-    std::string ccvLastPlacement;
-
-  private:
-    void Request(const std::string& prmPlacement);
+    eng::Weak<MbvAdsItem> scrAdsItem;
 };
 
 }  // namespace ih

@@ -9,6 +9,7 @@
 #include "game/rules/GameEnums.h"
 #include "game/ui/MbvUi_ScnArea.h"
 #include "game/ui/Mbv_Ui_Helm.h"
+#include "game/ui/MiniMaps.h"
 #include "game/world/PrsCore_Ground.h"
 
 namespace ih {
@@ -59,11 +60,18 @@ void MbvCamera_ScnArea::Check_KeyDown() {
             isStickActive = false;
         }
     }
+    MbvCore_ScnArea* area = AppCore::crArea.get();
+    MbvUi_ScnArea* ui = area ? area->theUi.get() : nullptr;
+    // The controller's B closes the open big minimap first; then it does nothing else this
+    // frame.
+    const bool isPadBack = in.getKeyDownBy(eng::GamepadKeys::kEast, eng::InputSource::Gamepad);
+    const bool isMapClosed = isPadBack && ui && ui->Close_MiniMap_Big();
     if (in.getKeyDown(eng::Key::J)) FireKey_PlayerFire(2);
     if (in.getKeyDown(eng::Key::K)) FireKey_PlayerFire(1);
-    if (in.getKeyDown(eng::Key::L)) FireKey_PlayerFire(3);
-    // The menu key (Escape, the phone's back key, the controller's start button) is the
-    // interface's menu navigator's (Mbv_Ui_MenuNavigator).
+    if (in.getKeyDown(eng::Key::L) && !(isMapClosed && isPadBack)) FireKey_PlayerFire(3);
+    // Escape itself (the phone's back key, the controller's start button) is the interface's
+    // menu navigator's (Mbv_Ui_MenuNavigator): it closes the big minimap, a dialog, or toggles
+    // the main menu.
 }
 
 void MbvCamera_ScnArea::FireKey_PlayerFire(int prmFireIndex) {
@@ -88,8 +96,7 @@ void MbvCamera_ScnArea::Check_CamIcon() {
         vecCamIconPos = vehicle->transform().position();
     else
         vecCamIconPos = transform().position();
-    // The small minimap's Refresh_CameraIcon(vecCamIconPos), then the big one's, arrive with
-    // the minimaps.
+    MiniMaps::Each([this](Mbv_Ui_MiniMap& m) { m.Refresh_CameraIcon(vecCamIconPos); });
 }
 
 void MbvCamera_ScnArea::Check_Helm() {

@@ -19,6 +19,8 @@
 #include "game/ui/Mbv_Ui_Log_Vehicle.h"
 #include "game/ui/Mbv_Ui_MenuMain.h"
 #include "game/ui/Mbv_Ui_MenuNavigator.h"
+#include "game/ui/Mbv_Ui_MiniMap.h"
+#include "game/ui/Mbv_Ui_Portal.h"
 #include "game/ui/Mbv_Ui_QualityInfo.h"
 #include "game/ui/Mbv_Ui_SceneInfo.h"
 #include "game/ui/Mbv_Ui_Settings.h"
@@ -100,11 +102,22 @@ void MbvUi_ScnArea::AttachPanel(const std::string& prmName, eng::GameObject* go)
     } else if (prmName == "pnlSettings") {
         attach(scr_Ui_Settings, go->addComponent<Mbv_Ui_Settings>());
     } else if (prmName == "pnlMiniMap_Small") {
+        auto* map = go->addComponent<Mbv_Ui_MiniMap>();
         go->addComponent<eng::Mask>();
+        scr_Ui_MiniMap_Small = map;
+        map->InitComp(MiniMapType::SMALL, L::vecMiniMapSmall.x, L::vecMiniMapSmall.y);
     } else if (prmName == "pnlMiniMap_Big") {
         go->addComponent<eng::PointerEventReceiver>();
+        auto* map = go->addComponent<Mbv_Ui_MiniMap>();
         go->addComponent<eng::Mask>();
+        scr_Ui_MiniMap_Big = map;
         go->setAsLastSibling();
+        go->setActive(false);
+        map->InitComp(MiniMapType::BIG, ccvRefRes.x, ccvRefRes.y);
+    } else if (prmName == "pnlPortal") {
+        auto* portal = go->addComponent<Mbv_Ui_Portal>();
+        portal->InitComp();
+        scr_Ui_Portal = portal;
     } else if (prmName == "pnlHelm") {
         go->addComponent<eng::PointerEventReceiver>();
         auto* helm = go->addComponent<Mbv_Ui_Helm>();
@@ -181,7 +194,24 @@ void MbvUi_ScnArea::Click_MiniMap() {
     if (!big) return;
     big->setActive(!big->activeSelf());
     big->setAsLastSibling();
-    // The big minimap's ShowComp follows here (on closing as well as on opening).
+    if (Mbv_Ui_MiniMap* map = scr_Ui_MiniMap_Big.get()) map->ShowComp();
+}
+
+bool MbvUi_ScnArea::Close_MiniMap_Big() {
+    Mbv_Ui_MiniMap* map = scr_Ui_MiniMap_Big.get();
+    if (!map || !map->gameObject().activeSelf()) return false;
+    map->Click_Close();
+    return true;
+}
+
+void MbvUi_ScnArea::ConfigMiniMaps() {
+    if (Mbv_Ui_MiniMap* map = scr_Ui_MiniMap_Small.get()) map->ConfigComp();
+    if (Mbv_Ui_MiniMap* map = scr_Ui_MiniMap_Big.get()) map->ConfigComp();
+}
+
+void MbvUi_ScnArea::Refresh_MiniMaps() {
+    if (Mbv_Ui_MiniMap* map = scr_Ui_MiniMap_Small.get()) map->Refresh_MiniMap();
+    if (Mbv_Ui_MiniMap* map = scr_Ui_MiniMap_Big.get()) map->Refresh_MiniMap();
 }
 
 void MbvUi_ScnArea::Click_Market() {

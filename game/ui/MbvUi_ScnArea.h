@@ -44,13 +44,16 @@ class MbvUi_ScnArea : public eng::Component {
     // Builds the interface.
     void InitComp();
     void RefreshPlayerPrice(int prmRaceId) { (void)prmRaceId; }
-    void ConfigMiniMaps() {}
+    // The small minimap's ConfigComp, then the big minimap's (after every service's reset).
+    void ConfigMiniMaps();
     // The small minimap's Refresh_MiniMap, then the big minimap's.
-    void Refresh_MiniMaps() {}
+    void Refresh_MiniMaps();
 
     void ShowBackGroundDef();
     void HideBackGroundDef();
     void Click_MiniMap();
+    // Closes the big minimap when it is open (Escape, the gamepad's B); false when it was not.
+    bool Close_MiniMap_Big();
     void Click_Market();
     void Click_MenuMain();
     // Every text that shows a sentence follows the player's language again (after a change).

@@ -116,9 +116,10 @@ bool Mbv_Ui_MenuNavigator::Press() {
 void Mbv_Ui_MenuNavigator::update() {
     const eng::Input& in = eng::input();
     if (in.getKeyDown(eng::Key::Escape)) {
+        auto* root = gameObject().getComponent<MbvUi_ScnArea>();
         if (eng::GameObject* dialog = FrontDialog())
             CloseDialog(*dialog);  // a dialog without a close button waits for its own buttons
-        else if (auto* root = gameObject().getComponent<MbvUi_ScnArea>())
+        else if (root && !root->Close_MiniMap_Big())
             root->Click_MenuMain();
         return;
     }

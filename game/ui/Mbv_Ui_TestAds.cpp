@@ -1,6 +1,7 @@
 #include "game/ui/Mbv_Ui_TestAds.h"
 
 #include "game/core/AppCore.h"
+#include "game/services/MbvAdsItem.h"
 #include "game/services/PrsCore_Ads.h"
 
 namespace ih {
@@ -13,7 +14,7 @@ void Mbv_Ui_TestAds::InitComp() {
 }
 
 void Mbv_Ui_TestAds::Act_MenuItem(const std::string& prmMenuItemCode) {
-    PrsCore_Ads* ads = AppCore::thePC_Ads;
+    MbvAdsItem* ads = AppCore::thePC_Ads ? AppCore::thePC_Ads->scrAdsItem.get() : nullptr;
     if (!ads) return;
     if (prmMenuItemCode == "menucallCode_AdsRewardedAd")
         ads->ShowRewardedAd();

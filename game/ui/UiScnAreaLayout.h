@@ -54,6 +54,8 @@ struct UiScnAreaLayout {
     static constexpr glm::vec2 vecUnitInfoSize{80.0f, 110.0f};
     static constexpr float ccvUnitInfoY = -5.0f;
     static constexpr glm::vec2 vecSparkleSize{80.0f, 30.0f};
+    // The small minimap's size (the big one takes the reference resolution).
+    static constexpr glm::vec2 vecMiniMapSmall{230.0f, 230.0f};
 };
 
 }  // namespace ih

@@ -4,6 +4,9 @@
 #include "engine/scene/euler.h"
 #include "engine/scene/scene.h"
 #include "engine/time/time.h"
+#include "game/core/AppCore.h"
+#include "game/districts/DisPropPortal.h"
+#include "game/events/PrsCore_Portal.h"
 #include "game/rules/Lib_Tools.h"
 #include "game/units/MbvPropeller.h"
 #include "game/units/MbvTurret.h"
@@ -66,7 +69,9 @@ void MbvUnit::onCollisionEnter(const eng::Collision& prmCollision) {
         eng::log::info("OnCollisionEnter Enter Unit " + (other ? other->name() : std::string()));
         MbvUnit* unit = other ? other->getComponent<MbvUnit>() : nullptr;
         if (unit && unit->ccvUnitKind == UnitKind::PORTAL) {
-            // The portal dialog for this portal opens here (portals).
+            if (DisPropPortal* portal =
+                    AppCore::thePC_Portal->Get_DisPropPortal_By_UnitId(unit->ccvUnitId))
+                AppCore::thePC_Portal->ShowPortalUi(*portal);
             break;
         }
     }

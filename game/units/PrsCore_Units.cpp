@@ -9,12 +9,15 @@
 #include "game/core/MbvObjectGenerator.h"
 #include "game/core/PrsCore_ScnArea.h"
 #include "game/core/User.h"
+#include "game/districts/GiftEventItem.h"
+#include "game/events/PrsCore_Patrol.h"
 #include "game/persistence/UnitRecord.h"
 #include "game/races/PrsCore_Races.h"
 #include "game/races/Race.h"
 #include "game/rules/GameEnums.h"
 #include "game/rules/Lib_Amounts.h"
 #include "game/rules/Lib_Tools.h"
+#include "game/ui/MiniMaps.h"
 #include "game/units/MbvBuilding.h"
 #include "game/units/MbvGiftUnit.h"
 #include "game/units/MbvVehicle.h"
@@ -138,7 +141,7 @@ MbvUnit* PrsCore_Units::Gen_Unit(int prmUnitKindDetail, int prmRaceId, bool prmI
             race->ccvVehicleCount += 1;
             if (unit->isCountedForFinishGame) race->ccvCountableCount += 1;
         }
-        // The small and the big minimap take the unit here (Add_Unit) once they exist.
+        MiniMaps::Each([unit](Mbv_Ui_MiniMap& m) { m.Add_Unit(unit); });
     }
     return unit;
 }
@@ -157,7 +160,7 @@ void PrsCore_Units::Destroy_Unit(eng::GameObject* goUnit) {
     if (auto* vehicle = dynamic_cast<MbvVehicle*>(unit)) {
         if (vehicle->bhpFocus.isFocused) AppCore::thePC_ScnArea->FocusToFree();
         vehicle->Prs_Destroy();
-        // A patrol vehicle tells its patrol here (PatrolDestroyed) once patrols exist.
+        if (vehicle->ccvPatrolId > 0) AppCore::thePC_Patrol->PatrolDestroyed(vehicle->ccvPatrolId);
     }
     auto* building = dynamic_cast<MbvBuilding*>(unit);
     const bool endMatch = building && unit->ccvUnitKind == UnitKind::ENERGY &&
@@ -184,6 +187,16 @@ void PrsCore_Units::Destroy_Unit(eng::GameObject* goUnit) {
     goUnit->scene().destroy(goUnit);
     // The capsule's match ends here (MatchEnergy.SetMatchStatus(ENDED)) once matches exist.
     (void)endMatch;
+}
+
+MbvGiftUnit* PrsCore_Units::Gen_GiftUnit(int prmDisPropGiftEventId, const GiftEventItem& prmItem,
+                                         const glm::vec3& prmStationCentre) {
+    MbvUnit* unit = Gen_Unit(prmItem.ccvUnitKindDetail, Lib_Tools::get_Default_Enemy_RaceId(), true,
+                             prmStationCentre + prmItem.vecPos, glm::quat(1.0f, 0.0f, 0.0f, 0.0f),
+                             0, 0, 0, false, false);
+    auto* gift = dynamic_cast<MbvGiftUnit*>(unit);
+    if (gift) gift->SetGift(prmDisPropGiftEventId, prmItem);
+    return gift;
 }
 
 MbvUnit* PrsCore_Units::get_Unit_By_UnitId(int prmUnitId) {

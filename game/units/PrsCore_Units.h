@@ -30,6 +30,7 @@ class MbvPropeller;
 class MbvWheel;
 class MbvAmmo;
 struct UnitRecord;
+struct GiftEventItem;
 
 class PrsCore_Units : public ServiceBase {
   public:
@@ -49,6 +50,12 @@ class PrsCore_Units : public ServiceBase {
                       int prmHealth, int prmHealthMax, bool prmIsSavable,
                       bool prmIsCountedForFinishGame);
     void Destroy_Unit(eng::GameObject* goUnit);
+    // Puts out one gift of a gift event's set: a unit of the item's model for the default
+    // enemy race at the nearest free spot around prmStationCentre + the item's offset, not
+    // savable, not counted, facing (0, 0, 0), carrying the item's gift and its face. None when
+    // the model is no unit.
+    MbvGiftUnit* Gen_GiftUnit(int prmDisPropGiftEventId, const GiftEventItem& prmItem,
+                              const glm::vec3& prmStationCentre);
     MbvUnit* get_Unit_By_UnitId(int prmUnitId);
     // Units of the race (kind and model NONE match all) strictly closer than prmRadius.
     int Get_UnitCount_NearToPos(const glm::vec3& prmPos, int prmRadius, int prmRaceId,

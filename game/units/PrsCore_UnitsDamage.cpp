@@ -18,6 +18,7 @@
 #include "game/rules/Lib_Amounts.h"
 #include "game/rules/Lib_Tools.h"
 #include "game/services/PrsCore_Sounds.h"
+#include "game/ui/MiniMaps.h"
 #include "game/units/MbvAmmo.h"
 #include "game/units/MbvUnit.h"
 #include "game/units/MbvVehicle.h"
@@ -157,7 +158,7 @@ void PrsCore_Units::ProcessDestroyUnit(MbvUnit* scrUnit) {
         // The player's vehicle stays; the fight result takes it from here.
         if (race && race->ccvCountableCount > 0) race->ccvCountableCount -= 1;
     } else {
-        // The small and the big minimap drop the unit here once they exist.
+        MiniMaps::Each([scrUnit](Mbv_Ui_MiniMap& m) { m.Destroy_Unit(scrUnit); });
         const int model = scrUnit->ccvUnitKindDetailId;
         if (!Lib_Tools::is_Race_My(scrUnit->ccvRaceId) && AppCore::theUser)
             AppCore::theUser->EarnPrice(Lib_Amounts::Get_PriceEarn_By_UnitKindDetail(model));

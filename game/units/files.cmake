@@ -2,4 +2,5 @@ set(IH_FILES SoundStatus.cpp BhpWheel.cpp MbvUnit.cpp MbvVehicle.cpp MbvVehicleT
     MbvTurret.cpp MbvGun.cpp MbvGun_Links.cpp MbvPropeller.cpp MbvWheel.cpp UnitLook.cpp
     UnitModels.cpp PrsCore_Units.cpp PrsCore_UnitsFactories.cpp PrsCore_UnitsAssembly.cpp
     PrsCore_UnitsTargeting.cpp PrsCore_UnitsDamage.cpp MbvAmmo.cpp MbvAmmoEffect.cpp
-    MbvExplosion.cpp PrsCore_Ammos.cpp PrsCore_Explosion.cpp)
+    MbvExplosion.cpp PrsCore_Ammos.cpp PrsCore_Explosion.cpp BhpEnergy.cpp MbvBuilding.cpp
+    MbvGiftUnit.cpp)

@@ -27,6 +27,7 @@
 #include "game/rules/Lib_TemplatePaths.h"
 #include "game/rules/Lib_Texture.h"
 #include "game/ui/MbvCamera_ScnArea.h"
+#include "game/ui/MiniMaps.h"
 #include "game/units/MbvAmmo.h"
 #include "game/units/PrsCore_Ammos.h"
 #include "game/units/PrsCore_Explosion.h"
@@ -390,9 +391,13 @@ void WorldKit::DestroyAmmo(eng::GameObject* goAmmo) {
     goAmmo->scene().destroy(goAmmo);
 }
 
-void WorldKit::MiniMaps_MergeWalls() {}
+void WorldKit::MiniMaps_MergeWalls() {
+    MiniMaps::Each([](Mbv_Ui_MiniMap& m) { m.MergeWalls(); });
+}
 
-void WorldKit::MiniMaps_MergeRoads() {}
+void WorldKit::MiniMaps_MergeRoads() {
+    MiniMaps::Each([](Mbv_Ui_MiniMap& m) { m.MergeRoads(); });
+}
 
 std::vector<WorldKit::ExplosionRequest>& WorldKit::Explosions() {
     static std::vector<ExplosionRequest> list;

@@ -15,6 +15,21 @@ ih_cli_test(cli_bad_value 2 ARGS --headless --seconds ten MATCH "--seconds needs
 ih_cli_test(cli_frame_time_too_long 2 ARGS --headless --frame-time 0.5 MATCH "at most 0.333")
 ih_cli_test(cli_missing_value 2 ARGS --seed MATCH "option --seed needs a value")
 
+# A bad option value reaches the real exit status (the whole table is in tests/app/options).
+ih_cli_test(cli_bad_seconds_nan 2 ARGS --headless --seconds nan
+            MATCH "ironhive: --seconds needs a number of seconds from 0 to 1000000, not 'nan'")
+ih_cli_test(cli_bad_input_script_dir 2 ARGS --headless --input-script /tmp
+            MATCH "ironhive: --input-script needs a script file; '/tmp' is a directory")
+ih_cli_test(cli_bad_quality 2 ARGS --headless --quality ultra-mega
+            MATCH "ironhive: unknown quality level 'ultra-mega' [(]one of: ")
+
+# The closing summary names the district, the fight, the car's health, the revive point and how
+# many areas this process opened; --dump-ui lists what the interface shows, buttons marked.
+ih_cli_test(cli_summary_fields 0 ARGS --headless --seconds 2 --dump-ui
+            MATCH "district=1 fight=none health=[0-9]+ revive_point=0 areas_opened=1"
+                  "\nui: cvsUi/btnMenuMain rect=5,655,110,45 button\n"
+                  "\nui: cvsUi/btnMenuMain/txtLabel rect=45,655,75,40 text=\"Menu\"\n")
+
 # The main menu's quit saves the area as not finished and ends the run with status 0, long
 # before the seconds asked for.
 set(IH_SCRIPTS ${IH_TEST_DIR}/scripts)
@@ -31,3 +46,6 @@ add_test(NAME cli_no_display
                  -DRC=1 -DCLEAN=${nodisplay}
                  "-DMATCH=no display to open a window on.*--headless.*--screenshot" -P ${IH_RUN_EXPECT})
 set_tests_properties(cli_no_display PROPERTIES TIMEOUT 20)
+# The main menu opened at second 1 is still open at the end: the summary says the game is paused.
+ih_cli_test(cli_menu_paused 0 ARGS --headless --seconds 3 --input-script ${IH_SCRIPTS}/menu_open.script
+            MATCH "summary: game_seconds=3 .* paused=1")

@@ -21,7 +21,7 @@ struct SentenceRow {
     std::string_view tr;
 };
 
-inline constexpr std::array<SentenceRow, 85> kSentences{{
+inline constexpr std::array<SentenceRow, 87> kSentences{{
     {"APP_QUIT", kNoNumber, "Quit Game", "Oyundan Çık"},
     {"GNRLW_MENU", kNoNumber, "Menu", "Menü"},
     {"MAINMENU_QUALITYINFO", kNoNumber, "Graphics Info", "Grafik Bilgisi"},
@@ -88,6 +88,9 @@ inline constexpr std::array<SentenceRow, 85> kSentences{{
      "Işınlanacağın aktif portal bulunamadı."},
     {"PORTAL_BTNS", kNoNumber, "Active;In Active;Current Portal",
      "Aktif;Aktif Değil;Bulunduğun Portal"},
+    {"PORTAL_NM", kNoNumber, "Portal {0}", "Portal {0}"},
+    {"PORTAL_DESC_FOOTER", kNoNumber, "To activate this portal you have to go near",
+     "Bu portalı aktifleştirmek için yakınına gitmelisin"},
     {"FIGHT_RESULT_HEADER", kNoNumber, "Fight Result", "Savaş Sonucu"},
     {"FIGHT_RESULT_WIN", kNoNumber, "You Win", "Kazandın"},
     {"FIGHT_RESULT_LOST", kNoNumber, "Your Vehicle Has Been Destroyed", "Aracın İmha Edildi"},

@@ -66,6 +66,14 @@ inline constexpr std::array<KeyPath, 3> kTurretShadow0{{
 inline constexpr std::string_view kCarServiceTexture =
     "Meshes/Units/Units/Buildings/CarServices/CarService_01/CarService_01a_Texture_01_";
 
+// The gift unit's faces: a health gift, a MISSILE_04 gift, any other ammunition gift.
+inline constexpr std::string_view kGiftFaceHealth =
+    "Meshes/Units/Units/GiftUnits/GiftUnit_01/GiftUnit_Icon_01_a";
+inline constexpr std::string_view kGiftFaceMissile04 =
+    "Meshes/Units/Units/GiftUnits/GiftUnit_01/GiftUnit_Icon_01_b";
+inline constexpr std::string_view kGiftFaceAmmo =
+    "Meshes/Units/Units/GiftUnits/GiftUnit_01/GiftUnit_Icon_01_c";
+
 // Race emblem textures of the units' race visuals.
 inline constexpr std::string_view kSymBackgroundKey = "Sym_Background_Race_02";
 inline constexpr std::string_view kSymBackgroundRace01 =

@@ -4,6 +4,7 @@
 
 #include "engine/input/input.h"
 #include "engine/input/input_script_driver.h"
+#include "engine/platform/device.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/time/time.h"
 
@@ -64,6 +65,27 @@ TEST(InputScriptTest, LoadingNamesTheFile) {
     std::string error;
     EXPECT_FALSE(eng::loadInputScript("/nonexistent/script.txt", error));
     EXPECT_NE(error.find("/nonexistent/script.txt"), std::string::npos);
+    // An endless device and a directory are refused at once, not read until memory runs out.
+    for (const char* odd : {"/dev/zero", "/tmp"}) {
+        error.clear();
+        EXPECT_FALSE(eng::loadInputScript(odd, error));
+        EXPECT_EQ(error.rfind(std::string("input script ") + odd + ": is ", 0), 0u) << error;
+    }
+}
+
+TEST(InputScriptTest, ABadLineIsShownShortAndPrintable) {
+    // A 5 MB line and raw control bytes: the error line shows the start of each, escaped.
+    std::string longLine = "1 jump " + std::string(5 << 20, 'y');
+    std::string error;
+    EXPECT_FALSE(eng::parseInputScript(longLine, error));
+    EXPECT_LT(error.size(), 400u);
+    EXPECT_NE(error.find("bytes)"), std::string::npos) << error;
+
+    error.clear();
+    EXPECT_FALSE(eng::parseInputScript(std::string("1 do\x1b[31m\x07 W\xfe", 13), error));
+    EXPECT_NE(error.find("\\x1b[31m\\x07"), std::string::npos) << error;
+    EXPECT_NE(error.find("\\xfe"), std::string::npos) << error;
+    for (const char c : error) EXPECT_GE(static_cast<unsigned char>(c), 0x20) << error;
 }
 
 TEST(InputScriptTest, PlayerAppliesEventsAsTheClockPasses) {
@@ -90,35 +112,72 @@ TEST(InputScriptTest, PlayerAppliesEventsAsTheClockPasses) {
 
 namespace {
 
-TEST(InputScriptTest, DriverCountsFromTheFirstFrameOfItsScene) {
-    eng::sceneManager().reset();
-    eng::time().reset();
-    eng::sceneManager().registerScene("scnMain", [](eng::Scene&) {});
-    eng::sceneManager().registerScene("scnArea", [](eng::Scene&) {});
-    eng::sceneManager().loadSceneNow("scnMain");
-    std::string error;
-    auto s = eng::parseInputScript("0 down K\n0.5 down W", error);
-    ASSERT_TRUE(s);
-    eng::InputScriptDriver driver(std::move(*s), "scnArea");
+// Two empty scenes, the main one loaded, and frames of a tenth of a second.
+class ScriptDriverTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        eng::sceneManager().reset();
+        eng::time().reset();
+        eng::sceneManager().registerScene("scnMain", [](eng::Scene&) {});
+        eng::sceneManager().registerScene("scnArea", [](eng::Scene&) {});
+        eng::sceneManager().loadSceneNow("scnMain");
+    }
+    void TearDown() override {
+        eng::sceneManager().reset();
+        eng::time().reset();
+    }
+    eng::InputScriptDriver driverFor(const char* text) {
+        std::string error;
+        auto s = eng::parseInputScript(text, error);
+        EXPECT_TRUE(s) << error;
+        return eng::InputScriptDriver(s ? std::move(*s) : eng::InputScript{}, "scnArea");
+    }
+    void poll(eng::InputScriptDriver& driver, int frames = 1) {
+        for (int i = 0; i < frames; ++i) {
+            in.beginFrame();
+            driver.poll(in);
+            eng::time().beginFrame(0.1f);
+        }
+    }
     eng::Input in;
-    auto poll = [&] {
-        in.beginFrame();
-        driver.poll(in);
-        eng::time().beginFrame(0.1f);
-    };
-    for (int i = 0; i < 5; ++i) poll();  // start-up takes half a second
+};
+
+TEST_F(ScriptDriverTest, CountsFromTheFirstFrameOfItsScene) {
+    eng::InputScriptDriver driver = driverFor("0 down K\n0.5 down W");
+    poll(driver, 5);  // start-up takes half a second
     EXPECT_FALSE(driver.started());
     EXPECT_FALSE(in.getKey(eng::Key::K));
     eng::sceneManager().loadSceneNow("scnArea");
-    poll();
+    poll(driver);
     EXPECT_TRUE(in.getKeyDown(eng::Key::K));
-    for (int i = 0; i < 4; ++i) poll();
+    poll(driver, 4);
     EXPECT_FALSE(in.getKey(eng::Key::W));  // 0.4 s into the area
-    poll();
+    poll(driver);
     EXPECT_TRUE(in.getKeyDown(eng::Key::W));
     EXPECT_TRUE(driver.finished());
-    eng::sceneManager().reset();
-    eng::time().reset();
+}
+
+// The clock a headless run is timed by: unscaled, so a pause or a trip through the main scene
+// does not stop it; pointer positions scaled from the script's screen to the window.
+TEST_F(ScriptDriverTest, ClockRunsThroughPausesAndSceneChanges) {
+    eng::InputScriptDriver driver = driverFor("0.3 pointer-down 640 360\n0.9 down W");
+    driver.setPointerScale([] { return 2.0f; });  // a 2560 x 1440 window
+    poll(driver);
+    EXPECT_DOUBLE_EQ(driver.seconds(), 0.0);
+    eng::sceneManager().loadSceneNow("scnArea");
+    poll(driver);
+    eng::time().setTimeScale(0.0f);  // a dialog pauses the game
+    poll(driver, 3);
+    EXPECT_NEAR(driver.seconds(), 0.4, 1e-6);
+    EXPECT_TRUE(in.getMouseButton(0));
+    EXPECT_EQ(in.mousePosition(), glm::vec2(1280, eng::device().screenHeight() - 720));
+    eng::time().setTimeScale(1.0f);
+    eng::sceneManager().loadSceneNow("scnMain");  // the next district passes through the main scene
+    poll(driver, 3);
+    eng::sceneManager().loadSceneNow("scnArea");
+    poll(driver, 3);
+    EXPECT_NEAR(driver.seconds(), 1.0, 1e-6);
+    EXPECT_TRUE(in.getKeyDown(eng::Key::W));
 }
 
 }  // namespace

@@ -130,9 +130,13 @@ TEST_F(Templates, FactoriesBuildRegisteredTypesAndBadJsonIsHarmless) {
     }
     eng::componentRegistry().add("TestMarker", nullptr);
     EXPECT_EQ(eng::componentRegistry().find("TestMarker"), nullptr);
+    eng::log::clearCaptured();
     eng::GameObject* kept = eng::resources().instantiate("Prefabs/Marker", scene_);
     ASSERT_NE(kept->getComponent<eng::ComponentData>(), nullptr);  // kept as data once more
     EXPECT_EQ(built, 1);
+    // A type nothing knows is named once, however often it is copied.
+    eng::resources().instantiate("Prefabs/Marker", scene_);
+    EXPECT_EQ(warningsMentioning("template component type \"TestMarker\" is not known"), 1);
 }
 
 std::string base64(const std::vector<uint8_t>& in) {
@@ -207,17 +211,74 @@ TEST_F(Templates, AGltfModelKeepsNodeNamesTransformsAndMaterialNames) {
     EXPECT_NE(car->findChild("Body/Turret"), nullptr);
 }
 
-TEST_F(Templates, AGltfWhoseAccessorsPointOutsideTheBufferLoadsNoGeometry) {
+TEST_F(Templates, AGltfWithDamagedSizesLoadsNoGeometryAndSaysWhy) {
+    // Each case damages the tiny model in one place; the shape is left out with one warning
+    // naming the cause, and nothing is read past a buffer (the sanitizer build checks that).
+    struct Case {
+        const char* from;
+        const char* to;
+        const char* warning;
+    } cases[] = {
+        {"\"count\": 3, \"type\": \"VEC3\"", "\"count\": 3000, \"type\": \"VEC3\"",
+         "POSITION: accessor points outside its buffer view"},
+        // stride * (count - 1) wraps around to a small number without checked arithmetic.
+        {"\"count\": 3, \"type\": \"VEC3\"", "\"count\": 1537228672809129302, \"type\": \"VEC3\"",
+         "POSITION: accessor points outside its buffer view"},
+        {"{\"buffer\": 0, \"byteOffset\": 0, \"byteLength\": 36}",
+         "{\"buffer\": 0, \"byteOffset\": 40, \"byteLength\": 36}",
+         "POSITION: buffer view points outside its buffer"},
+        {"\"count\": 3, \"type\": \"SCALAR\"", "\"count\": 3, \"type\": \"VEC4\"",
+         "indices: accessor points outside its buffer view"},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        std::string g = tinyGltf();
+        ASSERT_NE(g.find(c.from), std::string::npos) << c.from;
+        g.replace(g.find(c.from), std::strlen(c.from), c.to);
+        const std::string path = "Meshes/Bad" + std::to_string(++n);
+        write(path + ".gltf", g);
+        eng::log::clearCaptured();
+        eng::GameObject* o = eng::resources().instantiate(path, scene_);
+        ASSERT_NE(o, nullptr) << c.to;
+        ASSERT_NE(o->findChild("Body"), nullptr);
+        auto* r = o->findChild("Body")->getComponent<eng::MeshRenderer>();
+        ASSERT_NE(r, nullptr);
+        EXPECT_TRUE(r->mesh()->indices().empty()) << c.to;
+        EXPECT_EQ(warningsMentioning(c.warning), 1) << c.to;
+    }
+
+    // An index past the last vertex would make the renderer read past the vertex array.
+    std::vector<uint8_t> buf(44);
+    const float pos[9] = {0, 0, 0, 1, 0, 0, 0, 0, 1};
+    const uint16_t idx[4] = {0, 2, 7, 0};
+    std::memcpy(buf.data(), pos, 36);
+    std::memcpy(buf.data() + 36, idx, 8);
     std::string g = tinyGltf();
-    const std::string from = "\"count\": 3, \"type\": \"VEC3\"";
-    g.replace(g.find(from), from.size(), "\"count\": 3000, \"type\": \"VEC3\"");
-    write("Meshes/Bad.gltf", g);
-    eng::GameObject* o = eng::resources().instantiate("Meshes/Bad", scene_);
+    const size_t data = g.find("base64,") + 7;
+    g.replace(data, g.find('"', data) - data, base64(buf));
+    write("Meshes/BadIndex.gltf", g);
+    eng::log::clearCaptured();
+    eng::GameObject* o = eng::resources().instantiate("Meshes/BadIndex", scene_);
     ASSERT_NE(o, nullptr);
-    ASSERT_NE(o->findChild("Body"), nullptr);
-    auto* r = o->findChild("Body")->getComponent<eng::MeshRenderer>();
-    ASSERT_NE(r, nullptr);
-    EXPECT_TRUE(r->mesh()->indices().empty());
+    EXPECT_TRUE(o->findChild("Body")->getComponent<eng::MeshRenderer>()->mesh()->indices().empty());
+    EXPECT_EQ(warningsMentioning("an index points past the last vertex"), 1);
+}
+
+TEST_F(Templates, AGltfBufferIsReadOnlyFromTheModelsOwnFolderAndNeverThroughAShell) {
+    const std::string outside = write("secret.bin", std::string(44, '\0'));
+    const std::string marker = (dir_ / "shell_ran").string();
+    const std::string uris[] = {"../secret.bin", outside,
+                                "x\\\" $(touch " + marker + ") \\\"y.bin", "`touch " + marker + "`"};
+    int n = 0;
+    for (const std::string& uri : uris) {
+        std::string g = tinyGltf();
+        const size_t at = g.find("data:application");
+        g.replace(at, g.find('"', at) - at, uri);
+        const std::string path = "Meshes/Sub/Uri" + std::to_string(++n);
+        write(path + ".gltf", g);
+        EXPECT_EQ(eng::resources().objectTemplate(path), nullptr) << uri;
+    }
+    EXPECT_FALSE(std::filesystem::exists(marker));
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/platform/log.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/store/memory_store.h"
 #include "engine/store/prefs_store.h"
@@ -98,9 +99,11 @@ TEST_F(CoreFrame, AreaResetsEveryServiceInOrder) {
     EXPECT_EQ(only("ResetComp"), want);
     EXPECT_EQ(eng::currentScene().name(), "scnArea");
     for (const char* g : {"genoAll", "genoRealm", "genoUnits", "genoShadows", "genoEffects",
-                          "genoAmmos", "genoAdvisors", "goObjectGenerator"})
+                          "genoAmmos", "genoAdvisors", "goObjectGenerator", "goAdsItem"})
         EXPECT_NE(eng::currentScene().find(g), nullptr) << g;
-    EXPECT_EQ(eng::currentScene().find("genoAll")->childCount(), 6u);
+    // The six groups and the advertising item (the minimaps' content groups share its name).
+    ASSERT_TRUE(ih::AppCore::crArea && ih::AppCore::crArea->genoAll);
+    EXPECT_EQ(ih::AppCore::crArea->genoAll->childCount(), 7u);
 }
 
 TEST_F(CoreFrame, DispatchOrder) {
@@ -152,8 +155,48 @@ TEST_F(CoreFrame, FirstDispatchSeesResumedSecond) {
 TEST_F(CoreFrame, DamagedLavSecondStartsAtZero) {
     ih::AppCore::InitComp();
     eng::sceneManager().loadSceneNow("scnMain");
-    ih::AppCore::thePC_PlayerPrefs->Get_PreItemStr("LAVSecond")->curValue = "12x";
-    EXPECT_EQ(ih::AppCore::thePC_ScnArea->GetLastSecond(), 0);
+    eng::log::setCapture(true);
+    struct Case {
+        const char* saved;
+        int64_t resumed;
+        int warnings;
+    } cases[] = {
+        {"12x", 0, 1},
+        {"9223372036854775807", 0, 1},  // the clock would overflow
+        {"-5", 0, 1},                   // auto-save would wait for ever
+        {"-9223372036854775808", 0, 1},
+        {"315360001", 0, 1},  // beyond ten years of play
+        {"315360000", 315360000, 0},
+        {"250", 250, 0},
+    };
+    for (const Case& c : cases) {
+        eng::log::clearCaptured();
+        ih::AppCore::thePC_PlayerPrefs->Get_PreItemStr("LAVSecond")->curValue = c.saved;
+        EXPECT_EQ(ih::AppCore::thePC_ScnArea->GetLastSecond(), c.resumed) << c.saved;
+        EXPECT_EQ(eng::log::captured().size(), size_t(c.warnings)) << c.saved;
+    }
+    eng::log::setCapture(false);
+}
+
+TEST_F(CoreFrame, AHostileLavSecondStillAutoSavesAndCountersStopAtTheTop) {
+    ih::AppCore::InitComp();
+    eng::sceneManager().loadSceneNow("scnMain");
+    auto* prefs = ih::AppCore::thePC_PlayerPrefs;
+    prefs->Get_PreItemStr("LAVSecond")->curValue = "-1000000000";
+    prefs->Get_PreItemInt("STATVCntAreaStart")->curValue = 2147483647;
+    prefs->Get_PreItemInt("STATVCntDestroyUnit")->curValue = 2147483647;
+    for (int i = 0; i < 10000 && dispatches() < 8; ++i) driver.runFrame(1.0f / 60.0f);
+    EXPECT_EQ(ih::AppCore::getSecond(), 7);
+    EXPECT_GE(ih::AppCore::thePC_ScnArea->ccvSaveCount, 1);  // at game second 6
+    EXPECT_EQ(prefs->Get_PreItemStr("LAVSecond")->curValue, "6");
+    EXPECT_EQ(prefs->Get_PreItemInt("STATVCntAreaStart")->curValue, 2147483647);
+    ih::AppCore::thePC_ScnArea->Set_Pref_DestroyUnit(0);
+    EXPECT_EQ(prefs->Get_PreItemInt("STATVCntDestroyUnit")->curValue, 2147483647);
+    // A saved mark far from now gives a saturated difference, never an overflow.
+    EXPECT_EQ(ih::AppCore::getSecondDif(INT64_MIN), INT64_MAX);
+    EXPECT_EQ(ih::AppCore::getSecondDif(-INT64_MAX), INT64_MAX);
+    ih::AppCore::ccvSecond = -5;
+    EXPECT_EQ(ih::AppCore::getSecondDif(INT64_MAX), INT64_MIN);
 }
 
 TEST_F(CoreFrame, RemoteLogMoments) {

@@ -20,8 +20,9 @@ if(NOT first STREQUAL "TestValue=0" OR NOT seventh STREQUAL "DistrictId=1"
    OR NOT last STREQUAL "STATVCntDestroyEnergy01=0")
     message(FATAL_ERROR "unexpected lines:\n${out}")
 endif()
-if(NOT second MATCHES "^GameGuid=[0-9a-f]+-[0-9a-f]+-[0-9a-f]+-[0-9a-f]+-[0-9a-f]+$")
-    message(FATAL_ERROR "unexpected GameGuid line: ${second}")
+# No save, no identity yet: nothing is invented (a default would differ on every call).
+if(NOT second STREQUAL "GameGuid=" OR NOT err MATCHES "there is no save at")
+    message(FATAL_ERROR "unexpected GameGuid line: ${second} (${err})")
 endif()
 if(EXISTS ${WORK}/empty/prefs.sqlite)
     message(FATAL_ERROR "--print-save created a store")

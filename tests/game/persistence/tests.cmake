@@ -10,3 +10,9 @@ add_test(NAME print_save
          COMMAND ${CMAKE_COMMAND} -DIRONHIVE=$<TARGET_FILE:ironhive>
                  -DWORK=${CMAKE_CURRENT_BINARY_DIR}/print_save_check
                  -P ${IH_TEST_DIR}/print_save_check.cmake)
+
+# One game per data directory (a lock the system drops with the process) and a read-only one.
+add_test(NAME data_dir_lock_and_read_only
+         COMMAND ${CMAKE_COMMAND} -DIRONHIVE=$<TARGET_FILE:ironhive>
+                 -DWORK=${CMAKE_CURRENT_BINARY_DIR}/data_dir_check
+                 -P ${IH_TEST_DIR}/data_dir_check.cmake)

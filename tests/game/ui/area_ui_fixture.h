@@ -71,6 +71,7 @@ class AreaUiFixture : public ::testing::Test {
         eng::Scene& s = eng::currentScene();
         area = s.createObject("goCore")->addComponent<ih::MbvCore_ScnArea>();
         ih::AppCore::crArea = area;
+        BeforeUi();
         ui = s.createObject("cvsUi")->addComponent<RecordingUi>();
         eng::GameObject* rig = s.createObject("goCamera");
         s.createObject("Main Camera", rig);
@@ -82,6 +83,8 @@ class AreaUiFixture : public ::testing::Test {
         helm = area->scr_Ui_Helm.get();
         ASSERT_NE(helm, nullptr);
     }
+    // Runs before the interface is built (a district for the minimaps, say).
+    virtual void BeforeUi() {}
     // One frame: input fed by `feed`, pointer events, then the camera rig's step.
     template <class Feed>
     void frame(Feed&& feed, float dt = 1.0f / 60.0f) {

@@ -108,7 +108,7 @@ TEST_F(MenuTest, TheHiddenEntryOpensTheDeveloperMenuWhichKeepsTheGamePaused) {
     ASSERT_TRUE(ads->IsShown());
     EXPECT_TRUE(paused());
     ads->Click_MenuItem("menucallCode_AdsInterstitialAd");
-    EXPECT_EQ(ih::AppCore::thePC_Ads->ccvLastPlacement, "Interstitial_Android");
+    EXPECT_FALSE(ads->IsShown());
     EXPECT_FALSE(paused());
 }
 

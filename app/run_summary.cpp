@@ -1,0 +1,134 @@
+#include "app/run_summary.h"
+
+#include <cmath>
+#include <cstdio>
+#include <functional>
+
+#include "engine/resources/resources.h"
+#include "engine/scene/scene.h"
+#include "engine/scene/scene_manager.h"
+#include "engine/ui/ui_elements.h"
+#include "game/core/AppCore.h"
+#include "game/core/PrsCore_GamePauser.h"
+#include "game/core/PrsCore_ScnArea.h"
+#include "game/core/User.h"
+#include "game/districts/District.h"
+#include "game/rules/GameEnums.h"
+#include "game/units/MbvVehicle.h"
+
+namespace app {
+
+namespace {
+
+std::string fixed3(double v) {
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%.3f", v);
+    return buf;
+}
+
+std::string fightName(int prmFightResult) {
+    switch (prmFightResult) {
+        case ih::FightResult::WIN:
+            return "won";
+        case ih::FightResult::LOST:
+            return "lost";
+        default:
+            return "none";
+    }
+}
+
+struct SummaryField {
+    const char* key;
+    std::function<std::string(const RunFigures&)> value;
+};
+
+// Every field of the summary line, in the order printed. New fields go at the end.
+const std::vector<SummaryField>& summaryFields() {
+    using ih::AppCore;
+    static const std::vector<SummaryField> fields = {
+        {"game_seconds",
+         [](const RunFigures& r) {
+             return std::to_string(static_cast<long long>(std::floor(r.scriptSeconds + 1e-6)));
+         }},
+        {"frames", [](const RunFigures& r) { return std::to_string(r.frames); }},
+        {"wall_s", [](const RunFigures& r) { return fixed3(r.wallSeconds); }},
+        {"scene", [](const RunFigures&) { return eng::sceneManager().current().name(); }},
+        {"game_second", [](const RunFigures&) { return std::to_string(AppCore::getSecond()); }},
+        {"objects",
+         [](const RunFigures&) {
+             return std::to_string(eng::sceneManager().current().objectCount());
+         }},
+        {"unresolved",
+         [](const RunFigures&) { return std::to_string(eng::resources().unresolvedCount()); }},
+        {"district",
+         [](const RunFigures&) {
+             const auto& d = AppCore::thePC_ScnArea->theDistrict;
+             return std::to_string(d ? d->ccvDistrictId : 0);
+         }},
+        {"fight",
+         [](const RunFigures&) { return fightName(AppCore::thePC_ScnArea->ccvFightResult); }},
+        {"health",
+         [](const RunFigures&) {
+             const ih::MbvVehicle* v =
+                 AppCore::theUser ? AppCore::theUser->scrVehicle.get() : nullptr;
+             return std::to_string(v ? v->ccvHealth : 0);
+         }},
+        {"revive_point",
+         [](const RunFigures&) {
+             return std::to_string(AppCore::theUser ? AppCore::theUser->ccvDisPropRevivePointIndex
+                                                    : 0);
+         }},
+        {"areas_opened",
+         [](const RunFigures&) { return std::to_string(AppCore::thePC_ScnArea->ccvAreasOpened); }},
+        {"paused",
+         [](const RunFigures&) {
+             return std::string(AppCore::thePC_GamePauser->IsGamePaused() ? "1" : "0");
+         }},
+    };
+    return fields;
+}
+
+std::string escaped(const std::string& s) {
+    std::string out;
+    out.reserve(s.size());
+    for (char c : s) {
+        if (c == '"' || c == '\\') {
+            out += '\\';
+            out += c;
+        } else if (c == '\n') {
+            out += "\\n";
+        } else {
+            out += c;
+        }
+    }
+    return out;
+}
+
+}  // namespace
+
+std::string summaryLine(const RunFigures& prmRun) {
+    std::string line = "summary:";
+    for (const SummaryField& f : summaryFields())
+        line += std::string(" ") + f.key + "=" + f.value(prmRun);
+    return line;
+}
+
+std::string uiDumpLines(int prmScreenWidth, int prmScreenHeight) {
+    std::string out;
+    const auto elements =
+        eng::describeUi(eng::sceneManager().current(),
+                        {static_cast<float>(prmScreenWidth), static_cast<float>(prmScreenHeight)});
+    for (const eng::UiElementInfo& e : elements) {
+        char rect[96];
+        std::snprintf(rect, sizeof rect, "%ld,%ld,%ld,%ld", std::lround(e.rect.min.x),
+                      std::lround(e.rect.min.y), std::lround(e.rect.size.x),
+                      std::lround(e.rect.size.y));
+        out += "ui: " + e.path + " rect=" + rect;
+        if (e.text) out += " text=\"" + escaped(*e.text) + "\"";
+        if (e.pressable) out += " button";
+        out += "\n";
+    }
+    return out;
+}
+
+}  // namespace app

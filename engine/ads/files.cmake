@@ -1,0 +1,1 @@
+set(IH_FILES local_ads.cpp)

@@ -1,0 +1,1 @@
+set(IH_FILES PrsCore_Patrol.cpp PrsCore_Portal.cpp)

@@ -1,0 +1,171 @@
+#pragma once
+// A map of the current district seen from above: the small one always in the top right corner,
+// the big one filling the screen when the player opens it. Both are this component, built by
+// the interface root with their type and size. Each draws, bottom to top: roads and walls, the
+// outside of the district, portal labels, region labels, mission line ranges, event indicators
+// with their descriptions, and unit icons. Everything is laid once from the district's records
+// and the services' objects; only unit icons move, once a game second, and the content group
+// is shifted so that the player's vehicle lies in the middle. The big map can be dragged and
+// can show or hide the mission descriptions.
+//
+// A world position (x, y, z) is drawn at (x × 4, z × 4) in the content group. The set-up and
+// display are here; the static layers in Mbv_Ui_MiniMapLayers.cpp; indicators and mission
+// lines in Mbv_Ui_MiniMapIndicators.cpp.
+
+#include <glm/gtc/quaternion.hpp>
+#include <glm/vec2.hpp>
+#include <glm/vec3.hpp>
+#include <glm/vec4.hpp>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/scene/component.h"
+#include "engine/scene/game_object.h"
+#include "engine/scene/tracked.h"
+#include "engine/ui/pointer_events.h"
+#include "game/rules/GameEnums.h"
+#include "game/ui/MiniMapDrag.h"
+
+namespace eng {
+class Button;
+class Image;
+}  // namespace eng
+
+namespace ih {
+
+class MbvUnit;
+class MbvRoad;
+class MbvWall;
+class Mbv_Ui_MiniMapItem;
+class Mbv_Ui_MiniMapIndicator;
+class Mbv_Ui_MiniMapPortalInfo;
+class District;
+struct DisPropMissionLine;
+struct DisPropMapIndicator;
+struct DisPropMatchEnergy;
+struct DisPropPatrol;
+struct DisPropPortal;
+struct Price;
+
+class Mbv_Ui_MiniMap : public eng::Component {
+  public:
+    // ---- Set-up and display ----
+    // Builds the map and lays borders, regions, mission lines and frame lines.
+    void InitComp(int prmMiniMapType, float prmWidth, float prmHeight);
+    // Hides the defend-unit lines whose unit is already gone (after every service's reset).
+    void ConfigComp();
+    // The big map's opening (also run when the map button closes it): the screen-edge lines,
+    // the openings count and, for the first nine, the analytics event.
+    void ShowComp();
+    // The big map's close button (also Escape and the gamepad's B while it is open).
+    void Click_Close();
+    void Click_ToggleDesc();
+    void OnBeginDragDelegate(const eng::PointerEventData& data);
+    void OnDragDelegate(const eng::PointerEventData& data);
+    void OnEndDragDelegate(const eng::PointerEventData& data);
+    // Once a game second and at the end of a drag: unit icons to their units, the player's in
+    // the middle, patrol indicators with their vehicles; icons of units that are gone dropped.
+    void Refresh_MiniMap();
+    // The camera rig's icon position, every frame; kept, nothing is drawn for it.
+    void Refresh_CameraIcon(const glm::vec3& prmPos) { vecCam = prmPos; }
+    void Set_Center(const glm::vec3& prmPos) { vecCenter = prmPos; }
+    void DestroyCurrentSceneObjects() {}
+
+    // ---- Content ----
+    void MergeRoads();
+    void MergeWalls();
+    void MergePortalInfos();
+    void Set_PortalInfo(const DisPropPortal& prmPortal);
+    void Add_Unit(MbvUnit* scrUnit);
+    void Destroy_Unit(MbvUnit* scrUnit);
+    // Draws the unit again (an energy building whose state changed takes its new picture).
+    void Change_Unit(MbvUnit* scrUnit);
+    void FocusToVehicle(eng::GameObject* goUnit);
+    // None when the patrol has no vehicle.
+    Mbv_Ui_MiniMapIndicator* Add_Indicator_Patrol(DisPropPatrol& prmDisPropPatrol);
+    // None without the capsule building. A match without an indicator record gets one from the
+    // district's counter the first time, and keeps it.
+    Mbv_Ui_MiniMapIndicator* Add_Indicator_MathchEnergy(DisPropMatchEnergy& prmMathEnergy,
+                                                        const MbvUnit* prmBuilding);
+    void Destroy_Indicator_By_Name(const std::string& prmName);
+    void HideMisisonLine(Mbv_Ui_MiniMapItem* scr_Ui_MiniMapItem);
+
+    // ---- Conversions and lookups ----
+    glm::vec3 getPos_By_Ratio(const glm::vec3& prmPos, bool isLog = false) const;
+    glm::vec3 getPos_By_Center(const glm::vec3& prmPos, bool isLog = false) const;
+    static std::string getMiniMapItemId(int prmMiniMapItemType, int prmId);
+    Mbv_Ui_MiniMapItem* Get_MiniMapItem(int prmMiniMapItemType, int prmId);
+    size_t Get_MiniMapItemCount();
+    void Destroy_MiniMapItem(Mbv_Ui_MiniMapItem* scrItem);
+    bool isBig() const { return ccvMiniMapType == MiniMapType::BIG; }
+
+    // Registered items in registration order (key = item type + "_" + id).
+    std::vector<std::pair<std::string, eng::Weak<Mbv_Ui_MiniMapItem>>> dictMiniMapItems;
+    std::map<int, eng::Weak<Mbv_Ui_MiniMapPortalInfo>> dictMiniMapPortalInfos;
+    eng::Weak<eng::GameObject> goBack;
+    eng::Weak<eng::GameObject> genoAll;
+    eng::Weak<eng::GameObject> genoBorders, genoRegions, genoPortals, genoMisionLines, genoDesc,
+        genoEnvs, genoUnits;
+    eng::Weak<eng::GameObject> goCorners;
+    // The small map's frame lines, or the big map's screen-edge lines.
+    eng::Weak<eng::GameObject> goCorner_West, goCorner_North, goCorner_East, goCorner_South;
+    eng::Weak<eng::Button> btnClose, btnToggleDesc;
+    eng::Weak<Mbv_Ui_MiniMapItem> my_Ui_MiniMapItem;
+    int ccvMiniMapType = MiniMapType::NONE;
+    float ccvWidth = 0.0f;
+    float ccvHeight = 0.0f;
+    float ccvRatio = 4.0f;
+    glm::vec3 vecOffset{0.0f};
+    glm::vec3 vecCenter{0.0f};
+    glm::vec3 vecCam{0.0f};
+    int ccvMapSize = 100;
+    bool isInited = false;
+    MiniMapDrag mmDrag;
+    std::recursive_mutex lockMiniMapItems;
+
+  private:
+    District* CurrentDistrict() const;
+    // A panel that catches no pointer (the big map itself takes the drags), anchored and
+    // pivoted at one point of its parent (the middle unless told).
+    static eng::GameObject* NewPanel(eng::GameObject* goParent, const std::string& prmName,
+                                     const glm::vec2& prmPos, const glm::vec2& prmSize,
+                                     const glm::vec4& prmColor,
+                                     const glm::vec2& prmAnchor = glm::vec2(0.5f));
+    eng::GameObject* NewLayer(eng::GameObject* goParent, const std::string& prmName,
+                              const glm::vec4& prmColor);
+    // A picture in a layer at a world position, catching no pointer.
+    eng::Image* NewPicture(eng::GameObject* goLayer, const std::string& prmName,
+                           const glm::vec3& prmWorldPos, const glm::vec2& prmSize,
+                           const glm::vec4& prmColor, const std::string& prmPath);
+    // Frame lines.
+    void MergeCorners();
+    void MergeBorders();
+    void MergeRegions();
+    void MergeMissionLines();
+    void MergeRevivePoints();
+    void Add_Road(MbvRoad* scrRoad);
+    void Add_Wall(MbvWall* scrWall);
+    void Add_PortalInfo(const std::shared_ptr<DisPropPortal>& prmPortal);
+    void Add_MissionLine(const std::shared_ptr<DisPropMissionLine>& prmML);
+    void Check_All_MissionLines();
+    Mbv_Ui_MiniMapIndicator* Add_Indicator(const std::string& prmNameCode, const glm::vec3& prmPos,
+                                           float prmRotInd, float prmLineWidth,
+                                           const glm::vec2& prmPosDesc,
+                                           const glm::vec2& prmSizeDesc,
+                                           const DisPropMapIndicator* prmDisPropMapIndicator,
+                                           const Price& prmPrice, const std::string& prmLabel);
+    void Refresh_MiniMapItem(Mbv_Ui_MiniMapItem& scrItem, MbvUnit& scrUnit);
+    void Register(const std::string& prmKey, Mbv_Ui_MiniMapItem* scrItem);
+    void Unregister(const std::string& prmKey);
+    // The content group's position, kept inside the district while dragging.
+    glm::vec3 ClampToDistrict(const glm::vec3& prmContentPos) const;
+    // The canvas's screen pixels per interface unit.
+    float CanvasScale() const;
+    void SetCornersActive(bool prmIsActive);
+};
+
+}  // namespace ih

@@ -1,0 +1,58 @@
+#include "game/ui/MiniMapLayout.h"
+
+#include "game/rules/GameEnums.h"
+
+namespace ih {
+
+const std::array<std::string_view, 7> MiniMapLayout::arrLayers = {
+    "genoEnvs",        "genoBorders", "genoPortals", "genoRegions",
+    "genoMisionLines", "genoDesc",    "genoUnits"};
+
+const std::array<MiniMapLayout::IconRow, 14> MiniMapLayout::arrUnitIcons = {{
+    {UnitKindDetail::CAR_01, 23.0f},
+    {UnitKindDetail::LAUNCHER_01, 17.0f},
+    {UnitKindDetail::LAUNCHER_02, 24.0f},
+    {UnitKindDetail::LAUNCHER_03, 30.0f},
+    {UnitKindDetail::LAUNCHER_04, 30.0f},
+    {UnitKindDetail::ENERGY_01, 30.0f},
+    {UnitKindDetail::HIVE_01, 30.0f},
+    {UnitKindDetail::LAUNCHER_05, 28.0f},
+    {UnitKindDetail::DRONE_01, 22.0f},
+    {UnitKindDetail::DRONE_03, 22.0f},
+    {UnitKindDetail::DRONE_04, 14.0f},
+    {UnitKindDetail::CARSERVICE_01, 35.0f},
+    {UnitKindDetail::PORTAL_01, 25.0f},
+    {UnitKindDetail::GIFTUNIT_01, 11.0f},
+}};
+
+const std::array<MiniMapLayout::RoadRow, 8> MiniMapLayout::arrRoads = {{
+    {RoadType::ROAD_01, 11, {33.4f, 334.4f}},
+    {RoadType::ROAD_01, 9, {33.4f, 273.6f}},
+    {RoadType::ROAD_01, 7, {33.4f, 212.8f}},
+    {RoadType::ROAD_01, 5, {33.4f, 152.0f}},
+    {RoadType::ROAD_01, 3, {33.4f, 91.2f}},
+    {RoadType::ROAD_01, 1, {33.4f, 30.4f}},
+    {RoadType::ROAD_CROSSWALK_01, 1, {33.4f, 15.52f}},
+    {RoadType::ROAD_CENTER_01, 1, {33.4f, 33.4f}},
+}};
+
+float MiniMapLayout::Get_UnitIconSize(int prmUnitKindDetail) {
+    for (const IconRow& r : arrUnitIcons)
+        if (r.ccvUnitKindDetail == prmUnitKindDetail) return r.ccvSize;
+    return ccvUnitIconDefault;
+}
+
+glm::vec2 MiniMapLayout::Get_RoadSize(int prmRoadTypeId, int prmScale) {
+    for (const RoadRow& r : arrRoads)
+        if (r.ccvRoadTypeId == prmRoadTypeId && r.ccvScale == prmScale) return r.vecSize;
+    return vecRoadDefault;
+}
+
+glm::vec2 MiniMapLayout::Get_WallSize(int prmWallTypeId, int prmWidth, float prmScale) {
+    if (prmWallTypeId != WallType::WALL_01) return {8.0f, 8.0f};
+    float length = prmScale * 25.0f * static_cast<float>(prmWidth / 5);
+    if (prmWidth == 80) length += 10.0f;
+    return {length, prmScale * 5.0f};
+}
+
+}  // namespace ih

@@ -1,0 +1,75 @@
+#pragma once
+// The units' area fixture with a district of the test's own as the current district, the
+// preference items in a memory store and the area interface built over it, so that patrols,
+// portals and their dialog run against real units, real panels and the real save items.
+
+#include <memory>
+#include <string>
+
+#include "../units/UnitsFixture.h"
+#include "engine/platform/random.h"
+#include "engine/resources/resources.h"
+#include "engine/resources/template_registration.h"
+#include "engine/store/memory_store.h"
+#include "engine/store/prefs_store.h"
+#include "engine/ui/ui_system.h"
+#include "game/core/PrsCore_GamePauser.h"
+#include "game/districts/District.h"
+#include "game/events/PrsCore_Patrol.h"
+#include "game/events/PrsCore_Portal.h"
+#include "game/persistence/PrsCore_PlayerPrefs.h"
+#include "game/ui/MbvUi_ScnArea.h"
+#include "game/ui/PrsCore_Ui.h"
+#include "game/units/MbvVehicle.h"
+
+namespace eventstest {
+
+class EventsFixture : public unittest::UnitsFixture {
+  protected:
+    void SetUp() override {
+        UnitsFixture::SetUp();
+        eng::ui().reset();
+        eng::setPrefsStore(std::make_unique<eng::MemoryStore>());
+        ih::AppCore::thePC_PlayerPrefs->InitComp();
+        ih::AppCore::thePC_Ui->InitComp();
+        ih::AppCore::thePC_ScnArea->theDistrict = district;
+        ih::AppCore::thePC_Races->ResetComp(ih::SceneType::AREA);
+        // Real meshes (the portal's light is a part of its mesh) when the assets are there.
+        if (!eng::resources().assetRoot().empty()) eng::installResourceTemplates();
+        eng::random().setSeed(17);
+        second(0);
+    }
+    void TearDown() override {
+        UnitsFixture::TearDown();
+        eng::ui().reset();
+        eng::setPrefsStore(std::make_unique<eng::MemoryStore>());
+    }
+    void second(int64_t s) {
+        area->ccvSecond = s;
+        ih::AppCore::ccvSecond = s;
+    }
+    // The area interface over the current district (the portal dialog lists its portals).
+    ih::MbvUi_ScnArea* buildUi() {
+        auto* ui = scene().createObject("cvsUi")->addComponent<ih::MbvUi_ScnArea>();
+        area->theUi = ui;
+        ui->InitComp();
+        return ui;
+    }
+    // A car of the player's race at the place, driven by the player.
+    ih::MbvVehicle* playerCar(glm::vec3 pos) {
+        auto* car = genAs<ih::MbvVehicle>(ih::UnitKindDetail::CAR_01, 2, pos);
+        ih::AppCore::thePC_ScnArea->FocusToVehicle(&car->gameObject());
+        return car;
+    }
+    std::string pref(const char* key) {
+        return ih::AppCore::thePC_PlayerPrefs->Get_PreItemStr(key)->curValue;
+    }
+    void setPref(const char* key, const std::string& value) {
+        ih::AppCore::thePC_PlayerPrefs->Get_PreItemStr(key)->curValue = value;
+    }
+    bool paused() { return ih::AppCore::thePC_GamePauser->IsGamePaused(); }
+
+    std::shared_ptr<ih::District> district = std::make_shared<ih::District>();
+};
+
+}  // namespace eventstest

@@ -1,0 +1,285 @@
+// The small and the big minimap over a small district of their own, at 1280 x 720: where unit
+// icons are drawn on screen, what a refresh does with a destroyed unit, opening, dragging and
+// closing the big map (button, Escape, the controller's B), and the openings count.
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "engine/scene/euler.h"
+#include "engine/store/memory_store.h"
+#include "engine/store/prefs_store.h"
+#include "engine/ui/graphic.h"
+#include "engine/ui/rect_transform.h"
+#include "game/core/PrsCore_ScnArea.h"
+#include "game/districts/District.h"
+#include "game/persistence/PrefItemInt.h"
+#include "game/persistence/PrsCore_PlayerPrefs.h"
+#include "game/rules/Lib_ImagePaths.h"
+#include "game/services/PrsCore_Analytic.h"
+#include "game/ui/Mbv_Ui_MiniMap.h"
+#include "game/ui/Mbv_Ui_MiniMapItem.h"
+#include "game/units/MbvUnit.h"
+#include "tests/game/ui/area_ui_fixture.h"
+
+namespace {
+
+using ih::MiniMapItemType;
+using ih::UnitKindDetail;
+
+class MiniMapTest : public uitest::AreaUiFixture {
+  protected:
+    void BeforeUi() override {
+        // The openings count lives in the preference store.
+        eng::setPrefsStore(std::make_unique<eng::MemoryStore>());
+        ih::AppCore::thePC_PlayerPrefs->InitComp();
+        district = std::make_shared<ih::District>();
+        district->ccvDistrictId = 7;
+        // 50 x 25 world units: 200 x 100 on the maps, so every corner fits on both.
+        district->vecBorderA = {-20.0f, -10.0f};
+        district->vecBorderB = {30.0f, 15.0f};
+        ih::AppCore::thePC_ScnArea->theDistrict = district;
+    }
+    void SetUp() override {
+        AreaUiFixture::SetUp();
+        small = ui->scr_Ui_MiniMap_Small.get();
+        big = ui->scr_Ui_MiniMap_Big.get();
+        ASSERT_NE(small, nullptr);
+        ASSERT_NE(big, nullptr);
+    }
+
+    // A bare unit of that model and race, on both maps.
+    ih::MbvUnit* unitAt(int id, const glm::vec3& pos, float yaw = 0.0f,
+                        int model = UnitKindDetail::DRONE_01, int race = 1) {
+        eng::GameObject* go = eng::currentScene().createObject("goUnit_" + std::to_string(id));
+        auto* u = go->addComponent<ih::MbvUnit>();
+        u->ccvUnitId = id;
+        u->ccvRaceId = race;
+        u->ccvUnitKindDetailId = model;
+        u->ccvUnitKind = model / 100;
+        go->transform().setPosition(pos);
+        go->transform().setRotation(eng::quatFromEuler({0.0f, yaw, 0.0f}));
+        small->Add_Unit(u);
+        big->Add_Unit(u);
+        return u;
+    }
+    // The player's car at the district's middle, both maps centred on it.
+    void playerAtMiddle() {
+        unitAt(1, {5.0f, 0.0f, 2.5f}, 0.0f, UnitKindDetail::CAR_01, 2);
+        user->UnitId = 1;
+        ui->Refresh_MiniMaps();
+    }
+    static std::string picture(int model, int race) {
+        return ih::Lib_ImagePaths::Get_ImagePath_By_MiniMap_Item(model, race, "");
+    }
+    // Where the picture is drawn this frame on the map whose clipping box is that wide: the
+    // centre of its rectangle in window pixels (y down); (-1, -1) when it is not drawn.
+    static glm::vec2 drawnAt(const std::string& texture, float clipWidth) {
+        eng::ui().update(eng::currentScene());
+        for (const eng::UiDrawCommand& c : eng::ui().drawList().commands)
+            if (c.texture == texture && c.clip && std::abs(c.clipRect.z - clipWidth) < 0.5f)
+                return (c.corners[0] + c.corners[1] + c.corners[2] + c.corners[3]) / 4.0f;
+        return {-1.0f, -1.0f};
+    }
+    static glm::vec3 local(const eng::GameObject* go) { return go->transform().localPosition(); }
+    void click(float x, float y) {
+        frame([&](eng::Input& in) {
+            in.setMousePosition({x, y});
+            in.setMouseButton(0, true);
+        });
+        frame([&](eng::Input& in) { in.setMouseButton(0, false); });
+    }
+    void key(eng::Key k, eng::InputSource source = eng::InputSource::Keyboard) {
+        frame([&](eng::Input& in) { in.setKey(k, true, source); });
+        frame([&](eng::Input& in) { in.setKey(k, false, source); });
+    }
+    int openings() const {
+        return ih::AppCore::thePC_PlayerPrefs->Get_PreItemInt("STATVCntOpenMiniMap")->curValue;
+    }
+    bool cornersShown() const {
+        for (const char* n : {"goMiniMapBigCorner_West", "goMiniMapBigCorner_North",
+                              "goMiniMapBigCorner_East", "goMiniMapBigCorner_South"})
+            if (!ui->gameObject().findChild(n)->activeSelf()) return false;
+        return true;
+    }
+
+    std::shared_ptr<ih::District> district;
+    ih::Mbv_Ui_MiniMap* small = nullptr;
+    ih::Mbv_Ui_MiniMap* big = nullptr;
+};
+
+TEST_F(MiniMapTest, UnitsAtTheDistrictCornersAreDrawnWhereWorkedOutByHand) {
+    playerAtMiddle();
+    // One model per corner, so that each icon's picture tells it apart.
+    struct Corner {
+        glm::vec3 pos;
+        int model;
+        glm::vec2 onSmall, onBig;  // window pixels: the maps' middles are (1163, 117), (640, 360)
+    } corners[] = {
+        {{-20, 0, -10}, UnitKindDetail::DRONE_01, {1063, 167}, {540, 410}},
+        {{30, 0, -10}, UnitKindDetail::DRONE_03, {1263, 167}, {740, 410}},
+        {{30, 0, 15}, UnitKindDetail::DRONE_04, {1263, 67}, {740, 310}},
+        {{-20, 0, 15}, UnitKindDetail::LAUNCHER_01, {1063, 67}, {540, 310}},
+    };
+    int id = 10;
+    for (const Corner& c : corners) unitAt(++id, c.pos, 0.0f, c.model);
+    ui->Refresh_MiniMaps();
+    ui->Click_MiniMap();  // the big map is drawn only while open
+    for (const Corner& c : corners) {
+        const std::string tex = picture(c.model, 1);
+        const glm::vec2 s = drawnAt(tex, 230.0f), b = drawnAt(tex, 1280.0f);
+        EXPECT_NEAR(s.x, c.onSmall.x, 0.01f) << tex;
+        EXPECT_NEAR(s.y, c.onSmall.y, 0.01f) << tex;
+        EXPECT_NEAR(b.x, c.onBig.x, 0.01f) << tex;
+        EXPECT_NEAR(b.y, c.onBig.y, 0.01f) << tex;
+    }
+    // The player's own icon sits in each map's middle.
+    const glm::vec2 me = drawnAt(picture(UnitKindDetail::CAR_01, 2), 230.0f);
+    EXPECT_NEAR(me.x, 1163.0f, 0.01f);
+    EXPECT_NEAR(me.y, 117.0f, 0.01f);
+}
+
+TEST_F(MiniMapTest, ContentGroupFollowsThePlayerAndIconsTurnWithTheirUnits) {
+    unitAt(1, {100, 0, 0}, 0.0f, UnitKindDetail::CAR_01, 2);
+    user->UnitId = 1;
+    ih::MbvUnit* drone = unitAt(2, {10, 0, -5}, 90.0f);
+    ui->Refresh_MiniMaps();
+    EXPECT_EQ(local(small->genoAll.get()), glm::vec3(-515, -115, 0));
+    EXPECT_EQ(local(big->genoAll.get()), glm::vec3(-400, 0, 0));
+    for (ih::Mbv_Ui_MiniMap* m : {small, big}) {
+        eng::GameObject& icon = m->Get_MiniMapItem(MiniMapItemType::UNIT, 2)->gameObject();
+        EXPECT_EQ(icon.name(), "imgUnit_2");
+        EXPECT_EQ(local(&icon), glm::vec3(40, -20, 0));
+        EXPECT_NEAR(icon.transform().localEulerAngles().z, 270.0f, 1e-3f);  // turned to -90
+        EXPECT_EQ(eng::RectTransform::of(icon)->sizeDelta(), glm::vec2(22, 22));
+    }
+    // The next second the icon follows the unit.
+    drone->transform().setPosition({-2, 0, 3});
+    ui->Refresh_MiniMaps();
+    EXPECT_EQ(local(&small->Get_MiniMapItem(MiniMapItemType::UNIT, 2)->gameObject()),
+              glm::vec3(-8, 12, 0));
+}
+
+TEST_F(MiniMapTest, ADestroyedUnitsIconIsGoneAfterTheNextRefresh) {
+    playerAtMiddle();
+    ih::MbvUnit* gone = unitAt(5, {0, 0, 0});
+    ih::MbvUnit* dropped = unitAt(6, {1, 0, 1}, 0.0f, UnitKindDetail::DRONE_03);
+    const std::string tex = picture(UnitKindDetail::DRONE_01, 1);
+    EXPECT_NE(drawnAt(tex, 230.0f).x, -1.0f);
+
+    // The unit object goes without telling the maps: the refresh finds it gone.
+    eng::currentScene().destroy(&gone->gameObject());
+    EXPECT_NE(small->Get_MiniMapItem(MiniMapItemType::UNIT, 5), nullptr);
+    ui->Refresh_MiniMaps();
+    for (ih::Mbv_Ui_MiniMap* m : {small, big}) {
+        EXPECT_EQ(m->Get_MiniMapItem(MiniMapItemType::UNIT, 5), nullptr);
+        EXPECT_EQ(m->Get_MiniMapItemCount(), 2u);  // the player and the other drone
+    }
+    EXPECT_EQ(drawnAt(tex, 230.0f).x, -1.0f);
+
+    // Destruction tells the maps directly; a second Add_Unit of a registered unit adds nothing.
+    small->Add_Unit(dropped);
+    EXPECT_EQ(small->Get_MiniMapItemCount(), 2u);
+    small->Destroy_Unit(dropped);
+    EXPECT_EQ(small->Get_MiniMapItem(MiniMapItemType::UNIT, 6), nullptr);
+    EXPECT_EQ(drawnAt(picture(UnitKindDetail::DRONE_03, 1), 230.0f).x, -1.0f);
+}
+
+TEST_F(MiniMapTest, BigMapOpensDragsWithinTheDistrictAndCloses) {
+    playerAtMiddle();
+    eng::GameObject& bigGo = big->gameObject();
+    eng::GameObject* content = big->genoAll.get();
+    const glm::vec3 centred(-20, -10, 0);
+    EXPECT_EQ(local(content), centred);
+
+    // btnMiniMap: 60 x 60, its top right corner 190 left of and 180 below the canvas's.
+    click(1060, 210);
+    ASSERT_TRUE(bigGo.activeSelf());
+    EXPECT_TRUE(small->gameObject().activeSelf());
+    EXPECT_TRUE(cornersShown());
+    EXPECT_EQ(openings(), 1);
+    click(1060, 210);  // lands on the big map, which covers the button
+    EXPECT_TRUE(bigGo.activeSelf());
+
+    // Dragging moves the content with the pointer (window y grows downwards).
+    frame([](eng::Input& in) {
+        in.setMousePosition({640, 360});
+        in.setMouseButton(0, true);
+    });
+    frame([](eng::Input& in) { in.setMousePosition({700, 330}); });
+    EXPECT_TRUE(big->mmDrag.isDraging);
+    EXPECT_EQ(local(content), centred + glm::vec3(60, 30, 0));
+    // A refresh during the drag moves icons, not the content.
+    ui->Refresh_MiniMaps();
+    EXPECT_EQ(local(content), centred + glm::vec3(60, 30, 0));
+    // However far the pointer goes, the map's middle stays over the district: x from -80 to
+    // 120, y from -40 to 60 on the map.
+    frame([](eng::Input& in) { in.setMousePosition({9000, -5000}); });
+    EXPECT_EQ(local(content), glm::vec3(80, 40, 0));
+    frame([](eng::Input& in) { in.setMousePosition({-9000, 5000}); });
+    EXPECT_EQ(local(content), glm::vec3(-120, -60, 0));
+    // Letting go snaps the view back to the player.
+    frame([](eng::Input& in) { in.setMouseButton(0, false); });
+    EXPECT_FALSE(big->mmDrag.isDraging);
+    EXPECT_EQ(local(content), centred);
+
+    // The close button, top left: 50 x 50 at (20, -70).
+    click(45, 95);
+    EXPECT_FALSE(bigGo.activeSelf());
+    EXPECT_TRUE(small->gameObject().activeSelf());
+    EXPECT_FALSE(cornersShown());
+    EXPECT_EQ(openings(), 1);
+
+    // Escape closes the open map and leaves the menu shut.
+    ui->Click_MiniMap();
+    key(eng::Key::Escape);
+    EXPECT_FALSE(bigGo.activeSelf());
+    EXPECT_FALSE(ui->Get_Panel("pnlMenuMain")->activeSelf());
+    // The controller's B closes it and fires nothing; the keyboard's L still fires.
+    ui->Click_MiniMap();
+    key(eng::GamepadKeys::kEast, eng::InputSource::Gamepad);
+    EXPECT_FALSE(bigGo.activeSelf());
+    EXPECT_TRUE(ui->fired.empty());
+    key(eng::Key::L);
+    EXPECT_EQ(ui->fired, std::vector<int>{3});
+    // With the map shut, Escape is the menu key again.
+    key(eng::Key::Escape);
+    EXPECT_TRUE(ui->Get_Panel("pnlMenuMain")->activeSelf());
+}
+
+TEST_F(MiniMapTest, EveryPressOfTheMapButtonCountsAndTheFirstNineAreReported) {
+    ih::PrsCore_Analytic* analytics = ih::AppCore::thePC_Analytic;
+    const int before = analytics->ccvEventsAsked;
+    for (int i = 0; i < 10; ++i) ui->Click_MiniMap();  // five openings, five closings
+    EXPECT_EQ(openings(), 10);
+    EXPECT_EQ(analytics->ccvEventsAsked - before, 9);
+    EXPECT_FALSE(big->gameObject().activeSelf());
+    EXPECT_FALSE(cornersShown());  // a closing press leaves the edge lines off
+}
+
+TEST_F(MiniMapTest, OutsideTheDistrictIsCoveredAndDescriptionsToggleOnBothMaps) {
+    district->vecBorderA = {-250.0f, -70.0f};
+    district->vecBorderB = {500.0f, 70.0f};
+    eng::GameObject* go = eng::currentScene().createObject("pnlTestMap", &ui->gameObject());
+    auto* map = go->addComponent<ih::Mbv_Ui_MiniMap>();
+    map->InitComp(ih::MiniMapType::SMALL, 230, 230);
+    eng::GameObject* borders = map->genoBorders.get();
+    EXPECT_EQ(local(borders->findChild("goBorder_Border_West")).x, -2998.0f);
+    EXPECT_EQ(local(borders->findChild("goBorder_Full_West")).x, -3000.0f);
+    EXPECT_EQ(local(borders->findChild("goBorder_Border_North")).y, 2278.0f);
+    EXPECT_EQ(local(borders->findChild("goBorder_Full_East")).x, 4000.0f);
+    // The layers, bottom to top.
+    const char* layers[] = {"genoEnvs",        "genoBorders", "genoPortals", "genoRegions",
+                            "genoMisionLines", "genoDesc",    "genoUnits"};
+    for (int i = 0; i < 7; ++i) EXPECT_EQ(map->genoAll->child(i)->name(), layers[i]);
+
+    big->Click_ToggleDesc();
+    for (ih::Mbv_Ui_MiniMap* m : {small, big}) {
+        EXPECT_FALSE(m->genoDesc->activeSelf());
+        EXPECT_FALSE(m->genoMisionLines->activeSelf());
+    }
+    big->Click_ToggleDesc();
+    EXPECT_TRUE(small->genoDesc->activeSelf());
+}
+
+}  // namespace
