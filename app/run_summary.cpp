@@ -13,6 +13,8 @@
 #include "game/core/PrsCore_ScnArea.h"
 #include "game/core/User.h"
 #include "game/districts/District.h"
+#include "game/races/PrsCore_Races.h"
+#include "game/races/Race.h"
 #include "game/rules/GameEnums.h"
 #include "game/units/MbvVehicle.h"
 
@@ -35,6 +37,16 @@ std::string fightName(int prmFightResult) {
         default:
             return "none";
     }
+}
+
+// Live units (buildings and gift units included) of the player's race, or of the other race.
+int liveUnits(bool prmIsMine) {
+    const ih::User* user = ih::AppCore::theUser;
+    ih::PrsCore_Races* races = ih::AppCore::thePC_Races;
+    if (!user || !races) return 0;
+    const int myRace = user->RaceId;
+    const ih::Race* race = races->get_Race_By_RaceId(prmIsMine ? myRace : (myRace == 1 ? 2 : 1));
+    return race ? race->ccvVehicleCount : 0;
 }
 
 struct SummaryField {
@@ -80,6 +92,14 @@ const std::vector<SummaryField>& summaryFields() {
          }},
         {"areas_opened",
          [](const RunFigures&) { return std::to_string(AppCore::thePC_ScnArea->ccvAreasOpened); }},
+        {"units",
+         [](const RunFigures&) {
+             return std::to_string(liveUnits(true)) + "/" + std::to_string(liveUnits(false));
+         }},
+        {"decisions",
+         [](const RunFigures&) {
+             return std::to_string(AppCore::thePC_Races ? AppCore::thePC_Races->ccvDecideCount : 0);
+         }},
         {"paused",
          [](const RunFigures&) {
              return std::string(AppCore::thePC_GamePauser->IsGamePaused() ? "1" : "0");

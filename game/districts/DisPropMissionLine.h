@@ -1,10 +1,13 @@
 #pragma once
 // A mission line: a fortified place around a centre unit, with its garrison points. The
-// district content declares it; the race's decision pass gives it its run-time state.
+// district content declares it; the race's decision pass (PrsCore_Races) gives it its run-time
+// state. The line creates and links its centre unit, pauses when the centre is destroyed (and
+// pays its reward), restarts a new cycle, and keeps its advisor marker and its minimap info.
 
 #include <cstdint>
 #include <glm/vec3.hpp>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/scene/tracked.h"
@@ -19,7 +22,7 @@ class MbvAdvisor;
 class MbvUnit;
 class Mbv_Ui_MiniMapItem;
 
-struct DisPropMissionLine {
+struct DisPropMissionLine : std::enable_shared_from_this<DisPropMissionLine> {
     int MissionLineId = 0;
     int MissionLineTypeId = 0;
     glm::vec3 vecPos{0.0f};
@@ -48,6 +51,10 @@ struct DisPropMissionLine {
     bool IsPlayerInRange = false;
     glm::vec3 vecPadCenterUnit{0.0f};
     int ccvCenterUnitSearchRadius = 10;
+    // The info text both minimap items of the line show ("" when hidden), and whether the line
+    // has been taken off both minimaps; kept here too, so that it can be read without a map.
+    std::string strMiniMapInfo;
+    bool isHiddenOnMiniMaps = false;
 
     DisPropMissionLine(int prmMissionLineId, int prmMissionLineTypeId, const glm::vec3& prmPos,
                        int prmRadius, int prmUnitKindDetail, bool prmIsDecide, bool prmIsAutoAttack,
@@ -68,6 +75,27 @@ struct DisPropMissionLine {
           theDisPropBillBoard(std::move(prmDisPropBillBoard)),
           ccvGenTot(prmGenTot),
           ccvInvPause(prmInvPause) {}
+
+    // The centre unit: the model for the default enemy race at vecPos + vecPadCenterUnit,
+    // heading 270 degrees, savable, not counted; linked to this line.
+    void Gen_Unit();
+    // The centre unit was destroyed: the line pauses and pays its reward; a line that does not
+    // come back leaves both minimaps.
+    void Destroy_Unit();
+    void PauseMission();
+    // A new cycle: nothing created yet, not paused, no info text.
+    void RestartMission();
+    // At a fresh start: makes sure a centre unit stands within the line's radius; how many do.
+    int CheckGenUnit();
+    // After the area's units exist: links the centre unit found within the radius, or pauses.
+    void ChekFirstStatus();
+    void Gen_Advisor();
+    void Destroy_Advisor();
+
+    // The minimap items of the line: the info text on both, or none; the line off both maps.
+    void ShowInfo(const std::string& prmText);
+    void HideInfo();
+    void HideOnMiniMaps();
 };
 
 }  // namespace ih

@@ -3,6 +3,7 @@ set(IH_FILES
     DisPropPatrol.cpp
     DisPropPortal.cpp
     DisPropRace.cpp
+    DisPropMissionLine.cpp
     DistrictRules.cpp
     DistrictSummary.cpp
     PrsCore_Districts.cpp

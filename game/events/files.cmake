@@ -1,1 +1,1 @@
-set(IH_FILES PrsCore_Patrol.cpp PrsCore_Portal.cpp)
+set(IH_FILES PrsCore_Patrol.cpp PrsCore_Portal.cpp PrsCore_Advisor.cpp MbvAdvisor.cpp)

@@ -1,7 +1,9 @@
 #include "game/races/PrsCore_Races.h"
 
 #include "game/core/AppCore.h"
+#include "game/core/PrsCore_ScnArea.h"
 #include "game/core/User.h"
+#include "game/districts/District.h"
 #include "game/races/Race.h"
 #include "game/rules/GameEnums.h"
 #include "game/rules/Lib_Tools.h"
@@ -62,9 +64,13 @@ void PrsCore_Races::Ai_Main_Races() {
 }
 
 void PrsCore_Races::Decide_Area_Check_RaceMain(Race& prmRace) {
-    // The mission-line pass over the race's district record runs here once missions exist.
-    (void)prmRace;
     ++ccvDecideCount;
+    District* district =
+        AppCore::thePC_ScnArea ? AppCore::thePC_ScnArea->theDistrict.get() : nullptr;
+    if (!district) return;
+    const bool isMine = AppCore::theUser && AppCore::theUser->RaceId == prmRace.RaceId;
+    Decide_Area_Check_MissionPoints(prmRace,
+                                    isMine ? district->myDisPropRace : district->enDisPropRace);
 }
 
 }  // namespace ih

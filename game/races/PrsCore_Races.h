@@ -11,6 +11,9 @@
 namespace ih {
 
 class Race;
+class DisPropRace;
+struct DisPropMissionLine;
+struct DisPropMissionPoint;
 
 class PrsCore_Races : public ServiceBase {
   public:
@@ -27,13 +30,31 @@ class PrsCore_Races : public ServiceBase {
     Race* get_Race_By_RaceId(int prmRaceId) const;
     // The AI pass: each race whose clock has run 2 game seconds decides.
     void Ai_Main_Races();
-    // One race's decision: the mission-line pass over its district record.
+    // One race's decision: the mission-line pass over its district record (the player's race
+    // over myDisPropRace, the other over enDisPropRace).
     void Decide_Area_Check_RaceMain(Race& prmRace);
+
+    // ---- Missions (PrsCore_RacesMissions.cpp) ----
+    // The decision pass over the record's mission lines: near lines call their vehicles on the
+    // player; deciding lines keep their centre unit and garrison up, count down a paused
+    // centre, and show or remove the advisor. At most one unit is created per decision.
+    void Decide_Area_Check_MissionPoints(Race& prmRace, DisPropRace& prmDisPropRace);
+    // isAllStartUnitsOk: every point holds at least its starting garrison.
+    void Decide_Area_Check_MissionLine(Race& prmRace, DisPropMissionLine& prmML);
+    // The advisor marker shows while the player is within 18 of the line's billboard and
+    // outside the line's radius.
+    void CheckAdvisor(DisPropMissionLine& prmML);
+    // Units of the race and of the point's model around the point: within the line's radius
+    // of its centre for a point radius of -1, else within the point's radius + 3 of the point.
+    static int Count_MissionPoint_Units(const Race& prmRace, const DisPropMissionLine& prmML,
+                                        const DisPropMissionPoint& prmMP);
 
     std::map<int, std::unique_ptr<Race>> dictRaces;
     bool isDecideEnable = true;
-    // Decisions taken in this process (the mission-line pass counts them until it exists).
+    // Decisions taken since the process started (the headless summary reports it).
     int ccvDecideCount = 0;
+    // Distance below which the advisor shows, from the line's billboard.
+    static constexpr float kAdvisorDistance = 18.0f;
 };
 
 }  // namespace ih

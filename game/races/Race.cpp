@@ -172,7 +172,7 @@ void Race::ResetComp_For_DisPropRace(const std::shared_ptr<District>& prmDistric
         if (!line) continue;
         if (line->MissionLineTypeId == MissionLineType::HIVE ||
             line->MissionLineTypeId == MissionLineType::DEFEND_UNIT) {
-            // The line's centre unit check (CheckGenUnit) runs here once missions exist.
+            line->CheckGenUnit();
             for (const auto& point : line->lstDisPropMissionPoints) {
                 if (!point || point->MissionPointTypeId != MissionPointType::CREATE) continue;
                 for (int i = 0; i < point->ccvStartCount; ++i) {
@@ -198,8 +198,8 @@ void Race::ResetComp_For_DisPropRace(const std::shared_ptr<District>& prmDistric
 }
 
 void Race::Check_DisPropMissionLines(DisPropRace& prmDisPropRace) {
-    // Each mission line's first status (ChekFirstStatus) is checked here once missions exist.
-    (void)prmDisPropRace;
+    for (const auto& line : prmDisPropRace.lstDisPropMissionLines)
+        if (line) line->ChekFirstStatus();
 }
 
 }  // namespace ih

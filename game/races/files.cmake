@@ -1,1 +1,1 @@
-set(IH_FILES Race.cpp PrsCore_Races.cpp PrsCore_Ai.cpp)
+set(IH_FILES Race.cpp PrsCore_Races.cpp PrsCore_Ai.cpp PrsCore_RacesMissions.cpp)

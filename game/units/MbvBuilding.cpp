@@ -2,6 +2,7 @@
 
 #include "engine/time/time.h"
 #include "game/rules/GameEnums.h"
+#include "game/ui/MiniMaps.h"
 
 namespace ih {
 
@@ -15,7 +16,8 @@ std::string MbvBuilding::getMiniMapPostFixText_Building() const {
     return s == MatchStatus::READY_TO_START || s == MatchStatus::STARTTED ? "_Capsule" : "";
 }
 
-// The minimaps' Change_Unit of this unit once the minimaps exist.
-void MbvBuilding::Refresh_MiniMapIcon() {}
+void MbvBuilding::Refresh_MiniMapIcon() {
+    MiniMaps::Each([this](Mbv_Ui_MiniMap& m) { m.Change_Unit(this); });
+}
 
 }  // namespace ih

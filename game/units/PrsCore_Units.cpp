@@ -9,6 +9,7 @@
 #include "game/core/MbvObjectGenerator.h"
 #include "game/core/PrsCore_ScnArea.h"
 #include "game/core/User.h"
+#include "game/districts/DisPropMissionLine.h"
 #include "game/districts/GiftEventItem.h"
 #include "game/events/PrsCore_Patrol.h"
 #include "game/persistence/UnitRecord.h"
@@ -167,7 +168,7 @@ void PrsCore_Units::Destroy_Unit(eng::GameObject* goUnit) {
                           building->bhpEnergy.ccvMatchStatus == MatchStatus::STARTTED;
     if (auto* gift = dynamic_cast<MbvGiftUnit*>(unit))
         if (AppCore::theUser) AppCore::theUser->EarnGift_By_GiftUnit(gift);
-    // A mission line's unit tells its line here (Destroy_Unit of the line) once missions exist.
+    if (unit->theDisPropMissionLine) unit->theDisPropMissionLine->Destroy_Unit();
 
     {
         std::lock_guard<std::recursive_mutex> lock(lockUnits);

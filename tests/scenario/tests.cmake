@@ -29,6 +29,9 @@ ih_cli_test(cli_summary_fields 0 ARGS --headless --seconds 2 --dump-ui
             MATCH "district=1 fight=none health=[0-9]+ revive_point=0 areas_opened=1"
                   "\nui: cvsUi/btnMenuMain rect=5,655,110,45 button\n"
                   "\nui: cvsUi/btnMenuMain/txtLabel rect=45,655,75,40 text=\"Menu\"\n")
+# The races decide every 2 game seconds once their clocks run; the player has only his car.
+ih_cli_test(cli_summary_units_decisions 0 ARGS --headless --seconds 8
+            MATCH " units=1/[0-9]+ decisions=[1-9][0-9]*")
 
 # The main menu's quit saves the area as not finished and ends the run with status 0, long
 # before the seconds asked for.

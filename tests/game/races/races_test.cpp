@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "../units/UnitsFixture.h"
+#include "RacesFixture.h"
 #include "engine/scene/euler.h"
 #include "engine/store/memory_store.h"
 #include "engine/store/prefs_store.h"
@@ -18,21 +18,8 @@ namespace {
 
 using ih::UnitKindDetail;
 
-class Races : public UnitsFixture {
+class Races : public RacesFixture {
   protected:
-    void SetUp() override {
-        UnitsFixture::SetUp();
-        eng::setPrefsStore(std::make_unique<eng::MemoryStore>());
-        ih::AppCore::thePC_PlayerPrefs->InitComp();
-    }
-    void TearDown() override {
-        UnitsFixture::TearDown();
-        eng::setPrefsStore(std::make_unique<eng::MemoryStore>());
-    }
-    void second(int64_t s) {
-        area->ccvSecond = s;
-        ih::AppCore::ccvSecond = s;
-    }
     void setInt(const char* k, int v) {
         ih::AppCore::thePC_PlayerPrefs->Get_PreItemInt(k)->curValue = v;
     }
@@ -117,8 +104,10 @@ TEST_F(Races, AFreshStartCreatesEveryUnitAndFocusesThePlayersCar) {
     EXPECT_EQ(car->ccvHealthMax, 900);
     EXPECT_EQ(user->ccvPlayerStrength, 900);
     EXPECT_TRUE(race(2).ccvIsFocusedToVehicle);
-    // Enemy: hive, three garrison drones, two pack drones; player: the car and one drone.
-    EXPECT_EQ(race(1).ccvVehicleCount, 6);
+    // Enemy: hive, three garrison drones, two pack drones, and the centre of the player
+    // record's line (a centre unit always belongs to the default enemy); player: the car and
+    // one drone.
+    EXPECT_EQ(race(1).ccvVehicleCount, 7);
     EXPECT_EQ(race(1).ccvCountableCount, 1);
     EXPECT_EQ(race(2).ccvVehicleCount, 2);
     EXPECT_EQ(race(2).ccvCountableCount, 1);

@@ -1,28 +1,8 @@
 // District 1 played headless through the frame driver, as a run with --district 1 does it:
 // the player's car exists, the camera follows it, and holding W drives it forward.
 
-#include <gtest/gtest.h>
-
-#include <filesystem>
-#include <memory>
-
-#include "app/frame_setup.h"
-#include "engine/input/input.h"
-#include "engine/input/input_script_driver.h"
-#include "engine/physics/collider.h"
-#include "engine/physics/physics_world.h"
-#include "engine/platform/paths.h"
-#include "engine/scene/scene.h"
-#include "engine/scene/scene_manager.h"
-#include "engine/store/memory_store.h"
-#include "engine/store/prefs_store.h"
-#include "engine/time/frame_driver.h"
-#include "engine/time/time.h"
-#include "engine/ui/ui_system.h"
-#include "game/core/AppCore.h"
-#include "game/core/GameScenes.h"
+#include "DistrictRun.h"
 #include "game/core/MbvCore_ScnArea.h"
-#include "game/core/PrsCore_ScnArea.h"
 #include "game/core/User.h"
 #include "game/districts/District.h"
 #include "game/rules/GameEnums.h"
@@ -33,40 +13,15 @@
 namespace {
 
 TEST(DistrictDrive, DistrictOneOpensAndTheCarDrivesForwardUnderW) {
-    const auto dir = std::filesystem::temp_directory_path() / "ironhive_district_drive_test";
-    std::filesystem::create_directories(dir);
-    eng::paths::setDataDir(dir.string());
-    eng::setPrefsStore(std::make_unique<eng::MemoryStore>());
-    eng::sceneManager().reset();
-    eng::time().reset();
-    eng::input().reset();
-    eng::ui().reset();
-    eng::resetPhysics();
-
-    std::string error;
-    auto parsed = eng::parseInputScript("0.5 down W\n4.5 up W", error);
-    ASSERT_TRUE(parsed) << error;
-    eng::InputScriptDriver script(std::move(*parsed), "scnArea");
-    eng::FrameDriver frames;
-    app::installGameHooks(frames, script);
-
-    ih::PrsCore_ScnArea::ccvOpenDistrictId_Once = 1;
-    ih::StartGame();
+    unittest::DistrictRun run("ironhive_district_drive_test", 1, "0.5 down W\n4.5 up W");
+    eng::FrameDriver& frames = run.frames;
     const float dt = 1.0f / 60.0f;
-    int n = 0;
-    while (!script.started() && n++ < 600) frames.runFrame(dt);
-    ASSERT_TRUE(script.started());
+    ASSERT_TRUE(run.reachArea(dt));
     EXPECT_FALSE(ih::PrsCore_ScnArea::ccvOpenDistrictId_Once);
     ASSERT_TRUE(ih::AppCore::thePC_ScnArea->theDistrict);
     EXPECT_EQ(ih::AppCore::thePC_ScnArea->theDistrict->ccvDistrictId, 1);
     EXPECT_FALSE(ih::AppCore::thePC_ScnArea->ccvIsLoadFromPlayerPrefs);
-
-    // The floor the world builders will lay, under the whole district.
-    eng::GameObject* g = eng::currentScene().createObject("goGround");
-    g->transform().setPosition({0, -0.5f, 0});
-    g->transform().setLocalScale({3000, 1, 3000});
-    g->addComponent<eng::BoxCollider>();
-    g->setTag("Ground");
+    run.layFloor();
 
     ih::User* user = ih::AppCore::theUser;
     ASSERT_NE(user, nullptr);
@@ -90,14 +45,6 @@ TEST(DistrictDrive, DistrictOneOpensAndTheCarDrivesForwardUnderW) {
     EXPECT_GT(glm::dot(moved, forward), 2.0f);
     EXPECT_LT(std::abs(car->transform().position().y), 0.5f);  // on its wheels, not falling
     EXPECT_GT(car->theSoundStatus.pitchCur, 0.5f);
-
-    eng::sceneManager().reset();
-    eng::ui().reset();
-    eng::input().reset();
-    eng::time().reset();
-    ih::AppCore::Reset();
-    eng::setPrefsStore(std::make_unique<eng::MemoryStore>());
-    std::filesystem::remove_all(dir);
 }
 
 }  // namespace

@@ -1,0 +1,85 @@
+#include "game/events/PrsCore_Advisor.h"
+
+#include <string>
+
+#include "engine/scene/euler.h"
+#include "engine/scene/scene.h"
+#include "engine/scene/scene_manager.h"
+#include "game/core/AppCore.h"
+#include "game/core/MbvCore_ScnArea.h"
+#include "game/core/MbvGeneral.h"
+#include "game/events/MbvAdvisor.h"
+#include "game/lang/PrsCore_Lang.h"
+#include "game/rules/Lib_MeshPaths.h"
+#include "game/rules/Lib_Texture.h"
+#include "game/rules/Lib_Tools.h"
+#include "game/ui/PrsCore_Ui.h"
+#include "game/world/WorldKit.h"
+
+namespace ih {
+
+namespace {
+
+constexpr const char* kArrowMaterial = "mtrl_Main (Instance)";
+constexpr const char* kArrowColor = "#08FFD3";
+constexpr const char* kTextColor = "#08FFFD";
+constexpr int kTextFontSize = 25;
+
+}  // namespace
+
+void PrsCore_Advisor::ResetComp(int) {
+    dictAdvisors.clear();
+    ccvLast_AdvisorId = 0;
+}
+
+MbvAdvisor* PrsCore_Advisor::Gen_Advisor(int prmAdvisorTypeId, const glm::vec3& prmVecTarget) {
+    const int id = ++ccvLast_AdvisorId;
+    MbvCore_ScnArea* area = AppCore::crArea.get();
+    eng::GameObject* group = area ? area->genoAdvisors.get() : nullptr;
+    eng::Scene& scene = group ? group->scene() : eng::currentScene();
+    eng::GameObject* go = scene.createObject("goAdvisor_" + std::to_string(id), group);
+    auto* advisor = go->addComponent<MbvAdvisor>();
+    advisor->InitComp(id, prmAdvisorTypeId, prmVecTarget);
+
+    eng::GameObject* arrow = scene.createObject("goArrow", go);
+    advisor->goArrow = arrow;
+
+    const glm::quat meshRot = eng::quatFromEuler({-90.0f, 0.0f, 0.0f});
+    eng::GameObject* mesh = nullptr;
+    if (MbvGeneral* gen = AppCore::scrGeneral.get())
+        mesh = gen->Instantiate_By_TemplatePath(Lib_MeshPaths::Get_MeshPath_By_AdvisorArrow(),
+                                                glm::vec3(0.0f), meshRot, nullptr);
+    if (!mesh) mesh = scene.createObject("goArrowMesh");
+    mesh->setParent(arrow, true);
+    mesh->transform().setLocalPosition({0.0f, 0.0f, 1.3f});
+    mesh->transform().setLocalScale(glm::vec3(0.35f));
+    mesh->setName("goArrowMesh");
+    advisor->goArrowMesh = mesh;
+
+    eng::GameObject* goText = WorldKit::NewObject("goText", mesh);
+    goText->transform().setLocalPosition({0.0f, 0.0f, 0.82f});
+    goText->transform().setLocalScale({-0.13f, 0.13f, 0.13f});
+    const std::string font = AppCore::thePC_Ui ? AppCore::thePC_Ui->fntTahomaBold.ccvPath : "";
+    const std::string text =
+        AppCore::thePC_Lang ? AppCore::thePC_Lang->GetSent("MISSION_HIVE_ADVISER_01") : "";
+    advisor->txtAdvise =
+        WorldKit::AddText(goText, font, kTextFontSize, Lib_Tools::GetColorFromHtml(kTextColor),
+                          WorldTextAlignment::Center, eng::TextAlign::MiddleCenter, text);
+
+    if (AppCore::theLib_Texture)
+        AppCore::theLib_Texture->Set_Material_Albeo(
+            mesh, kArrowMaterial, Lib_Tools::GetColorFromHtml(kArrowColor), false);
+
+    dictAdvisors[id] = advisor;
+    return advisor;
+}
+
+void PrsCore_Advisor::Destroy_Advisor(MbvAdvisor* scrAdvisor) {
+    if (!scrAdvisor) return;
+    dictAdvisors.erase(scrAdvisor->ccvAdvisorId);
+    scrAdvisor->Destroy_Advisor();
+    eng::GameObject& go = scrAdvisor->gameObject();
+    go.scene().destroy(&go);
+}
+
+}  // namespace ih
