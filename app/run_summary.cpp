@@ -9,6 +9,7 @@
 #include "engine/scene/scene_manager.h"
 #include "engine/ui/ui_elements.h"
 #include "game/core/AppCore.h"
+#include "game/core/MbvCore_ScnArea.h"
 #include "game/core/PrsCore_GamePauser.h"
 #include "game/core/PrsCore_ScnArea.h"
 #include "game/core/User.h"
@@ -16,6 +17,8 @@
 #include "game/races/PrsCore_Races.h"
 #include "game/races/Race.h"
 #include "game/rules/GameEnums.h"
+#include "game/ui/MbvUi_ScnArea.h"
+#include "game/ui/Mbv_Ui_PlayerConsole.h"
 #include "game/units/MbvVehicle.h"
 
 namespace app {
@@ -47,6 +50,28 @@ int liveUnits(bool prmIsMine) {
     const int myRace = user->RaceId;
     const ih::Race* race = races->get_Race_By_RaceId(prmIsMine ? myRace : (myRace == 1 ? 2 : 1));
     return race ? race->ccvVehicleCount : 0;
+}
+
+// The console's five counts as it shows them (-1 unlimited); "-" without a console.
+std::string consoleCounts() {
+    const ih::MbvCore_ScnArea* area = ih::AppCore::crArea.get();
+    const ih::MbvUi_ScnArea* ui = area ? area->theUi.get() : nullptr;
+    const ih::Mbv_Ui_PlayerConsole* console = ui ? ui->scr_Ui_PlayerConsole.get() : nullptr;
+    if (!console) return "-";
+    const ih::PlayerAmmoStatus s = console->Get_PlayerAmmoStatus();
+    return std::to_string(s.valAmmo1) + "," + std::to_string(s.valAmmo2) + "," +
+           std::to_string(s.valAmmo3) + "," + std::to_string(s.valAmmo4) + "," +
+           std::to_string(s.valAmmo5);
+}
+
+// The three area amounts of the player's race; "-" without a race.
+std::string playerAmounts() {
+    const ih::User* user = ih::AppCore::theUser;
+    const ih::Race* race = user ? user->myRace : nullptr;
+    if (!race || !race->theSouCur_Area) return "-";
+    const ih::Price& p = *race->theSouCur_Area;
+    return std::to_string(p.Area_So1) + "," + std::to_string(p.Area_So2) + "," +
+           std::to_string(p.Area_So3);
 }
 
 struct SummaryField {
@@ -100,6 +125,8 @@ const std::vector<SummaryField>& summaryFields() {
          [](const RunFigures&) {
              return std::to_string(AppCore::thePC_Races ? AppCore::thePC_Races->ccvDecideCount : 0);
          }},
+        {"ammo", [](const RunFigures&) { return consoleCounts(); }},
+        {"amounts", [](const RunFigures&) { return playerAmounts(); }},
         {"paused",
          [](const RunFigures&) {
              return std::string(AppCore::thePC_GamePauser->IsGamePaused() ? "1" : "0");

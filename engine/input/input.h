@@ -32,9 +32,11 @@ struct Touch {
 
 // Controller buttons and what they stand for on the keyboard.
 struct GamepadKeys {
-    static constexpr Key kWest = Key::J;   // X on an Xbox pad
-    static constexpr Key kSouth = Key::K;  // A
-    static constexpr Key kEast = Key::L;   // B
+    static constexpr Key kWest = Key::J;      // X on an Xbox pad
+    static constexpr Key kSouth = Key::K;     // A
+    static constexpr Key kEast = Key::L;      // B
+    static constexpr Key kNorth = Key::U;     // Y
+    static constexpr Key kShoulder = Key::I;  // either shoulder button
     static constexpr Key kStart = Key::Escape;
     // The south button also stands for Enter (pressing menu entries); the d-pad for the arrows.
     static constexpr Key kConfirm = Key::Enter;

@@ -76,6 +76,11 @@ Key keyFromPadButton(Uint8 b) {
             return GamepadKeys::kSouth;
         case SDL_CONTROLLER_BUTTON_B:
             return GamepadKeys::kEast;
+        case SDL_CONTROLLER_BUTTON_Y:
+            return GamepadKeys::kNorth;
+        case SDL_CONTROLLER_BUTTON_LEFTSHOULDER:
+        case SDL_CONTROLLER_BUTTON_RIGHTSHOULDER:
+            return GamepadKeys::kShoulder;
         case SDL_CONTROLLER_BUTTON_START:
             return GamepadKeys::kStart;
         case SDL_CONTROLLER_BUTTON_DPAD_UP:

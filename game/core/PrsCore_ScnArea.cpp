@@ -23,6 +23,9 @@
 #include "game/rules/Lib_Tools.h"
 #include "game/services/PrsCore_Analytic.h"
 #include "game/ui/MbvCamera_ScnArea.h"
+#include "game/ui/MbvUi_ScnArea.h"
+#include "game/ui/Mbv_Ui_PlayerConsole.h"
+#include "game/ui/Mbv_Ui_UnitInfo.h"
 #include "game/ui/MiniMaps.h"
 #include "game/units/MbvUnit.h"
 #include "game/units/MbvVehicle.h"
@@ -46,6 +49,30 @@ void addInt(const char* key, int delta) {
         if (__builtin_add_overflow(item->curValue, delta, &item->curValue))
             item->curValue =
                 delta > 0 ? std::numeric_limits<int>::max() : std::numeric_limits<int>::min();
+}
+
+MbvUi_ScnArea* areaUi() {
+    MbvCore_ScnArea* area = AppCore::crArea.get();
+    return area ? area->theUi.get() : nullptr;
+}
+
+// The player's own unit card shows the vehicle again (after a change of its health).
+void showPlayerCard(MbvVehicle* prmVehicle) {
+    MbvUi_ScnArea* ui = areaUi();
+    if (Mbv_Ui_UnitInfo* card = ui ? ui->scr_Ui_UnitInfo_My.get() : nullptr)
+        if (prmVehicle) card->ShowComp(&prmVehicle->gameObject());
+}
+
+// What the player owns and carries to the next district: the console's counts, the strength
+// and the player race's amounts. Without a console (an interface left out) the last saved
+// counts stay.
+void writePlayerHoldings() {
+    if (MbvUi_ScnArea* ui = areaUi())
+        if (Mbv_Ui_PlayerConsole* console = ui->scr_Ui_PlayerConsole.get())
+            setStr("LAVPlayerAmmoStatus", PrsCore_PlayerPrefs::Convert_PlayerAmmoStatus_To_Prefs(
+                                              console->Get_PlayerAmmoStatus()));
+    setStr("LAVPlayerStrength", PrsCore_PlayerPrefs::Convert_PlayerStrength_To_Prefs(
+                                    AppCore::theUser ? AppCore::theUser->ccvPlayerStrength : 0));
 }
 
 }  // namespace
@@ -117,14 +144,13 @@ void PrsCore_ScnArea::SaveArea_For_NotFinished() {
         setStr(mine ? "LAVMyPriceCur" : "LAVEnPriceCur",
                PrsCore_PlayerPrefs::Convert_Price_To_Pref(*race->theSouCur_Area));
     }
-    // The ammunition counts (player console), energy matches and gift events are written here
-    // by their owners' encoders as they arrive.
+    writePlayerHoldings();
+    // The energy matches and gift events are written here by their owners' encoders as they
+    // arrive.
     setStr("LAVPatrols", PrsCore_PlayerPrefs::Convert_Patrols_To_Pref(
                              AppCore::thePC_Patrol->Get_PatrolRecords()));
     setStr("LAVPortals", PrsCore_PlayerPrefs::Convert_Portals_To_Pref(
                              AppCore::thePC_Portal->Get_PortalRecords()));
-    setStr("LAVPlayerStrength", PrsCore_PlayerPrefs::Convert_PlayerStrength_To_Prefs(
-                                    AppCore::theUser ? AppCore::theUser->ccvPlayerStrength : 0));
     setStr("LAVUnits",
            PrsCore_PlayerPrefs::Convert_Units_To_Pref(AppCore::thePC_Units->Get_UnitRecords()));
     AppCore::thePC_PlayerPrefs->SaveAll();
@@ -139,6 +165,14 @@ void PrsCore_ScnArea::SaveArea_For_Finished() {
     setStr("LAVSecond", "0");
     setInt("DistrictSaved", 0);
     setInt("DistrictId", nextId);
+    // What the player holds at the win goes on to the next district, not what the last
+    // auto-save saw (up to six seconds of shots, purchases and rewards earlier).
+    writePlayerHoldings();
+    for (const auto& [raceId, race] : AppCore::thePC_Races->dictRaces) {
+        if (!AppCore::theUser || AppCore::theUser->RaceId != raceId || !race) continue;
+        setStr("LAVMyPricePro", PrsCore_PlayerPrefs::Convert_Price_To_Pref(*race->theSouPro_Area));
+        setStr("LAVMyPriceCur", PrsCore_PlayerPrefs::Convert_Price_To_Pref(*race->theSouCur_Area));
+    }
     AppCore::thePC_PlayerPrefs->SaveAll();
     ++ccvSaveCount;
 }
@@ -228,7 +262,11 @@ void PrsCore_ScnArea::FocusToVehicle(eng::GameObject* goUnit) {
     if (MbvCore_ScnArea* area = AppCore::crArea.get())
         if (MbvCamera_ScnArea* cam = area->theCamera.get()) cam->FocusToVehicle(goUnit);
     MiniMaps::Each([goUnit](Mbv_Ui_MiniMap& m) { m.FocusToVehicle(goUnit); });
-    // The player console and the player's unit panel are told here as they arrive.
+    if (MbvUi_ScnArea* ui = areaUi()) {
+        if (Mbv_Ui_PlayerConsole* console = ui->scr_Ui_PlayerConsole.get())
+            console->FocusToVehicle(goUnit);
+        if (Mbv_Ui_UnitInfo* card = ui->scr_Ui_UnitInfo_My.get()) card->ShowComp(goUnit);
+    }
 }
 
 void PrsCore_ScnArea::FocusToFree() {
@@ -254,7 +292,7 @@ void PrsCore_ScnArea::RefreshPlayerStrenght(int prmStrength) {
     user->ccvPlayerStrength = prmStrength;
     if (MbvVehicle* v = user->scrVehicle.get()) {
         v->ccvHealthMax = prmStrength;
-        // The player's unit panel is refreshed here once it exists.
+        showPlayerCard(v);
     }
 }
 
@@ -263,7 +301,7 @@ void PrsCore_ScnArea::RefreshPlayerHealth(int prmHealth) {
     MbvVehicle* v = user ? user->scrVehicle.get() : nullptr;
     if (!v) return;
     v->ccvHealth = prmHealth > v->ccvHealthMax ? v->ccvHealthMax : prmHealth;
-    // The player's unit panel is refreshed here once it exists.
+    showPlayerCard(v);
 }
 
 }  // namespace ih

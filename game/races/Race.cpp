@@ -5,6 +5,7 @@
 
 #include "engine/scene/euler.h"
 #include "game/core/AppCore.h"
+#include "game/core/MbvCore_ScnArea.h"
 #include "game/core/PrsCore_ScnArea.h"
 #include "game/core/User.h"
 #include "game/districts/District.h"
@@ -12,6 +13,8 @@
 #include "game/persistence/PrsCore_PlayerPrefs.h"
 #include "game/rules/GameEnums.h"
 #include "game/rules/Lib_Tools.h"
+#include "game/ui/MbvUi_ScnArea.h"
+#include "game/ui/Mbv_Ui_PlayerConsole.h"
 #include "game/units/MbvUnit.h"
 #include "game/units/MbvVehicle.h"
 #include "game/units/PrsCore_Units.h"
@@ -28,6 +31,20 @@ std::string prefStr(const char* key) {
 int prefInt(const char* key) {
     const PrefItemInt* item = AppCore::thePC_PlayerPrefs->Get_PreItemInt(key);
     return item ? item->curValue : 0;
+}
+
+// The player console's counts: the saved ones, or prmFallback when none are saved (or the saved
+// text cannot be read).
+void initConsoleCounts(const PlayerAmmoStatus& prmFallback) {
+    MbvCore_ScnArea* area = AppCore::crArea.get();
+    MbvUi_ScnArea* ui = area ? area->theUi.get() : nullptr;
+    Mbv_Ui_PlayerConsole* console = ui ? ui->scr_Ui_PlayerConsole.get() : nullptr;
+    if (!console) return;
+    PrsCore_PlayerPrefs* prefs = AppCore::thePC_PlayerPrefs;
+    console->InitCounts(prefs->IsPlayerInfoSaved()
+                            ? PrsCore_PlayerPrefs::Convert_Prefs_To_PlayerAmmoStatus(
+                                  prefStr("LAVPlayerAmmoStatus"), prmFallback)
+                            : prmFallback);
 }
 
 }  // namespace
@@ -68,8 +85,7 @@ void Race::ResetComp(const glm::vec3& prmPosDefault) {
         ResetComp_For_PlayerPrefs();
     } else if (district) {
         if (isPlayerRace()) {
-            // The player console takes its ammunition counts here (InitCounts): the saved
-            // player record's when one is saved, else the district's.
+            initConsoleCounts(district->thePlayerAmmoStatus);
             ResetComp_For_DisPropRace(district, district->myDisPropRace);
         } else {
             ResetComp_For_DisPropRace(district, district->enDisPropRace);
@@ -86,7 +102,8 @@ void Race::ResetComp_For_PlayerPrefs() {
             std::make_shared<Price>(prefs->Convert_Pref_To_Price(prefStr("LAVMyPricePro")));
         theSouCur_Area =
             std::make_shared<Price>(prefs->Convert_Pref_To_Price(prefStr("LAVMyPriceCur")));
-        // The player console's counts come from LAVPlayerAmmoStatus here (InitCounts).
+        const std::shared_ptr<District>& district = AppCore::thePC_ScnArea->theDistrict;
+        initConsoleCounts(district ? district->thePlayerAmmoStatus : PlayerAmmoStatus());
     } else {
         theSouPro_Area =
             std::make_shared<Price>(prefs->Convert_Pref_To_Price(prefStr("LAVEnPricePro")));

@@ -9,10 +9,28 @@
 #include "game/rules/GameEnums.h"
 #include "game/ui/MbvUi_ScnArea.h"
 #include "game/ui/Mbv_Ui_Helm.h"
+#include "game/ui/Mbv_Ui_Market.h"
 #include "game/ui/MiniMaps.h"
 #include "game/world/PrsCore_Ground.h"
 
 namespace ih {
+
+namespace {
+
+// The keys of the five fire buttons, checked in this order: J, K, L as ever, U and I for the two
+// howitzers, and the number keys 1 to 5 in button order. A controller's X, A, B, Y and shoulders
+// arrive as J, K, L, U and I.
+struct FireKey {
+    eng::Key key;
+    int fireIndex;
+};
+constexpr FireKey kFireKeys[] = {
+    {eng::Key::J, 2},    {eng::Key::K, 1},    {eng::Key::L, 3},    {eng::Key::U, 4},
+    {eng::Key::I, 5},    {eng::Key::Num1, 1}, {eng::Key::Num2, 2}, {eng::Key::Num3, 3},
+    {eng::Key::Num4, 4}, {eng::Key::Num5, 5},
+};
+
+}  // namespace
 
 void MbvCamera_ScnArea::InitComp() {
     if (eng::GameObject* cam = gameObject().findChild("Main Camera")) theCamera = cam;
@@ -62,16 +80,24 @@ void MbvCamera_ScnArea::Check_KeyDown() {
     }
     MbvCore_ScnArea* area = AppCore::crArea.get();
     MbvUi_ScnArea* ui = area ? area->theUi.get() : nullptr;
+    const bool isPadBack = in.getKeyDownBy(eng::GamepadKeys::kEast, eng::InputSource::Gamepad);
+    // The open market takes the controller's B to close; nothing fires under it.
+    if (ui && ui->isMarketShown()) {
+        if (isPadBack)
+            if (Mbv_Ui_Market* market = ui->scr_Ui_Market.get()) market->HideComp();
+        return;
+    }
     // The controller's B closes the open big minimap first; then it does nothing else this
     // frame.
-    const bool isPadBack = in.getKeyDownBy(eng::GamepadKeys::kEast, eng::InputSource::Gamepad);
     const bool isMapClosed = isPadBack && ui && ui->Close_MiniMap_Big();
-    if (in.getKeyDown(eng::Key::J)) FireKey_PlayerFire(2);
-    if (in.getKeyDown(eng::Key::K)) FireKey_PlayerFire(1);
-    if (in.getKeyDown(eng::Key::L) && !(isMapClosed && isPadBack)) FireKey_PlayerFire(3);
+    for (const FireKey& k : kFireKeys) {
+        if (!in.getKeyDown(k.key)) continue;
+        if (k.key == eng::GamepadKeys::kEast && isMapClosed && isPadBack) continue;
+        FireKey_PlayerFire(k.fireIndex);
+    }
     // Escape itself (the phone's back key, the controller's start button) is the interface's
-    // menu navigator's (Mbv_Ui_MenuNavigator): it closes the big minimap, a dialog, or toggles
-    // the main menu.
+    // menu navigator's (Mbv_Ui_MenuNavigator): it closes the market, a dialog or the big
+    // minimap, or toggles the main menu.
 }
 
 void MbvCamera_ScnArea::FireKey_PlayerFire(int prmFireIndex) {

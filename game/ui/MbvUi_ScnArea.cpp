@@ -11,15 +11,20 @@
 #include "game/core/AppCore.h"
 #include "game/core/MbvCore_ScnArea.h"
 #include "game/core/User.h"
+#include "game/races/PrsCore_Races.h"
 #include "game/rules/GameEnums.h"
 #include "game/ui/Mbv_Ui_Helm.h"
 #include "game/ui/Mbv_Ui_LangText.h"
 #include "game/ui/Mbv_Ui_LogMenu.h"
 #include "game/ui/Mbv_Ui_Log_MyCar.h"
 #include "game/ui/Mbv_Ui_Log_Vehicle.h"
+#include "game/ui/Mbv_Ui_Market.h"
 #include "game/ui/Mbv_Ui_MenuMain.h"
 #include "game/ui/Mbv_Ui_MenuNavigator.h"
 #include "game/ui/Mbv_Ui_MiniMap.h"
+#include "game/ui/Mbv_Ui_PlayerConsole.h"
+#include "game/ui/Mbv_Ui_PlayerFire.h"
+#include "game/ui/Mbv_Ui_PlayerPrice.h"
 #include "game/ui/Mbv_Ui_Portal.h"
 #include "game/ui/Mbv_Ui_QualityInfo.h"
 #include "game/ui/Mbv_Ui_SceneInfo.h"
@@ -114,6 +119,15 @@ void MbvUi_ScnArea::AttachPanel(const std::string& prmName, eng::GameObject* go)
         go->setAsLastSibling();
         go->setActive(false);
         map->InitComp(MiniMapType::BIG, ccvRefRes.x, ccvRefRes.y);
+    } else if (prmName == "pnlPlayerPrice") {
+        scr_Ui_PlayerPrice = go->addComponent<Mbv_Ui_PlayerPrice>();
+        scr_Ui_PlayerPrice->InitComp();
+    } else if (prmName == "pnlPlayerConsole") {
+        scr_Ui_PlayerConsole = go->addComponent<Mbv_Ui_PlayerConsole>();
+        scr_Ui_PlayerConsole->InitComp();
+    } else if (prmName == "pnlMarket") {
+        scr_Ui_Market = go->addComponent<Mbv_Ui_Market>();
+        scr_Ui_Market->InitComp();
     } else if (prmName == "pnlPortal") {
         auto* portal = go->addComponent<Mbv_Ui_Portal>();
         portal->InitComp();
@@ -215,7 +229,18 @@ void MbvUi_ScnArea::Refresh_MiniMaps() {
 }
 
 void MbvUi_ScnArea::Click_Market() {
-    // Mbv_Ui_Market.ShowComp; the market dialog brings its own panel forward.
+    if (Mbv_Ui_Market* market = scr_Ui_Market.get()) market->ShowComp();
+}
+
+bool MbvUi_ScnArea::isMarketShown() const {
+    const Mbv_Ui_Market* market = scr_Ui_Market.get();
+    return market && market->isShown();
+}
+
+void MbvUi_ScnArea::RefreshPlayerPrice(int prmRaceId) {
+    Mbv_Ui_PlayerPrice* panel = scr_Ui_PlayerPrice.get();
+    if (!panel || !AppCore::thePC_Races) return;
+    panel->Refresf_Race_Values(AppCore::thePC_Races->get_Race_By_RaceId(prmRaceId));
 }
 
 void MbvUi_ScnArea::Click_MenuMain() {
@@ -256,13 +281,9 @@ Mbv_Ui_SparkleEarnValue* MbvUi_ScnArea::Add_SparkleEarnValue(
 }
 
 void MbvUi_ScnArea::FireAmmo_PlayerFire(int prmFireIndex) {
-    // The five fire buttons in the order of the saved ammunition status.
-    static constexpr int kButtonAmmo[] = {AmmoKind::LASER_01, AmmoKind::MISSILE_01,
-                                          AmmoKind::MISSILE_02, AmmoKind::MISSILE_04,
-                                          AmmoKind::MISSILE_05};
-    if (prmFireIndex < 1 || prmFireIndex > 5 || !AppCore::theUser) return;
-    if (MbvVehicle* v = AppCore::theUser->scrVehicle.get())
-        v->Player_FireDown(kButtonAmmo[prmFireIndex - 1]);
+    Mbv_Ui_PlayerConsole* console = scr_Ui_PlayerConsole.get();
+    if (Mbv_Ui_PlayerFire* fire = console ? console->Get_PlayerFire(prmFireIndex) : nullptr)
+        fire->Click_Comp();
 }
 
 }  // namespace ih

@@ -43,7 +43,8 @@ class MbvUi_ScnArea : public eng::Component {
   public:
     // Builds the interface.
     void InitComp();
-    void RefreshPlayerPrice(int prmRaceId) { (void)prmRaceId; }
+    // The player's price panel shows the current area amounts of that race.
+    void RefreshPlayerPrice(int prmRaceId);
     // The small minimap's ConfigComp, then the big minimap's (after every service's reset).
     void ConfigMiniMaps();
     // The small minimap's Refresh_MiniMap, then the big minimap's.
@@ -58,10 +59,10 @@ class MbvUi_ScnArea : public eng::Component {
     void Click_MenuMain();
     // Every text that shows a sentence follows the player's language again (after a change).
     void RefreshLanguage();
-    // Fires the console's fire button of this number (1 to 5), as the keys J, K and L do. Until
-    // the console with its counts exists, the player's vehicle fires the button's ammunition
-    // kind directly (its guns still keep their own fire interval).
+    // Fires the console's fire button of this number (1 to 5), as the keys do.
     virtual void FireAmmo_PlayerFire(int prmFireIndex);
+    // The market is open.
+    bool isMarketShown() const;
 
     Mbv_Ui_UnitInfo* Add_UnitInfo(eng::GameObject* goParent, const std::string& prmName,
                                   float prmPosX);

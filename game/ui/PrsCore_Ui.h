@@ -28,6 +28,7 @@ class PrsCore_Ui : public ServiceBase {
   public:
     PrsCore_Ui() : ServiceBase("PrsCore_Ui") {}
 
+    // The fonts; the player record's calls into the interface.
     void InitComp() override;
 
     // A coloured rectangle (alpha 0: an invisible container).
@@ -53,6 +54,11 @@ class PrsCore_Ui : public ServiceBase {
 
     UiFont fntTahoma;
     UiFont fntTahomaBold;
+
+  private:
+    // The player record's calls into the area interface: earned amounts floating on the
+    // price panel, gains on the player's card, gifts added to the console.
+    void InstallUserHooks();
 };
 
 }  // namespace ih

@@ -83,6 +83,8 @@ bool MbvGun::Player_FireDown(int prmAmmoKindId) {
 bool MbvGun::Behavior_Focused_Fire(float prmDt) {
     BhpFire& f = bhpFire;
     f.dtInt1 += prmDt;
+    // A press kept waiting by the interval lapses once the button has no shot left.
+    if (isFocused && f.isFireDown && isFireButtonEmpty()) f.isFireDown = false;
     if ((f.isFireDown || !isFocused) && f.ccvInt1 < f.dtInt1) {
         f.dtInt1 = 0.0f;
         FireAmmo();
@@ -167,11 +169,13 @@ void MbvGun::FireAmmo() {
     if (!bhpPlaceMissile.isEnable) {
         const glm::vec3 start = Calc_AmmoStartPos();
         if (onFireAmmo) onFireAmmo(*this);
+        Count_PlayerShot();
         if (PrsCore_Ammos* ammos = AppCore::thePC_Ammos)
             ammos->Gen_Ammo(ccvAmmoKindId, ccvRaceId, start, vecScaleAmmo, &gameObject(),
                             goTarget.get(), glm::vec3(0.0f), isPlaySound, true, isFocused);
     } else if (bhpPlaceMissile.scrAmmo.get()) {
         if (onFireAmmo) onFireAmmo(*this);
+        Count_PlayerShot();
         Launch_PlacedMissile();
     }
     Behavior_Recoil(eng::time().fixedDeltaTime());

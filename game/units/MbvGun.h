@@ -100,6 +100,8 @@ class MbvGun : public eng::Component {
     void Gen_PlacedMissile(const glm::vec3& prmStart);
     bool Launch_PlacedMissile();
     bool isFireButtonEmpty() const;
+    // A shot of the player's gun: its fire button counts it.
+    void Count_PlayerShot();
     void Log_FireCount() const;
 };
 

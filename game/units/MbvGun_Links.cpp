@@ -1,14 +1,14 @@
 // The gun's links to components of the ammunition, the player console and the diagnostic
 // panels: a placed missile is made, held on the gun and launched through MbvAmmo; the bound
-// fire button tells whether a player's missile may be made ready; each volley shot is counted
-// on the vehicle log panel. The console's fire buttons come with the interface; until they
-// exist a player's gun is never short of ammunition.
+// fire button tells whether a player's missile may be made ready and counts the player's
+// shots; each volley shot is counted on the vehicle log panel.
 
 #include "game/core/AppCore.h"
 #include "game/core/MbvCore_ScnArea.h"
 #include "game/rules/Lib_Tools.h"
 #include "game/ui/MbvUi_ScnArea.h"
 #include "game/ui/Mbv_Ui_Log_Vehicle.h"
+#include "game/ui/Mbv_Ui_PlayerFire.h"
 #include "game/units/MbvAmmo.h"
 #include "game/units/MbvGun.h"
 #include "game/units/PrsCore_Ammos.h"
@@ -41,9 +41,15 @@ bool MbvGun::Launch_PlacedMissile() {
     return true;
 }
 
-// The bound fire button's count (0 or below and not the unlimited -1) once the console exists.
+// The bound fire button's count is 0 or below (and not the unlimited -1).
 bool MbvGun::isFireButtonEmpty() const {
-    return false;
+    const Mbv_Ui_PlayerFire* button = scr_Ui_PlayerFire.get();
+    return button && !button->isAmmoExist();
+}
+
+void MbvGun::Count_PlayerShot() {
+    if (!isFocused) return;
+    if (Mbv_Ui_PlayerFire* button = scr_Ui_PlayerFire.get()) button->Count_Shot();
 }
 
 // Counts the shot on the vehicle log panel ("A").

@@ -9,6 +9,7 @@
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_manager.h"
 #include "game/core/AppCore.h"
+#include "game/core/MbvCore_ScnArea.h"
 #include "game/core/MbvGeneral.h"
 #include "game/core/PrsCore_ScnArea.h"
 #include "game/core/User.h"
@@ -18,6 +19,8 @@
 #include "game/rules/Lib_Amounts.h"
 #include "game/rules/Lib_Tools.h"
 #include "game/services/PrsCore_Sounds.h"
+#include "game/ui/MbvUi_ScnArea.h"
+#include "game/ui/Mbv_Ui_UnitInfo.h"
 #include "game/ui/MiniMaps.h"
 #include "game/units/MbvAmmo.h"
 #include "game/units/MbvUnit.h"
@@ -41,6 +44,14 @@ MbvVehicle* findShooter(const MbvAmmo* scrAmmo) {
 
 bool isPlayerUnit(const MbvUnit* scrUnit) {
     return scrUnit && AppCore::theUser && scrUnit->ccvUnitId == AppCore::theUser->UnitId;
+}
+
+// The area interface's unit card for the player's vehicle (prmIsMine) or the last enemy hit.
+Mbv_Ui_UnitInfo* unitCard(bool prmIsMine) {
+    MbvCore_ScnArea* area = AppCore::crArea.get();
+    MbvUi_ScnArea* ui = area ? area->theUi.get() : nullptr;
+    if (!ui) return nullptr;
+    return prmIsMine ? ui->scr_Ui_UnitInfo_My.get() : ui->scr_Ui_UnitInfo_Enemy.get();
 }
 
 void explode(int prmEffectType, const glm::vec3& prmPos, float prmScale) {
@@ -136,15 +147,21 @@ bool PrsCore_Units::DamageUnit(MbvVehicle* scrVehicle, MbvUnit* scrUnit2, MbvAmm
     const int radius = 5 + eng::random().range(1, 3);
     if (scrVehicle) Check_Vehicle_Target_CallNeighbors(scrVehicle, scrUnit2, radius);
 
-    // The unit information panels (the enemy's for a hit by the player, the player's own for a
-    // hit on the player) are shown here once the area interface has them.
+    // The enemy's card for a hit by the player, the player's own for a hit on the player.
+    if (isPlayerUnit(scrVehicle)) {
+        if (Mbv_Ui_UnitInfo* card = unitCard(false)) card->ShowComp(&scrUnit2->gameObject());
+    } else if (isPlayerUnit(scrUnit2)) {
+        if (Mbv_Ui_UnitInfo* card = unitCard(true)) card->ShowComp(&scrUnit2->gameObject());
+    }
 
     if (scrUnit2->ccvHealth > 0) {
         if (eng::random().range(1, 7) == 1) hitEffect(scrAmmo);
         return false;
     }
     destructionEffect(*scrUnit2);
-    // The matching unit panel is hidden here once the area interface has them.
+    // The card showing the destroyed unit goes.
+    if (Mbv_Ui_UnitInfo* card = unitCard(isPlayerUnit(scrUnit2)))
+        if (!card->scrUnit.get() || card->scrUnit.get() == scrUnit2) card->HideComp();
     ProcessDestroyUnit(scrUnit2);
     return true;
 }

@@ -33,6 +33,15 @@ ih_cli_test(cli_summary_fields 0 ARGS --headless --seconds 2 --dump-ui
 ih_cli_test(cli_summary_units_decisions 0 ARGS --headless --seconds 8
             MATCH " units=1/[0-9]+ decisions=[1-9][0-9]*")
 
+# Three shots of the second missile count its button down; the market button opens the market,
+# two more are bought for one of the third amount, and the summary and save show both.
+ih_cli_test(cli_fire_and_buy 0
+            ARGS --headless --district 1 --seconds 4 --input-script
+                 ${IH_TEST_DIR}/scripts/fire_and_buy.txt --dump-ui
+            MATCH "Click_Purchase 11 302" "ammo=-1,35,11,0,0 amounts=300,2,0"
+                  "\nui: cvsUi/pnlPlayerConsole/pnlPlayerFire_302/txtCount rect=[0-9,]+ text=\"11\"\n"
+                  "\nui: cvsUi/pnlPlayerPrice/pnlPlayerPrice_1003/txtValue rect=[0-9,]+ text=\"0\"\n")
+
 # The main menu's quit saves the area as not finished and ends the run with status 0, long
 # before the seconds asked for.
 set(IH_SCRIPTS ${IH_TEST_DIR}/scripts)

@@ -2,6 +2,8 @@
 
 #include "engine/ui/graphic.h"
 #include "engine/ui/pointer_events.h"
+#include "game/core/PrsCore_GamePauser.h"
+#include "game/ui/Mbv_Ui_Market.h"
 #include "tests/game/ui/area_ui_fixture.h"
 
 namespace {
@@ -124,6 +126,54 @@ TEST_F(HelmTest, JKLFireTheSecondFirstAndThirdButtons) {
     frame([](eng::Input& in) { in.setKey(eng::Key::K, false); });
     frame([](eng::Input& in) { in.setKey(eng::Key::K, true); });
     EXPECT_EQ(ui->fired, (std::vector<int>{2, 1, 3, 1}));
+}
+
+TEST_F(HelmTest, TheHowitzerKeysTheNumberKeysAndTheControllerFireTheirButtons) {
+    struct Case {
+        eng::Key key;
+        eng::InputSource source;
+        int fireIndex;
+    };
+    using S = eng::InputSource;
+    for (const Case& c :
+         {Case{eng::Key::U, S::Keyboard, 4}, Case{eng::Key::I, S::Keyboard, 5},
+          Case{eng::Key::Num1, S::Keyboard, 1}, Case{eng::Key::Num2, S::Keyboard, 2},
+          Case{eng::Key::Num3, S::Keyboard, 3}, Case{eng::Key::Num4, S::Keyboard, 4},
+          Case{eng::Key::Num5, S::Keyboard, 5}, Case{eng::GamepadKeys::kWest, S::Gamepad, 2},
+          Case{eng::GamepadKeys::kSouth, S::Gamepad, 1},
+          Case{eng::GamepadKeys::kEast, S::Gamepad, 3},
+          Case{eng::GamepadKeys::kNorth, S::Gamepad, 4},
+          Case{eng::GamepadKeys::kShoulder, S::Gamepad, 5}}) {
+        ui->fired.clear();
+        frame([&](eng::Input& in) { in.setKey(c.key, true, c.source); });
+        frame([&](eng::Input& in) { in.setKey(c.key, false, c.source); });
+        EXPECT_EQ(ui->fired, (std::vector<int>{c.fireIndex})) << eng::keyName(c.key);
+    }
+}
+
+TEST_F(HelmTest, EscapeOrTheControllersBClosesTheOpenMarketAndNothingFiresUnderIt) {
+    ih::Mbv_Ui_Market* market = ui->scr_Ui_Market.get();
+    ASSERT_NE(market, nullptr);
+    auto press = [&](eng::Key k, eng::InputSource s) {
+        frame([&](eng::Input& in) { in.setKey(k, true, s); });
+        frame([&](eng::Input& in) { in.setKey(k, false, s); });
+    };
+    for (eng::InputSource closer : {eng::InputSource::Keyboard, eng::InputSource::Gamepad}) {
+        ui->Click_Market();
+        ASSERT_TRUE(market->isShown());
+        EXPECT_TRUE(ih::AppCore::thePC_GamePauser->IsGamePaused());
+        // The keyboard's L is a fire key, not the controller's B: it neither fires nor closes.
+        press(eng::Key::L, eng::InputSource::Keyboard);
+        press(eng::Key::K, eng::InputSource::Keyboard);
+        EXPECT_TRUE(market->isShown());
+        EXPECT_TRUE(ui->fired.empty());
+        press(closer == eng::InputSource::Keyboard ? eng::Key::Escape : eng::GamepadKeys::kEast,
+              closer);
+        EXPECT_FALSE(market->isShown());
+        EXPECT_FALSE(ih::AppCore::thePC_GamePauser->IsGamePaused());
+        // Escape closed the market only; the menu stays shut.
+        EXPECT_FALSE(ui->Get_Panel("pnlMenuMain")->activeSelf());
+    }
 }
 
 }  // namespace

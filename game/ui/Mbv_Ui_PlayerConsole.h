@@ -1,0 +1,46 @@
+#pragma once
+// The player console: five fire buttons at the bottom right, one per ammunition kind of the
+// player's vehicle (laser, two missiles, two howitzers), each bound to the matching gun. Its
+// counts come from the district or the save at area start and go into every save.
+
+#include <array>
+
+#include "engine/scene/component.h"
+#include "engine/scene/game_object.h"
+#include "engine/scene/tracked.h"
+#include "game/persistence/PlayerAmmoStatus.h"
+
+namespace ih {
+
+class Mbv_Ui_PlayerFire;
+class MbvGun;
+
+class Mbv_Ui_PlayerConsole : public eng::Component {
+  public:
+    // Builds the five buttons.
+    void InitComp();
+    Mbv_Ui_PlayerFire* Add_PlayerFire(int prmAmmoKindId, int prmCount, int prmMaxCount,
+                                      float prmPosX, float prmPosY);
+    // The five counts from the district's or the saved status, buttons 1 to 5.
+    void InitCounts(const PlayerAmmoStatus& prmPlayerAmmoStatus);
+    // A gift or a purchase: every button of that kind gains the count, with a sparkle.
+    void AddToCount(int prmAmmoKind, int prmAddValue);
+    // Binds each button to the vehicle's gun of its kind; a button without a gun stays unbound.
+    void FocusToVehicle(eng::GameObject* goUnit);
+    void MatchGunWitPlayerFire(Mbv_Ui_PlayerFire* scr_Ui_PlayerFire, MbvGun* scrGun);
+    void CheckPlayerFireVisByCount(Mbv_Ui_PlayerFire* scr_Ui_PlayerFire);
+
+    // Button 1 to 5 (nullptr for any other number).
+    Mbv_Ui_PlayerFire* Get_PlayerFire(int prmFireIndex) const;
+    // The counts of buttons 1 to 5, as the save keeps them.
+    PlayerAmmoStatus Get_PlayerAmmoStatus() const;
+
+    eng::Weak<Mbv_Ui_PlayerFire> scr_Ui_PlayerFire1, scr_Ui_PlayerFire2, scr_Ui_PlayerFire3,
+        scr_Ui_PlayerFire4, scr_Ui_PlayerFire5;
+    int ccvItemWidth = 110;
+
+  private:
+    std::array<Mbv_Ui_PlayerFire*, 5> Buttons() const;
+};
+
+}  // namespace ih

@@ -1,0 +1,146 @@
+#include "game/ui/Mbv_Ui_PlayerFire.h"
+
+#include <string>
+
+#include "engine/scene/game_object.h"
+#include "engine/ui/button.h"
+#include "engine/ui/graphic.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
+#include "game/core/AppCore.h"
+#include "game/core/PrsCore_GamePauser.h"
+#include "game/core/User.h"
+#include "game/rules/Lib_Amounts.h"
+#include "game/rules/Lib_ImagePaths.h"
+#include "game/rules/Lib_Texture.h"
+#include "game/rules/Lib_Tools.h"
+#include "game/ui/PrsCore_Ui.h"
+#include "game/ui/UiLookups.h"
+#include "game/ui/UiNumbers.h"
+#include "game/units/MbvGun.h"
+#include "game/units/MbvVehicle.h"
+
+namespace ih {
+
+namespace {
+
+constexpr glm::vec2 kCentre{0.5f, 0.5f};
+constexpr glm::vec4 kWhite{1.0f};
+constexpr glm::vec4 kDimText{1.0f, 1.0f, 1.0f, 0.6f};
+constexpr const char* kGunCover = "mtCover1 (Instance)";
+constexpr const char* kGunEmptyTint = "#BC3406";
+constexpr const char* kGunLoadedTint = "#656565";
+
+}  // namespace
+
+void Mbv_Ui_PlayerFire::InitComp(int prmPlayerFireId, int prmAmmoKindId, int prmCount,
+                                 int prmMaxCount) {
+    ccvPlayerFireId = prmPlayerFireId;
+    ccvAmmoKindId = prmAmmoKindId;
+    ccvMaxCount = prmMaxCount;
+    PrsCore_Ui* ui = AppCore::thePC_Ui;
+    eng::GameObject* go = &gameObject();
+    ui->Gen_Image(go, "imgBackCount", {0, 45}, {50, 50}, kWhite, kCentre, kCentre, kCentre,
+                  Lib_ImagePaths::Get_ImagePath_By_FireButton("FireButton_BackCount"));
+    imgBack = ui->Gen_Image(go, "imgBack", {0, 0}, {100, 100}, kWhite, kCentre, kCentre, kCentre,
+                            Lib_ImagePaths::Get_ImagePath_By_FireButton("FireButton_Back"));
+    // The button picture of the kind; the howitzers have none and show the missile itself.
+    std::string icon = Lib_ImagePaths::Get_ImagePath_By_FireButton_AmmoKind(prmAmmoKindId);
+    if (icon.empty()) icon = Lib_ImagePaths::Get_ImagePath_By_Ammo_Icon_01(prmAmmoKindId);
+    imgIcon = ui->Gen_Image(go, "imgIcon", {0, 0}, getSizeByAmmoKind(), kWhite, kCentre, kCentre,
+                            kCentre, icon);
+    txtCount = ui->Gen_Text(go, "txtCount", {0, 59}, {40, 30}, kWhite, kCentre, kCentre, kCentre,
+                            ui->fntTahomaBold, 16, eng::TextAlign::MiddleCenter, "");
+    txtName = ui->Gen_Text(go, "txtName", {0, -60}, {120, 30}, kDimText, kCentre, kCentre, kCentre,
+                           ui->fntTahomaBold, 14, eng::TextAlign::MiddleCenter,
+                           UiLookups::Sentence("AMMO_KIND_NM_" + std::to_string(prmAmmoKindId)));
+    txtPower =
+        ui->Gen_Text(go, "txtPower", {0, -75}, {120, 30}, kDimText, kCentre, kCentre, kCentre,
+                     ui->fntTahomaBold, 14, eng::TextAlign::MiddleCenter,
+                     UiLookups::Sentence("AMMO_INFO_NM_POWER") + " : " +
+                         UiNumbers::Whole(Lib_Amounts::Get_Power_By_AmmoKind(prmAmmoKindId)));
+    eng::Button* btn =
+        ui->Gen_Button(go, "btnFire_" + std::to_string(prmPlayerFireId), {0, 0}, {130, 130},
+                       {1.0f, 1.0f, 1.0f, 0.01f}, kCentre, kCentre, kCentre,
+                       Lib_ImagePaths::Get_ImagePath_By_FireButton("FireButton_Back"));
+    eng::Weak<Mbv_Ui_PlayerFire> self(this);
+    btn->addListener([self] {
+        if (self) self->Click_Comp();
+    });
+    btnFire = btn;
+    if (Lib_Tools::Get_AmmoType_By_AmmoKind(prmAmmoKindId) == AmmoType::LASER) SetLaserIcon();
+    Set_Count(prmCount);
+}
+
+glm::vec2 Mbv_Ui_PlayerFire::getSizeByAmmoKind() const {
+    if (ccvAmmoKindId == AmmoKind::MISSILE_04 || ccvAmmoKindId == AmmoKind::MISSILE_05)
+        return {85, 85};
+    return {75, 75};
+}
+
+void Mbv_Ui_PlayerFire::SetLaserIcon() {
+    eng::Image* icon = imgIcon.get();
+    if (!icon) return;
+    eng::Transform& t = icon->gameObject().transform();
+    t.setLocalRotation(glm::angleAxis(glm::radians(90.0f), glm::vec3(0.0f, 0.0f, 1.0f)));
+    t.setLocalScale({1.85f, 3.4f, 1.0f});
+}
+
+void Mbv_Ui_PlayerFire::Set_Count(int prmCount) {
+    ccvCount = prmCount;
+    if (ccvMaxCount != -1 && ccvCount > ccvMaxCount) ccvCount = ccvMaxCount;
+    if (eng::Text* t = txtCount.get()) t->text = ccvCount == -1 ? "∞" : UiNumbers::Whole(ccvCount);
+    CheckCount();
+}
+
+bool Mbv_Ui_PlayerFire::isAmmoExist() const {
+    return ccvCount > 0 || ccvCount == -1;
+}
+
+void Mbv_Ui_PlayerFire::CheckCount() {
+    const bool exists = isAmmoExist();
+    SetIconAmmoExist(exists);
+    MbvGun* gun = scrGun.get();
+    if (!gun || !AppCore::theLib_Texture) return;
+    AppCore::theLib_Texture->Set_Material_Albeo(
+        &gun->gameObject(), kGunCover,
+        Lib_Tools::GetColorFromHtml(exists ? kGunLoadedTint : kGunEmptyTint), false);
+}
+
+void Mbv_Ui_PlayerFire::SetIconAmmoExist(bool prmIsAmmoExist) {
+    if (eng::Image* icon = imgIcon.get()) icon->color.a = prmIsAmmoExist ? 1.0f : 0.5f;
+}
+
+void Mbv_Ui_PlayerFire::CheckPlayerFireVisByCount() {
+    gameObject().setActive(ccvCount != 0);
+}
+
+void Mbv_Ui_PlayerFire::Click_Comp() {
+    FireAmmo();
+    if (ccvAmmoKindId == AmmoKind::MISSILE_04 || ccvAmmoKindId == AmmoKind::MISSILE_05)
+        CheckPlayerFireVisByCount();
+}
+
+bool Mbv_Ui_PlayerFire::FireAmmo() {
+    if (!isAmmoExist()) return false;
+    // Nothing fires while a dialog holds the game.
+    if (AppCore::thePC_GamePauser && AppCore::thePC_GamePauser->IsGamePaused()) return false;
+    User* user = AppCore::theUser;
+    MbvVehicle* vehicle = user ? user->scrVehicle.get() : nullptr;
+    MbvGun* gun = scrGun.get();
+    if (!vehicle || vehicle->ccvHealth <= 0 || !gun) return false;
+    if (gun->bhpPlaceMissile.isEnable && !gun->bhpPlaceMissile.scrAmmo.get()) return false;
+    // The gun counts its shots here (Count_Shot); a press held back by its fire interval is
+    // counted when it fires.
+    vehicle->Player_FireDown(ccvAmmoKindId);
+    return true;
+}
+
+void Mbv_Ui_PlayerFire::Count_Shot() {
+    if (ccvCount == -1) return;
+    Set_Count(ccvCount - 1);
+    if (ccvAmmoKindId == AmmoKind::MISSILE_04 || ccvAmmoKindId == AmmoKind::MISSILE_05)
+        CheckPlayerFireVisByCount();
+}
+
+}  // namespace ih

@@ -1,0 +1,58 @@
+#pragma once
+// One fire button of the player console: the ammunition's icon, name and power, the shots left
+// (-1: unlimited, shown "∞", with a cap where the kind has one), bound to the matching gun of
+// the player's vehicle. An empty button cannot fire; its icon is dimmed and its gun tinted, so
+// the vehicle shows which guns are empty.
+
+#include <glm/vec2.hpp>
+
+#include "engine/scene/component.h"
+#include "engine/scene/tracked.h"
+#include "game/rules/GameEnums.h"
+
+namespace eng {
+class Image;
+class Button;
+class Text;
+}  // namespace eng
+
+namespace ih {
+
+class MbvGun;
+
+class Mbv_Ui_PlayerFire : public eng::Component {
+  public:
+    void InitComp(int prmPlayerFireId, int prmAmmoKindId, int prmCount, int prmMaxCount);
+    // The count, held to the cap when there is one; the text shows it ("∞" for -1).
+    void Set_Count(int prmCount);
+    void Click_Comp();
+    // Fires the bound gun when the button has shots, the player a live vehicle and a placing
+    // gun a missile ready. True when the vehicle was told to fire.
+    bool FireAmmo();
+    // The bound gun fired one shot: a limited count goes down by one.
+    void Count_Shot();
+    // Shots left, or unlimited.
+    bool isAmmoExist() const;
+    // The dimmed icon and the gun's tint follow the count.
+    void CheckCount();
+    // Shown exactly while the count is not 0 (used for the two howitzer buttons).
+    void CheckPlayerFireVisByCount();
+    void SetIconAmmoExist(bool prmIsAmmoExist);
+    glm::vec2 getSizeByAmmoKind() const;
+    // A laser's icon lies across the button, stretched.
+    void SetLaserIcon();
+
+    eng::Weak<eng::Image> imgBack;
+    eng::Weak<eng::Image> imgIcon;
+    eng::Weak<eng::Button> btnFire;
+    eng::Weak<eng::Text> txtName;
+    eng::Weak<eng::Text> txtCount;
+    eng::Weak<eng::Text> txtPower;
+    eng::Weak<MbvGun> scrGun;
+    int ccvPlayerFireId = 0;
+    int ccvAmmoKindId = AmmoKind::NONE;
+    int ccvCount = 0;
+    int ccvMaxCount = -1;
+};
+
+}  // namespace ih

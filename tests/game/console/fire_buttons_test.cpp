@@ -1,0 +1,145 @@
+// The console's fire buttons in a running district: a count goes down by one per shot while the
+// gun keeps its 0.3 s interval, an empty button fires nothing, the laser never counts down, the
+// howitzers place and launch their missiles from buttons 4 and 5 and their buttons go when
+// empty, and the console's counts appear on the summary's ammunition field order.
+
+#include <vector>
+
+#include "engine/ui/graphic.h"
+#include "engine/ui/text.h"
+#include "game/rules/GameEnums.h"
+#include "game/ui/Mbv_Ui_PlayerFire.h"
+#include "game/units/MbvAmmo.h"
+#include "game/units/MbvGun.h"
+#include "tests/game/console/GameFixture.h"
+
+namespace gametest {
+namespace {
+
+using ih::AmmoKind;
+using ih::Mbv_Ui_PlayerFire;
+using ih::MbvGun;
+using ih::PlayerAmmoStatus;
+
+class FireButtons : public GameFixture {
+  protected:
+    void SetUp() override {
+        GameFixture::SetUp();
+        MbvGun::onFireAmmo = [this](const MbvGun& g) { shots.push_back(g.ccvAmmoKindId); };
+    }
+    void TearDown() override {
+        MbvGun::onFireAmmo = {};
+        GameFixture::TearDown();
+    }
+    int shotsOf(int prmAmmoKind) const {
+        int n = 0;
+        for (int k : shots) n += k == prmAmmoKind;
+        return n;
+    }
+    Mbv_Ui_PlayerFire* button(int i) { return console()->Get_PlayerFire(i); }
+    std::vector<int> shots;
+};
+
+TEST_F(FireButtons, ACountGoesDownOnePerShotAndAnEmptyButtonFiresNothing) {
+    open(1);
+    console()->InitCounts(PlayerAmmoStatus(-1, 2, 0, 0, 0));
+    run(1.0f);
+    Mbv_Ui_PlayerFire* missile = button(2);
+    ASSERT_NE(missile->scrGun.get(), nullptr);
+    EXPECT_EQ(missile->scrGun->scr_Ui_PlayerFire.get(), missile);
+
+    EXPECT_TRUE(missile->FireAmmo());  // fires at once
+    EXPECT_EQ(shotsOf(AmmoKind::MISSILE_01), 1);
+    EXPECT_EQ(missile->ccvCount, 1);
+    // A second press within 0.3 s waits for the interval: not counted until it fires.
+    missile->FireAmmo();
+    EXPECT_EQ(shotsOf(AmmoKind::MISSILE_01), 1);
+    EXPECT_EQ(missile->ccvCount, 1);
+    run(0.4f);
+    EXPECT_EQ(shotsOf(AmmoKind::MISSILE_01), 2);
+    EXPECT_EQ(missile->ccvCount, 0);
+    EXPECT_EQ(missile->txtCount->text, "0");
+    EXPECT_FALSE(missile->scrGun->CheckPlayerMisisleCount());
+    EXPECT_FLOAT_EQ(missile->imgIcon->color.a, 0.5f);
+
+    // Empty: neither the button nor a held key fires, however long one waits.
+    EXPECT_FALSE(missile->FireAmmo());
+    ui()->FireAmmo_PlayerFire(2);
+    run(1.0f);
+    EXPECT_EQ(shotsOf(AmmoKind::MISSILE_01), 2);
+    EXPECT_EQ(missile->ccvCount, 0);
+    EXPECT_TRUE(missile->gameObject().activeSelf());  // the first three buttons stay
+
+    // The laser is unlimited and never counts down.
+    Mbv_Ui_PlayerFire* laser = button(1);
+    for (int i = 0; i < 3; ++i) {
+        laser->Click_Comp();
+        run(0.35f);
+    }
+    EXPECT_EQ(shotsOf(AmmoKind::LASER_01), 3);
+    EXPECT_EQ(laser->ccvCount, -1);
+    EXPECT_EQ(laser->txtCount->text, "∞");
+
+    // A purchase or a gift refills the button and it fires again.
+    console()->AddToCount(AmmoKind::MISSILE_01, 50);
+    EXPECT_EQ(missile->ccvCount, 35);  // the cap
+    EXPECT_TRUE(missile->FireAmmo());
+    EXPECT_EQ(shotsOf(AmmoKind::MISSILE_01), 3);
+    EXPECT_EQ(missile->ccvCount, 34);
+}
+
+TEST_F(FireButtons, TheHowitzersPlaceAndLaunchTheirMissilesFromButtonsFourAndFive) {
+    open(1);
+    console()->InitCounts(PlayerAmmoStatus(-1, 0, 0, 0, 0));
+    // Empty howitzer buttons are hidden, and their guns place nothing.
+    EXPECT_FALSE(button(4)->gameObject().activeSelf());
+    EXPECT_FALSE(button(5)->gameObject().activeSelf());
+    run(3.0f);
+    for (int i : {4, 5}) EXPECT_FALSE(button(i)->scrGun->bhpPlaceMissile.scrAmmo) << i;
+
+    // A gift of one each: the buttons come back, and the guns place their missiles.
+    console()->AddToCount(AmmoKind::MISSILE_04, 1);
+    console()->AddToCount(AmmoKind::MISSILE_05, 1);
+    for (int i : {4, 5}) EXPECT_TRUE(button(i)->gameObject().activeSelf()) << i;
+    run(2.5f);
+    struct Case {
+        int button;
+        int ammoKind;
+        int key;  // the fire index a key sends
+    };
+    for (const Case& c : {Case{4, AmmoKind::MISSILE_04, 4}, Case{5, AmmoKind::MISSILE_05, 5}}) {
+        Mbv_Ui_PlayerFire* b = button(c.button);
+        MbvGun* gun = b->scrGun.get();
+        ASSERT_NE(gun, nullptr) << c.button;
+        EXPECT_EQ(gun->ccvAmmoKindId, c.ammoKind);
+        ih::MbvAmmo* placed = gun->bhpPlaceMissile.scrAmmo.get();
+        ASSERT_NE(placed, nullptr) << c.button;
+        EXPECT_EQ(placed->gameObject().parent(), &gun->gameObject());
+        EXPECT_FALSE(placed->isFired);
+
+        ui()->FireAmmo_PlayerFire(c.key);  // as the key U or I does
+        EXPECT_EQ(shotsOf(c.ammoKind), 1) << c.button;
+        EXPECT_TRUE(placed->isFired);
+        EXPECT_EQ(placed->gameObject().parent(), nullptr);
+        EXPECT_FALSE(gun->bhpPlaceMissile.scrAmmo);
+        // The last one gone: the button hides and the gun places no other.
+        EXPECT_EQ(b->ccvCount, 0);
+        EXPECT_FALSE(b->gameObject().activeSelf());
+    }
+    run(3.0f);
+    for (int i : {4, 5}) EXPECT_FALSE(button(i)->scrGun->bhpPlaceMissile.scrAmmo) << i;
+}
+
+TEST_F(FireButtons, NothingFiresWhileTheMarketHoldsTheGame) {
+    open(1);
+    console()->InitCounts(PlayerAmmoStatus(-1, 5, 0, 0, 0));
+    run(0.5f);
+    ui()->Click_Market();
+    EXPECT_EQ(eng::time().timeScale(), 0.0f);
+    for (int i = 1; i <= 5; ++i) ui()->FireAmmo_PlayerFire(i);
+    EXPECT_TRUE(shots.empty());
+    EXPECT_EQ(button(2)->ccvCount, 5);
+}
+
+}  // namespace
+}  // namespace gametest
