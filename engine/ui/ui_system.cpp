@@ -64,6 +64,16 @@ void UiSystem::walk(GameObject& go, const glm::mat4& parentWorld, bool clip, glm
 
     const Mask* mask = go.getComponent<Mask>();
     const bool masking = mask && mask->enabled();
+    // A rectangle wholly outside its clipping box draws nothing (a map's far icons).
+    glm::vec4 bounds(corners[0], corners[0]);
+    for (const glm::vec2& c : corners) {
+        bounds.x = std::min(bounds.x, c.x);
+        bounds.y = std::min(bounds.y, c.y);
+        bounds.z = std::max(bounds.z, c.x);
+        bounds.w = std::max(bounds.w, c.y);
+    }
+    const bool clippedAway = clip && (bounds.z < clipRect.x || bounds.x > clipRect.z ||
+                                      bounds.w < clipRect.y || bounds.y > clipRect.w);
     for (const auto& comp : go.components()) {
         auto* g = dynamic_cast<Graphic*>(comp.get());
         if (!g || !g->enabled()) continue;
@@ -74,7 +84,7 @@ void UiSystem::walk(GameObject& go, const glm::mat4& parentWorld, bool clip, glm
                 targets_.push_back({Weak<GameObject>(&go), glm::inverse(m), glm::vec2(world[3]), r,
                                     clip, clipRect});
         }
-        if (!draw || (masking && !mask->showMaskGraphic)) continue;
+        if (!draw || clippedAway || (masking && !mask->showMaskGraphic)) continue;
         if (g->drawColor().a <= 0.0f) continue;
         UiDrawCommand cmd;
         for (int i = 0; i < 4; ++i) cmd.corners[i] = {corners[i].x, screenH - corners[i].y};
@@ -86,13 +96,7 @@ void UiSystem::walk(GameObject& go, const glm::mat4& parentWorld, bool clip, glm
         drawList_.commands.push_back(std::move(cmd));
     }
     if (masking) {
-        glm::vec4 box(corners[0], corners[0]);
-        for (const glm::vec2& c : corners) {
-            box.x = std::min(box.x, c.x);
-            box.y = std::min(box.y, c.y);
-            box.z = std::max(box.z, c.x);
-            box.w = std::max(box.w, c.y);
-        }
+        glm::vec4 box = bounds;
         if (clip) {
             box = {std::max(box.x, clipRect.x), std::max(box.y, clipRect.y),
                    std::min(box.z, clipRect.z), std::min(box.w, clipRect.w)};

@@ -10,6 +10,7 @@
 #include "game/rules/Lib_Tools.h"
 #include "game/ui/MbvUi_ScnArea.h"
 #include "game/ui/Mbv_Ui_Portal.h"
+#include "game/ui/MiniMaps.h"
 #include "game/units/MbvBuilding.h"
 #include "game/units/MbvVehicle.h"
 
@@ -54,6 +55,7 @@ void PrsCore_Portal::Gen_By_DisPropPortals() {
     if (!dis) return;
     for (const auto& portal : dis->lstDisPropPortals)
         if (portal && portal->isDeployed) Gen_Portal(portal);
+    MiniMaps::Each([](Mbv_Ui_MiniMap& m) { m.MergePortalInfos(); });
 }
 
 void PrsCore_Portal::Gen_Portal(const std::shared_ptr<DisPropPortal>& prmDisPropPortal) {
@@ -97,8 +99,9 @@ void PrsCore_Portal::CheckAllPortals() {
         if (!portal || Lib_Tools::get_Distance(portal->vecPos, pos) > ccvActivateRadius) continue;
         if (portal->isActive) return;
         portal->ActivateOnMap();
-        // The big and then the small minimap redraw the portal's marker as active here
-        // (Set_PortalInfo) once the minimaps exist.
+        // The big and then the small minimap redraw the portal's marker as active.
+        if (Mbv_Ui_MiniMap* m = MiniMaps::Big()) m->Set_PortalInfo(*portal);
+        if (Mbv_Ui_MiniMap* m = MiniMaps::Small()) m->Set_PortalInfo(*portal);
         return;
     }
 }

@@ -6,11 +6,8 @@
 
 #include "engine/scene/component.h"
 #include "engine/scene/tracked.h"
+#include "engine/ui/graphic.h"
 #include "game/rules/Price.h"
-
-namespace eng {
-class Image;
-}
 
 namespace ih {
 

@@ -13,6 +13,7 @@
 #include "game/ui/Mbv_Ui_MiniMap.h"
 #include "game/ui/Mbv_Ui_MiniMapIndicator.h"
 #include "game/ui/Mbv_Ui_MiniMapItem.h"
+#include "game/ui/Mbv_Ui_Price.h"
 #include "game/ui/MiniMapLayout.h"
 #include "game/ui/PrsCore_Ui.h"
 #include "game/ui/UiLookups.h"
@@ -70,6 +71,7 @@ Mbv_Ui_MiniMapIndicator* Mbv_Ui_MiniMap::Add_Indicator(
     eng::GameObject* price =
         NewPanel(desc, "pnlPrice", posPrice, M::vecIndPriceSize, M::colClear, kTopMiddle);
     price->transform().setLocalScale({M::ccvIndPriceScale, M::ccvIndPriceScale, 1.0f});
+    price->addComponent<Mbv_Ui_Price>()->InitComp(prmPrice);
 
     ind->InitComp(outer->name(), prmPrice, arc);
     return ind;

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -80,6 +81,23 @@ TEST_F(HitTest, MasksClipTheirChildrenForThePointer) {
     EXPECT_FALSE(cmds[0].clip);
     EXPECT_TRUE(cmds[1].clip);
     EXPECT_EQ(cmds[1].clipRect, glm::vec4(100, 720 - 300, 200, 200));
+
+    // What lies wholly outside its clipping box is not handed to the renderer at all; what
+    // reaches into it is.
+    eng::GameObject* far = add(content, "far", {{500, 0}, {20, 20}, kC, kC, kC});
+    far->getComponent<eng::Image>()->color = {1, 0, 0, 1};
+    inner->getComponent<eng::Image>()->color = {0, 1, 0, 1};
+    eng::GameObject* edge = add(content, "edge", {{105, 0}, {20, 20}, kC, kC, kC});
+    edge->getComponent<eng::Image>()->color = {0, 0, 1, 1};
+    eng::ui().update(eng::currentScene());
+    auto drawn = [&](glm::vec4 colour) {
+        return std::any_of(cmds.begin(), cmds.end(),
+                           [&](const eng::UiDrawCommand& c) { return c.color == colour; });
+    };
+    EXPECT_FALSE(drawn({1, 0, 0, 1}));
+    EXPECT_TRUE(drawn({0, 1, 0, 1}));
+    EXPECT_TRUE(drawn({0, 0, 1, 1}));
+    EXPECT_EQ(hitAt(700, 200), nullptr);
 }
 
 TEST_F(HitTest, ButtonClicksOnReleaseOverItAndShowsPressedLook) {

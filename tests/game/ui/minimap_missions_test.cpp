@@ -30,13 +30,6 @@ class MiniMapMissions : public uitest::AreaUiFixture {
                                                       true, false, 5, 60, ih::Price(), nullptr);
         ih::AppCore::thePC_ScnArea->theDistrict = district;
     }
-    void SetUp() override {
-        AreaUiFixture::SetUp();
-        small = ui->scr_Ui_MiniMap_Small.get();
-        big = ui->scr_Ui_MiniMap_Big.get();
-        ASSERT_NE(small, nullptr);
-        ASSERT_NE(big, nullptr);
-    }
     static std::string iconOf(ih::Mbv_Ui_MiniMap* m, int id) {
         ih::Mbv_Ui_MiniMapItem* item = m->Get_MiniMapItem(MiniMapItemType::UNIT, id);
         const eng::Image* img = item ? item->gameObject().getComponent<eng::Image>() : nullptr;
@@ -48,11 +41,12 @@ class MiniMapMissions : public uitest::AreaUiFixture {
 
     std::shared_ptr<ih::District> district;
     std::shared_ptr<ih::DisPropMissionLine> line;
-    ih::Mbv_Ui_MiniMap* small = nullptr;
-    ih::Mbv_Ui_MiniMap* big = nullptr;
 };
 
 TEST_F(MiniMapMissions, ACapsuleIconTakesItsCapsulePictureOnlyWhileItsMatchIsReadyOrRunning) {
+    ih::Mbv_Ui_MiniMap* small = ui->scr_Ui_MiniMap_Small.get();
+    ih::Mbv_Ui_MiniMap* big = ui->scr_Ui_MiniMap_Big.get();
+    ASSERT_TRUE(small && big);
     eng::GameObject* go = eng::currentScene().createObject("goUnit_ENERGY_01_5");
     auto* b = go->addComponent<ih::MbvBuilding>();
     b->ccvUnitId = 5;
