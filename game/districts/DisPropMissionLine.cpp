@@ -21,7 +21,7 @@ void DisPropMissionLine::Gen_Unit() {
                                  vecPos + vecPadCenterUnit,
                                  eng::quatFromEuler({0.0f, 270.0f, 0.0f}), 0, 0, 0, true, false);
     scrUnit = u;
-    if (u) u->theDisPropMissionLine = shared_from_this();
+    if (u) u->theDisPropMissionLine = weak_from_this().lock();
 }
 
 void DisPropMissionLine::Destroy_Unit() {
@@ -67,7 +67,7 @@ void DisPropMissionLine::ChekFirstStatus() {
         PauseMission();
         return;
     }
-    u->theDisPropMissionLine = shared_from_this();
+    u->theDisPropMissionLine = weak_from_this().lock();
 }
 
 void DisPropMissionLine::Gen_Advisor() {
