@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "engine/platform/log.h"
+#include "engine/render/font_check.h"
 #include "engine/render/utf8.h"
 
 namespace eng {
@@ -37,10 +38,20 @@ const Glyph& FontAtlas::glyph(uint32_t cp) const {
 
 Font::Font(std::string name, std::vector<uint8_t> ttf)
     : name_(std::move(name)), data_(std::move(ttf)), info_(std::make_unique<Info>()) {
-    if (data_.size() < 12) return;
-    const int offset = stbtt_GetFontOffsetForIndex(data_.data(), 0);
-    if (offset < 0 || static_cast<size_t>(offset) >= data_.size()) return;
-    valid_ = stbtt_InitFont(&info_->font, data_.data(), offset) != 0;
+    // The rasteriser trusts the file once it opens: everything it can reach is checked first.
+    if (!checkTrueTypeFont(data_.data(), data_.size(), &problem_)) return;
+    if (!stbtt_InitFont(&info_->font, data_.data(), 0)) {
+        problem_ = "the font does not open";
+        return;
+    }
+    // Glyph ids the character map gives are used as indices into the metrics.
+    for (const Range& r : kRanges)
+        for (int cp = r.first; cp < r.first + r.count; ++cp)
+            if (stbtt_FindGlyphIndex(&info_->font, cp) >= info_->font.numGlyphs) {
+                problem_ = "the character map names a glyph the font lacks";
+                return;
+            }
+    valid_ = true;
 }
 
 Font::~Font() = default;

@@ -48,6 +48,8 @@ class Font {
 
     const std::string& name() const { return name_; }
     bool valid() const { return valid_; }
+    // Why the font is not valid (empty when it is).
+    const std::string& problem() const { return problem_; }
     // The atlas for a pixel size (clamped to 4..256), baked on first use.
     const FontAtlas& atlas(int pixelSize) const;
 
@@ -55,6 +57,7 @@ class Font {
     std::string name_;
     std::vector<uint8_t> data_;
     bool valid_ = false;
+    std::string problem_;
     struct Info;
     std::unique_ptr<Info> info_;
     mutable std::map<int, std::unique_ptr<FontAtlas>> atlases_;

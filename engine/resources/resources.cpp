@@ -99,7 +99,8 @@ std::shared_ptr<Font> Resources::font(const std::string& path) {
         if (read.ok()) {
             f = std::make_shared<Font>(baseName(path), std::move(data));
             if (!f->valid()) {
-                log::warning("font " + file + " is damaged or not a TrueType font");
+                log::warning("font " + file + " is damaged or not a TrueType font (" +
+                             f->problem() + ")");
                 f.reset();
             }
         } else {

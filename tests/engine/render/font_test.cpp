@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/platform/bounded_file.h"
 #include "engine/render/text_mesh.h"
 #include "engine/render/utf8.h"
 
@@ -60,7 +61,62 @@ TEST(Font, WrapsAtSpacesWithinTheWidthAndMeasuresLines) {
 TEST(Font, AFileThatIsNoFontIsInvalidAndHarmless) {
     eng::Font f("junk", std::vector<uint8_t>(64, 0x5A));
     EXPECT_FALSE(f.valid());
+    EXPECT_FALSE(f.problem().empty());
     EXPECT_EQ(eng::measureText(f, 20, "abc").x, 0.0f);
+}
+
+std::vector<uint8_t> systemFontBytes() {
+    std::vector<uint8_t> bytes;
+    eng::readFileBounded("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", eng::file_limits::kFont,
+                         bytes);
+    return bytes;
+}
+
+// Bakes an atlas and lays text out: what the game does with every font it loads.
+void useFont(const eng::Font& f) {
+    eng::TextLayout l;
+    eng::layoutText(f, 24, "Ağaç ŞİĞ ?", 0, false, eng::HorizontalAlign::Left, l);
+    eng::layoutText(f, 9, "x", 0, false, eng::HorizontalAlign::Left, l);
+}
+
+TEST(Font, ADamagedFontIsRefusedOrHarmless) {
+    const std::vector<uint8_t> good = systemFontBytes();
+    ASSERT_GT(good.size(), 10000u);
+    {
+        eng::Font f("DejaVuSans", good);
+        ASSERT_TRUE(f.valid()) << f.problem();
+    }
+    // Truncated copies (a download cut short) and copies with flipped bytes: each is refused
+    // with a reason, or it opens and bakes without reading past its data (the sanitizer build
+    // checks that).
+    int refused = 0, opened = 0;
+    for (size_t cut : {size_t(11), size_t(12), size_t(200), good.size() / 3, good.size() / 2}) {
+        eng::Font f("cut", std::vector<uint8_t>(good.begin(), good.begin() + long(cut)));
+        EXPECT_FALSE(f.valid()) << cut;
+        ++refused;
+    }
+    {
+        // The last byte may be padding: refused or harmless.
+        eng::Font f("cut", std::vector<uint8_t>(good.begin(), good.end() - 1));
+        if (f.valid()) useFont(f);
+    }
+    uint32_t seed = 12345;
+    auto next = [&] { return seed = seed * 1664525u + 1013904223u; };
+    for (int round = 0; round < 60; ++round) {
+        std::vector<uint8_t> bad = good;
+        // Early rounds hit the table directory and the small tables, later ones anywhere.
+        const size_t span = round < 30 ? std::min<size_t>(bad.size(), 4096) : bad.size();
+        for (int k = 0; k < 4; ++k) bad[next() % span] ^= uint8_t(1u << (next() % 8));
+        eng::Font f("flipped", std::move(bad));
+        if (f.valid()) {
+            useFont(f);
+            ++opened;
+        } else {
+            EXPECT_FALSE(f.problem().empty());
+            ++refused;
+        }
+    }
+    EXPECT_GT(refused, 6);
 }
 
 }  // namespace

@@ -267,8 +267,8 @@ TEST_F(Templates, AGltfWithDamagedSizesLoadsNoGeometryAndSaysWhy) {
 TEST_F(Templates, AGltfBufferIsReadOnlyFromTheModelsOwnFolderAndNeverThroughAShell) {
     const std::string outside = write("secret.bin", std::string(44, '\0'));
     const std::string marker = (dir_ / "shell_ran").string();
-    const std::string uris[] = {"../secret.bin", outside,
-                                "x\\\" $(touch " + marker + ") \\\"y.bin", "`touch " + marker + "`"};
+    const std::string uris[] = {"../secret.bin", outside, "x\\\" $(touch " + marker + ") \\\"y.bin",
+                                "`touch " + marker + "`"};
     int n = 0;
     for (const std::string& uri : uris) {
         std::string g = tinyGltf();
