@@ -13,6 +13,8 @@
 #include "game/core/User.h"
 #include "game/races/PrsCore_Races.h"
 #include "game/rules/GameEnums.h"
+#include "game/ui/Mbv_Ui_DistrictInfo.h"
+#include "game/ui/Mbv_Ui_FightResult.h"
 #include "game/ui/Mbv_Ui_Helm.h"
 #include "game/ui/Mbv_Ui_LangText.h"
 #include "game/ui/Mbv_Ui_LogMenu.h"
@@ -132,6 +134,13 @@ void MbvUi_ScnArea::AttachPanel(const std::string& prmName, eng::GameObject* go)
         auto* portal = go->addComponent<Mbv_Ui_Portal>();
         portal->InitComp();
         scr_Ui_Portal = portal;
+    } else if (prmName == "pnlFightResult") {
+        go->setActive(false);  // hidden before it is built
+        scr_Ui_FightResult = go->addComponent<Mbv_Ui_FightResult>();
+        scr_Ui_FightResult->InitComp();
+    } else if (prmName == "pnlDistrictInfo") {
+        scr_Ui_DistrictInfo = go->addComponent<Mbv_Ui_DistrictInfo>();
+        scr_Ui_DistrictInfo->InitComp();
     } else if (prmName == "pnlHelm") {
         go->addComponent<eng::PointerEventReceiver>();
         auto* helm = go->addComponent<Mbv_Ui_Helm>();
