@@ -17,6 +17,8 @@
 #include "game/districts/DisPropRevivePoint.h"
 #include "game/districts/District.h"
 #include "game/districts/PrsCore_Districts.h"
+#include "game/events/PrsCore_GiftEvents.h"
+#include "game/events/PrsCore_MatchEnergy.h"
 #include "game/events/PrsCore_Patrol.h"
 #include "game/events/PrsCore_Portal.h"
 #include "game/events/PrsCore_Revive.h"
@@ -193,8 +195,10 @@ void PrsCore_ScnArea::SaveArea_For_NotFinished() {
                PrsCore_PlayerPrefs::Convert_Price_To_Pref(*race->theSouCur_Area));
     }
     writePlayerHoldings();
-    // The energy matches and gift events are written here by their owners' encoders as they
-    // arrive.
+    setStr("LAVMatchEnergies", PrsCore_PlayerPrefs::Convert_MatchEnergies_To_Pref(
+                                   AppCore::thePC_MatchEnergy->Get_MatchRecords()));
+    setStr("LAVGiftEvents", PrsCore_PlayerPrefs::Convert_GiftEvents_To_Pref(
+                                AppCore::thePC_GiftEvents->Get_GiftEventRecords()));
     setStr("LAVPatrols", PrsCore_PlayerPrefs::Convert_Patrols_To_Pref(
                              AppCore::thePC_Patrol->Get_PatrolRecords()));
     setStr("LAVPortals", PrsCore_PlayerPrefs::Convert_Portals_To_Pref(

@@ -21,6 +21,8 @@
 #include "game/ui/Mbv_Ui_Log_MyCar.h"
 #include "game/ui/Mbv_Ui_Log_Vehicle.h"
 #include "game/ui/Mbv_Ui_Market.h"
+#include "game/ui/Mbv_Ui_MatchNotifier.h"
+#include "game/ui/Mbv_Ui_MatchStarter.h"
 #include "game/ui/Mbv_Ui_MenuMain.h"
 #include "game/ui/Mbv_Ui_MenuNavigator.h"
 #include "game/ui/Mbv_Ui_MiniMap.h"
@@ -130,6 +132,14 @@ void MbvUi_ScnArea::AttachPanel(const std::string& prmName, eng::GameObject* go)
     } else if (prmName == "pnlMarket") {
         scr_Ui_Market = go->addComponent<Mbv_Ui_Market>();
         scr_Ui_Market->InitComp();
+    } else if (prmName == "pnlMatchStarter") {
+        auto* starter = go->addComponent<Mbv_Ui_MatchStarter>();
+        starter->InitComp();
+        scr_Ui_MatchStarter = starter;
+    } else if (prmName == "pnlMatchNotifier") {
+        auto* notifier = go->addComponent<Mbv_Ui_MatchNotifier>();
+        notifier->InitComp();
+        scr_Ui_MatchNotifier = notifier;
     } else if (prmName == "pnlPortal") {
         auto* portal = go->addComponent<Mbv_Ui_Portal>();
         portal->InitComp();
