@@ -69,6 +69,7 @@ int main(int argc, char** argv) {
     if (!o.language.empty())
         playerSettings.OverrideLanguage(*ih::PlayerSettings::LanguageFromName(o.language));
     if (o.fullscreen) playerSettings.OverrideFullscreen(*o.fullscreen);
+    if (!o.quality.empty()) playerSettings.OverrideQuality(o.quality);
     playerSettings.ApplyToEngine();
     if (o.seed) eng::random().setSeed(*o.seed);
     // A desktop has no advertising network: the built-in provider shows test panels.
@@ -92,6 +93,7 @@ int main(int argc, char** argv) {
         ih::PrsCore_ScnArea::ccvOpenDistrictId_Once = *o.district;
     }
     const int rc = !o.screenshot.empty() ? app::runScreenshot(o)
+                   : o.benchmark         ? app::runBenchmark(o)
                    : o.headless          ? app::runHeadless(o)
                                          : app::runWindow(o);
     // The game goes before the devices its objects use: the scene's objects (with their sound

@@ -30,6 +30,8 @@ struct Options {
     std::string language;                 // --language system|english|turkish
     std::optional<bool> fullscreen;       // --fullscreen / --windowed
     bool dumpUi = false;                  // --dump-ui: list the interface at the end
+    std::optional<double> benchmark;      // --benchmark SECONDS
+    bool offscreen = false;               // --offscreen (benchmark)
 };
 
 // Parses argv. On a bad option returns nullopt and fills `error` with a one-line message.

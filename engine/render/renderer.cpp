@@ -63,10 +63,11 @@ bool Renderer::init(bool gles) {
     static const char* const defines[3] = {"#define LIT 1\n", "#define UNLIT 1\n",
                                            "#define SPRITE 1\n"};
     std::string error;
-    for (int i = 0; i < 3; ++i) {
+    for (int i = 0; i < kSurfacePrograms; ++i) {
         SurfaceProgram& s = surface_[i];
-        if (!s.program.build(glsl::kSurfaceVertex, glsl::kSurfaceFragment, defines[i], gles,
-                             error)) {
+        const std::string define =
+            std::string(defines[i / 2]) + (i % 2 ? "#define TEXTURED 1\n" : "");
+        if (!s.program.build(glsl::kSurfaceVertex, glsl::kSurfaceFragment, define, gles, error)) {
             log::error("renderer: surface shader does not build: " + error);
             return false;
         }
@@ -79,6 +80,7 @@ bool Renderer::init(bool gles) {
         s.fogColor = s.program.uniform("uFogColor");
         s.fog = s.program.uniform("uFog");
         s.cameraPos = s.program.uniform("uCameraPos");
+        s.cameraForward = s.program.uniform("uCameraForward");
     }
     if (!lineProgram_.build(glsl::kLineVertex, glsl::kLineFragment, "", gles, error) ||
         !uiProgram_.build(glsl::kUiVertex, glsl::kUiFragment, "", gles, error)) {
@@ -121,6 +123,15 @@ bool Renderer::init(bool gles) {
     glBindVertexArray(0);
     initialized_ = true;
     return true;
+}
+
+std::string Renderer::deviceName() const {
+    const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    return name ? name : "unknown";
+}
+
+void Renderer::finish() {
+    glFinish();
 }
 
 void Renderer::drainReleases() {
@@ -294,7 +305,7 @@ void Renderer::renderCamera(Camera& cam, int width, int height, uint32_t target)
     const glm::mat4 viewProj = cam.projectionMatrix(aspect, farLimit) * cam.viewMatrix();
     const glm::vec3 camPos = cam.transform().position();
     collect(viewProj, camPos, cam.transform().forward(), farLimit);
-    drawSorted(viewProj, camPos, farLimit);
+    drawSorted(viewProj, camPos, cam.transform().forward(), farLimit);
 }
 
 void Renderer::addSurface(const Mesh* mesh, uint32_t subMesh, const Material* mat,
@@ -373,7 +384,8 @@ void Renderer::collect(const glm::mat4& viewProj, const glm::vec3& camPos, const
     }
 }
 
-void Renderer::drawSorted(const glm::mat4& viewProj, const glm::vec3& camPos, float farLimit) {
+void Renderer::drawSorted(const glm::mat4& viewProj, const glm::vec3& camPos,
+                          const glm::vec3& camFwd, float farLimit) {
     std::sort(order_.begin(), order_.end());
     instanceData_.resize(order_.size() * kInstanceFloats);
     for (size_t i = 0; i < order_.size(); ++i) {
@@ -411,6 +423,7 @@ void Renderer::drawSorted(const glm::mat4& viewProj, const glm::vec3& camPos, fl
         glUniform3fv(s.fogColor, 1, glm::value_ptr(rs.fogColor));
         glUniform3f(s.fog, fogStart, fogEnd, rs.fog ? 1.0f : 0.0f);
         glUniform3fv(s.cameraPos, 1, glm::value_ptr(camPos));
+        glUniform3fv(s.cameraForward, 1, glm::value_ptr(camFwd));
     }
 
     glEnable(GL_DEPTH_TEST);
@@ -453,7 +466,7 @@ void Renderer::drawSorted(const glm::mat4& viewProj, const glm::vec3& camPos, fl
             ++j;
         }
         const Material& mat = *first.material;
-        const int kind = static_cast<int>(mat.shaderKind());
+        const int kind = static_cast<int>(mat.shaderKind()) * 2 + (mat.mainTexture() ? 1 : 0);
         SurfaceProgram& sp = surface_[kind];
         if (boundProgram != kind) {
             glUseProgram(sp.program.id());
@@ -462,8 +475,10 @@ void Renderer::drawSorted(const glm::mat4& viewProj, const glm::vec3& camPos, fl
         setBlending(mat.isTransparent());
         const glm::vec2 st = mat.mainTextureScale();
         const glm::vec2 off = mat.mainTextureOffset();
-        glUniform4f(sp.texST, st.x, st.y, off.x, off.y);
-        bindTexture(mat.mainTexture().get());
+        if (mat.mainTexture()) {
+            glUniform4f(sp.texST, st.x, st.y, off.x, off.y);
+            bindTexture(mat.mainTexture().get());
+        }
 
         Mesh& mesh = const_cast<Mesh&>(*first.mesh);
         uploadMesh(mesh);

@@ -56,6 +56,10 @@ class Renderer {
     void drawUi(const UiDrawList& list, int width, int height, uint32_t target = 0);
 
     const RenderStats& stats() const { return stats_; }
+    // The driver's renderer string, such as "llvmpipe (LLVM 15.0.6, 256 bits)".
+    std::string deviceName() const;
+    // Returns when every command issued so far has been carried out.
+    void finish();
 
   private:
     struct DrawData {
@@ -73,7 +77,8 @@ class Renderer {
     };
     struct SurfaceProgram {
         ShaderProgram program;
-        int viewProj, texST, texture, lightDir, lightColor, ambient, fogColor, fog, cameraPos;
+        int viewProj, texST, texture, lightDir, lightColor, ambient, fogColor, fog, cameraPos,
+            cameraForward;
     };
 
     void renderCamera(Camera& cam, int width, int height, uint32_t target);
@@ -81,7 +86,8 @@ class Renderer {
                  float farLimit);
     void addSurface(const Mesh* mesh, uint32_t subMesh, const Material* mat, const glm::mat4& m,
                     float depth);
-    void drawSorted(const glm::mat4& viewProj, const glm::vec3& camPos, float farLimit);
+    void drawSorted(const glm::mat4& viewProj, const glm::vec3& camPos, const glm::vec3& camFwd,
+                    float farLimit);
     void drawLine(const LineRenderer& line, const glm::mat4& viewProj, const glm::vec3& camPos);
     void uploadMesh(Mesh& mesh);
     uint32_t bindTexture(Texture* tex);
@@ -91,7 +97,9 @@ class Renderer {
     bool initialized_ = false;
     bool gles_ = false;
     uint32_t epoch_ = 0;
-    SurfaceProgram surface_[3];
+    // Lit, unlit and sprite, each untextured then textured.
+    static constexpr int kSurfacePrograms = 6;
+    SurfaceProgram surface_[kSurfacePrograms];
     ShaderProgram lineProgram_;
     int lineViewProj_ = -1, lineColor_ = -1;
     ShaderProgram uiProgram_;

@@ -4,7 +4,8 @@
 
 namespace eng::glsl {
 
-// The 3D surfaces; compiled three times with LIT, UNLIT or SPRITE defined.
+// The 3D surfaces; compiled with LIT, UNLIT or SPRITE defined, each with and without
+// TEXTURED.
 extern const char* const kSurfaceVertex;
 extern const char* const kSurfaceFragment;
 // Line ribbons with a colour per vertex.
