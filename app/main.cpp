@@ -65,7 +65,7 @@ int main(int argc, char** argv) {
     eng::settings().load(eng::paths::configDir() + "/settings.toml");
     // The player's settings, with this run's command-line choices over them.
     ih::PlayerSettings& playerSettings = ih::PlayerSettings::Get();
-    playerSettings.Load(eng::paths::configDir() + "/settings.toml");
+    playerSettings.Use(eng::settings(), eng::paths::configDir() + "/settings.toml");
     if (!o.language.empty())
         playerSettings.OverrideLanguage(*ih::PlayerSettings::LanguageFromName(o.language));
     if (o.fullscreen) playerSettings.OverrideFullscreen(*o.fullscreen);

@@ -58,10 +58,22 @@ void PlayerSettings::Reset() {
 }
 
 void PlayerSettings::Load(const std::string& prmPath) {
-    ccvPath = prmPath;
     eng::Settings file;
     file.load(prmPath);  // a file that cannot be read is reported there; the defaults stay
-    Interpret(file, prmPath);
+    Use(file, prmPath);
+}
+
+void PlayerSettings::Use(const eng::Settings& prmFile, const std::string& prmPath) {
+    ccvPath = prmPath;
+    Interpret(prmFile, prmPath);
+}
+
+bool PlayerSettings::IsOtherPartsKey(const std::string& prmKey) {
+    static constexpr const char* kKeys[] = {"log_server_url", "log_server_key", "telemetry",
+                                            "ads_game_id"};
+    for (const char* k : kKeys)
+        if (prmKey == k) return true;
+    return false;
 }
 
 void PlayerSettings::LoadText(const std::string& prmText, const std::string& prmOrigin) {
@@ -110,7 +122,8 @@ void PlayerSettings::Interpret(const eng::Settings& file, const std::string& prm
             }
             theFile.language = l;
         } else {
-            WarnOnce(prmOrigin + ": unknown key " + key + " (kept in the file, not used)");
+            if (!IsOtherPartsKey(key))
+                WarnOnce(prmOrigin + ": unknown key " + key + " (kept in the file, not used)");
             lstUnknown.push_back({key, raw, quoted});
         }
     }
@@ -194,7 +207,8 @@ std::string PlayerSettings::Render() const {
         "# Iron Hive settings. The game rewrites this file whenever a setting is changed in\n"
         "# its settings page; the keys are listed in the README.\n";
     if (!lstUnknown.empty()) {
-        s += "\n# Not used by this version, kept as they were:\n";
+        s +=
+            "\n# Read by other parts of the game, or not known to this version; kept as written:\n";
         for (const UnknownKey& u : lstUnknown)
             s += u.key + " = " + (u.quoted ? Quoted(u.value) : u.value) + "\n";
     }

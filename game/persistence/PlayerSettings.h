@@ -35,6 +35,9 @@ class PlayerSettings {
     void Reset();
     // Reads the file (a missing file gives the defaults) and remembers it for saving.
     void Load(const std::string& prmPath);
+    // The same from the file as already read into prmFile (the process's settings, so that
+    // its lines are read, and complained about, once).
+    void Use(const eng::Settings& prmFile, const std::string& prmPath);
     // Reads text as the file would be read; `prmOrigin` names it in warnings.
     void LoadText(const std::string& prmText, const std::string& prmOrigin);
 
@@ -65,6 +68,10 @@ class PlayerSettings {
     // display choices. The language is read by the player record (User).
     void ApplyToEngine() const;
 
+    // Keys of the file that other parts of the game read (the remote log, telemetry, the
+    // advertising service): no warning, and kept as written when the file is rewritten.
+    static bool IsOtherPartsKey(const std::string& prmKey);
+
     // The whole file as it would be written.
     std::string Render() const;
     const std::string& Path() const { return ccvPath; }
@@ -85,7 +92,8 @@ class PlayerSettings {
 
     std::string ccvPath;
     Values theFile, theOverride;
-    // Keys this version does not know, kept as written (key, raw value, quoted).
+    // Keys this version does not know, and those of other parts, kept as written (key, raw
+    // value, quoted).
     struct UnknownKey {
         std::string key, value;
         bool quoted;

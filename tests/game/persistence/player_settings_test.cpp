@@ -110,6 +110,7 @@ TEST_F(PlayerSettingsTest, CommandLineOverridesLastOneRunAndNeverReachTheFile) {
 TEST_F(PlayerSettingsTest, GarbageGivesDefaultsWithOneWarningEach) {
     const std::string garbage =
         "master_volume = 0.5\n"  // outside its section: an unknown key
+        "telemetry = false\n"    // read by another part of the game: no warning
         "[audio]\n"
         "master_volume = 7\n"
         "effects_volume = \"loud\"\n"
@@ -140,6 +141,8 @@ TEST_F(PlayerSettingsTest, GarbageGivesDefaultsWithOneWarningEach) {
     s.SetVsync(false);
     const std::string text = read();
     EXPECT_NE(text.find("master_volume = 0.5"), std::string::npos) << text;
+    EXPECT_NE(text.find("telemetry = false"), std::string::npos);
+    EXPECT_EQ(warnings("telemetry"), 0);
     EXPECT_EQ(text.find("Potato"), std::string::npos);
     EXPECT_EQ(text.find("klingon"), std::string::npos);
     PlayerSettings again;
