@@ -28,6 +28,7 @@ struct Options {
     std::string inputScript;              // --input-script FILE
     std::string quality;                  // --quality NAME
     bool dumpUi = false;                  // --dump-ui: list the interface at the end
+    bool autoplay = false;                // --autoplay: the computer drives the player's car
 };
 
 // Parses argv. On a bad option returns nullopt and fills `error` with a one-line message.

@@ -8,6 +8,7 @@
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/ui/ui_elements.h"
+#include "game/bot/BotDriver.h"
 #include "game/core/AppCore.h"
 #include "game/core/MbvCore_ScnArea.h"
 #include "game/core/PrsCore_ScnArea.h"
@@ -126,6 +127,8 @@ const std::vector<SummaryField>& summaryFields() {
          }},
         {"ammo", [](const RunFigures&) { return consoleCounts(); }},
         {"amounts", [](const RunFigures&) { return playerAmounts(); }},
+        {"bot",
+         [](const RunFigures& r) { return r.bot ? r.bot->StateName() : std::string("off"); }},
     };
     return fields;
 }

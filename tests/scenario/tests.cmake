@@ -41,3 +41,15 @@ ih_cli_test(cli_fire_and_buy 0
             MATCH "Click_Purchase 11 302" "ammo=-1,35,11,0,0 amounts=300,2,0"
                   "\nui: cvsUi/pnlPlayerConsole/pnlPlayerFire_302/txtCount rect=[0-9,]+ text=\"11\"\n"
                   "\nui: cvsUi/pnlPlayerPrice/pnlPlayerPrice_1003/txtValue rect=[0-9,]+ text=\"0\"\n")
+
+# --autoplay: the computer drives the car of the small test district 903 (one launcher) from
+# the start to the win, through the helm and the fire buttons; each decision is one log line.
+ih_cli_test(cli_autoplay_wins 0
+            ARGS --headless --autoplay --district 903 --seconds 45 --frame-time 0.1
+            MATCH "bot: district 903 entered at second 0" "bot: hunt second 0 at [(]80, 30[)]"
+                  "bot: attack second [0-9]+ unit 1 kind 2 "
+                  "FinishFight ccvFightResult: 11"
+                  "bot: district 903 won in [0-9]+ game seconds, 0 deaths, 0 revives"
+                  "district=903 fight=won .* bot=[a-z]+")
+# Without --autoplay nobody drives and the summary says so.
+ih_cli_test(cli_autoplay_off 0 ARGS --headless --seconds 1 MATCH " bot=off")
