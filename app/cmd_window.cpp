@@ -17,7 +17,6 @@
 #include "engine/platform/window.h"
 #include "engine/platform/window_offscreen.h"
 #include "engine/render/capture.h"
-#include "engine/render/quality.h"
 #include "engine/render/render_target.h"
 #include "engine/render/renderer.h"
 #include "engine/resources/font_text_measurer.h"
@@ -37,14 +36,6 @@ namespace app {
 
 namespace {
 
-// What every rendering command shares: the asset folder and the quality level.
-bool prepare(const Options& o) {
-    if (!o.assetsDir.empty()) eng::resources().setAssetRoot(o.assetsDir);
-    // The option check has refused unknown names already.
-    if (!o.quality.empty() && !eng::quality().setLevelByName(o.quality)) return false;
-    return true;
-}
-
 std::string screenshotName() {
     const std::time_t now = std::time(nullptr);
     char stamp[32];
@@ -55,7 +46,7 @@ std::string screenshotName() {
 }  // namespace
 
 int runWindow(const Options& o) {
-    if (!prepare(o)) return 2;
+    if (!prepareRendering(o)) return 2;
     eng::Window window;
     std::string error;
     if (!window.open("Iron Hive", o.width, o.height, true, &error)) {
@@ -112,7 +103,7 @@ int runWindow(const Options& o) {
 }
 
 int runScreenshot(const Options& o) {
-    if (!prepare(o)) return 2;
+    if (!prepareRendering(o)) return 2;
     if (o.width <= 0 || o.height <= 0 || o.width > 16384 || o.height > 16384) {
         std::fprintf(stderr, "ironhive: screenshot size %dx%d is out of range\n", o.width,
                      o.height);

@@ -6,6 +6,7 @@
 #include <functional>
 #include <string>
 
+#include "app/options.h"
 #include "engine/input/input_script_driver.h"
 #include "engine/time/frame_driver.h"
 
@@ -14,6 +15,10 @@ class BotDriver;
 }
 
 namespace app {
+
+// What every rendering command shares: the asset folder and the quality level. False, with
+// a line on stderr, for an unknown level.
+bool prepareRendering(const Options& o);
 
 // Loads --input-script when given. False (with `error` filled) on a bad script. Without a
 // script the driver still keeps the script clock, which starts with the first area frame.

@@ -84,6 +84,7 @@ int main(int argc, char** argv) {
         ih::PrsCore_ScnArea::ccvOpenDistrictId_Once = *o.district;
     }
     const int rc = !o.screenshot.empty() ? app::runScreenshot(o)
+                   : o.benchmark         ? app::runBenchmark(o)
                    : o.headless          ? app::runHeadless(o)
                                          : app::runWindow(o);
     // The game goes before the devices its objects use: the scene's objects (with their sound

@@ -71,7 +71,11 @@ const char* usageText() {
            "                       the dialogs, from district to district\n"
            "  --dump-ui            (headless, screenshot) at the end, print one line per\n"
            "                       visible interface element: name path, rectangle in\n"
-           "                       1280x720 canvas pixels, text, whether it is a button\n";
+           "                       1280x720 canvas pixels, text, whether it is a button\n"
+           "  --benchmark SECONDS  play district 1 fresh with a built-in drive and fire for\n"
+           "                       SECONDS of play, then print the frame statistics\n"
+           "  --offscreen          (benchmark) render into an offscreen target of --size,\n"
+           "                       no display needed\n";
 }
 
 std::optional<Options> parseOptions(int argc, char** argv, std::string& error) {
@@ -169,6 +173,16 @@ std::optional<Options> parseOptions(int argc, char** argv, std::string& error) {
                 return std::nullopt;
             }
             o.quality = v;
+        } else if (a == "--benchmark") {
+            if (!value(v)) return std::nullopt;
+            double s = 0;
+            if (!parseNumber(v, s) || !std::isfinite(s) || !(s > 0.0) || s > kMaxSeconds) {
+                error = "--benchmark needs seconds above 0 and at most 1000000, not " + shown(v);
+                return std::nullopt;
+            }
+            o.benchmark = s;
+        } else if (a == "--offscreen") {
+            o.offscreen = true;
         } else if (a == "--dump-ui") {
             o.dumpUi = true;
         } else if (a == "--autoplay") {
@@ -188,6 +202,14 @@ std::optional<Options> parseOptions(int argc, char** argv, std::string& error) {
             error = "unknown option " + shown(a) + " (see --help)";
             return std::nullopt;
         }
+    }
+    if (o.offscreen && !o.benchmark) {
+        error = "--offscreen needs --benchmark";
+        return std::nullopt;
+    }
+    if (o.benchmark && (o.headless || !o.screenshot.empty())) {
+        error = "--benchmark renders: it cannot run with --headless or --screenshot";
+        return std::nullopt;
     }
     if (o.seconds && !o.headless && o.screenshot.empty()) {
         error = "--seconds needs --headless or --screenshot";

@@ -28,6 +28,8 @@ struct Options {
     std::string inputScript;              // --input-script FILE
     std::string quality;                  // --quality NAME
     bool dumpUi = false;                  // --dump-ui: list the interface at the end
+    std::optional<double> benchmark;      // --benchmark SECONDS
+    bool offscreen = false;               // --offscreen (benchmark)
     bool autoplay = false;                // --autoplay: the computer drives the player's car
 };
 

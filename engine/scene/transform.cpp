@@ -17,6 +17,24 @@ glm::vec3 Transform::localEulerAngles() const {
 }
 void Transform::setLocalEulerAngles(const glm::vec3& d) {
     localRot_ = quatFromEuler(d);
+    markDirty();
+}
+
+void Transform::markDirty() {
+    if (dirty_) return;
+    dirty_ = true;
+    for (size_t i = 0; i < owner_->childCount(); ++i) owner_->child(i)->transform().markDirty();
+}
+
+void Transform::refreshWorld() const {
+    if (const Transform* p = parent()) {
+        world_ = p->localToWorldMatrix() * localMatrix();
+        worldRot_ = glm::normalize(p->rotation() * localRot_);
+    } else {
+        world_ = localMatrix();
+        worldRot_ = localRot_;
+    }
+    dirty_ = false;
 }
 
 glm::mat4 Transform::localMatrix() const {
@@ -25,9 +43,9 @@ glm::mat4 Transform::localMatrix() const {
     return glm::scale(m, localScale_);
 }
 
-glm::mat4 Transform::localToWorldMatrix() const {
-    const Transform* p = parent();
-    return p ? p->localToWorldMatrix() * localMatrix() : localMatrix();
+const glm::mat4& Transform::localToWorldMatrix() const {
+    if (dirty_) refreshWorld();
+    return world_;
 }
 
 glm::mat4 Transform::worldToLocalMatrix() const {
@@ -35,13 +53,13 @@ glm::mat4 Transform::worldToLocalMatrix() const {
 }
 
 glm::vec3 Transform::position() const {
-    const Transform* p = parent();
-    return p ? p->transformPoint(localPos_) : localPos_;
+    if (dirty_) refreshWorld();
+    return parent() ? glm::vec3(world_[3]) : localPos_;
 }
 
 glm::quat Transform::rotation() const {
-    const Transform* p = parent();
-    return p ? glm::normalize(p->rotation() * localRot_) : localRot_;
+    if (dirty_) refreshWorld();
+    return worldRot_;
 }
 
 glm::vec3 Transform::eulerAngles() const {
@@ -56,11 +74,13 @@ glm::vec3 Transform::lossyScale() const {
 void Transform::setPosition(const glm::vec3& w) {
     const Transform* p = parent();
     localPos_ = p ? p->inverseTransformPoint(w) : w;
+    markDirty();
 }
 
 void Transform::setRotation(const glm::quat& q) {
     const Transform* p = parent();
     localRot_ = glm::normalize(p ? glm::inverse(p->rotation()) * q : q);
+    markDirty();
 }
 
 void Transform::setEulerAngles(const glm::vec3& d) {
@@ -110,6 +130,7 @@ void Transform::rotate(const glm::vec3& eulerDegrees, Space space) {
     const glm::quat r = quatFromEuler(eulerDegrees);
     if (space == Space::Self) {
         localRot_ = glm::normalize(localRot_ * r);
+        markDirty();
     } else {
         setRotation(r * rotation());
     }

@@ -1,6 +1,7 @@
 #pragma once
 // Placement of a GameObject: local position, rotation and scale relative to its parent.
-// World values are derived from the parent chain on demand.
+// World values are derived from the parent chain and kept until a change above or here makes
+// them stale, so reading a deep object's position or rotation again costs nothing.
 
 #include <glm/gtc/quaternion.hpp>
 #include <glm/mat4x4.hpp>
@@ -22,9 +23,18 @@ class Transform {
     const glm::vec3& localPosition() const { return localPos_; }
     const glm::quat& localRotation() const { return localRot_; }
     const glm::vec3& localScale() const { return localScale_; }
-    void setLocalPosition(const glm::vec3& p) { localPos_ = p; }
-    void setLocalRotation(const glm::quat& q) { localRot_ = glm::normalize(q); }
-    void setLocalScale(const glm::vec3& s) { localScale_ = s; }
+    void setLocalPosition(const glm::vec3& p) {
+        localPos_ = p;
+        markDirty();
+    }
+    void setLocalRotation(const glm::quat& q) {
+        localRot_ = glm::normalize(q);
+        markDirty();
+    }
+    void setLocalScale(const glm::vec3& s) {
+        localScale_ = s;
+        markDirty();
+    }
     glm::vec3 localEulerAngles() const;
     void setLocalEulerAngles(const glm::vec3& degrees);
 
@@ -43,7 +53,7 @@ class Transform {
     glm::vec3 forward() const;
 
     glm::mat4 localMatrix() const;
-    glm::mat4 localToWorldMatrix() const;
+    const glm::mat4& localToWorldMatrix() const;
     glm::mat4 worldToLocalMatrix() const;
     glm::vec3 transformPoint(const glm::vec3& p) const;
     glm::vec3 inverseTransformPoint(const glm::vec3& p) const;
@@ -54,11 +64,21 @@ class Transform {
     void rotate(const glm::vec3& eulerDegrees, Space space = Space::Self);
     void lookAt(const glm::vec3& worldTarget, const glm::vec3& worldUp = glm::vec3(0, 1, 0));
 
+    // Makes the world values of this object and everything below it stale (a new parent).
+    void markDirty();
+
   private:
+    void refreshWorld() const;
+
     GameObject* owner_;
     glm::vec3 localPos_{0.0f};
     glm::quat localRot_{1.0f, 0.0f, 0.0f, 0.0f};
     glm::vec3 localScale_{1.0f};
+    // The derived world values. A stale object has only stale objects below it, so marking
+    // stops where it meets one.
+    mutable glm::mat4 world_{1.0f};
+    mutable glm::quat worldRot_{1.0f, 0.0f, 0.0f, 0.0f};
+    mutable bool dirty_ = true;
 };
 
 }  // namespace eng

@@ -42,14 +42,34 @@ ih_cli_test(cli_fire_and_buy 0
                   "\nui: cvsUi/pnlPlayerConsole/pnlPlayerFire_302/txtCount rect=[0-9,]+ text=\"11\"\n"
                   "\nui: cvsUi/pnlPlayerPrice/pnlPlayerPrice_1003/txtValue rect=[0-9,]+ text=\"0\"\n")
 
+# The big minimap: the map button opens it over everything, with its close and info buttons;
+# its close button shuts it (Escape then opens the menu); Escape shuts it first, and only the
+# next Escape opens the menu.
+ih_cli_test(cli_big_map_open 0
+            ARGS --headless --district 1 --seconds 2 --input-script
+                 ${IH_TEST_DIR}/scripts/big_map_open.txt --dump-ui
+            MATCH "\nui: cvsUi/pnlMiniMap_Big rect=0,0,1280,720\n"
+                  "\nui: cvsUi/pnlMiniMap_Big/btnClose rect=20,70,50,50 button\n"
+                  "\nui: cvsUi/pnlMiniMap_Big/btnToggleDesc rect=20,155,60,60 button\n"
+                  "\nui: cvsUi/goMiniMapBigCorner_West rect=0,0,2,720\n")
+ih_cli_test(cli_big_map_close_button 0
+            ARGS --headless --district 1 --seconds 3 --input-script
+                 ${IH_TEST_DIR}/scripts/big_map_close_button.txt --dump-ui
+            MATCH "\nui: cvsUi/pnlMenuMain rect=490,135,300,450\n")
+ih_cli_test(cli_big_map_escape 0
+            ARGS --headless --district 1 --seconds 3 --input-script
+                 ${IH_TEST_DIR}/scripts/big_map_escape.txt --dump-ui
+            MATCH "\nui: cvsUi/pnlMenuMain rect=490,135,300,450\n")
 # --autoplay: the computer drives the car of the small test district 903 (one launcher) from
-# the start to the win, through the helm and the fire buttons; each decision is one log line.
+# the start to the win, through the helm and the fire buttons, presses the next game in the
+# result dialog and goes on into district 1; each decision is one log line.
 ih_cli_test(cli_autoplay_wins 0
             ARGS --headless --autoplay --district 903 --seconds 45 --frame-time 0.1
             MATCH "bot: district 903 entered at second 0" "bot: hunt second 0 at [(]80, 30[)]"
                   "bot: attack second [0-9]+ unit 1 kind 2 "
                   "FinishFight ccvFightResult: 11"
                   "bot: district 903 won in [0-9]+ game seconds, 0 deaths, 0 revives"
-                  "district=903 fight=won .* bot=[a-z]+")
+                  "FightResult ShowComp ccvNextId: 1" "bot: next second [0-9]+"
+                  "bot: district 1 entered at second 0" "district=1 fight=none .* bot=[a-z]+")
 # Without --autoplay nobody drives and the summary says so.
 ih_cli_test(cli_autoplay_off 0 ARGS --headless --seconds 1 MATCH " bot=off")

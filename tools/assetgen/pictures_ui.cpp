@@ -1,6 +1,7 @@
 // Interface pictures. Backgrounds are light so that the interface can tint them with its image
 // colours; icons are drawn in their own colours.
 
+#include <algorithm>
 #include <cmath>
 
 #include "palette.h"
@@ -191,6 +192,19 @@ Image energyGlow() {
 
 void buildInterfacePictures(Out& out) {
     const Font& bold = out.bold();
+    {  // The red edge shown when the player's car is hit: clear in the middle, red at the rim.
+        Image e(256, 144);
+        for (int y = 0; y < e.height(); ++y)
+            for (int x = 0; x < e.width(); ++x) {
+                const float u = (float(x) + 0.5f) / float(e.width()) * 2 - 1;
+                const float v = (float(y) + 0.5f) / float(e.height()) * 2 - 1;
+                const float r =
+                    std::max(std::fabs(u), std::fabs(v)) * 0.6f + std::sqrt(u * u + v * v) * 0.4f;
+                const float a = std::clamp((r - 0.62f) / 0.38f, 0.0f, 1.0f);
+                e.at(x, y) = vec4(0.85f, 0.05f, 0.02f, a * a * 0.9f);
+            }
+        save(out, "Images/Ui/Effects/HitEdge_01", e);
+    }
     {  // Helm.
         Image b(256, 256);
         b.circle(128, 128, 122, vec4(0.05f, 0.08f, 0.12f, 0.45f));
@@ -236,9 +250,11 @@ void buildInterfacePictures(Out& out) {
         c.circle(50, 50, 46, c4(pal::uiDark, 0.9f));
         c.ring(50, 50, 44, 4, c4(pal::accent));
         save(out, "Images/Ui/PlayerConsole/FireButton/FireButton_BackCount", c);
+        // The console lays the laser's icon across its button, turned a quarter and stretched
+        // (1.85 wide, 3.4 high): the beam fills only the middle of the picture, drawn thin.
         Image l = icon(128);
-        l.line({20, 108}, {108, 20}, 22, vec4(0.25f, 0.6f, 1.0f, 0.45f));
-        l.line({20, 108}, {108, 20}, 10, vec4(0.7f, 0.9f, 1.0f, 1));
+        l.line({38, 86}, {90, 42}, 10, vec4(0.25f, 0.6f, 1.0f, 0.45f));
+        l.line({38, 86}, {90, 42}, 5, vec4(0.7f, 0.9f, 1.0f, 1));
         save(out, "Images/Ui/PlayerConsole/FireButtonIcons/FireButton_Icon_01", l);
         Image m1 = icon(128);
         missile(m1, {24, 104}, {104, 24}, 10, vec4(0.95f, 0.95f, 0.95f, 1), c4(pal::red));
