@@ -24,7 +24,10 @@ bool parseNumber(std::string_view s, T& out) {
 
 // An option's value as it may appear in an error line: short, printable, quoted.
 std::string shown(std::string_view v) {
-    return "'" + eng::printableExcerpt(v, 60) + "'";
+    std::string out = "'";
+    out += eng::printableExcerpt(v, 60);
+    out += "'";
+    return out;
 }
 
 // Folders and files named on the command line: an empty name would silently mean the home

@@ -6,6 +6,7 @@
 
 #include "engine/render/particle_system.h"
 #include "engine/render/trail_renderer.h"
+#include "engine/resources/component_json.h"
 #include "engine/resources/component_registry.h"
 #include "engine/resources/json_values.h"
 #include "engine/scene/game_object.h"
@@ -13,7 +14,8 @@
 namespace eng {
 
 void registerEffectTypes(ComponentRegistry& r) {
-    r.add("ParticleBurst", [](GameObject& o, const nlohmann::json& j) {
+    r.add("ParticleBurst", [](GameObject& o, const ComponentJson& data) {
+        const nlohmann::json& j = data.value;
         auto* ps = o.addComponent<ParticleSystem>();
         ParticleParams& p = ps->params;
         p.burst = std::max(0, j.value("count", 0));
@@ -36,7 +38,8 @@ void registerEffectTypes(ComponentRegistry& r) {
         p.maxParticles = std::clamp(j.value("maxParticles", p.maxParticles), 0, 4096);
         p.additive = j.value("shader", std::string()) == "additive";
     });
-    r.add("TrailRenderer", [](GameObject& o, const nlohmann::json& j) {
+    r.add("TrailRenderer", [](GameObject& o, const ComponentJson& data) {
+        const nlohmann::json& j = data.value;
         auto* t = o.addComponent<TrailRenderer>();
         t->time = std::max(0.0f, j.value("time", t->time));
         t->startWidth = j.value("startWidth", t->startWidth);

@@ -4,6 +4,7 @@
 
 #include "engine/platform/bounded_file.h"
 #include "engine/platform/log.h"
+#include "engine/resources/component_json.h"
 #include "engine/resources/json_values.h"
 #include "engine/resources/resources.h"
 #include "engine/scene/euler.h"
@@ -62,7 +63,8 @@ void parseNode(const nlohmann::json& j, TemplateNode& n, int depth) {
                     for (const auto& m : c["materials"]) n.materials.push_back(parseMaterial(m));
                 if (n.materials.empty()) n.materials.push_back(std::make_shared<Material>());
             } else if (!type.empty()) {
-                n.components.push_back({type, std::make_shared<const nlohmann::json>(c)});
+                n.components.push_back(
+                    {type, std::make_shared<const ComponentJson>(ComponentJson{c})});
             }
         }
     }

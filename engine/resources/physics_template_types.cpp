@@ -5,6 +5,7 @@
 
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
+#include "engine/resources/component_json.h"
 #include "engine/resources/component_registry.h"
 #include "engine/resources/json_values.h"
 #include "engine/scene/game_object.h"
@@ -24,18 +25,21 @@ float floatOr(const nlohmann::json& o, const char* key, float fallback) {
 }  // namespace
 
 void registerPhysicsTypes(ComponentRegistry& r) {
-    r.add("BoxCollider", [](GameObject& go, const nlohmann::json& d) {
+    r.add("BoxCollider", [](GameObject& go, const ComponentJson& data) {
+        const nlohmann::json& d = data.value;
         auto* c = go.addComponent<BoxCollider>();
         c->setCenter(json::vec3Or(d, "center", glm::vec3(0.0f)));
         c->setSize(json::vec3Or(d, "size", glm::vec3(1.0f)));
         c->setIsTrigger(boolOr(d, "isTrigger", false));
         c->setEnabled(boolOr(d, "enabled", true));
     });
-    r.add("MeshCollider", [](GameObject& go, const nlohmann::json& d) {
+    r.add("MeshCollider", [](GameObject& go, const ComponentJson& data) {
+        const nlohmann::json& d = data.value;
         auto* c = go.addComponent<QuadCollider>();
         c->setIsTrigger(boolOr(d, "isTrigger", false));
     });
-    r.add("Rigidbody", [](GameObject& go, const nlohmann::json& d) {
+    r.add("Rigidbody", [](GameObject& go, const ComponentJson& data) {
+        const nlohmann::json& d = data.value;
         auto* b = go.addComponent<Rigidbody>();
         b->setMass(floatOr(d, "mass", 1.0f));
         b->setIsKinematic(boolOr(d, "isKinematic", false));
