@@ -16,6 +16,7 @@ struct QualityLevel {
     // Blending between a texture's two nearest sizes (trilinear filtering); without it the
     // nearest size is sampled alone, half the work for a software rasteriser.
     bool trilinear = true;
+    bool effects = true;  // particles, trails and hit flashes are drawn
 };
 
 // What the start-up level is chosen by: the GL renderer string and the processor count.

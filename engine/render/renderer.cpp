@@ -54,6 +54,7 @@ Renderer::~Renderer() {
     if (lineVao_) glDeleteVertexArrays(1, &lineVao_);
     if (uiVbo_) glDeleteBuffers(1, &uiVbo_);
     if (uiVao_) glDeleteVertexArrays(1, &uiVao_);
+    releaseEffects();
 }
 
 bool Renderer::init(bool gles) {
@@ -85,6 +86,10 @@ bool Renderer::init(bool gles) {
     if (!lineProgram_.build(glsl::kLineVertex, glsl::kLineFragment, "", gles, error) ||
         !uiProgram_.build(glsl::kUiVertex, glsl::kUiFragment, "", gles, error)) {
         log::error("renderer: shader does not build: " + error);
+        return false;
+    }
+    if (!initEffects(gles, error)) {
+        log::error("renderer: particle shader does not build: " + error);
         return false;
     }
     lineViewProj_ = lineProgram_.uniform("uViewProj");
@@ -315,6 +320,8 @@ void Renderer::renderCamera(Camera& cam, int width, int height, uint32_t target)
     const float aspect = float(vw) / float(vh);
     const glm::mat4 viewProj = cam.projectionMatrix(aspect, farLimit) * cam.viewMatrix();
     const glm::vec3 camPos = cam.transform().position();
+    camRight_ = cam.transform().right();
+    camUp_ = cam.transform().up();
     collect(viewProj, camPos, cam.transform().forward(), farLimit);
     drawSorted(viewProj, camPos, cam.transform().forward(), farLimit);
 }
@@ -334,7 +341,7 @@ void Renderer::addSurface(const Mesh* mesh, uint32_t subMesh, const Material* ma
         key |= uint64_t(subMesh & 0x7FFF);
     }
     order_.push_back({key, static_cast<uint32_t>(draws_.size())});
-    draws_.push_back({mesh, subMesh, mat, nullptr, m, mat->color()});
+    draws_.push_back({mesh, subMesh, mat, nullptr, nullptr, nullptr, m, mat->color()});
 }
 
 void Renderer::collect(const glm::mat4& viewProj, const glm::vec3& camPos, const glm::vec3& camFwd,
@@ -391,13 +398,15 @@ void Renderer::collect(const glm::mat4& viewProj, const glm::vec3& camPos, const
             ((uint64_t(0xFFFFFFFFu) - floatBits(std::max(glm::dot(c - camPos, camFwd), 0.0f)))
              << 15);
         order_.push_back({key, static_cast<uint32_t>(draws_.size())});
-        draws_.push_back({nullptr, 0, l->material.get(), l, m, glm::vec4(1.0f)});
+        draws_.push_back({nullptr, 0, l->material.get(), l, nullptr, nullptr, m, glm::vec4(1.0f)});
     }
+    collectEffects(camPos, camFwd);
 }
 
 void Renderer::drawSorted(const glm::mat4& viewProj, const glm::vec3& camPos,
                           const glm::vec3& camFwd, float farLimit) {
     std::sort(order_.begin(), order_.end());
+    uploadEffects();
     instanceData_.resize(order_.size() * kInstanceFloats);
     for (size_t i = 0; i < order_.size(); ++i) {
         const DrawData& d = draws_[order_[i].index];
@@ -461,18 +470,22 @@ void Renderer::drawSorted(const glm::mat4& viewProj, const glm::vec3& camPos,
     size_t i = 0;
     while (i < n) {
         const DrawData& first = draws_[order_[i].index];
-        if (first.line) {
+        if (first.line || first.particles || first.trail) {
             setBlending(true);
             boundProgram = -1;
-            drawLine(*first.line, viewProj, camPos);
+            if (first.line) drawLine(*first.line, viewProj, camPos);
+            if (first.trail) drawTrail(first, viewProj);
+            if (first.particles) drawParticles(first, viewProj);
+            // Effects may switch to added light; the next surface expects plain blending.
+            glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
             ++i;
             continue;
         }
         size_t j = i + 1;
         while (j < n) {
             const DrawData& d = draws_[order_[j].index];
-            if (d.line || d.mesh != first.mesh || d.subMesh != first.subMesh ||
-                !sameState(*d.material, *first.material))
+            if (d.line || d.particles || d.trail || d.mesh != first.mesh ||
+                d.subMesh != first.subMesh || !sameState(*d.material, *first.material))
                 break;
             ++j;
         }

@@ -106,6 +106,34 @@ void main() {
 }
 )";
 
+const char* const kParticleVertex = R"(
+layout(location = 0) in vec2 aCorner;
+layout(location = 1) in vec4 aCenterSize;
+layout(location = 2) in vec4 aColor;
+uniform mat4 uViewProj;
+uniform vec3 uRight;
+uniform vec3 uUp;
+out vec2 vUv;
+out vec4 vColor;
+void main() {
+    vUv = aCorner;
+    vColor = aColor;
+    vec3 p = aCenterSize.xyz + (uRight * aCorner.x + uUp * aCorner.y) * (aCenterSize.w * 0.5);
+    gl_Position = uViewProj * vec4(p, 1.0);
+}
+)";
+
+const char* const kParticleFragment = R"(
+in vec2 vUv;
+in vec4 vColor;
+out vec4 oColor;
+void main() {
+    // No discard: the corners blend away at alpha 0, and the depth test can still run early.
+    float d = dot(vUv, vUv);
+    oColor = vec4(vColor.rgb, vColor.a * max(1.0 - d, 0.0));
+}
+)";
+
 const char* const kUiVertex = R"(
 layout(location = 0) in vec2 aPosition;
 layout(location = 1) in vec2 aUv;
