@@ -190,6 +190,11 @@ Mbv_Ui_FightResultButton* Mbv_Ui_FightResult::FirstPressableOption() const {
 }
 
 void Mbv_Ui_FightResult::update() {
+    // The dimming follows the screen (a window resized while the dialog is open).
+    if (eng::GameObject* bg = pnlBackGround.get())
+        if (eng::RectTransform* rt = eng::RectTransform::of(*bg))
+            if (const glm::vec2 size = canvasSize(gameObject()); rt->sizeDelta() != size)
+                rt->setSizeDelta(size);
     const eng::Input& in = eng::input();
     if (!in.getKeyDown(eng::Key::Enter) &&
         !in.getKeyDown(eng::GamepadKeys::kSouth, eng::InputSource::Gamepad))
