@@ -34,9 +34,13 @@ int runHeadless(const Options& o) {
     // The run counts the script's clock: unscaled seconds from the first frame of the first
     // area, through pauses and district changes alike.
     const double target = o.seconds.value_or(60.0);
-    const long frames =
-        runner.run([&] { return script.started() && script.seconds() + 1e-6 >= target; },
-                   maxHeadlessFrames(target, o.frameTime));
+    const long frames = runner.run(
+        [&] {
+            // The player may also quit through the main menu (an input script can press it).
+            return eng::device().quitRequested() ||
+                   (script.started() && script.seconds() + 1e-6 >= target);
+        },
+        maxHeadlessFrames(target, o.frameTime));
     RunFigures run;
     run.scriptSeconds = script.seconds();
     run.frames = frames;

@@ -48,10 +48,17 @@ int runWindow(const Options& o) {
     if (!prepareRendering(o)) return 2;
     eng::Window window;
     std::string error;
-    if (!window.open("Iron Hive", o.width, o.height, true, &error)) {
-        std::fprintf(stderr, "ironhive: cannot open a window: %s\n", error.c_str());
+    if (!eng::Window::displayAvailable(&error) ||
+        !window.open("Iron Hive", o.width, o.height, eng::device().vsync(), &error)) {
+        std::fprintf(stderr,
+                     "ironhive: no display to open a window on (%s); play needs an X or Wayland "
+                     "server: use --headless to run without a window, or --screenshot FILE to "
+                     "render one picture offscreen\n",
+                     error.c_str());
         return 1;
     }
+    window.setFullscreen(eng::device().fullscreen());
+    unsigned displayRevision = eng::device().displayRevision();
     eng::Renderer renderer;
     if (!renderer.init(false)) {
         std::fprintf(stderr, "ironhive: the GL context cannot run the renderer\n");
@@ -69,6 +76,15 @@ int runWindow(const Options& o) {
     eng::FrameDriver driver;
     installGameHooks(driver, script, [&] {
         open = window.pollEvents();
+        // The player's display choices reach the window; F11 is told back to the device.
+        eng::Device& dev = eng::device();
+        if (dev.displayRevision() != displayRevision) {
+            displayRevision = dev.displayRevision();
+            window.setFullscreen(dev.fullscreen());
+            window.setVsync(dev.vsync());
+        } else if (dev.fullscreen() != window.fullscreen()) {
+            dev.noteFullscreen(window.fullscreen());
+        }
         if (auto* d = dynamic_cast<eng::DesktopDevice*>(&eng::device()))
             d->setScreenSize(window.width(), window.height());
     });

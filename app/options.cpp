@@ -65,6 +65,9 @@ const char* usageText() {
            "  --screenshot FILE    render offscreen, write a PNG and exit\n"
            "  --frames N           (screenshot) frames to render first, default 1\n"
            "  --size WxH           window or screenshot size, default 1280x720\n"
+           "  --quality NAME       graphics quality level, for this run\n"
+           "  --language L         system, english or turkish, for this run\n"
+           "  --fullscreen, --windowed  window mode, for this run\n"
            "  --quality NAME       graphics quality level\n"
            "  --input-script FILE  play scripted input (one event per line)\n"
            "  --dump-ui            (headless, screenshot) at the end, print one line per\n"
@@ -171,6 +174,15 @@ std::optional<Options> parseOptions(int argc, char** argv, std::string& error) {
                 return std::nullopt;
             }
             o.quality = v;
+        } else if (a == "--language") {
+            if (!value(v)) return std::nullopt;
+            if (v != "system" && v != "english" && v != "turkish") {
+                error = "--language needs system, english or turkish, not '" + std::string(v) + "'";
+                return std::nullopt;
+            }
+            o.language = v;
+        } else if (a == "--fullscreen" || a == "--windowed") {
+            o.fullscreen = a == "--fullscreen";
         } else if (a == "--benchmark") {
             if (!value(v)) return std::nullopt;
             double s = 0;

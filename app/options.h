@@ -27,6 +27,8 @@ struct Options {
     int width = 1280, height = 720;       // --size WxH
     std::string inputScript;              // --input-script FILE
     std::string quality;                  // --quality NAME
+    std::string language;                 // --language system|english|turkish
+    std::optional<bool> fullscreen;       // --fullscreen / --windowed
     bool dumpUi = false;                  // --dump-ui: list the interface at the end
     std::optional<double> benchmark;      // --benchmark SECONDS
     bool offscreen = false;               // --offscreen (benchmark)

@@ -10,6 +10,7 @@
 #include "engine/ui/ui_elements.h"
 #include "game/core/AppCore.h"
 #include "game/core/MbvCore_ScnArea.h"
+#include "game/core/PrsCore_GamePauser.h"
 #include "game/core/PrsCore_ScnArea.h"
 #include "game/core/User.h"
 #include "game/districts/District.h"
@@ -143,6 +144,10 @@ const std::vector<SummaryField>& summaryFields() {
         {"patrols",
          [](const RunFigures&) {
              return std::to_string(AppCore::thePC_Patrol->Get_LivePatrolCount());
+         }},
+        {"paused",
+         [](const RunFigures&) {
+             return std::string(AppCore::thePC_GamePauser->IsGamePaused() ? "1" : "0");
          }},
     };
     return fields;
