@@ -109,7 +109,7 @@ void WorldImpl::rebuildCollider(ColliderRec& c) {
     c.inWorld = true;
 }
 
-void WorldImpl::rebuildBody(BodyRec& b) {
+void WorldImpl::rebuildBody(BodyRec& b, const std::vector<ColliderRec*>* owned) {
     Rigidbody& rb = *b.comp;
     glm::vec3 v = rb.velocity_, w = rb.angularVelocity_;
     if (b.body && !b.followsTransform) {
@@ -129,8 +129,14 @@ void WorldImpl::rebuildBody(BodyRec& b) {
 
     const Pose bp = worldPose(rb.gameObject());
     const glm::quat inv = glm::inverse(bp.rotation);
-    for (auto& c : colliders_)
-        if (c->owner == &b && c->active && !c->comp->isTrigger()) b.children.push_back(c.get());
+    auto take = [&](ColliderRec* c) {
+        if (c->owner == &b && c->active && !c->comp->isTrigger()) b.children.push_back(c);
+    };
+    if (owned) {
+        for (ColliderRec* c : *owned) take(c);
+    } else {
+        for (auto& c : colliders_) take(c.get());
+    }
     std::sort(b.children.begin(), b.children.end(),
               [](const ColliderRec* x, const ColliderRec* y) { return x->id < y->id; });
 
@@ -239,6 +245,92 @@ void WorldImpl::sync(bool full) {
         syncBodiesIn();
         syncCollidersIn();
     }
+    addedColliders_.clear();
+    addedBodies_.clear();
+    addedWheels_.clear();
+    changedColliders_.clear();
+    changedBodies_.clear();
+    onlyAdded_ = true;
+}
+
+void WorldImpl::syncAdded() {
+    if (!onlyAdded_) {
+        sync(true);
+        return;
+    }
+    if (!anyDirty_ && !topologyDirty_) return;
+    // A new body can take over colliders and wheels below it, old or new.
+    std::vector<ColliderRec*> cols = addedColliders_;
+    cols.insert(cols.end(), changedColliders_.begin(), changedColliders_.end());
+    std::vector<WheelRec*> wheels = addedWheels_;
+    for (BodyRec* b : addedBodies_) {
+        std::vector<Collider*> below;
+        b->comp->gameObject().getComponentsInChildren(below);
+        for (Collider* c : below)
+            if (c->rec_) cols.push_back(c->rec_);
+        std::vector<WheelCollider*> belowWheels;
+        b->comp->gameObject().getComponentsInChildren(belowWheels);
+        for (WheelCollider* w : belowWheels)
+            if (w->rec_) wheels.push_back(w->rec_);
+        b->active = objectLive(b->comp->gameObject());
+        b->dirty = true;
+    }
+    std::sort(cols.begin(), cols.end());
+    cols.erase(std::unique(cols.begin(), cols.end()), cols.end());
+    std::sort(wheels.begin(), wheels.end());
+    wheels.erase(std::unique(wheels.begin(), wheels.end()), wheels.end());
+
+    std::vector<BodyRec*> touched = addedBodies_;
+    for (BodyRec* b : changedBodies_)
+        if (b->dirty) touched.push_back(b);
+    for (ColliderRec* c : cols) {
+        BodyRec* owner = findBody(c->comp->gameObject());
+        if (owner != c->owner) {
+            if (c->owner) touched.push_back(c->owner);
+            c->owner = owner;
+            c->dirty = true;
+        }
+        const bool a = c->comp->enabled() && objectLive(c->comp->gameObject());
+        if (a != c->active) {
+            c->active = a;
+            c->dirty = true;
+        }
+        if (!c->dirty) continue;
+        if (c->owner) touched.push_back(c->owner);
+        rebuildCollider(*c);
+    }
+    for (WheelRec* w : wheels) {
+        BodyRec* owner = findBody(w->comp->gameObject());
+        if (owner == w->owner) continue;
+        if (w->owner) {
+            auto& list = w->owner->wheels;
+            list.erase(std::remove(list.begin(), list.end(), w), list.end());
+        }
+        w->owner = owner;
+        if (owner) {
+            owner->wheels.push_back(w);
+            std::sort(owner->wheels.begin(), owner->wheels.end(),
+                      [](const WheelRec* x, const WheelRec* y) { return x->index < y->index; });
+        }
+    }
+    std::sort(touched.begin(), touched.end());
+    touched.erase(std::unique(touched.begin(), touched.end()), touched.end());
+    for (BodyRec* b : touched) {
+        // Every collider a body owns lies below it.
+        std::vector<Collider*> below;
+        b->comp->gameObject().getComponentsInChildren(below);
+        std::vector<ColliderRec*> owned;
+        for (Collider* c : below)
+            if (c->rec_ && c->rec_->owner == b) owned.push_back(c->rec_);
+        rebuildBody(*b, &owned);
+    }
+    // Everything that was added or marked is built: the next query need not look again.
+    addedColliders_.clear();
+    addedBodies_.clear();
+    addedWheels_.clear();
+    changedColliders_.clear();
+    changedBodies_.clear();
+    anyDirty_ = topologyDirty_ = false;
 }
 
 void WorldImpl::syncBodiesIn() {
