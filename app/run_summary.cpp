@@ -13,6 +13,9 @@
 #include "game/core/PrsCore_ScnArea.h"
 #include "game/core/User.h"
 #include "game/districts/District.h"
+#include "game/events/PrsCore_GiftEvents.h"
+#include "game/events/PrsCore_MatchEnergy.h"
+#include "game/events/PrsCore_Patrol.h"
 #include "game/races/PrsCore_Races.h"
 #include "game/races/Race.h"
 #include "game/rules/GameEnums.h"
@@ -126,6 +129,21 @@ const std::vector<SummaryField>& summaryFields() {
          }},
         {"ammo", [](const RunFigures&) { return consoleCounts(); }},
         {"amounts", [](const RunFigures&) { return playerAmounts(); }},
+        // Energy capsule matches won at least once in this area, of all its matches.
+        {"matches",
+         [](const RunFigures&) {
+             const ih::PrsCore_MatchEnergy* m = AppCore::thePC_MatchEnergy;
+             return std::to_string(m->Get_EndedMatchCount()) + "/" +
+                    std::to_string(m->dictMatchEnergies.size());
+         }},
+        {"gifts",
+         [](const RunFigures&) {
+             return std::to_string(AppCore::thePC_GiftEvents->ccvGiftsEarned);
+         }},
+        {"patrols",
+         [](const RunFigures&) {
+             return std::to_string(AppCore::thePC_Patrol->Get_LivePatrolCount());
+         }},
     };
     return fields;
 }

@@ -70,6 +70,10 @@ class Input {
     // ---- reading ----
     bool getKey(Key k) const { return held_[index(k)] != 0; }
     bool getKeyDown(Key k) const { return pressed_[index(k)]; }
+    // Pressed this frame and held by that source (the gamepad's face buttons stand for keys).
+    bool getKeyDown(Key k, InputSource source) const {
+        return pressed_[index(k)] && (held_[index(k)] & static_cast<uint8_t>(source)) != 0;
+    }
     bool getKeyUp(Key k) const { return released_[index(k)]; }
     // Pressed this frame by that source (a controller button apart from the keyboard key it
     // stands for).

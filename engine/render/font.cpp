@@ -18,12 +18,13 @@ struct Font::Info {
 
 namespace {
 
-// Printable ASCII, then Latin-1 and Latin Extended-A (U+00A0..U+017F).
+// Printable ASCII, then Latin-1 and Latin Extended-A (U+00A0..U+017F), and the infinity sign
+// (U+221E) that unlimited counts show.
 struct Range {
     int first;
     int count;
 };
-constexpr Range kRanges[] = {{0x20, 0x7F - 0x20}, {0xA0, 0x180 - 0xA0}};
+constexpr Range kRanges[] = {{0x20, 0x7F - 0x20}, {0xA0, 0x180 - 0xA0}, {0x221E, 1}};
 
 const Glyph kNoGlyph{};
 

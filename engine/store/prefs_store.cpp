@@ -55,6 +55,28 @@ KeyValueStore& prefsStore() {
     return *store;
 }
 
+std::string keepPrefsStoreAside() {
+    auto& store = current();
+    if (store && !dynamic_cast<SqliteStore*>(store.get())) {
+        store->deleteAll();
+        return {};
+    }
+    const std::string path = store ? store->location() : defaultPrefsStorePath();
+    store.reset();  // closed, so that its file can move
+    std::string error;
+    const std::string aside = SqliteStore::keepAside(path, &error);
+    if (aside.empty()) {
+        // It stays where it is; emptied, it cannot hold the unusable values any more.
+        log::error("the save store " + path + " cannot be kept aside (" + error +
+                   "); it is emptied instead");
+        prefsStore().deleteAll();
+        return {};
+    }
+    log::error("the save store " + path + " was kept as " + aside +
+               " and the game starts with default values");
+    return aside;
+}
+
 void setPrefsStore(std::unique_ptr<KeyValueStore> store) {
     current() = std::move(store);
 }

@@ -274,6 +274,16 @@ SqliteStore::OpenResult SqliteStore::open(const std::string& path) {
     return result;
 }
 
+std::string SqliteStore::keepAside(const std::string& path, std::string* error) {
+    const std::string aside = asideName(path);
+    std::string why;
+    if (!moveAside(path, aside, &why)) {
+        if (error) *error = why;
+        return {};
+    }
+    return aside;
+}
+
 SqliteStore::OpenResult SqliteStore::openReadOnly(const std::string& path) {
     OpenResult result;
     std::error_code ec;

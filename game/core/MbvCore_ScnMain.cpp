@@ -1,5 +1,6 @@
 #include "game/core/MbvCore_ScnMain.h"
 
+#include "engine/platform/log.h"
 #include "game/core/AppCore.h"
 #include "game/core/PrsCore_ScnArea.h"
 #include "game/districts/District.h"
@@ -39,8 +40,21 @@ void MbvCore_ScnMain::LoadNextScene() {
     }
     std::shared_ptr<District> district = AppCore::thePC_Districts->Get_District(districtId);
     if (!district) {
-        AppCore::cLog(true, "LoadNextScene: no district " + std::to_string(districtId));
-        return;
+        // A save naming a district or field type that does not exist can never be played:
+        // rather than a black screen for good, it is kept aside as a damaged save is and
+        // district 1 opens fresh.
+        const int fieldTypeId = AppCore::thePC_Districts->ccvFieldTypeId;
+        eng::log::warning(fieldTypeId != 1
+                              ? "the save names field type " + std::to_string(fieldTypeId) +
+                                    ", which does not exist; district 1 opens fresh"
+                              : "the save names district " + std::to_string(districtId) +
+                                    ", which does not exist; district 1 opens fresh");
+        prefs->KeepAside_And_Reset();
+        AppCore::thePC_Districts->ResetComp(SceneType::MAIN);
+        districtId = 1;
+        isLoad = false;
+        district = AppCore::thePC_Districts->Get_District(districtId);
+        if (!district) return;
     }
     AppCore::thePC_ScnArea->OpenArea_By_FieldMapItem(district, AreaEnterType::FIGHT,
                                                      FightType::ATTACK, isLoad, 2, 1);

@@ -4,6 +4,7 @@
 #include <limits>
 #include <string>
 
+#include "engine/physics/rigidbody.h"
 #include "engine/platform/log.h"
 #include "engine/platform/printable_text.h"
 #include "engine/scene/euler.h"
@@ -12,10 +13,15 @@
 #include "game/core/MbvCore_ScnArea.h"
 #include "game/core/PrsCore_ScnMain.h"
 #include "game/core/User.h"
+#include "game/districts/DisPropRace.h"
+#include "game/districts/DisPropRevivePoint.h"
 #include "game/districts/District.h"
 #include "game/districts/PrsCore_Districts.h"
+#include "game/events/PrsCore_GiftEvents.h"
+#include "game/events/PrsCore_MatchEnergy.h"
 #include "game/events/PrsCore_Patrol.h"
 #include "game/events/PrsCore_Portal.h"
+#include "game/events/PrsCore_Revive.h"
 #include "game/persistence/PrsCore_PlayerPrefs.h"
 #include "game/races/PrsCore_Races.h"
 #include "game/races/Race.h"
@@ -24,6 +30,7 @@
 #include "game/services/PrsCore_Analytic.h"
 #include "game/ui/MbvCamera_ScnArea.h"
 #include "game/ui/MbvUi_ScnArea.h"
+#include "game/ui/Mbv_Ui_FightResult.h"
 #include "game/ui/Mbv_Ui_PlayerConsole.h"
 #include "game/ui/Mbv_Ui_UnitInfo.h"
 #include "game/ui/MiniMaps.h"
@@ -114,8 +121,51 @@ void PrsCore_ScnArea::RestartGame() {
 void PrsCore_ScnArea::timerCheck_OneSec() {
     if (isFightFinishhed && AppCore::getSecondDif(tmcFinishFight) > 1) {
         isFightFinishhed = false;
-        // The fight-result dialog opens here (interface subsystem).
+        if (MbvUi_ScnArea* ui = areaUi())
+            if (Mbv_Ui_FightResult* dialog = ui->scr_Ui_FightResult.get())
+                dialog->ShowComp(ccvFightResult);
     }
+}
+
+void PrsCore_ScnArea::RevivePlayer(int prmHealth) {
+    isFightFinishhed = false;
+    ccvFightResult = FightResult::NONE;
+    User* user = AppCore::theUser;
+    MbvVehicle* v = user ? user->scrVehicle.get() : nullptr;
+    if (!v) return;
+    glm::vec3 pos(0.0f);
+    float rotY = 0.0f;
+    if (auto point = AppCore::thePC_Revive->FindRevivePoint()) {
+        pos = point->vecPos;
+        rotY = point->ccvRotY;
+    } else if (!StartOfPlayer(pos, rotY)) {
+        pos = v->transform().position();
+        rotY = eng::eulerFromQuat(v->transform().rotation()).y;
+    }
+    v->ccvHealth = prmHealth;
+    v->isCountedForFinishGame = true;
+    SetUnitPos(v, pos, rotY);
+    // Moving the object keeps the body's velocity: a wreck flung by its last hit stands still.
+    if (auto* body = v->gameObject().getComponent<eng::Rigidbody>()) {
+        body->setVelocity(glm::vec3(0.0f));
+        body->setAngularVelocity(glm::vec3(0.0f));
+    }
+    if (Race* race = AppCore::thePC_Races->get_Race_By_RaceId(user->RaceId))
+        race->ccvCountableCount += 1;
+    showPlayerCard(v);
+    eng::log::info("RevivePlayer ccvHealth: " + std::to_string(prmHealth));
+}
+
+bool PrsCore_ScnArea::StartOfPlayer(glm::vec3& prmPos, float& prmRotY) const {
+    // A district without revive points (the test districts) revives where the player started.
+    if (!theDistrict) return false;
+    for (const auto& unit : theDistrict->myDisPropRace.lstDisPropUnits) {
+        if (!unit || !unit->isPlayer) continue;
+        prmPos = unit->vecPos;
+        prmRotY = eng::eulerFromQuat(unit->quaRot).y;
+        return true;
+    }
+    return false;
 }
 
 void PrsCore_ScnArea::Check_AutoSave() {
@@ -145,8 +195,10 @@ void PrsCore_ScnArea::SaveArea_For_NotFinished() {
                PrsCore_PlayerPrefs::Convert_Price_To_Pref(*race->theSouCur_Area));
     }
     writePlayerHoldings();
-    // The energy matches and gift events are written here by their owners' encoders as they
-    // arrive.
+    setStr("LAVMatchEnergies", PrsCore_PlayerPrefs::Convert_MatchEnergies_To_Pref(
+                                   AppCore::thePC_MatchEnergy->Get_MatchRecords()));
+    setStr("LAVGiftEvents", PrsCore_PlayerPrefs::Convert_GiftEvents_To_Pref(
+                                AppCore::thePC_GiftEvents->Get_GiftEventRecords()));
     setStr("LAVPatrols", PrsCore_PlayerPrefs::Convert_Patrols_To_Pref(
                              AppCore::thePC_Patrol->Get_PatrolRecords()));
     setStr("LAVPortals", PrsCore_PlayerPrefs::Convert_Portals_To_Pref(
@@ -159,8 +211,12 @@ void PrsCore_ScnArea::SaveArea_For_NotFinished() {
 
 void PrsCore_ScnArea::SaveArea_For_Finished() {
     tmcSave = AppCore::getSecond();
+    // The district that follows the one just won. That is the stored one in normal play; a
+    // district opened from the command line or by developer mode is not stored until its
+    // first save, and winning it must not skip to whatever followed the stored one.
     const PrefItemInt* idItem = AppCore::thePC_PlayerPrefs->Get_PreItemInt("DistrictId");
-    const int nextId = AppCore::thePC_Districts->getNextDistrictId(idItem ? idItem->curValue : 1);
+    const int wonId = theDistrict ? theDistrict->ccvDistrictId : (idItem ? idItem->curValue : 1);
+    const int nextId = AppCore::thePC_Districts->getNextDistrictId(wonId);
     eng::log::info("SaveArea_For_Finished vvNextId: " + std::to_string(nextId));
     setStr("LAVSecond", "0");
     setInt("DistrictSaved", 0);
@@ -259,8 +315,9 @@ void PrsCore_ScnArea::SetPlayerPref_By_FightResult(int prmFightResult) {
 void PrsCore_ScnArea::FocusToVehicle(eng::GameObject* goUnit) {
     if (!goUnit) return;
     if (AppCore::theUser) AppCore::theUser->FocusToVehicle(goUnit);
-    if (MbvCore_ScnArea* area = AppCore::crArea.get())
-        if (MbvCamera_ScnArea* cam = area->theCamera.get()) cam->FocusToVehicle(goUnit);
+    MbvCore_ScnArea* area = AppCore::crArea.get();
+    if (!area) return;
+    if (MbvCamera_ScnArea* cam = area->theCamera.get()) cam->FocusToVehicle(goUnit);
     MiniMaps::Each([goUnit](Mbv_Ui_MiniMap& m) { m.FocusToVehicle(goUnit); });
     if (MbvUi_ScnArea* ui = areaUi()) {
         if (Mbv_Ui_PlayerConsole* console = ui->scr_Ui_PlayerConsole.get())

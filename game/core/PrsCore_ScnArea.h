@@ -29,6 +29,9 @@ class PrsCore_ScnArea : public ServiceBase {
                                   int prmFightType, bool prmIsLoadFromPlayerPrefs, int prmRaceId_My,
                                   int prmRaceId_Enemy);
     void RestartGame();
+    // Back to fighting in the same area: the player's vehicle, with that health, at the current
+    // revive point (at the district's start where there is none), counted again.
+    void RevivePlayer(int prmHealth);
     void SaveArea_For_NotFinished();
     void SaveArea_For_Finished();
     void Check_AutoSave();
@@ -44,8 +47,8 @@ class PrsCore_ScnArea : public ServiceBase {
     // A win writes the finished save; a loss saves nothing.
     void SetPlayerPref_By_FightResult(int prmFightResult);
 
-    // The player drives that unit: the player record, then the camera (the minimaps, the
-    // console and the unit panel follow it as they arrive).
+    // The player drives that unit: the player record, the camera, the small and the big
+    // minimap, the player console, then the player's unit panel shows it.
     void FocusToVehicle(eng::GameObject* goUnit);
     // The player has no vehicle: the player record, then the free camera.
     void FocusToFree();
@@ -78,6 +81,10 @@ class PrsCore_ScnArea : public ServiceBase {
     int ccvSaveCount = 0;
     // Area scenes started in this process.
     int ccvAreasOpened = 0;
+
+  private:
+    // Where the district puts the player's vehicle at its start; false when it names none.
+    bool StartOfPlayer(glm::vec3& prmPos, float& prmRotY) const;
 };
 
 }  // namespace ih

@@ -45,6 +45,8 @@ void PrsCore_Districts::GetFromPlayerPrefs() {
 
 void PrsCore_Districts::GenAllFieldDistricts() {
     dictDistricts = {};
+    // Another field type has no districts (the main scene reports a save that names one).
+    if (ccvFieldTypeId != 1) return;
     for (int id : AllDistrictIds()) Fill_District(ccvFieldTypeId, id);
 }
 

@@ -1,14 +1,28 @@
 #pragma once
+// Revive points: checkpoints along the player's way. Every 3 game seconds the player's vehicle
+// is tested against the points after the current one; each reached point becomes current and
+// the area is saved at once. Revival puts the vehicle back at the current point.
+
+#include <cstdint>
+#include <memory>
 
 #include "game/core/ServiceBase.h"
 
 namespace ih {
 
-// Service object; its behaviour arrives with its subsystem. Until then it takes its place in
-// the start-up order and the per-second dispatch and does nothing.
+struct DisPropRevivePoint;
+
 class PrsCore_Revive : public ServiceBase {
   public:
     PrsCore_Revive() : ServiceBase("PrsCore_Revive") {}
+
+    void timerCheck_OneSec() override;
+    // The point at the user's current revive-point index in the current district; nullptr when
+    // the district has none there (the test districts have none).
+    std::shared_ptr<DisPropRevivePoint> FindRevivePoint() const;
+
+    // Game second of the last check; 0 at process start and never reset.
+    int64_t tmcLastCheck = 0;
 };
 
 }  // namespace ih

@@ -81,6 +81,15 @@ bool PrsCore_PlayerPrefs::DeleteAll() {
     return store().deleteAll();
 }
 
+void PrsCore_PlayerPrefs::KeepAside_And_Reset() {
+    if (theStore)
+        theStore->deleteAll();
+    else
+        eng::keepPrefsStoreAside();
+    for (PrefItemInt& item : dictPrefItemInts) item.curValue = item.defValue;
+    for (PrefItemStr& item : dictPrefItemStrs) item.curValue = item.defValue;
+}
+
 PrefItemInt* PrsCore_PlayerPrefs::Get_PreItemInt(const std::string& prmKey) {
     for (auto& item : dictPrefItemInts)
         if (item.key == prmKey) return &item;

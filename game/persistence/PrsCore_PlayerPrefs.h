@@ -45,6 +45,9 @@ class PrsCore_PlayerPrefs : public ServiceBase {
     bool SaveAll();
     // Erases every key of the store; the items keep their current values.
     bool DeleteAll();
+    // The save names something the game does not have: the store is kept aside as a damaged
+    // one is (a handed-in store is only emptied) and every item is back at its default.
+    void KeepAside_And_Reset();
 
     PrefItemInt* Get_PreItemInt(const std::string& prmKey);
     PrefItemStr* Get_PreItemStr(const std::string& prmKey);

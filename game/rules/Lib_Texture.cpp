@@ -28,6 +28,8 @@ void forEachMaterial(eng::GameObject* go, Fn fn) {
             if (m) fn(*m);
 }
 
+constexpr const char* kInstanceSuffix = " (Instance)";
+
 const std::string& textureName(const eng::Material& m) {
     static const std::string none;
     return m.mainTexture() ? m.mainTexture()->name() : none;
@@ -87,7 +89,11 @@ void Lib_Texture::Set_Material_Albeo(eng::GameObject* goSource, const std::strin
                                      const glm::vec4& prmColor, bool prmIsLog) {
     forEachMaterial(goSource, [&](eng::Material& m) {
         const bool byTexture = m.mainTexture() && textureName(m) == prmMaterialName;
-        if (!byTexture && m.name() != prmMaterialName) return;
+        // A renderer's own copy of a material the asset already calls "... (Instance)" carries
+        // the suffix twice; it is still that material.
+        const bool byName =
+            m.name() == prmMaterialName || m.name() == prmMaterialName + kInstanceSuffix;
+        if (!byTexture && !byName) return;
         AppCore::cLog(prmIsLog, "Set_Material_Albeo material: " + m.name());
         m.setColor(prmColor);
     });

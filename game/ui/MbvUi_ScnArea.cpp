@@ -13,8 +13,12 @@
 #include "game/core/User.h"
 #include "game/races/PrsCore_Races.h"
 #include "game/rules/GameEnums.h"
+#include "game/ui/Mbv_Ui_DistrictInfo.h"
+#include "game/ui/Mbv_Ui_FightResult.h"
 #include "game/ui/Mbv_Ui_Helm.h"
 #include "game/ui/Mbv_Ui_Market.h"
+#include "game/ui/Mbv_Ui_MatchNotifier.h"
+#include "game/ui/Mbv_Ui_MatchStarter.h"
 #include "game/ui/Mbv_Ui_MiniMap.h"
 #include "game/ui/Mbv_Ui_PlayerConsole.h"
 #include "game/ui/Mbv_Ui_PlayerFire.h"
@@ -100,10 +104,25 @@ void MbvUi_ScnArea::AttachPanel(const std::string& prmName, eng::GameObject* go)
     } else if (prmName == "pnlMarket") {
         scr_Ui_Market = go->addComponent<Mbv_Ui_Market>();
         scr_Ui_Market->InitComp();
+    } else if (prmName == "pnlMatchStarter") {
+        auto* starter = go->addComponent<Mbv_Ui_MatchStarter>();
+        starter->InitComp();
+        scr_Ui_MatchStarter = starter;
+    } else if (prmName == "pnlMatchNotifier") {
+        auto* notifier = go->addComponent<Mbv_Ui_MatchNotifier>();
+        notifier->InitComp();
+        scr_Ui_MatchNotifier = notifier;
     } else if (prmName == "pnlPortal") {
         auto* portal = go->addComponent<Mbv_Ui_Portal>();
         portal->InitComp();
         scr_Ui_Portal = portal;
+    } else if (prmName == "pnlFightResult") {
+        go->setActive(false);  // hidden before it is built
+        scr_Ui_FightResult = go->addComponent<Mbv_Ui_FightResult>();
+        scr_Ui_FightResult->InitComp();
+    } else if (prmName == "pnlDistrictInfo") {
+        scr_Ui_DistrictInfo = go->addComponent<Mbv_Ui_DistrictInfo>();
+        scr_Ui_DistrictInfo->InitComp();
     } else if (prmName == "pnlHelm") {
         go->addComponent<eng::PointerEventReceiver>();
         auto* helm = go->addComponent<Mbv_Ui_Helm>();

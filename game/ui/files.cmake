@@ -5,4 +5,5 @@ set(IH_FILES PrsCore_Ui.cpp MbvUi_ScnArea.cpp UiScnAreaLayout.cpp Mbv_Ui_Helm.cp
     Mbv_Ui_MiniMapPortalInfo.cpp Mbv_Ui_MiniMapReqion.cpp Mbv_Ui_PlayerConsole.cpp
     Mbv_Ui_PlayerFire.cpp Mbv_Ui_UnitInfo.cpp Mbv_Ui_UnitValue.cpp Mbv_Ui_PlayerPrice.cpp
     Mbv_Ui_PlayerPriceItem.cpp Mbv_Ui_SparkleEarnValue.cpp Mbv_Ui_Market.cpp
-    Mbv_Ui_MarketItem.cpp)
+    Mbv_Ui_MarketItem.cpp Mbv_Ui_FightResult.cpp Mbv_Ui_FightResultButton.cpp
+    Mbv_Ui_DistrictInfo.cpp Mbv_Ui_MatchNotifier.cpp Mbv_Ui_MatchStarter.cpp)

@@ -7,6 +7,7 @@
 #include "engine/time/time.h"
 #include "game/core/AppCore.h"
 #include "game/core/MbvCore_ScnArea.h"
+#include "game/core/PrsCore_GamePauser.h"
 #include "game/rules/Lib_Tools.h"
 #include "game/ui/HelmVals.h"
 #include "game/ui/MbvCamera_ScnArea.h"
@@ -24,6 +25,16 @@ constexpr float kProbe = 0.1f;
 constexpr float kBrakePerSpd = 450.0f;
 // Rolling against the helm faster than this (rpm) brakes first.
 constexpr float kAgainstRpm = 30.0f;
+
+// A wreck's helm: centred and held there, so the wheels brake and straighten.
+const HelmVals& stillHelm() {
+    static const HelmVals still = [] {
+        HelmVals h;
+        h.isDragging_Helm = true;
+        return h;
+    }();
+    return still;
+}
 
 const HelmVals& currentHelm() {
     static const HelmVals released;
@@ -58,7 +69,7 @@ void MbvVehicle::fixedUpdate() {
         bhpTurn.isTurning = false;
         if (bhpTurn.canTurn) {
             if (bhpFocus.isFocused)
-                Update_Focused(currentHelm());
+                Update_Focused(isWreck() ? stillHelm() : currentHelm());
             else
                 Update_Computer(eng::time().fixedDeltaTime());
         }
@@ -74,6 +85,9 @@ void MbvVehicle::Set_Focused(bool prmIsFocused) {
 }
 
 void MbvVehicle::Player_FireDown(int prmAmmoKindId) {
+    // A wreck does not fire, and nothing fires while a dialog holds the game still.
+    if (isWreck()) return;
+    if (AppCore::thePC_GamePauser && AppCore::thePC_GamePauser->IsGamePaused()) return;
     for (auto& t : lstTurrets)
         if (MbvTurret* turret = t.get()) turret->Player_FireDown(prmAmmoKindId);
 }
@@ -129,13 +143,17 @@ void MbvVehicle::Update_Focused(const HelmVals& prmHelm) {
     eng::WheelCollider& crr = *rr->colMain;
 
     const float rpm = crl.rpm();
-    if (bhpMove.helmRatio != 0.0f && std::fabs(rpm) < bhpMove.maxMove) {
+    if (bhpMove.helmRatio != 0.0f && std::fabs(rpm) < bhpMove.maxMove && !isWreck()) {
         const float torque = bhpMove.spdMove * bhpMove.helmSign * bhpMove.helmRatio;
         crl.motorTorque = torque;
         crr.motorTorque = torque;
         bhpMove.isBreak = false;
     } else {
         bhpMove.isBreak = true;
+        if (isWreck()) {
+            crl.motorTorque = 0.0f;
+            crr.motorTorque = 0.0f;
+        }
     }
     if (bhpMove.helmSign < 0.0f && rpm > kAgainstRpm)
         bhpMove.isBreak = true;

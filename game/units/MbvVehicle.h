@@ -30,7 +30,11 @@ class MbvVehicle : public MbvUnit {
     void fixedUpdate() override;
 
     void Set_Focused(bool prmIsFocused);
+    // Fires that ammunition from the guns that have it; nothing while a wreck or paused.
     void Player_FireDown(int prmAmmoKindId);
+    // The player's vehicle at 0 health or below: it stays where it is, to be revived, and until
+    // then neither drives nor fires.
+    bool isWreck() const { return bhpFocus.isFocused && ccvHealth <= 0; }
     // The gun at prmGunIndex of the first turret whose gun there fires that ammunition.
     MbvGun* GetGun_By_AmmoKind(int prmAmmoKindId, int prmGunIndex) const;
     // Lets the target go and runs each turret's clean-up.

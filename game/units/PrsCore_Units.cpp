@@ -11,6 +11,7 @@
 #include "game/core/User.h"
 #include "game/districts/DisPropMissionLine.h"
 #include "game/districts/GiftEventItem.h"
+#include "game/events/MatchEnergy.h"
 #include "game/events/PrsCore_Patrol.h"
 #include "game/persistence/UnitRecord.h"
 #include "game/races/PrsCore_Races.h"
@@ -164,8 +165,11 @@ void PrsCore_Units::Destroy_Unit(eng::GameObject* goUnit) {
         if (vehicle->ccvPatrolId > 0) AppCore::thePC_Patrol->PatrolDestroyed(vehicle->ccvPatrolId);
     }
     auto* building = dynamic_cast<MbvBuilding*>(unit);
-    const bool endMatch = building && unit->ccvUnitKind == UnitKind::ENERGY &&
-                          building->bhpEnergy.ccvMatchStatus == MatchStatus::STARTTED;
+    // A capsule destroyed during its match ends the match once the capsule is gone.
+    std::shared_ptr<MatchEnergy> endMatch;
+    if (building && unit->ccvUnitKind == UnitKind::ENERGY &&
+        building->bhpEnergy.ccvMatchStatus == MatchStatus::STARTTED)
+        endMatch = building->bhpEnergy.theMatchEnergy;
     if (auto* gift = dynamic_cast<MbvGiftUnit*>(unit))
         if (AppCore::theUser) AppCore::theUser->EarnGift_By_GiftUnit(gift);
     if (unit->theDisPropMissionLine) unit->theDisPropMissionLine->Destroy_Unit();
@@ -186,8 +190,7 @@ void PrsCore_Units::Destroy_Unit(eng::GameObject* goUnit) {
         }
     }
     goUnit->scene().destroy(goUnit);
-    // The capsule's match ends here (MatchEnergy.SetMatchStatus(ENDED)) once matches exist.
-    (void)endMatch;
+    if (endMatch) endMatch->SetMatchStatus(MatchStatus::ENDED);
 }
 
 MbvGiftUnit* PrsCore_Units::Gen_GiftUnit(int prmDisPropGiftEventId, const GiftEventItem& prmItem,

@@ -127,7 +127,8 @@ void PrsCore_RoadSigns::timerCheck_OneSec() {
     const glm::vec3 cam = AppCore::getCamPosition();
     for (auto& [id, weak] : dictRoadSigns) {
         MbvRoadSign* sign = weak.get();
-        if (!sign || sign->theLowPoly.calcType != 1) continue;
+        // A hidden sign (an energy match's sign out of turn) keeps its shadow hidden too.
+        if (!sign || sign->theLowPoly.calcType != 1 || !sign->gameObject().activeSelf()) continue;
         const glm::vec3 pos = sign->gameObject().transform().position();
         sign->theLowPoly.CalcLowPoly(glm::distance(cam, pos), pos, cam);
     }

@@ -41,3 +41,22 @@ ih_cli_test(cli_fire_and_buy 0
             MATCH "Click_Purchase 11 302" "ammo=-1,35,11,0,0 amounts=300,2,0"
                   "\nui: cvsUi/pnlPlayerConsole/pnlPlayerFire_302/txtCount rect=[0-9,]+ text=\"11\"\n"
                   "\nui: cvsUi/pnlPlayerPrice/pnlPlayerPrice_1003/txtValue rect=[0-9,]+ text=\"0\"\n")
+
+# The big minimap: the map button opens it over everything, with its close and info buttons;
+# its close button shuts it (Escape then opens the menu); Escape shuts it first, and only the
+# next Escape opens the menu.
+ih_cli_test(cli_big_map_open 0
+            ARGS --headless --district 1 --seconds 2 --input-script
+                 ${IH_TEST_DIR}/scripts/big_map_open.txt --dump-ui
+            MATCH "\nui: cvsUi/pnlMiniMap_Big rect=0,0,1280,720\n"
+                  "\nui: cvsUi/pnlMiniMap_Big/btnClose rect=20,70,50,50 button\n"
+                  "\nui: cvsUi/pnlMiniMap_Big/btnToggleDesc rect=20,155,60,60 button\n"
+                  "\nui: cvsUi/goMiniMapBigCorner_West rect=0,0,2,720\n")
+ih_cli_test(cli_big_map_close_button 0
+            ARGS --headless --district 1 --seconds 3 --input-script
+                 ${IH_TEST_DIR}/scripts/big_map_close_button.txt --dump-ui
+            MATCH "\nui: cvsUi/pnlMenuMain rect=490,135,300,450\n")
+ih_cli_test(cli_big_map_escape 0
+            ARGS --headless --district 1 --seconds 3 --input-script
+                 ${IH_TEST_DIR}/scripts/big_map_escape.txt --dump-ui
+            MATCH "\nui: cvsUi/pnlMenuMain rect=490,135,300,450\n")

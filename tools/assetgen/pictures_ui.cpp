@@ -236,9 +236,11 @@ void buildInterfacePictures(Out& out) {
         c.circle(50, 50, 46, c4(pal::uiDark, 0.9f));
         c.ring(50, 50, 44, 4, c4(pal::accent));
         save(out, "Images/Ui/PlayerConsole/FireButton/FireButton_BackCount", c);
+        // The console lays the laser's icon across its button, turned a quarter and stretched
+        // (1.85 wide, 3.4 high): the beam fills only the middle of the picture, drawn thin.
         Image l = icon(128);
-        l.line({20, 108}, {108, 20}, 22, vec4(0.25f, 0.6f, 1.0f, 0.45f));
-        l.line({20, 108}, {108, 20}, 10, vec4(0.7f, 0.9f, 1.0f, 1));
+        l.line({38, 86}, {90, 42}, 10, vec4(0.25f, 0.6f, 1.0f, 0.45f));
+        l.line({38, 86}, {90, 42}, 5, vec4(0.7f, 0.9f, 1.0f, 1));
         save(out, "Images/Ui/PlayerConsole/FireButtonIcons/FireButton_Icon_01", l);
         Image m1 = icon(128);
         missile(m1, {24, 104}, {104, 24}, 10, vec4(0.95f, 0.95f, 0.95f, 1), c4(pal::red));

@@ -5,9 +5,12 @@
 
 #include <vector>
 
+#include "engine/render/material.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/text.h"
 #include "game/rules/GameEnums.h"
+#include "game/rules/Lib_Tools.h"
 #include "game/ui/Mbv_Ui_PlayerFire.h"
 #include "game/units/MbvAmmo.h"
 #include "game/units/MbvGun.h"
@@ -37,6 +40,16 @@ class FireButtons : public GameFixture {
         return n;
     }
     Mbv_Ui_PlayerFire* button(int i) { return console()->Get_PlayerFire(i); }
+    // The colours of the gun's cover plates, which show on the car whether it is empty.
+    static std::vector<glm::vec4> coverColours(const MbvGun& gun) {
+        std::vector<eng::MeshRenderer*> renderers;
+        gun.gameObject().getComponentsInChildren(renderers);
+        std::vector<glm::vec4> out;
+        for (eng::MeshRenderer* r : renderers)
+            for (const auto& m : r->materials())
+                if (m && m->name().rfind("mtCover1 (Instance)", 0) == 0) out.push_back(m->color());
+        return out;
+    }
     std::vector<int> shots;
 };
 
@@ -61,6 +74,9 @@ TEST_F(FireButtons, ACountGoesDownOnePerShotAndAnEmptyButtonFiresNothing) {
     EXPECT_EQ(missile->txtCount->text, "0");
     EXPECT_FALSE(missile->scrGun->CheckPlayerMisisleCount());
     EXPECT_FLOAT_EQ(missile->imgIcon->color.a, 0.5f);
+    const std::vector<glm::vec4> covers = coverColours(*missile->scrGun);
+    ASSERT_FALSE(covers.empty());
+    for (const glm::vec4& c : covers) EXPECT_EQ(c, ih::Lib_Tools::GetColorFromHtml("#BC3406"));
 
     // Empty: neither the button nor a held key fires, however long one waits.
     EXPECT_FALSE(missile->FireAmmo());
@@ -83,6 +99,8 @@ TEST_F(FireButtons, ACountGoesDownOnePerShotAndAnEmptyButtonFiresNothing) {
     // A purchase or a gift refills the button and it fires again.
     console()->AddToCount(AmmoKind::MISSILE_01, 50);
     EXPECT_EQ(missile->ccvCount, 35);  // the cap
+    for (const glm::vec4& c : coverColours(*missile->scrGun))
+        EXPECT_EQ(c, ih::Lib_Tools::GetColorFromHtml("#656565"));
     EXPECT_TRUE(missile->FireAmmo());
     EXPECT_EQ(shotsOf(AmmoKind::MISSILE_01), 3);
     EXPECT_EQ(missile->ccvCount, 34);

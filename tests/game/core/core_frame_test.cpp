@@ -263,12 +263,30 @@ TEST_F(CoreFrame, StoredDistrictAndDeveloperMode) {
     ih::AppCore::isDeveloperMode = false;
 }
 
-TEST_F(CoreFrame, UnknownStoredDistrictStaysInMain) {
-    ih::AppCore::InitComp();
-    ih::AppCore::thePC_PlayerPrefs->Get_PreItemInt("DistrictId")->curValue = 77;
-    eng::sceneManager().loadSceneNow("scnMain");
-    for (int i = 0; i < 5; ++i) driver.runFrame(1.0f / 60.0f);
-    EXPECT_EQ(eng::currentScene().name(), "scnMain");
+// A save naming a district or field type the registry does not know cannot be played: it
+// opens district 1 fresh, with the save emptied and every value back at its default.
+TEST_F(CoreFrame, UnknownStoredDistrictOpensDistrictOneFresh) {
+    struct Case {
+        const char* key;
+        int value;
+    };
+    for (const Case c : {Case{"DistrictId", 77}, Case{"FieldTypeId", 5}}) {
+        SetUp();
+        ih::AppCore::InitComp();
+        auto* prefs = ih::AppCore::thePC_PlayerPrefs;
+        prefs->Get_PreItemInt(c.key)->curValue = c.value;
+        prefs->Get_PreItemInt("DistrictSaved")->curValue = 1;
+        prefs->Get_PreItemInt("STATVCntAreaStart")->curValue = 40;
+        prefs->SaveAll();
+        runUntilDispatches(1);
+        EXPECT_EQ(eng::currentScene().name(), "scnArea") << c.key;
+        ASSERT_TRUE(ih::AppCore::thePC_ScnArea->theDistrict);
+        EXPECT_EQ(ih::AppCore::thePC_ScnArea->theDistrict->ccvDistrictId, 1);
+        EXPECT_FALSE(ih::AppCore::thePC_ScnArea->ccvIsLoadFromPlayerPrefs);
+        EXPECT_EQ(prefs->Get_PreItemInt(c.key)->curValue, 1);
+        EXPECT_EQ(prefs->Get_PreItemInt("STATVCntAreaStart")->curValue, 1);  // this start only
+        EXPECT_FALSE(eng::prefsStore().readAll().getInt(c.key)) << "the store was emptied";
+    }
 }
 
 TEST_F(CoreFrame, AreaOpenedDirectlyGoesToMain) {

@@ -17,10 +17,12 @@
 #include "game/districts/District.h"
 #include "game/events/PrsCore_Patrol.h"
 #include "game/events/PrsCore_Portal.h"
+#include "game/lang/PrsCore_Lang.h"
 #include "game/persistence/PrsCore_PlayerPrefs.h"
 #include "game/ui/MbvUi_ScnArea.h"
 #include "game/ui/PrsCore_Ui.h"
 #include "game/units/MbvVehicle.h"
+#include "game/world/PrsCore_RoadSigns.h"
 
 namespace eventstest {
 
@@ -32,8 +34,10 @@ class EventsFixture : public unittest::UnitsFixture {
         eng::setPrefsStore(std::make_unique<eng::MemoryStore>());
         ih::AppCore::thePC_PlayerPrefs->InitComp();
         ih::AppCore::thePC_Ui->InitComp();
+        ih::AppCore::thePC_Lang->InitComp();
         ih::AppCore::thePC_ScnArea->theDistrict = district;
         ih::AppCore::thePC_Races->ResetComp(ih::SceneType::AREA);
+        ih::AppCore::thePC_RoadSigns->ResetComp(ih::SceneType::AREA);
         // Real meshes (the portal's light is a part of its mesh) when the assets are there.
         if (!eng::resources().assetRoot().empty()) eng::installResourceTemplates();
         eng::random().setSeed(17);
@@ -68,6 +72,11 @@ class EventsFixture : public unittest::UnitsFixture {
         ih::AppCore::thePC_PlayerPrefs->Get_PreItemStr(key)->curValue = value;
     }
     bool paused() { return ih::AppCore::thePC_GamePauser->IsGamePaused(); }
+    // Units of the model standing within the radius of the place (any race).
+    int countNear(int prmModel, glm::vec3 prmPos, int prmRadius, int prmRaceId = 1) {
+        return units().Get_UnitCount_NearToPos(prmPos, prmRadius, prmRaceId, ih::UnitKind::NONE,
+                                               prmModel);
+    }
 
     std::shared_ptr<ih::District> district = std::make_shared<ih::District>();
 };

@@ -21,10 +21,6 @@ using ih::UnitKindDetail;
 
 class Portals : public EventsFixture {
   protected:
-    void SetUp() override {
-        EventsFixture::SetUp();
-        ih::AppCore::thePC_Lang->InitComp();
-    }
     ih::DisPropPortal& addPortal(glm::vec3 pos, float rotY = 225.0f) {
         return district->AddPortal(-1)->DeployOnMap(pos, UnitKindDetail::PORTAL_01, rotY);
     }

@@ -90,6 +90,22 @@ TEST_F(LibTexture, SetMaterialSetsTextureAndShaderOnlyWhenGiven) {
     EXPECT_EQ(all()[2]->shader(), "lit");
 }
 
+// An asset material already named "... (Instance)" gets the suffix twice on its renderer's copy;
+// the game still reaches it by the name it knows (the car's gun covers).
+TEST_F(LibTexture, AlbedoReachesTheCopyOfAMaterialNamedAsAnInstance) {
+    eng::GameObject* gun = scene_.createObject("goGun", root_);
+    gun->addComponent<eng::MeshRenderer>(eng::Mesh::cube())
+        ->setSharedMaterial(material("mtCover1 (Instance)", ""));
+    lib_.Set_Material_Albeo(gun, "mtCover1 (Instance)", {1, 0, 0, 1}, false);
+    std::vector<eng::MeshRenderer*> rs;
+    gun->getComponentsInChildren(rs);
+    ASSERT_EQ(rs.size(), 1u);
+    EXPECT_EQ(rs[0]->materials()[0]->name(), "mtCover1 (Instance) (Instance)");
+    EXPECT_EQ(rs[0]->materials()[0]->color(), glm::vec4(1, 0, 0, 1));
+    lib_.Set_Material_Albeo(gun, "mtCover1", {0, 1, 0, 1}, false);  // another material
+    EXPECT_EQ(rs[0]->materials()[0]->color(), glm::vec4(1, 0, 0, 1));
+}
+
 TEST_F(LibTexture, AlbedoRenderQueueAndFadeCube) {
     lib_.Set_Material_Albeo(root_, "Other", {1, 0, 0, 1}, false);  // by texture name
     lib_.Set_Material_Albeo(root_, "mtrl_Plain (Instance)", {0, 1, 0, 1}, false);

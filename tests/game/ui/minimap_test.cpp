@@ -247,6 +247,23 @@ TEST_F(MiniMapTest, BigMapOpensDragsWithinTheDistrictAndCloses) {
     EXPECT_TRUE(ui->Get_Panel("pnlMenuMain")->activeSelf());
 }
 
+TEST_F(MiniMapTest, OnAScaledPhoneScreenTheMapFollowsTheFinger) {
+    build("AndroidPlayer", 2560, 1440);  // two screen pixels per interface unit
+    small = ui->scr_Ui_MiniMap_Small.get();
+    big = ui->scr_Ui_MiniMap_Big.get();
+    playerAtMiddle();
+    ui->Click_MiniMap();
+    eng::GameObject* content = big->genoAll.get();
+    frame([](eng::Input& in) { in.touchDown(3, {1280, 720}); });
+    frame([](eng::Input& in) { in.touchMove(3, {1380, 660}); });
+    EXPECT_TRUE(big->mmDrag.isDraging);
+    // 100 pixels right and 60 up are 50 and 30 interface units.
+    EXPECT_EQ(local(content), glm::vec3(-20 + 50, -10 + 30, 0));
+    frame([](eng::Input& in) { in.touchUp(3, {1380, 660}); });
+    EXPECT_FALSE(big->mmDrag.isDraging);
+    EXPECT_EQ(local(content), glm::vec3(-20, -10, 0));
+}
+
 TEST_F(MiniMapTest, EveryPressOfTheMapButtonCountsAndTheFirstNineAreReported) {
     ih::PrsCore_Analytic* analytics = ih::AppCore::thePC_Analytic;
     const int before = analytics->ccvEventsAsked;

@@ -1,4 +1,4 @@
-ih_test(test_game_ui SOURCES ${IH_TEST_DIR}/helm_test.cpp ${IH_TEST_DIR}/console_fit_test.cpp ${IH_TEST_DIR}/camera_test.cpp
+ih_test(test_game_ui SOURCES ${IH_TEST_DIR}/helm_test.cpp ${IH_TEST_DIR}/console_fit_test.cpp ${IH_TEST_DIR}/console_panels_test.cpp ${IH_TEST_DIR}/camera_test.cpp
         ${IH_TEST_DIR}/ui_root_test.cpp ${IH_TEST_DIR}/area_script_test.cpp
         ${IH_TEST_DIR}/price_test.cpp ${IH_TEST_DIR}/minimap_missions_test.cpp
         ${IH_TEST_DIR}/minimap_test.cpp ${IH_TEST_DIR}/minimap_area_test.cpp LIBS ironhive_app)
