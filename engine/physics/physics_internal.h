@@ -170,6 +170,8 @@ class WorldImpl {
     void removeFromWorld(BodyRec& b);
     void syncBodiesIn();
     void syncCollidersIn();
+    void syncBodyIn(BodyRec& b);
+    void syncColliderIn(ColliderRec& c);
     void syncBodiesOut();
     void sweepFastBodies();
     void applyGatheredForces();

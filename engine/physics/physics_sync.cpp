@@ -8,6 +8,7 @@
 #include "engine/physics/physics_internal.h"
 #include "engine/physics/physics_world.h"
 #include "engine/scene/game_object.h"
+#include "engine/scene/transform.h"
 
 namespace eng::detail {
 
@@ -244,6 +245,7 @@ void WorldImpl::sync(bool full) {
     if (full) {
         syncBodiesIn();
         syncCollidersIn();
+        Transform::forgetChanged();
     }
     addedColliders_.clear();
     addedBodies_.clear();
@@ -254,9 +256,41 @@ void WorldImpl::sync(bool full) {
 }
 
 void WorldImpl::syncAdded() {
-    if (!onlyAdded_) {
+    std::vector<GameObject*> moved;
+    if (!onlyAdded_ || !Transform::takeChanged(moved)) {
         sync(true);
         return;
+    }
+    // Objects changed since the last sync: their bodies and colliders (and those below them)
+    // take the new poses and activity, as a whole sync would give them.
+    for (GameObject* o : moved) {
+        std::vector<Rigidbody*> bodies;
+        o->getComponentsInChildren(bodies);
+        for (Rigidbody* rb : bodies) {
+            BodyRec* b = rb->rec_;
+            if (!b) continue;
+            const bool a = objectLive(rb->gameObject());
+            if (a != b->active) {
+                b->active = a;
+                b->dirty = true;
+                changedBodies_.push_back(b);
+                anyDirty_ = true;
+            } else {
+                syncBodyIn(*b);
+            }
+        }
+        std::vector<Collider*> cols;
+        o->getComponentsInChildren(cols);
+        for (Collider* c : cols) {
+            ColliderRec* r = c->rec_;
+            if (!r) continue;
+            if ((c->enabled() && objectLive(c->gameObject())) != r->active) {
+                changedColliders_.push_back(r);  // rebuilt below
+                anyDirty_ = true;
+            } else {
+                syncColliderIn(*r);
+            }
+        }
     }
     if (!anyDirty_ && !topologyDirty_) return;
     // A new body can take over colliders and wheels below it, old or new.
@@ -334,50 +368,52 @@ void WorldImpl::syncAdded() {
 }
 
 void WorldImpl::syncBodiesIn() {
-    for (auto& bp : bodies_) {
-        BodyRec& b = *bp;
-        if (!b.inWorld) continue;
-        const Pose p = worldPose(b.comp->gameObject());
-        if (p == b.lastPose) continue;
-        if (p.scale != b.lastPose.scale) {
-            rebuildBody(b);
-            continue;
-        }
-        const btTransform t = toBt(p.position, p.rotation);
-        b.body->setWorldTransform(t);
-        // Kinematic bodies get their velocity from the move; everything else jumps.
-        if (!b.comp->kinematic_) b.body->setInterpolationWorldTransform(t);
-        world_->updateSingleAabb(b.body.get());
-        b.lastPose = p;
+    for (auto& bp : bodies_) syncBodyIn(*bp);
+}
+
+void WorldImpl::syncBodyIn(BodyRec& b) {
+    if (!b.inWorld) return;
+    const Pose p = worldPose(b.comp->gameObject());
+    if (p == b.lastPose) return;
+    if (p.scale != b.lastPose.scale) {
+        rebuildBody(b);
+        return;
     }
+    const btTransform t = toBt(p.position, p.rotation);
+    b.body->setWorldTransform(t);
+    // Kinematic bodies get their velocity from the move; everything else jumps.
+    if (!b.comp->kinematic_) b.body->setInterpolationWorldTransform(t);
+    world_->updateSingleAabb(b.body.get());
+    b.lastPose = p;
 }
 
 void WorldImpl::syncCollidersIn() {
-    for (auto& cp : colliders_) {
-        ColliderRec& c = *cp;
-        if (!c.inWorld) continue;
-        const Pose op = worldPose(c.comp->gameObject());
-        if (op == c.lastPose) continue;
-        if (op.scale != c.lastPose.scale) {
-            rebuildCollider(c);
-            continue;
-        }
-        const Pose p = colliderPose(*c.comp, op);
-        const btTransform t = toBt(p.position, p.rotation);
-        if (c.trigger) {
-            const glm::vec3 half = toGlm(c.shape->getHalfExtentsWithMargin());
-            const float step = glm::length(p.position - toGlm(c.lastWorld.getOrigin()));
-            // Several syncs before one step keep the path from the first.
-            if (!c.sweepPending && step > std::min(half.x, std::min(half.y, half.z))) {
-                c.sweepFrom = c.lastWorld;
-                c.sweepPending = true;
-            }
-        }
-        c.object->setWorldTransform(t);
-        world_->updateSingleAabb(c.object.get());
-        c.lastWorld = t;
-        c.lastPose = op;
+    for (auto& cp : colliders_) syncColliderIn(*cp);
+}
+
+void WorldImpl::syncColliderIn(ColliderRec& c) {
+    if (!c.inWorld) return;
+    const Pose op = worldPose(c.comp->gameObject());
+    if (op == c.lastPose) return;
+    if (op.scale != c.lastPose.scale) {
+        rebuildCollider(c);
+        return;
     }
+    const Pose p = colliderPose(*c.comp, op);
+    const btTransform t = toBt(p.position, p.rotation);
+    if (c.trigger) {
+        const glm::vec3 half = toGlm(c.shape->getHalfExtentsWithMargin());
+        const float step = glm::length(p.position - toGlm(c.lastWorld.getOrigin()));
+        // Several syncs before one step keep the path from the first.
+        if (!c.sweepPending && step > std::min(half.x, std::min(half.y, half.z))) {
+            c.sweepFrom = c.lastWorld;
+            c.sweepPending = true;
+        }
+    }
+    c.object->setWorldTransform(t);
+    world_->updateSingleAabb(c.object.get());
+    c.lastWorld = t;
+    c.lastPose = op;
 }
 
 void WorldImpl::applyGatheredForces() {

@@ -11,6 +11,12 @@ Transform& Component::transform() const {
     return owner_->transform();
 }
 
+void Component::setEnabled(bool e) {
+    if (e == enabled_) return;
+    enabled_ = e;
+    if (owner_) owner_->transform().noteChanged();
+}
+
 bool Component::isActiveAndEnabled() const {
     return enabled_ && owner_ && !owner_->isDestroying() && owner_->activeInHierarchy();
 }
@@ -49,6 +55,7 @@ void GameObject::setParent(GameObject* newParent, bool worldPositionStays) {
     from.erase(it);
     parent_ = newParent;
     siblings().push_back(std::move(self));
+    transform_.noteChanged();  // its world pose follows the new parent
 
     if (worldPositionStays) {
         transform_.setPosition(worldPos);

@@ -32,7 +32,11 @@ class GameObject : public Tracked {
 
     bool activeSelf() const { return active_; }
     bool activeInHierarchy() const;
-    void setActive(bool a) { active_ = a; }
+    void setActive(bool a) {
+        if (a == active_) return;
+        active_ = a;
+        transform_.noteChanged();
+    }
     // True from the moment destruction was requested until the object is gone.
     bool isDestroying() const { return destroying_; }
 

@@ -7,6 +7,59 @@
 
 namespace eng {
 
+namespace {
+
+struct MovedList {
+    static constexpr size_t kBound = 1 << 14;
+    std::vector<Transform*> items;
+    bool overflow = false;
+};
+
+// Never destroyed: objects of scenes torn down at exit still take themselves off it.
+MovedList& moved() {
+    static MovedList* list = new MovedList;
+    return *list;
+}
+
+}  // namespace
+
+Transform::~Transform() {
+    if (changedSlot_ >= 0) moved().items[size_t(changedSlot_)] = nullptr;
+}
+
+void Transform::listChanged() {
+    MovedList& m = moved();
+    if (m.overflow) return;
+    if (m.items.size() >= MovedList::kBound) {
+        forgetChanged();
+        m.overflow = true;
+        return;
+    }
+    changedSlot_ = static_cast<int>(m.items.size());
+    m.items.push_back(this);
+}
+
+bool Transform::takeChanged(std::vector<GameObject*>& out) {
+    MovedList& m = moved();
+    const bool whole = !m.overflow;
+    for (Transform* t : m.items)
+        if (t) {
+            out.push_back(t->owner_);
+            t->changedSlot_ = -1;
+        }
+    m.items.clear();
+    m.overflow = false;
+    return whole;
+}
+
+void Transform::forgetChanged() {
+    MovedList& m = moved();
+    for (Transform* t : m.items)
+        if (t) t->changedSlot_ = -1;
+    m.items.clear();
+    m.overflow = false;
+}
+
 Transform* Transform::parent() const {
     GameObject* p = owner_->parent();
     return p ? &p->transform() : nullptr;
@@ -17,6 +70,7 @@ glm::vec3 Transform::localEulerAngles() const {
 }
 void Transform::setLocalEulerAngles(const glm::vec3& d) {
     localRot_ = quatFromEuler(d);
+    noteChanged();
 }
 
 glm::mat4 Transform::localMatrix() const {
@@ -56,11 +110,13 @@ glm::vec3 Transform::lossyScale() const {
 void Transform::setPosition(const glm::vec3& w) {
     const Transform* p = parent();
     localPos_ = p ? p->inverseTransformPoint(w) : w;
+    noteChanged();
 }
 
 void Transform::setRotation(const glm::quat& q) {
     const Transform* p = parent();
     localRot_ = glm::normalize(p ? glm::inverse(p->rotation()) * q : q);
+    noteChanged();
 }
 
 void Transform::setEulerAngles(const glm::vec3& d) {
@@ -110,6 +166,7 @@ void Transform::rotate(const glm::vec3& eulerDegrees, Space space) {
     const glm::quat r = quatFromEuler(eulerDegrees);
     if (space == Space::Self) {
         localRot_ = glm::normalize(localRot_ * r);
+        noteChanged();
     } else {
         setRotation(r * rotation());
     }

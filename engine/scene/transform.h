@@ -1,4 +1,6 @@
 #pragma once
+
+#include <vector>
 // Placement of a GameObject: local position, rotation and scale relative to its parent.
 // World values are derived from the parent chain on demand.
 
@@ -15,6 +17,9 @@ enum class Space { Self, World };
 class Transform {
   public:
     explicit Transform(GameObject& owner) : owner_(&owner) {}
+    ~Transform();
+    Transform(const Transform&) = delete;
+    Transform& operator=(const Transform&) = delete;
 
     GameObject& gameObject() const { return *owner_; }
     Transform* parent() const;
@@ -22,9 +27,18 @@ class Transform {
     const glm::vec3& localPosition() const { return localPos_; }
     const glm::quat& localRotation() const { return localRot_; }
     const glm::vec3& localScale() const { return localScale_; }
-    void setLocalPosition(const glm::vec3& p) { localPos_ = p; }
-    void setLocalRotation(const glm::quat& q) { localRot_ = glm::normalize(q); }
-    void setLocalScale(const glm::vec3& s) { localScale_ = s; }
+    void setLocalPosition(const glm::vec3& p) {
+        localPos_ = p;
+        noteChanged();
+    }
+    void setLocalRotation(const glm::quat& q) {
+        localRot_ = glm::normalize(q);
+        noteChanged();
+    }
+    void setLocalScale(const glm::vec3& s) {
+        localScale_ = s;
+        noteChanged();
+    }
     glm::vec3 localEulerAngles() const;
     void setLocalEulerAngles(const glm::vec3& degrees);
 
@@ -54,8 +68,21 @@ class Transform {
     void rotate(const glm::vec3& eulerDegrees, Space space = Space::Self);
     void lookAt(const glm::vec3& worldTarget, const glm::vec3& worldUp = glm::vec3(0, 1, 0));
 
+    // Objects moved, switched on or off, or put up for destruction since the last call, for a
+    // layer (the physics world) that keeps its own copy of poses and activity and would
+    // otherwise have to compare all of them. Each is listed once; the list is bounded: past its
+    // bound it is dropped and takeChanged says so by returning false (the caller then looks at
+    // everything).
+    void noteChanged() {
+        if (changedSlot_ < 0) listChanged();
+    }
+    static bool takeChanged(std::vector<GameObject*>& out);
+    static void forgetChanged();
+
   private:
+    void listChanged();
     GameObject* owner_;
+    int changedSlot_ = -1;  // place in the list of moved transforms, -1 when not listed
     glm::vec3 localPos_{0.0f};
     glm::quat localRot_{1.0f, 0.0f, 0.0f, 0.0f};
     glm::vec3 localScale_{1.0f};
