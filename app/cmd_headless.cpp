@@ -11,6 +11,7 @@
 #include "engine/platform/log.h"
 #include "engine/resources/resources.h"
 #include "engine/time/frame_driver.h"
+#include "game/bot/BotDriver.h"
 #include "game/core/GameScenes.h"
 
 namespace app {
@@ -27,19 +28,25 @@ int runHeadless(const Options& o) {
     eng::audio().open(true);
     eng::FrameDriver driver;
     eng::HeadlessRunner runner(driver, o.frameTime);
-    installGameHooks(driver, script);
+    ih::BotDriver bot;
+    installGameHooks(driver, script, {}, o.autoplay ? &bot : nullptr);
     ih::StartGame();
 
     const auto wallStart = std::chrono::steady_clock::now();
     // The run counts the script's clock: unscaled seconds from the first frame of the first
     // area, through pauses and district changes alike.
     const double target = o.seconds.value_or(60.0);
-    const long frames =
-        runner.run([&] { return script.started() && script.seconds() + 1e-6 >= target; },
-                   maxHeadlessFrames(target, o.frameTime));
+    const long frames = runner.run(
+        [&] {
+            // The player may also quit through the main menu (an input script can press it).
+            return eng::device().quitRequested() ||
+                   (script.started() && script.seconds() + 1e-6 >= target);
+        },
+        maxHeadlessFrames(target, o.frameTime));
     RunFigures run;
     run.scriptSeconds = script.seconds();
     run.frames = frames;
+    run.bot = o.autoplay ? &bot : nullptr;
     run.wallSeconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
 

@@ -17,13 +17,13 @@
 #include "engine/platform/window.h"
 #include "engine/platform/window_offscreen.h"
 #include "engine/render/capture.h"
-#include "engine/render/quality.h"
 #include "engine/render/render_target.h"
 #include "engine/render/renderer.h"
 #include "engine/resources/font_text_measurer.h"
 #include "engine/resources/resources.h"
 #include "engine/time/frame_driver.h"
 #include "engine/ui/ui_system.h"
+#include "game/bot/BotDriver.h"
 #include "game/core/GameScenes.h"
 
 // Mesa's drivers keep a few allocations until the process ends; they are not ours to free.
@@ -36,14 +36,6 @@ namespace app {
 
 namespace {
 
-// What every rendering command shares: the asset folder and the quality level.
-bool prepare(const Options& o) {
-    if (!o.assetsDir.empty()) eng::resources().setAssetRoot(o.assetsDir);
-    // The option check has refused unknown names already.
-    if (!o.quality.empty() && !eng::quality().setLevelByName(o.quality)) return false;
-    return true;
-}
-
 std::string screenshotName() {
     const std::time_t now = std::time(nullptr);
     char stamp[32];
@@ -54,13 +46,20 @@ std::string screenshotName() {
 }  // namespace
 
 int runWindow(const Options& o) {
-    if (!prepare(o)) return 2;
+    if (!prepareRendering(o)) return 2;
     eng::Window window;
     std::string error;
-    if (!window.open("Iron Hive", o.width, o.height, true, &error)) {
-        std::fprintf(stderr, "ironhive: cannot open a window: %s\n", error.c_str());
+    if (!eng::Window::displayAvailable(&error) ||
+        !window.open("Iron Hive", o.width, o.height, eng::device().vsync(), &error)) {
+        std::fprintf(stderr,
+                     "ironhive: no display to open a window on (%s); play needs an X or Wayland "
+                     "server: use --headless to run without a window, or --screenshot FILE to "
+                     "render one picture offscreen\n",
+                     error.c_str());
         return 1;
     }
+    window.setFullscreen(eng::device().fullscreen());
+    unsigned displayRevision = eng::device().displayRevision();
     eng::Renderer renderer;
     if (!renderer.init(false)) {
         std::fprintf(stderr, "ironhive: the GL context cannot run the renderer\n");
@@ -76,11 +75,24 @@ int runWindow(const Options& o) {
     window.setEventListener([](const void* e) { eng::input().handleSdlEvent(e); });
     bool open = true;
     eng::FrameDriver driver;
-    installGameHooks(driver, script, [&] {
-        open = window.pollEvents();
-        if (auto* d = dynamic_cast<eng::DesktopDevice*>(&eng::device()))
-            d->setScreenSize(window.width(), window.height());
-    });
+    ih::BotDriver bot;
+    installGameHooks(
+        driver, script,
+        [&] {
+            open = window.pollEvents();
+            // The player's display choices reach the window; F11 is told back to the device.
+            eng::Device& dev = eng::device();
+            if (dev.displayRevision() != displayRevision) {
+                displayRevision = dev.displayRevision();
+                window.setFullscreen(dev.fullscreen());
+                window.setVsync(dev.vsync());
+            } else if (dev.fullscreen() != window.fullscreen()) {
+                dev.noteFullscreen(window.fullscreen());
+            }
+            if (auto* d = dynamic_cast<eng::DesktopDevice*>(&eng::device()))
+                d->setScreenSize(window.width(), window.height());
+        },
+        o.autoplay ? &bot : nullptr);
     driver.hooks().render = [&] {
         renderer.renderScene(window.width(), window.height(), 0);
         renderer.drawUi(eng::ui().drawList(), window.width(), window.height(), 0);
@@ -107,7 +119,7 @@ int runWindow(const Options& o) {
 }
 
 int runScreenshot(const Options& o) {
-    if (!prepare(o)) return 2;
+    if (!prepareRendering(o)) return 2;
     if (o.width <= 0 || o.height <= 0 || o.width > 16384 || o.height > 16384) {
         std::fprintf(stderr, "ironhive: screenshot size %dx%d is out of range\n", o.width,
                      o.height);
@@ -136,7 +148,8 @@ int runScreenshot(const Options& o) {
     eng::audio().open(true);
     eng::ui().setTextMeasurer(std::make_shared<eng::FontTextMeasurer>());
     eng::FrameDriver driver;
-    installGameHooks(driver, script);
+    ih::BotDriver bot;
+    installGameHooks(driver, script, {}, o.autoplay ? &bot : nullptr);
     driver.hooks().render = [&] {
         renderer.renderScene(o.width, o.height, target.framebuffer());
         renderer.drawUi(eng::ui().drawList(), o.width, o.height, target.framebuffer());

@@ -11,6 +11,9 @@ int runHeadless(const Options& o);
 int runWindow(const Options& o);
 // Renders offscreen and writes a PNG.
 int runScreenshot(const Options& o);
+// Plays district 1 fresh with the built-in drive for --benchmark seconds, in the window or
+// offscreen; prints the frame statistics.
+int runBenchmark(const Options& o);
 // Prints every registered save key with its value, in registration order.
 int runPrintSave(const Options& o);
 // Prints a district's header fields and record counts.

@@ -1,12 +1,25 @@
 #include "app/frame_setup.h"
 
+#include <cstdio>
+
 #include "engine/input/input.h"
 #include "engine/physics/physics_world.h"
 #include "engine/platform/device.h"
+#include "engine/render/quality.h"
+#include "engine/resources/resources.h"
 #include "engine/scene/scene_manager.h"
+#include "engine/time/time.h"
 #include "engine/ui/ui_system.h"
+#include "game/bot/BotDriver.h"
 
 namespace app {
+
+bool prepareRendering(const Options& o) {
+    if (!o.assetsDir.empty()) eng::resources().setAssetRoot(o.assetsDir);
+    // The option check has refused unknown names already.
+    if (!o.quality.empty() && !eng::quality().setLevelByName(o.quality)) return false;
+    return true;
+}
 
 namespace {
 // The height the game's canvas keeps: its reference resolution is 1280 x 720, matched by height.
@@ -36,11 +49,12 @@ long maxHeadlessFrames(double seconds, float frameTime) {
 }
 
 void installGameHooks(eng::FrameDriver& driver, eng::InputScriptDriver& script,
-                      std::function<void()> pumpEvents) {
-    driver.hooks().pollInput = [&script, pump = std::move(pumpEvents)] {
+                      std::function<void()> pumpEvents, ih::BotDriver* bot) {
+    driver.hooks().pollInput = [&script, pump = std::move(pumpEvents), bot] {
         eng::input().beginFrame();
         if (pump) pump();
         script.poll(eng::input());
+        if (bot) bot->Poll(eng::input(), eng::time().unscaledDeltaTime());
         eng::ui().processPointers(eng::sceneManager().current(), eng::input());
     };
     eng::installPhysics(driver);

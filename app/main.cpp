@@ -19,6 +19,7 @@
 #include "game/core/AppCore.h"
 #include "game/core/PrsCore_ScnArea.h"
 #include "game/districts/PrsCore_Districts.h"
+#include "game/persistence/PlayerSettings.h"
 #include "game/rules/GameEnums.h"
 
 int main(int argc, char** argv) {
@@ -62,6 +63,14 @@ int main(int argc, char** argv) {
     }
     eng::log::openFile(eng::paths::dataDir() + "/ironhive.log");
     eng::settings().load(eng::paths::configDir() + "/settings.toml");
+    // The player's settings, with this run's command-line choices over them.
+    ih::PlayerSettings& playerSettings = ih::PlayerSettings::Get();
+    playerSettings.Use(eng::settings(), eng::paths::configDir() + "/settings.toml");
+    if (!o.language.empty())
+        playerSettings.OverrideLanguage(*ih::PlayerSettings::LanguageFromName(o.language));
+    if (o.fullscreen) playerSettings.OverrideFullscreen(*o.fullscreen);
+    if (!o.quality.empty()) playerSettings.OverrideQuality(o.quality);
+    playerSettings.ApplyToEngine();
     if (o.seed) eng::random().setSeed(*o.seed);
     // A desktop has no advertising network: the built-in provider shows test panels.
     eng::setAdsService(std::make_unique<eng::LocalAds>("Externals/Fonts/Tahoma/TAHOMABD"));
@@ -84,6 +93,7 @@ int main(int argc, char** argv) {
         ih::PrsCore_ScnArea::ccvOpenDistrictId_Once = *o.district;
     }
     const int rc = !o.screenshot.empty() ? app::runScreenshot(o)
+                   : o.benchmark         ? app::runBenchmark(o)
                    : o.headless          ? app::runHeadless(o)
                                          : app::runWindow(o);
     // The game goes before the devices its objects use: the scene's objects (with their sound

@@ -65,11 +65,20 @@ const char* usageText() {
            "  --screenshot FILE    render offscreen, write a PNG and exit\n"
            "  --frames N           (screenshot) frames to render first, default 1\n"
            "  --size WxH           window or screenshot size, default 1280x720\n"
+           "  --quality NAME       graphics quality level, for this run\n"
+           "  --language L         system, english or turkish, for this run\n"
+           "  --fullscreen, --windowed  window mode, for this run\n"
            "  --quality NAME       graphics quality level\n"
            "  --input-script FILE  play scripted input (one event per line)\n"
+           "  --autoplay           a computer drives the player's car, fires and answers\n"
+           "                       the dialogs, from district to district\n"
            "  --dump-ui            (headless, screenshot) at the end, print one line per\n"
            "                       visible interface element: name path, rectangle in\n"
-           "                       1280x720 canvas pixels, text, whether it is a button\n";
+           "                       1280x720 canvas pixels, text, whether it is a button\n"
+           "  --benchmark SECONDS  play district 1 fresh with a built-in drive and fire for\n"
+           "                       SECONDS of play, then print the frame statistics\n"
+           "  --offscreen          (benchmark) render into an offscreen target of --size,\n"
+           "                       no display needed\n";
 }
 
 std::optional<Options> parseOptions(int argc, char** argv, std::string& error) {
@@ -167,8 +176,29 @@ std::optional<Options> parseOptions(int argc, char** argv, std::string& error) {
                 return std::nullopt;
             }
             o.quality = v;
+        } else if (a == "--language") {
+            if (!value(v)) return std::nullopt;
+            if (v != "system" && v != "english" && v != "turkish") {
+                error = "--language needs system, english or turkish, not '" + std::string(v) + "'";
+                return std::nullopt;
+            }
+            o.language = v;
+        } else if (a == "--fullscreen" || a == "--windowed") {
+            o.fullscreen = a == "--fullscreen";
+        } else if (a == "--benchmark") {
+            if (!value(v)) return std::nullopt;
+            double s = 0;
+            if (!parseNumber(v, s) || !std::isfinite(s) || !(s > 0.0) || s > kMaxSeconds) {
+                error = "--benchmark needs seconds above 0 and at most 1000000, not " + shown(v);
+                return std::nullopt;
+            }
+            o.benchmark = s;
+        } else if (a == "--offscreen") {
+            o.offscreen = true;
         } else if (a == "--dump-ui") {
             o.dumpUi = true;
+        } else if (a == "--autoplay") {
+            o.autoplay = true;
         } else if (a == "--input-script") {
             if (!value(v) || !nonEmpty(a, v, error)) return std::nullopt;
             std::error_code ec;
@@ -184,6 +214,14 @@ std::optional<Options> parseOptions(int argc, char** argv, std::string& error) {
             error = "unknown option " + shown(a) + " (see --help)";
             return std::nullopt;
         }
+    }
+    if (o.offscreen && !o.benchmark) {
+        error = "--offscreen needs --benchmark";
+        return std::nullopt;
+    }
+    if (o.benchmark && (o.headless || !o.screenshot.empty())) {
+        error = "--benchmark renders: it cannot run with --headless or --screenshot";
+        return std::nullopt;
     }
     if (o.seconds && !o.headless && o.screenshot.empty()) {
         error = "--seconds needs --headless or --screenshot";

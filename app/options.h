@@ -27,7 +27,12 @@ struct Options {
     int width = 1280, height = 720;       // --size WxH
     std::string inputScript;              // --input-script FILE
     std::string quality;                  // --quality NAME
+    std::string language;                 // --language system|english|turkish
+    std::optional<bool> fullscreen;       // --fullscreen / --windowed
     bool dumpUi = false;                  // --dump-ui: list the interface at the end
+    std::optional<double> benchmark;      // --benchmark SECONDS
+    bool offscreen = false;               // --offscreen (benchmark)
+    bool autoplay = false;                // --autoplay: the computer drives the player's car
 };
 
 // Parses argv. On a bad option returns nullopt and fills `error` with a one-line message.

@@ -8,8 +8,10 @@
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/ui/ui_elements.h"
+#include "game/bot/BotDriver.h"
 #include "game/core/AppCore.h"
 #include "game/core/MbvCore_ScnArea.h"
+#include "game/core/PrsCore_GamePauser.h"
 #include "game/core/PrsCore_ScnArea.h"
 #include "game/core/User.h"
 #include "game/districts/District.h"
@@ -144,6 +146,12 @@ const std::vector<SummaryField>& summaryFields() {
          [](const RunFigures&) {
              return std::to_string(AppCore::thePC_Patrol->Get_LivePatrolCount());
          }},
+        {"paused",
+         [](const RunFigures&) {
+             return std::string(AppCore::thePC_GamePauser->IsGamePaused() ? "1" : "0");
+         }},
+        {"bot",
+         [](const RunFigures& r) { return r.bot ? r.bot->StateName() : std::string("off"); }},
     };
     return fields;
 }

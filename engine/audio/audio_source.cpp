@@ -4,13 +4,16 @@
 
 namespace eng {
 
-AudioSource::AudioSource() : id_(audio().backend().createSource()) {}
+AudioSource::AudioSource() : id_(audio().backend().createSource()) {
+    audio().addSource(this);
+}
 
 AudioSource::~AudioSource() {
     onDestroy();
 }
 
 void AudioSource::onDestroy() {
+    audio().removeSource(this);
     if (id_) audio().backend().destroySource(id_);
     id_ = 0;
 }
@@ -28,7 +31,7 @@ void AudioSource::setLoop(bool loop) {
 
 void AudioSource::setVolume(float v) {
     volume_ = v;
-    audio().backend().setVolume(id_, v);
+    audio().backend().setVolume(id_, v * audio().effectsGain());
 }
 
 void AudioSource::setPitch(float p) {

@@ -1,5 +1,8 @@
 #include "engine/audio/audio_system.h"
 
+#include <algorithm>
+
+#include "engine/audio/audio_source.h"
 #include "engine/platform/log.h"
 
 namespace eng {
@@ -22,9 +25,25 @@ AudioBackend& AudioSystem::backend() {
     return *backend_;
 }
 
+void AudioSystem::setMasterVolume(float v) {
+    master_ = std::clamp(v, 0.0f, 1.0f);
+    refreshSources();
+}
+
+void AudioSystem::setEffectsVolume(float v) {
+    effects_ = std::clamp(v, 0.0f, 1.0f);
+    refreshSources();
+}
+
+void AudioSystem::refreshSources() {
+    for (AudioSource* s : sources_) s->setVolume(s->volume());
+}
+
 AudioSystem& audio() {
-    static AudioSystem instance;
-    return instance;
+    // Never destroyed: sound sources that close during the process's own teardown still find
+    // it (the app closes the device itself before exit).
+    static AudioSystem* instance = new AudioSystem;
+    return *instance;
 }
 
 }  // namespace eng

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <set>
 
 #include "engine/audio/audio_clip.h"
 
@@ -28,6 +29,8 @@ class AudioBackend {
     virtual void advance(float seconds) { (void)seconds; }
 };
 
+class AudioSource;
+
 class AudioSystem {
   public:
     // Opens the default device; with `forceNull` (headless) or when no device opens, the null
@@ -37,8 +40,27 @@ class AudioSystem {
     AudioBackend& backend();
     bool isNull() { return backend().isNull(); }
 
+    // The player's volumes, 0 to 1: the master volume scales every source, the effects volume
+    // every sound effect (all the sounds a game makes unless it adds music). A change reaches
+    // the sources that are playing at once.
+    void setMasterVolume(float v);
+    float masterVolume() const { return master_; }
+    void setEffectsVolume(float v);
+    float effectsVolume() const { return effects_; }
+    // What a source's own volume is multiplied by.
+    float effectsGain() const { return master_ * effects_; }
+
+    // Live sources, so that a volume change reaches them (the sources register themselves).
+    void addSource(AudioSource* s) { sources_.insert(s); }
+    void removeSource(AudioSource* s) { sources_.erase(s); }
+
   private:
+    void refreshSources();
+
     std::unique_ptr<AudioBackend> backend_;
+    std::set<AudioSource*> sources_;
+    float master_ = 1.0f;
+    float effects_ = 1.0f;
 };
 
 AudioSystem& audio();

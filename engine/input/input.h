@@ -38,6 +38,8 @@ struct GamepadKeys {
     static constexpr Key kNorth = Key::U;     // Y
     static constexpr Key kShoulder = Key::I;  // either shoulder button
     static constexpr Key kStart = Key::Escape;
+    // The south button also stands for Enter (pressing menu entries); the d-pad for the arrows.
+    static constexpr Key kConfirm = Key::Enter;
 };
 
 class Input {

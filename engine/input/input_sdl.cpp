@@ -83,6 +83,14 @@ Key keyFromPadButton(Uint8 b) {
             return GamepadKeys::kShoulder;
         case SDL_CONTROLLER_BUTTON_START:
             return GamepadKeys::kStart;
+        case SDL_CONTROLLER_BUTTON_DPAD_UP:
+            return Key::Up;
+        case SDL_CONTROLLER_BUTTON_DPAD_DOWN:
+            return Key::Down;
+        case SDL_CONTROLLER_BUTTON_DPAD_LEFT:
+            return Key::Left;
+        case SDL_CONTROLLER_BUTTON_DPAD_RIGHT:
+            return Key::Right;
         default:
             return Key::Unknown;
     }
@@ -162,6 +170,10 @@ bool Input::handleSdlEvent(const void* sdlEvent) {
         case SDL_CONTROLLERBUTTONUP:
             setKey(keyFromPadButton(e.cbutton.button), e.type == SDL_CONTROLLERBUTTONDOWN,
                    InputSource::Gamepad);
+            // The south button also presses menu entries, as Enter does.
+            if (e.cbutton.button == SDL_CONTROLLER_BUTTON_A)
+                setKey(GamepadKeys::kConfirm, e.type == SDL_CONTROLLERBUTTONDOWN,
+                       InputSource::Gamepad);
             return true;
         default:
             return false;

@@ -23,6 +23,28 @@ class Device {
     // Asks the application to quit at the end of the frame.
     virtual void quit() = 0;
     virtual bool quitRequested() const = 0;
+
+    // The player's display choices. The window follows them as soon as it sees the revision
+    // change (it reports its own changes, such as F11, through noteFullscreen); a run without
+    // a window only keeps them.
+    void setFullscreen(bool on) {
+        fullscreen_ = on;
+        ++displayRevision_;
+    }
+    void setVsync(bool on) {
+        vsync_ = on;
+        ++displayRevision_;
+    }
+    // The window changed mode by itself: recorded without asking the window again.
+    void noteFullscreen(bool on) { fullscreen_ = on; }
+    bool fullscreen() const { return fullscreen_; }
+    bool vsync() const { return vsync_; }
+    unsigned displayRevision() const { return displayRevision_; }
+
+  private:
+    bool fullscreen_ = false;
+    bool vsync_ = true;
+    unsigned displayRevision_ = 0;
 };
 
 // A desktop: language from LC_ALL / LC_MESSAGES / LANG, screen size as set by the window.

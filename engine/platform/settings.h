@@ -36,6 +36,14 @@ class Settings {
         quoted_[key] = false;
     }
     size_t size() const { return values_.size(); }
+    // Every key read, with its raw value (strings unquoted), in key order.
+    const std::map<std::string, std::string>& values() const { return values_; }
+    // Whether the key's value was written as a quoted string.
+    bool quotedValue(const std::string& key) const { return isQuoted(key); }
+    void clear() {
+        values_.clear();
+        quoted_.clear();
+    }
 
   private:
     bool isQuoted(const std::string& key) const;

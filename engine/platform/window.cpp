@@ -2,6 +2,9 @@
 
 #include <SDL.h>
 
+#include <cstdlib>
+#include <cstring>
+
 #include "engine/platform/device.h"
 
 namespace eng {
@@ -10,9 +13,29 @@ Window::~Window() {
     close();
 }
 
+bool Window::displayAvailable(std::string* why) {
+    auto set = [](const char* name) {
+        const char* v = std::getenv(name);
+        return v && *v;
+    };
+    if (set("SDL_VIDEODRIVER") || set("DISPLAY") || set("WAYLAND_DISPLAY")) return true;
+    if (why) *why = "neither DISPLAY nor WAYLAND_DISPLAY is set";
+    return false;
+}
+
 bool Window::open(const std::string& title, int width, int height, bool vsync, std::string* error) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER) != 0) {
         if (error) *error = SDL_GetError();
+        return false;
+    }
+    // A driver that draws nowhere would run the game unseen; only on request.
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const char* asked = std::getenv("SDL_VIDEODRIVER");
+    if (driver && (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0) &&
+        !(asked && std::strcmp(asked, driver) == 0)) {
+        if (error)
+            *error = std::string("only the invisible \"") + driver + "\" video driver is there";
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER);
         return false;
     }
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
@@ -97,6 +120,10 @@ void Window::toggleFullscreen() {
     SDL_SetWindowFullscreen(static_cast<SDL_Window*>(window_),
                             fullscreen_ ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
     refreshSize();
+}
+
+void Window::setFullscreen(bool on) {
+    if (on != fullscreen_) toggleFullscreen();
 }
 
 void Window::setVsync(bool on) {

@@ -15,6 +15,10 @@ class Window {
     Window& operator=(const Window&) = delete;
     ~Window();
 
+    // Whether there is a display server to open a window on (X or Wayland, or a video driver
+    // asked for by name through SDL_VIDEODRIVER). False, with the reason, when there is none.
+    static bool displayAvailable(std::string* why);
+
     // Opens the window and makes its context current. False, with the reason in `error`.
     bool open(const std::string& title, int width, int height, bool vsync, std::string* error);
     bool isOpen() const { return window_ != nullptr; }
@@ -30,6 +34,7 @@ class Window {
     bool takeScreenshotRequest();
 
     void toggleFullscreen();
+    void setFullscreen(bool on);
     bool fullscreen() const { return fullscreen_; }
     void setVsync(bool on);
     void swap();

@@ -21,7 +21,9 @@ QualitySettings::QualitySettings()
     : levels_{{"Very Low", 0.5f, 0, 200.0f},  {"Low", 0.75f, 0, 300.0f},
               {"Medium", 1.0f, 0, 450.0f},    {"High", 1.0f, 2, 600.0f},
               {"Very High", 1.0f, 4, 800.0f}, {"Ultra", 1.0f, 8, 1000.0f}},
-      current_(4) {}
+      current_(4) {
+    levels_[0].effects = false;  // Very Low draws no particles or trails
+}
 
 std::vector<std::string> QualitySettings::names() const {
     std::vector<std::string> n;

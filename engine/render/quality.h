@@ -13,6 +13,7 @@ struct QualityLevel {
     float renderScale = 1.0f;  // 3D resolution relative to the window
     int msaaSamples = 0;       // 0: no anti-aliasing
     float drawDistance = 1000.0f;
+    bool effects = true;  // particles, trails and hit flashes are drawn
 };
 
 class QualitySettings {

@@ -12,6 +12,8 @@ class LineRenderer;
 class TextMesh;
 class Camera;
 class Light;
+class ParticleSystem;
+class TrailRenderer;
 
 template <class T>
 class RenderList {
@@ -39,6 +41,8 @@ struct RenderRegistry {
     RenderList<TextMesh> textMeshes;
     RenderList<Camera> cameras;
     RenderList<Light> lights;
+    RenderList<ParticleSystem> particleSystems;
+    RenderList<TrailRenderer> trailRenderers;
 };
 
 RenderRegistry& renderRegistry();

@@ -54,6 +54,7 @@ Renderer::~Renderer() {
     if (lineVao_) glDeleteVertexArrays(1, &lineVao_);
     if (uiVbo_) glDeleteBuffers(1, &uiVbo_);
     if (uiVao_) glDeleteVertexArrays(1, &uiVao_);
+    releaseEffects();
 }
 
 bool Renderer::init(bool gles) {
@@ -63,10 +64,11 @@ bool Renderer::init(bool gles) {
     static const char* const defines[3] = {"#define LIT 1\n", "#define UNLIT 1\n",
                                            "#define SPRITE 1\n"};
     std::string error;
-    for (int i = 0; i < 3; ++i) {
+    for (int i = 0; i < kSurfacePrograms; ++i) {
         SurfaceProgram& s = surface_[i];
-        if (!s.program.build(glsl::kSurfaceVertex, glsl::kSurfaceFragment, defines[i], gles,
-                             error)) {
+        const std::string define =
+            std::string(defines[i / 2]) + (i % 2 ? "#define TEXTURED 1\n" : "");
+        if (!s.program.build(glsl::kSurfaceVertex, glsl::kSurfaceFragment, define, gles, error)) {
             log::error("renderer: surface shader does not build: " + error);
             return false;
         }
@@ -79,10 +81,15 @@ bool Renderer::init(bool gles) {
         s.fogColor = s.program.uniform("uFogColor");
         s.fog = s.program.uniform("uFog");
         s.cameraPos = s.program.uniform("uCameraPos");
+        s.cameraForward = s.program.uniform("uCameraForward");
     }
     if (!lineProgram_.build(glsl::kLineVertex, glsl::kLineFragment, "", gles, error) ||
         !uiProgram_.build(glsl::kUiVertex, glsl::kUiFragment, "", gles, error)) {
         log::error("renderer: shader does not build: " + error);
+        return false;
+    }
+    if (!initEffects(gles, error)) {
+        log::error("renderer: particle shader does not build: " + error);
         return false;
     }
     lineViewProj_ = lineProgram_.uniform("uViewProj");
@@ -121,6 +128,15 @@ bool Renderer::init(bool gles) {
     glBindVertexArray(0);
     initialized_ = true;
     return true;
+}
+
+std::string Renderer::deviceName() const {
+    const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    return name ? name : "unknown";
+}
+
+void Renderer::finish() {
+    glFinish();
 }
 
 void Renderer::drainReleases() {
@@ -293,8 +309,10 @@ void Renderer::renderCamera(Camera& cam, int width, int height, uint32_t target)
     const float aspect = float(vw) / float(vh);
     const glm::mat4 viewProj = cam.projectionMatrix(aspect, farLimit) * cam.viewMatrix();
     const glm::vec3 camPos = cam.transform().position();
+    camRight_ = cam.transform().right();
+    camUp_ = cam.transform().up();
     collect(viewProj, camPos, cam.transform().forward(), farLimit);
-    drawSorted(viewProj, camPos, farLimit);
+    drawSorted(viewProj, camPos, cam.transform().forward(), farLimit);
 }
 
 void Renderer::addSurface(const Mesh* mesh, uint32_t subMesh, const Material* mat,
@@ -312,7 +330,7 @@ void Renderer::addSurface(const Mesh* mesh, uint32_t subMesh, const Material* ma
         key |= uint64_t(subMesh & 0x7FFF);
     }
     order_.push_back({key, static_cast<uint32_t>(draws_.size())});
-    draws_.push_back({mesh, subMesh, mat, nullptr, m, mat->color()});
+    draws_.push_back({mesh, subMesh, mat, nullptr, nullptr, nullptr, m, mat->color()});
 }
 
 void Renderer::collect(const glm::mat4& viewProj, const glm::vec3& camPos, const glm::vec3& camFwd,
@@ -369,12 +387,15 @@ void Renderer::collect(const glm::mat4& viewProj, const glm::vec3& camPos, const
             ((uint64_t(0xFFFFFFFFu) - floatBits(std::max(glm::dot(c - camPos, camFwd), 0.0f)))
              << 15);
         order_.push_back({key, static_cast<uint32_t>(draws_.size())});
-        draws_.push_back({nullptr, 0, l->material.get(), l, m, glm::vec4(1.0f)});
+        draws_.push_back({nullptr, 0, l->material.get(), l, nullptr, nullptr, m, glm::vec4(1.0f)});
     }
+    collectEffects(camPos, camFwd);
 }
 
-void Renderer::drawSorted(const glm::mat4& viewProj, const glm::vec3& camPos, float farLimit) {
+void Renderer::drawSorted(const glm::mat4& viewProj, const glm::vec3& camPos,
+                          const glm::vec3& camFwd, float farLimit) {
     std::sort(order_.begin(), order_.end());
+    uploadEffects();
     instanceData_.resize(order_.size() * kInstanceFloats);
     for (size_t i = 0; i < order_.size(); ++i) {
         const DrawData& d = draws_[order_[i].index];
@@ -411,6 +432,7 @@ void Renderer::drawSorted(const glm::mat4& viewProj, const glm::vec3& camPos, fl
         glUniform3fv(s.fogColor, 1, glm::value_ptr(rs.fogColor));
         glUniform3f(s.fog, fogStart, fogEnd, rs.fog ? 1.0f : 0.0f);
         glUniform3fv(s.cameraPos, 1, glm::value_ptr(camPos));
+        glUniform3fv(s.cameraForward, 1, glm::value_ptr(camFwd));
     }
 
     glEnable(GL_DEPTH_TEST);
@@ -437,23 +459,27 @@ void Renderer::drawSorted(const glm::mat4& viewProj, const glm::vec3& camPos, fl
     size_t i = 0;
     while (i < n) {
         const DrawData& first = draws_[order_[i].index];
-        if (first.line) {
+        if (first.line || first.particles || first.trail) {
             setBlending(true);
             boundProgram = -1;
-            drawLine(*first.line, viewProj, camPos);
+            if (first.line) drawLine(*first.line, viewProj, camPos);
+            if (first.trail) drawTrail(first, viewProj);
+            if (first.particles) drawParticles(first, viewProj);
+            // Effects may switch to added light; the next surface expects plain blending.
+            glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
             ++i;
             continue;
         }
         size_t j = i + 1;
         while (j < n) {
             const DrawData& d = draws_[order_[j].index];
-            if (d.line || d.mesh != first.mesh || d.subMesh != first.subMesh ||
-                !sameState(*d.material, *first.material))
+            if (d.line || d.particles || d.trail || d.mesh != first.mesh ||
+                d.subMesh != first.subMesh || !sameState(*d.material, *first.material))
                 break;
             ++j;
         }
         const Material& mat = *first.material;
-        const int kind = static_cast<int>(mat.shaderKind());
+        const int kind = static_cast<int>(mat.shaderKind()) * 2 + (mat.mainTexture() ? 1 : 0);
         SurfaceProgram& sp = surface_[kind];
         if (boundProgram != kind) {
             glUseProgram(sp.program.id());
@@ -462,8 +488,10 @@ void Renderer::drawSorted(const glm::mat4& viewProj, const glm::vec3& camPos, fl
         setBlending(mat.isTransparent());
         const glm::vec2 st = mat.mainTextureScale();
         const glm::vec2 off = mat.mainTextureOffset();
-        glUniform4f(sp.texST, st.x, st.y, off.x, off.y);
-        bindTexture(mat.mainTexture().get());
+        if (mat.mainTexture()) {
+            glUniform4f(sp.texST, st.x, st.y, off.x, off.y);
+            bindTexture(mat.mainTexture().get());
+        }
 
         Mesh& mesh = const_cast<Mesh&>(*first.mesh);
         uploadMesh(mesh);

@@ -28,6 +28,8 @@ class Mesh;
 class Material;
 class Texture;
 class LineRenderer;
+class ParticleSystem;
+class TrailRenderer;
 
 struct RenderStats {
     int drawCalls = 0;
@@ -56,6 +58,10 @@ class Renderer {
     void drawUi(const UiDrawList& list, int width, int height, uint32_t target = 0);
 
     const RenderStats& stats() const { return stats_; }
+    // The driver's renderer string, such as "llvmpipe (LLVM 15.0.6, 256 bits)".
+    std::string deviceName() const;
+    // Returns when every command issued so far has been carried out.
+    void finish();
 
   private:
     struct DrawData {
@@ -63,8 +69,12 @@ class Renderer {
         uint32_t subMesh;
         const Material* material;
         const LineRenderer* line;
+        const ParticleSystem* particles;
+        const TrailRenderer* trail;
         glm::mat4 model;
         glm::vec4 color;
+        // Effects: where their particles or ribbon vertices start in the frame's effect buffers.
+        uint32_t first = 0, count = 0;
     };
     struct SortItem {
         uint64_t key;
@@ -73,7 +83,8 @@ class Renderer {
     };
     struct SurfaceProgram {
         ShaderProgram program;
-        int viewProj, texST, texture, lightDir, lightColor, ambient, fogColor, fog, cameraPos;
+        int viewProj, texST, texture, lightDir, lightColor, ambient, fogColor, fog, cameraPos,
+            cameraForward;
     };
 
     void renderCamera(Camera& cam, int width, int height, uint32_t target);
@@ -81,8 +92,19 @@ class Renderer {
                  float farLimit);
     void addSurface(const Mesh* mesh, uint32_t subMesh, const Material* mat, const glm::mat4& m,
                     float depth);
-    void drawSorted(const glm::mat4& viewProj, const glm::vec3& camPos, float farLimit);
+    void drawSorted(const glm::mat4& viewProj, const glm::vec3& camPos, const glm::vec3& camFwd,
+                    float farLimit);
     void drawLine(const LineRenderer& line, const glm::mat4& viewProj, const glm::vec3& camPos);
+    // Particles and trails (renderer_effects.cpp).
+    bool initEffects(bool gles, std::string& error);
+    void releaseEffects();
+    void collectEffects(const glm::vec3& camPos, const glm::vec3& camFwd);
+    void addEffect(const ParticleSystem* ps, const TrailRenderer* trail, const glm::vec3& at,
+                   const glm::vec3& camPos, const glm::vec3& camFwd, uint32_t first,
+                   uint32_t count);
+    void uploadEffects();
+    void drawParticles(const DrawData& d, const glm::mat4& viewProj);
+    void drawTrail(const DrawData& d, const glm::mat4& viewProj);
     void uploadMesh(Mesh& mesh);
     uint32_t bindTexture(Texture* tex);
     void drainReleases();
@@ -91,9 +113,20 @@ class Renderer {
     bool initialized_ = false;
     bool gles_ = false;
     uint32_t epoch_ = 0;
-    SurfaceProgram surface_[3];
+    // Lit, unlit and sprite, each untextured then textured.
+    static constexpr int kSurfacePrograms = 6;
+    SurfaceProgram surface_[kSurfacePrograms];
     ShaderProgram lineProgram_;
     int lineViewProj_ = -1, lineColor_ = -1;
+    ShaderProgram particleProgram_;
+    int particleViewProj_ = -1, particleRight_ = -1, particleUp_ = -1;
+    uint32_t particleVao_ = 0, particleQuadVbo_ = 0, particleVbo_ = 0;
+    size_t particleCapacity_ = 0;
+    std::vector<float> particleData_;
+    std::vector<float> ribbonData_;
+    uint32_t ribbonVao_ = 0, ribbonVbo_ = 0;
+    size_t ribbonCapacity_ = 0;
+    glm::vec3 camRight_{1.0f, 0.0f, 0.0f}, camUp_{0.0f, 1.0f, 0.0f};
     ShaderProgram uiProgram_;
     int uiScreen_ = -1, uiTexture_ = -1;
     uint32_t whiteTexture_ = 0;

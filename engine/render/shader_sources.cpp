@@ -14,59 +14,70 @@ layout(location = 7) in vec4 aColor;
 
 uniform mat4 uViewProj;
 uniform vec4 uTexST;
+uniform vec3 uLightDir;
+uniform vec3 uLightColor;
+uniform vec3 uAmbient;
+uniform vec3 uFog;  // start, end, on (0 or 1)
+uniform vec3 uCameraPos;
+uniform vec3 uCameraForward;
 
-out vec3 vWorld;
+#ifdef TEXTURED
 out vec2 vUv;
-out vec4 vColor;
-flat out vec3 vNormal;
+#endif
+out float vFog;
+flat out vec4 vColor;
 
 invariant gl_Position;
 
+// Surfaces are flat-shaded low-poly faces: the light is worked out once per face here (the
+// last vertex's normal), and the fog's linear ramp over the view depth is interpolated
+// unclamped, which is exact, so that each pixel only clamps it.
 void main() {
     mat4 model = mat4(aModel0, aModel1, aModel2, aModel3);
     vec4 world = model * vec4(aPosition, 1.0);
-    vWorld = world.xyz;
+    vec4 color = aColor;
+#ifdef LIT
     // The cofactor matrix is the inverse transpose up to the determinant's factor: exact for
     // any scale, mirrored ones included, and far cheaper than inverse().
     vec3 c0 = model[0].xyz, c1 = model[1].xyz, c2 = model[2].xyz;
     mat3 cofactor = mat3(cross(c1, c2), cross(c2, c0), cross(c0, c1));
     float side = dot(c0, cross(c1, c2)) < 0.0 ? -1.0 : 1.0;
-    vNormal = normalize(cofactor * aNormal) * side;
+    vec3 normal = normalize(cofactor * aNormal) * side;
+    float diffuse = max(dot(normal, -uLightDir), 0.0);
+    color.rgb *= uAmbient + uLightColor * diffuse;
+#endif
+    vColor = color;
+    float depth = dot(world.xyz - uCameraPos, uCameraForward);
+    vFog = (depth - uFog.x) / max(uFog.y - uFog.x, 0.001) * uFog.z;
+#ifdef TEXTURED
     vUv = aUv * uTexST.xy + uTexST.zw;
-    vColor = aColor;
+#endif
     gl_Position = uViewProj * world;
 }
 )";
 
 const char* const kSurfaceFragment = R"(
-in vec3 vWorld;
+#ifdef TEXTURED
 in vec2 vUv;
-in vec4 vColor;
-flat in vec3 vNormal;
-
 uniform sampler2D uTexture;
-uniform vec3 uLightDir;
-uniform vec3 uLightColor;
-uniform vec3 uAmbient;
+#endif
+in float vFog;
+flat in vec4 vColor;
+
 uniform vec3 uFogColor;
-uniform vec3 uFog;  // start, end, on (0 or 1)
-uniform vec3 uCameraPos;
 
 out vec4 oColor;
 
 void main() {
+#ifdef TEXTURED
     vec4 base = texture(uTexture, vUv) * vColor;
+#else
+    vec4 base = vColor;  // sampling is most of a software rasteriser's work: skip it
+#endif
 #ifdef SPRITE
     if (base.a < 0.004) discard;
 #endif
-    vec3 color = base.rgb;
-#ifdef LIT
-    float diffuse = max(dot(normalize(vNormal), -uLightDir), 0.0);
-    color *= uAmbient + uLightColor * diffuse;
-#endif
-    float dist = length(vWorld - uCameraPos);
-    float fog = clamp((dist - uFog.x) / max(uFog.y - uFog.x, 0.001), 0.0, 1.0) * uFog.z;
-    color = mix(color, uFogColor, fog);
+    vec3 color = mix(base.rgb, uFogColor, clamp(vFog, 0.0, 1.0));
 #ifdef SPRITE
     oColor = vec4(color, base.a);
 #else
@@ -92,6 +103,34 @@ uniform vec4 uColor;
 out vec4 oColor;
 void main() {
     oColor = vColor * uColor;
+}
+)";
+
+const char* const kParticleVertex = R"(
+layout(location = 0) in vec2 aCorner;
+layout(location = 1) in vec4 aCenterSize;
+layout(location = 2) in vec4 aColor;
+uniform mat4 uViewProj;
+uniform vec3 uRight;
+uniform vec3 uUp;
+out vec2 vUv;
+out vec4 vColor;
+void main() {
+    vUv = aCorner;
+    vColor = aColor;
+    vec3 p = aCenterSize.xyz + (uRight * aCorner.x + uUp * aCorner.y) * (aCenterSize.w * 0.5);
+    gl_Position = uViewProj * vec4(p, 1.0);
+}
+)";
+
+const char* const kParticleFragment = R"(
+in vec2 vUv;
+in vec4 vColor;
+out vec4 oColor;
+void main() {
+    // No discard: the corners blend away at alpha 0, and the depth test can still run early.
+    float d = dot(vUv, vUv);
+    oColor = vec4(vColor.rgb, vColor.a * max(1.0 - d, 0.0));
 }
 )";
 

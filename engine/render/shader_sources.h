@@ -4,12 +4,16 @@
 
 namespace eng::glsl {
 
-// The 3D surfaces; compiled three times with LIT, UNLIT or SPRITE defined.
+// The 3D surfaces; compiled with LIT, UNLIT or SPRITE defined, each with and without
+// TEXTURED.
 extern const char* const kSurfaceVertex;
 extern const char* const kSurfaceFragment;
 // Line ribbons with a colour per vertex.
 extern const char* const kLineVertex;
 extern const char* const kLineFragment;
+// Particles: camera-facing quads, one instance each (centre and size, colour), soft round dots.
+extern const char* const kParticleVertex;
+extern const char* const kParticleFragment;
 // The interface: window-pixel quads with a colour per vertex and a texture.
 extern const char* const kUiVertex;
 extern const char* const kUiFragment;

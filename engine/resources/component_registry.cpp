@@ -63,10 +63,12 @@ void registerRenderTypes(ComponentRegistry& r) {
 }  // namespace
 
 void registerPhysicsTypes(ComponentRegistry& r);  // physics_template_types.cpp
+void registerEffectTypes(ComponentRegistry& r);   // effect_template_types.cpp
 
 ComponentRegistry::ComponentRegistry() {
     registerRenderTypes(*this);
     registerPhysicsTypes(*this);
+    registerEffectTypes(*this);
 }
 
 void ComponentRegistry::add(const std::string& type, ComponentFactory factory) {

@@ -18,7 +18,7 @@ void Component::setEnabled(bool e) {
 }
 
 bool Component::isActiveAndEnabled() const {
-    return enabled_ && owner_ && !owner_->isDestroying() && owner_->activeInHierarchy();
+    return enabled_ && owner_ && owner_->activeInHierarchy() && !owner_->isDestroying();
 }
 
 GameObject::GameObject(Scene& scene, std::string name)
@@ -30,10 +30,19 @@ GameObject::~GameObject() {
     components_.clear();
 }
 
-bool GameObject::activeInHierarchy() const {
-    for (const GameObject* o = this; o; o = o->parent_)
-        if (!o->active_) return false;
-    return true;
+void GameObject::setActive(bool a) {
+    if (a == active_) return;
+    active_ = a;
+    refreshActiveInHierarchy();
+    transform_.noteChanged();
+}
+
+void GameObject::refreshActiveInHierarchy() {
+    const bool now = active_ && (!parent_ || parent_->activeInHierarchy_);
+    // A child's state follows only from its own flag and this one's state.
+    if (now == activeInHierarchy_) return;
+    activeInHierarchy_ = now;
+    for (auto& ch : children_) ch->refreshActiveInHierarchy();
 }
 
 std::vector<std::unique_ptr<GameObject>>& GameObject::siblings() {
@@ -55,6 +64,8 @@ void GameObject::setParent(GameObject* newParent, bool worldPositionStays) {
     from.erase(it);
     parent_ = newParent;
     siblings().push_back(std::move(self));
+    refreshActiveInHierarchy();
+    transform_.markDirty();
     transform_.noteChanged();  // its world pose follows the new parent
 
     if (worldPositionStays) {

@@ -31,12 +31,10 @@ class GameObject : public Tracked {
     bool compareTag(std::string_view t) const { return tag_ == t; }
 
     bool activeSelf() const { return active_; }
-    bool activeInHierarchy() const;
-    void setActive(bool a) {
-        if (a == active_) return;
-        active_ = a;
-        transform_.noteChanged();
-    }
+    // This object and every ancestor active; kept up to date by setActive and setParent, so
+    // asking costs nothing.
+    bool activeInHierarchy() const { return activeInHierarchy_; }
+    void setActive(bool a);
     // True from the moment destruction was requested until the object is gone.
     bool isDestroying() const { return destroying_; }
 
@@ -90,11 +88,14 @@ class GameObject : public Tracked {
     friend class Scene;
     void attach(std::unique_ptr<Component> c);
     std::vector<std::unique_ptr<GameObject>>& siblings();
+    // Recomputes the cached hierarchy state here and, where it changed, below.
+    void refreshActiveInHierarchy();
 
     Scene* scene_;
     std::string name_;
     std::string tag_ = "Untagged";
     bool active_ = true;
+    bool activeInHierarchy_ = true;
     bool destroying_ = false;
     Transform transform_;
     GameObject* parent_ = nullptr;

@@ -24,6 +24,7 @@ GameObject* Scene::createObject(std::string name, GameObject* parent) {
     GameObject* raw = obj.get();
     if (parent) {
         raw->parent_ = parent;
+        raw->activeInHierarchy_ = parent->activeInHierarchy_;
         parent->children_.push_back(std::move(obj));
     } else {
         roots_.push_back(std::move(obj));
@@ -78,6 +79,7 @@ void Scene::unregisterSubtree(GameObject& obj) {
 
 void Scene::registerComponent(Component* c) {
     c->registryIndex_ = components_.size();
+    unstarted_.push_back(components_.size());
     components_.push_back(c);
     ++live_;
     c->awake();
@@ -138,12 +140,23 @@ void Scene::forEachLive(Fn fn) {
 }
 
 void Scene::runStart() {
-    forEachLive([](Component* c) {
-        if (!c->started_) {
-            c->started_ = true;
-            c->start();
+    // Only the components not yet started are visited, in attachment order; those inactive
+    // now stay on the list. Components attached during this pass wait for the next one.
+    const size_t n = unstarted_.size();
+    size_t kept = 0;
+    for (size_t i = 0; i < n; ++i) {
+        const size_t idx = unstarted_[i];
+        Component* c = idx < components_.size() ? components_[idx] : nullptr;
+        if (!c || c->started_) continue;  // gone, or started already
+        if (!c->isActiveAndEnabled()) {
+            unstarted_[kept++] = idx;
+            continue;
         }
-    });
+        c->started_ = true;
+        c->start();
+    }
+    unstarted_.erase(unstarted_.begin() + static_cast<std::ptrdiff_t>(kept),
+                     unstarted_.begin() + static_cast<std::ptrdiff_t>(n));
 }
 
 void Scene::runUpdate() {
@@ -184,9 +197,11 @@ void Scene::flushDestroys() {
 void Scene::compact() {
     if (holes_ < 64 || holes_ * 2 < components_.size()) return;
     size_t w = 0;
+    unstarted_.clear();
     for (size_t r = 0; r < components_.size(); ++r) {
         if (!components_[r]) continue;
         components_[r]->registryIndex_ = w;
+        if (!components_[r]->started_) unstarted_.push_back(w);
         components_[w++] = components_[r];
     }
     components_.resize(w);
@@ -201,6 +216,7 @@ void Scene::destroyAll() {
     for (size_t i = 0; i < roots_.size(); ++i) callOnDestroy(*roots_[i]);
     roots_.clear();
     components_.clear();
+    unstarted_.clear();
     holes_ = 0;
     live_ = 0;
     pendingDestroy_.clear();

@@ -62,6 +62,8 @@ class Scene {
     std::string name_;
     std::vector<std::unique_ptr<GameObject>> roots_;
     std::vector<Component*> components_;
+    // Registry indices of the components not yet started, in attachment order.
+    std::vector<size_t> unstarted_;
     size_t holes_ = 0;
     size_t live_ = 0;
     std::vector<Weak<GameObject>> pendingDestroy_;

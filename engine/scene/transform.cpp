@@ -9,28 +9,28 @@ namespace eng {
 
 namespace {
 
-struct MovedList {
+struct ChangedList {
     static constexpr size_t kBound = 1 << 14;
     std::vector<Transform*> items;
     bool overflow = false;
 };
 
 // Never destroyed: objects of scenes torn down at exit still take themselves off it.
-MovedList& moved() {
-    static MovedList* list = new MovedList;
+ChangedList& changedList() {
+    static ChangedList* list = new ChangedList;
     return *list;
 }
 
 }  // namespace
 
 Transform::~Transform() {
-    if (changedSlot_ >= 0) moved().items[size_t(changedSlot_)] = nullptr;
+    if (changedSlot_ >= 0) changedList().items[size_t(changedSlot_)] = nullptr;
 }
 
 void Transform::listChanged() {
-    MovedList& m = moved();
+    ChangedList& m = changedList();
     if (m.overflow) return;
-    if (m.items.size() >= MovedList::kBound) {
+    if (m.items.size() >= ChangedList::kBound) {
         forgetChanged();
         m.overflow = true;
         return;
@@ -40,7 +40,7 @@ void Transform::listChanged() {
 }
 
 bool Transform::takeChanged(std::vector<GameObject*>& out) {
-    MovedList& m = moved();
+    ChangedList& m = changedList();
     const bool whole = !m.overflow;
     for (Transform* t : m.items)
         if (t) {
@@ -53,7 +53,7 @@ bool Transform::takeChanged(std::vector<GameObject*>& out) {
 }
 
 void Transform::forgetChanged() {
-    MovedList& m = moved();
+    ChangedList& m = changedList();
     for (Transform* t : m.items)
         if (t) t->changedSlot_ = -1;
     m.items.clear();
@@ -70,7 +70,24 @@ glm::vec3 Transform::localEulerAngles() const {
 }
 void Transform::setLocalEulerAngles(const glm::vec3& d) {
     localRot_ = quatFromEuler(d);
-    noteChanged();
+    changed();
+}
+
+void Transform::markDirty() {
+    if (dirty_) return;
+    dirty_ = true;
+    for (size_t i = 0; i < owner_->childCount(); ++i) owner_->child(i)->transform().markDirty();
+}
+
+void Transform::refreshWorld() const {
+    if (const Transform* p = parent()) {
+        world_ = p->localToWorldMatrix() * localMatrix();
+        worldRot_ = glm::normalize(p->rotation() * localRot_);
+    } else {
+        world_ = localMatrix();
+        worldRot_ = localRot_;
+    }
+    dirty_ = false;
 }
 
 glm::mat4 Transform::localMatrix() const {
@@ -79,9 +96,9 @@ glm::mat4 Transform::localMatrix() const {
     return glm::scale(m, localScale_);
 }
 
-glm::mat4 Transform::localToWorldMatrix() const {
-    const Transform* p = parent();
-    return p ? p->localToWorldMatrix() * localMatrix() : localMatrix();
+const glm::mat4& Transform::localToWorldMatrix() const {
+    if (dirty_) refreshWorld();
+    return world_;
 }
 
 glm::mat4 Transform::worldToLocalMatrix() const {
@@ -89,13 +106,13 @@ glm::mat4 Transform::worldToLocalMatrix() const {
 }
 
 glm::vec3 Transform::position() const {
-    const Transform* p = parent();
-    return p ? p->transformPoint(localPos_) : localPos_;
+    if (dirty_) refreshWorld();
+    return parent() ? glm::vec3(world_[3]) : localPos_;
 }
 
 glm::quat Transform::rotation() const {
-    const Transform* p = parent();
-    return p ? glm::normalize(p->rotation() * localRot_) : localRot_;
+    if (dirty_) refreshWorld();
+    return worldRot_;
 }
 
 glm::vec3 Transform::eulerAngles() const {
@@ -110,13 +127,13 @@ glm::vec3 Transform::lossyScale() const {
 void Transform::setPosition(const glm::vec3& w) {
     const Transform* p = parent();
     localPos_ = p ? p->inverseTransformPoint(w) : w;
-    noteChanged();
+    changed();
 }
 
 void Transform::setRotation(const glm::quat& q) {
     const Transform* p = parent();
     localRot_ = glm::normalize(p ? glm::inverse(p->rotation()) * q : q);
-    noteChanged();
+    changed();
 }
 
 void Transform::setEulerAngles(const glm::vec3& d) {
@@ -166,7 +183,7 @@ void Transform::rotate(const glm::vec3& eulerDegrees, Space space) {
     const glm::quat r = quatFromEuler(eulerDegrees);
     if (space == Space::Self) {
         localRot_ = glm::normalize(localRot_ * r);
-        noteChanged();
+        changed();
     } else {
         setRotation(r * rotation());
     }

@@ -1,11 +1,11 @@
 #pragma once
-
-#include <vector>
 // Placement of a GameObject: local position, rotation and scale relative to its parent.
-// World values are derived from the parent chain on demand.
+// World values are derived from the parent chain and kept until a change above or here makes
+// them stale, so reading a deep object's position or rotation again costs nothing.
 
 #include <glm/gtc/quaternion.hpp>
 #include <glm/mat4x4.hpp>
+#include <vector>
 #include <glm/vec3.hpp>
 
 namespace eng {
@@ -29,15 +29,15 @@ class Transform {
     const glm::vec3& localScale() const { return localScale_; }
     void setLocalPosition(const glm::vec3& p) {
         localPos_ = p;
-        noteChanged();
+        changed();
     }
     void setLocalRotation(const glm::quat& q) {
         localRot_ = glm::normalize(q);
-        noteChanged();
+        changed();
     }
     void setLocalScale(const glm::vec3& s) {
         localScale_ = s;
-        noteChanged();
+        changed();
     }
     glm::vec3 localEulerAngles() const;
     void setLocalEulerAngles(const glm::vec3& degrees);
@@ -57,7 +57,7 @@ class Transform {
     glm::vec3 forward() const;
 
     glm::mat4 localMatrix() const;
-    glm::mat4 localToWorldMatrix() const;
+    const glm::mat4& localToWorldMatrix() const;
     glm::mat4 worldToLocalMatrix() const;
     glm::vec3 transformPoint(const glm::vec3& p) const;
     glm::vec3 inverseTransformPoint(const glm::vec3& p) const;
@@ -67,6 +67,9 @@ class Transform {
     void translate(const glm::vec3& delta, Space space = Space::Self);
     void rotate(const glm::vec3& eulerDegrees, Space space = Space::Self);
     void lookAt(const glm::vec3& worldTarget, const glm::vec3& worldUp = glm::vec3(0, 1, 0));
+
+    // Makes the world values of this object and everything below it stale (a new parent).
+    void markDirty();
 
     // Objects moved, switched on or off, or put up for destruction since the last call, for a
     // layer (the physics world) that keeps its own copy of poses and activity and would
@@ -80,12 +83,24 @@ class Transform {
     static void forgetChanged();
 
   private:
+    void refreshWorld() const;
     void listChanged();
+    // A local value changed: stale world values here and below, and listed as changed.
+    void changed() {
+        markDirty();
+        noteChanged();
+    }
+
     GameObject* owner_;
-    int changedSlot_ = -1;  // place in the list of moved transforms, -1 when not listed
+    int changedSlot_ = -1;  // place in the list of changed transforms, -1 when not listed
     glm::vec3 localPos_{0.0f};
     glm::quat localRot_{1.0f, 0.0f, 0.0f, 0.0f};
     glm::vec3 localScale_{1.0f};
+    // The derived world values. A stale object has only stale objects below it, so marking
+    // stops where it meets one.
+    mutable glm::mat4 world_{1.0f};
+    mutable glm::quat worldRot_{1.0f, 0.0f, 0.0f, 0.0f};
+    mutable bool dirty_ = true;
 };
 
 }  // namespace eng

@@ -1,1 +1,1 @@
-set(IH_FILES time.cpp frame_driver.cpp)
+set(IH_FILES time.cpp frame_driver.cpp frame_stats.cpp)

@@ -40,7 +40,8 @@ void MbvBaseScene::tickSecond() {
     AppCore::thePC_Ai->timerCheck_Ai();
     if (Mbv_Ui_SceneInfo* info = scr_Ui_SceneInfo.get()) {
         const float fps = ccvFpsTime > 0.0f ? static_cast<float>(ccvFpsCount) / ccvFpsTime : 0.0f;
-        info->SetValues(AppCore::getSecond(), std::to_string(std::lround(fps)));
+        info->SetSecond(AppCore::getSecond());
+        info->SetFps(std::to_string(std::lround(fps)));
     }
     if (AppCore::ccvSceneType == SceneType::AREA) DispatchScene();
 

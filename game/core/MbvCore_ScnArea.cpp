@@ -94,6 +94,7 @@ void MbvCore_ScnArea::timerCheck_Scene() {
         s->timerCheck_OneSec();
     };
     sec(AppCore::thePC_Ground);
+    AppCore::Trace("Second", "MbvUi_ScnArea.Refresh_MiniMaps");
     if (theUi) theUi->Refresh_MiniMaps();
     sec(AppCore::thePC_Ammos);
     sec(AppCore::thePC_MatchEnergy);

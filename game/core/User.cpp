@@ -8,6 +8,7 @@
 #include "engine/platform/log.h"
 #include "game/core/AppCore.h"
 #include "game/core/MbvCore_ScnArea.h"
+#include "game/persistence/PlayerSettings.h"
 #include "game/rules/GameEnums.h"
 #include "game/rules/Lib_Market.h"
 #include "game/ui/MbvUi_ScnArea.h"
@@ -45,14 +46,28 @@ void addHealthSparkle(int prmUnitValueType, int prmValue) {
 }  // namespace
 
 User::User(int prmRaceId) : RaceId(prmRaceId) {
-    SetLanguageByAppLang();
-    // Development builds read English whatever the device says.
-    if (AppCore::isDeveloperMode) LangTypeId = LangType::ENGLISH;
+    SetLanguageBySettings();
 }
 
 void User::SetLanguageByAppLang() {
     LangTypeId = eng::device().systemLanguage() == eng::SystemLanguage::Turkish ? LangType::TURKISH
                                                                                 : LangType::ENGLISH;
+}
+
+void User::SetLanguageBySettings() {
+    switch (PlayerSettings::Get().GetLanguage()) {
+        case PlayerSettings::Language::English:
+            LangTypeId = LangType::ENGLISH;
+            break;
+        case PlayerSettings::Language::Turkish:
+            LangTypeId = LangType::TURKISH;
+            break;
+        default:
+            SetLanguageByAppLang();
+            break;
+    }
+    // Development builds read English whatever the device or the settings say.
+    if (AppCore::isDeveloperMode) LangTypeId = LangType::ENGLISH;
 }
 
 void User::FocusToVehicle(eng::GameObject* goUnit) {

@@ -20,6 +20,9 @@ class User {
 
     // Turkish when the device's language is Turkish, otherwise English.
     void SetLanguageByAppLang();
+    // The language the settings name, or the device's when they say "system" (English in
+    // developer mode).
+    void SetLanguageBySettings();
 
     // Takes the vehicle of that unit object under the player's control. An object without a
     // vehicle changes nothing. A different vehicle driven until now is handed back first.

@@ -9,4 +9,5 @@ set(IH_FILES
     PrefCodec_GiftEvents.cpp
     PrefCodec_Patrols.cpp
     PrefCodec_Portals.cpp
-    PrefCodec_Units.cpp)
+    PrefCodec_Units.cpp
+    PlayerSettings.cpp)

@@ -81,23 +81,23 @@ void MbvCamera_ScnArea::Check_KeyDown() {
     MbvCore_ScnArea* area = AppCore::crArea.get();
     MbvUi_ScnArea* ui = area ? area->theUi.get() : nullptr;
     const bool isPadBack = in.getKeyDownBy(eng::GamepadKeys::kEast, eng::InputSource::Gamepad);
-    const bool isEscape = in.getKeyDown(eng::Key::Escape);
-    // The open market takes Escape and the controller's B to close; nothing fires under it.
+    // The open market takes the controller's B to close; nothing fires under it.
     if (ui && ui->isMarketShown()) {
-        if (isEscape || isPadBack)
+        if (isPadBack)
             if (Mbv_Ui_Market* market = ui->scr_Ui_Market.get()) market->HideComp();
         return;
     }
-    // Escape and the controller's B close the open big minimap first; then they do nothing
-    // else this frame.
-    const bool isMapClosed = (isPadBack || isEscape) && ui && ui->Close_MiniMap_Big();
+    // The controller's B closes the open big minimap first; then it does nothing else this
+    // frame.
+    const bool isMapClosed = isPadBack && ui && ui->Close_MiniMap_Big();
     for (const FireKey& k : kFireKeys) {
         if (!in.getKeyDown(k.key)) continue;
         if (k.key == eng::GamepadKeys::kEast && isMapClosed && isPadBack) continue;
         FireKey_PlayerFire(k.fireIndex);
     }
-    // The menu key (Escape, the phone's back key, the controller's start button).
-    if (isEscape && !isMapClosed && ui) ui->Click_MenuMain();
+    // Escape itself (the phone's back key, the controller's start button) is the interface's
+    // menu navigator's (Mbv_Ui_MenuNavigator): it closes the market, a dialog or the big
+    // minimap, or toggles the main menu.
 }
 
 void MbvCamera_ScnArea::FireKey_PlayerFire(int prmFireIndex) {

@@ -16,16 +16,25 @@
 #include "game/ui/Mbv_Ui_DistrictInfo.h"
 #include "game/ui/Mbv_Ui_FightResult.h"
 #include "game/ui/Mbv_Ui_Helm.h"
+#include "game/ui/Mbv_Ui_LangText.h"
+#include "game/ui/Mbv_Ui_LogMenu.h"
+#include "game/ui/Mbv_Ui_Log_MyCar.h"
+#include "game/ui/Mbv_Ui_Log_Vehicle.h"
 #include "game/ui/Mbv_Ui_Market.h"
 #include "game/ui/Mbv_Ui_MatchNotifier.h"
 #include "game/ui/Mbv_Ui_MatchStarter.h"
+#include "game/ui/Mbv_Ui_MenuMain.h"
+#include "game/ui/Mbv_Ui_MenuNavigator.h"
 #include "game/ui/Mbv_Ui_MiniMap.h"
 #include "game/ui/Mbv_Ui_PlayerConsole.h"
 #include "game/ui/Mbv_Ui_PlayerFire.h"
 #include "game/ui/Mbv_Ui_PlayerPrice.h"
 #include "game/ui/Mbv_Ui_Portal.h"
+#include "game/ui/Mbv_Ui_QualityInfo.h"
 #include "game/ui/Mbv_Ui_SceneInfo.h"
+#include "game/ui/Mbv_Ui_Settings.h"
 #include "game/ui/Mbv_Ui_SparkleEarnValue.h"
+#include "game/ui/Mbv_Ui_TestAds.h"
 #include "game/ui/Mbv_Ui_UnitInfo.h"
 #include "game/ui/PrsCore_Ui.h"
 #include "game/ui/UiLookups.h"
@@ -71,6 +80,7 @@ void MbvUi_ScnArea::InitComp() {
         go->setActive(row.isShownAtStart);
     }
     Gen_Buttons();
+    scr_Ui_MenuNavigator = gameObject().addComponent<Mbv_Ui_MenuNavigator>();
     scr_Ui_UnitInfo_My = Add_UnitInfo(&gameObject(), "pnlUnitInfo_My", L::ccvUnitInfoMyX);
     scr_Ui_UnitInfo_Enemy =
         Add_UnitInfo(&gameObject(), "scr_Ui_UnitInfo_Enemy", L::ccvUnitInfoEnemyX);
@@ -79,9 +89,27 @@ void MbvUi_ScnArea::InitComp() {
 
 void MbvUi_ScnArea::AttachPanel(const std::string& prmName, eng::GameObject* go) {
     MbvCore_ScnArea* area = AppCore::crArea.get();
-    if (prmName == "pnSceneInfo") {
-        scr_Ui_SceneInfo = go->addComponent<Mbv_Ui_SceneInfo>();
+    auto attach = [](auto& prmField, auto* prmComp) {
+        prmField = prmComp;
+        prmComp->InitComp();
+    };
+    if (prmName == "pnlMenuMain") {
+        attach(scr_Ui_MenuMain, go->addComponent<Mbv_Ui_MenuMain>());
+    } else if (prmName == "pnlQualityLevel") {
+        attach(scr_Ui_QualityInfo, go->addComponent<Mbv_Ui_QualityInfo>());
+    } else if (prmName == "pnlLogMenu") {
+        attach(scr_Ui_LogMenu, go->addComponent<Mbv_Ui_LogMenu>());
+    } else if (prmName == "pnSceneInfo") {
+        attach(scr_Ui_SceneInfo, go->addComponent<Mbv_Ui_SceneInfo>());
         if (area) area->scr_Ui_SceneInfo = scr_Ui_SceneInfo;
+    } else if (prmName == "pnlLog_MyCar") {
+        attach(scr_Ui_Log_MyCar, go->addComponent<Mbv_Ui_Log_MyCar>());
+    } else if (prmName == "pnlLog_Vehicle") {
+        attach(scr_Ui_Log_Vehicle, go->addComponent<Mbv_Ui_Log_Vehicle>());
+    } else if (prmName == "pnlTestAds") {
+        attach(scr_Ui_TestAds, go->addComponent<Mbv_Ui_TestAds>());
+    } else if (prmName == "pnlSettings") {
+        attach(scr_Ui_Settings, go->addComponent<Mbv_Ui_Settings>());
     } else if (prmName == "pnlMiniMap_Small") {
         auto* map = go->addComponent<Mbv_Ui_MiniMap>();
         go->addComponent<eng::Mask>();
@@ -143,9 +171,11 @@ void MbvUi_ScnArea::Gen_Buttons() {
         if (!row.ccvLabel.empty()) {
             const std::string label =
                 row.isFixedLabel ? std::string(row.ccvLabel) : UiLookups::Sentence(row.ccvLabel);
-            ui->Gen_Text(&btn->gameObject(), "txtLabel", L::vecLabelPos, L::vecLabelSize,
-                         glm::vec4(0, 0, 0, 1), L::kTopLeft, L::kTopLeft, L::kTopLeft,
-                         ui->fntTahomaBold, L::ccvLabelFontSize, eng::TextAlign::MiddleLeft, label);
+            eng::Text* txt = ui->Gen_Text(&btn->gameObject(), "txtLabel", L::vecLabelPos,
+                                          L::vecLabelSize, glm::vec4(0, 0, 0, 1), L::kTopLeft,
+                                          L::kTopLeft, L::kTopLeft, ui->fntTahomaBold,
+                                          L::ccvLabelFontSize, eng::TextAlign::MiddleLeft, label);
+            if (!row.isFixedLabel) Mbv_Ui_LangText::Bind(txt, std::string(row.ccvLabel));
             ui->Gen_Image(&btn->gameObject(), "imgIcon", L::vecIconPos, L::vecIconSize,
                           glm::vec4(1.0f), L::kTopLeft, L::kTopLeft, L::kTopLeft,
                           UiLookups::Bicon(row.ccvIconDir, "black", row.ccvIconName, "01"));
@@ -233,15 +263,16 @@ void MbvUi_ScnArea::RefreshPlayerPrice(int prmRaceId) {
 }
 
 void MbvUi_ScnArea::Click_MenuMain() {
-    // Mbv_Ui_MenuMain.HideComp when the menu is visible, else its ShowComp.
-    eng::GameObject* menu = Get_Panel("pnlMenuMain");
+    Mbv_Ui_MenuMain* menu = scr_Ui_MenuMain.get();
     if (!menu) return;
-    if (menu->activeSelf()) {
-        menu->setActive(false);
-    } else {
-        menu->setActive(true);
-        menu->setAsLastSibling();
-    }
+    if (menu->IsShown())
+        menu->HideComp();
+    else
+        menu->ShowComp();
+}
+
+void MbvUi_ScnArea::RefreshLanguage() {
+    Mbv_Ui_LangText::RefreshAll(gameObject());
 }
 
 Mbv_Ui_UnitInfo* MbvUi_ScnArea::Add_UnitInfo(eng::GameObject* goParent, const std::string& prmName,

@@ -35,6 +35,8 @@ class Mbv_Ui_Log_MyCar;
 class Mbv_Ui_Log_Vehicle;
 class Mbv_Ui_TestAds;
 class Mbv_Ui_SceneInfo;
+class Mbv_Ui_Settings;
+class Mbv_Ui_MenuNavigator;
 class Mbv_Ui_SparkleEarnValue;
 
 class MbvUi_ScnArea : public eng::Component {
@@ -55,6 +57,8 @@ class MbvUi_ScnArea : public eng::Component {
     bool Close_MiniMap_Big();
     void Click_Market();
     void Click_MenuMain();
+    // Every text that shows a sentence follows the player's language again (after a change).
+    void RefreshLanguage();
     // Fires the console's fire button of this number (1 to 5), as the keys do.
     virtual void FireAmmo_PlayerFire(int prmFireIndex);
     // The market is open.
@@ -88,6 +92,8 @@ class MbvUi_ScnArea : public eng::Component {
     eng::Weak<Mbv_Ui_Log_Vehicle> scr_Ui_Log_Vehicle;
     eng::Weak<Mbv_Ui_TestAds> scr_Ui_TestAds;
     eng::Weak<Mbv_Ui_SceneInfo> scr_Ui_SceneInfo;
+    eng::Weak<Mbv_Ui_Settings> scr_Ui_Settings;
+    eng::Weak<Mbv_Ui_MenuNavigator> scr_Ui_MenuNavigator;
     eng::Weak<eng::Button> btnMenuMain, btnMarket, btnMiniMap;
 
   private:

@@ -94,6 +94,8 @@ void Mbv_Ui_FightResult::ShowComp(int prmFightResult) {
         kCentre,
         Lib_ImagePaths::Get_ImagePath_By_Fight(isWin ? "FightResult_IconWin_Colored_02"
                                                      : "FightResult_IconLost_Colored_02"));
+    // The header and the result line read in front of the icon.
+    if (eng::GameObject* header = cover->findChild("txtHeader")) header->setAsLastSibling();
     if (eng::Text* t = txtFightResult.get()) t->gameObject().setAsLastSibling();
     AddButtons();
 

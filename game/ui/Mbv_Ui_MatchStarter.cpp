@@ -126,6 +126,7 @@ void Mbv_Ui_MatchStarter::Add_HealthMaxValue(eng::GameObject* goParent, int prmV
     go->transform().setLocalScale(glm::vec3(1.25f, 1.25f, 1.0f));
     auto* value = go->addComponent<Mbv_Ui_UnitValue>();
     value->InitComp(UnitValueType::HEALTHMAX, prmValue);
+    value->SetValue(prmValue);
     scr_Ui_UnitValue_HealthMax = value;
 }
 

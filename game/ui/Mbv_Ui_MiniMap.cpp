@@ -11,7 +11,6 @@
 #include "engine/ui/pointer_event_receiver.h"
 #include "engine/ui/rect_transform.h"
 #include "game/core/AppCore.h"
-#include "game/core/MbvCore_ScnArea.h"
 #include "game/core/PrsCore_ScnArea.h"
 #include "game/core/User.h"
 #include "game/districts/District.h"
@@ -19,10 +18,10 @@
 #include "game/persistence/PrsCore_PlayerPrefs.h"
 #include "game/rules/Lib_ImagePaths.h"
 #include "game/services/PrsCore_Analytic.h"
-#include "game/ui/MbvUi_ScnArea.h"
 #include "game/ui/Mbv_Ui_MiniMapIndicator.h"
 #include "game/ui/Mbv_Ui_MiniMapItem.h"
 #include "game/ui/MiniMapLayout.h"
+#include "game/ui/MiniMaps.h"
 #include "game/ui/PrsCore_Ui.h"
 #include "game/units/MbvUnit.h"
 
@@ -167,10 +166,7 @@ void Mbv_Ui_MiniMap::Click_Close() {
     go.setActive(!go.activeSelf());
     go.setAsLastSibling();
     const bool isBigShown = go.activeSelf();
-    if (MbvCore_ScnArea* area = AppCore::crArea.get())
-        if (MbvUi_ScnArea* root = area->theUi.get())
-            if (Mbv_Ui_MiniMap* small = root->scr_Ui_MiniMap_Small.get())
-                small->gameObject().setActive(!isBigShown);
+    if (Mbv_Ui_MiniMap* small = MiniMaps::Small()) small->gameObject().setActive(!isBigShown);
     if (isBig()) SetCornersActive(false);
     mmDrag.isDraging = false;
 }
@@ -181,13 +177,11 @@ void Mbv_Ui_MiniMap::Click_ToggleDesc() {
         for (eng::GameObject* go : {map->genoDesc.get(), map->genoMisionLines.get()})
             if (go) go->setActive(!go->activeSelf());
     };
-    MbvUi_ScnArea* root = AppCore::crArea ? AppCore::crArea->theUi.get() : nullptr;
-    if (!root) {
-        toggle(this);
-        return;
-    }
-    toggle(root->scr_Ui_MiniMap_Big.get());
-    toggle(root->scr_Ui_MiniMap_Small.get());
+    Mbv_Ui_MiniMap* big = MiniMaps::Big();
+    Mbv_Ui_MiniMap* small = MiniMaps::Small();
+    if (!big && !small) big = this;  // a map outside the area interface
+    toggle(big);
+    toggle(small);
 }
 
 // ---- Dragging ----

@@ -11,7 +11,7 @@ constexpr glm::vec4 kDark09{0.0f, 0.0f, 0.0f, 0.9f};
 constexpr glm::vec2 kRefRes{-1.0f, -1.0f};
 }  // namespace
 
-const std::array<UiScnAreaLayout::PanelRow, 18> UiScnAreaLayout::arrPanels = {{
+const std::array<UiScnAreaLayout::PanelRow, 19> UiScnAreaLayout::arrPanels = {{
     {"pnlMenuMain", {0, 0}, {300, 450}, L::kCentre, L::kCentre, kClear, false},
     {"pnlQualityLevel", {-280, -120}, {190, 420}, L::kTopRight, L::kTopRight, kBlack, false},
     {"pnlLogMenu", {0, 0}, {300, 550}, L::kCentre, L::kCentre, kBlack, false},
@@ -30,6 +30,8 @@ const std::array<UiScnAreaLayout::PanelRow, 18> UiScnAreaLayout::arrPanels = {{
     {"pnlPortal", {0, 0}, {650, 480}, L::kCentre, L::kCentre, kClear, false},
     {"pnlMatchStarter", {0, 0}, {500, 630}, L::kCentre, L::kCentre, kClear, false},
     {"pnlMatchNotifier", {5, -165}, {150, 190}, L::kTopLeft, L::kTopLeft, {0, 0, 0, 0.8f}, false},
+    // The settings page of the main menu.
+    {"pnlSettings", {0, 0}, {500, 440}, L::kCentre, L::kCentre, kClear, false},
 }};
 
 const std::array<UiScnAreaLayout::ButtonRow, 3> UiScnAreaLayout::arrButtons = {{

@@ -6,4 +6,7 @@ set(IH_FILES PrsCore_Ui.cpp MbvUi_ScnArea.cpp UiScnAreaLayout.cpp Mbv_Ui_Helm.cp
     Mbv_Ui_PlayerFire.cpp Mbv_Ui_UnitInfo.cpp Mbv_Ui_UnitValue.cpp Mbv_Ui_PlayerPrice.cpp
     Mbv_Ui_PlayerPriceItem.cpp Mbv_Ui_SparkleEarnValue.cpp Mbv_Ui_Market.cpp
     Mbv_Ui_MarketItem.cpp Mbv_Ui_FightResult.cpp Mbv_Ui_FightResultButton.cpp
-    Mbv_Ui_DistrictInfo.cpp Mbv_Ui_MatchNotifier.cpp Mbv_Ui_MatchStarter.cpp)
+    Mbv_Ui_DistrictInfo.cpp Mbv_Ui_MatchNotifier.cpp Mbv_Ui_MatchStarter.cpp Mbv_Ui_HitEdge.cpp
+    Mbv_Ui_LangText.cpp Mbv_Ui_MenuBase.cpp Mbv_Ui_MenuMain.cpp Mbv_Ui_LogMenu.cpp
+    Mbv_Ui_TestAds.cpp Mbv_Ui_QualityInfo.cpp Mbv_Ui_SceneInfo.cpp Mbv_Ui_Log_MyCar.cpp
+    Mbv_Ui_Log_Vehicle.cpp Mbv_Ui_Settings.cpp Mbv_Ui_MenuNavigator.cpp UiDiagKit.cpp)

@@ -9,22 +9,28 @@
 #include "engine/scene/game_object.h"
 #include "engine/scene/tracked.h"
 
+namespace eng {
+class ParticleSystem;
+class TrailRenderer;
+}  // namespace eng
+
 namespace ih {
 
 // The trail's particle system as the game drives it: paused until the projectile flies, playing
-// while it flies, and no longer looping once the projectile is gone (it then plays out).
+// while it flies, and no longer looping once the projectile is gone (it then plays out). The
+// flags mirror what was asked; the engine's emitter and ribbon on "goAmmoEffect" do it.
 struct AmmoParticles {
     bool isPlaying = true;
     bool isPaused = false;
     bool isLooping = true;
-    void Play() {
-        isPlaying = true;
-        isPaused = false;
-    }
-    void Pause() {
-        isPlaying = false;
-        isPaused = true;
-    }
+    eng::Weak<eng::ParticleSystem> system;
+    eng::Weak<eng::TrailRenderer> trail;
+
+    // Takes the emitter and ribbon of the trail object.
+    void Bind(eng::GameObject& goEffect);
+    void Play();
+    void Pause();
+    void SetLooping(bool on);
 };
 
 class MbvAmmoEffect : public eng::Component {

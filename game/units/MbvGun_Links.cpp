@@ -1,10 +1,13 @@
 // The gun's links to components of the ammunition, the player console and the diagnostic
 // panels: a placed missile is made, held on the gun and launched through MbvAmmo; the bound
 // fire button tells whether a player's missile may be made ready and counts the player's
-// shots; each volley shot is counted on the vehicle log panel once that panel exists.
+// shots; each volley shot is counted on the vehicle log panel.
 
 #include "game/core/AppCore.h"
+#include "game/core/MbvCore_ScnArea.h"
 #include "game/rules/Lib_Tools.h"
+#include "game/ui/MbvUi_ScnArea.h"
+#include "game/ui/Mbv_Ui_Log_Vehicle.h"
 #include "game/ui/Mbv_Ui_PlayerFire.h"
 #include "game/units/MbvAmmo.h"
 #include "game/units/MbvGun.h"
@@ -49,7 +52,12 @@ void MbvGun::Count_PlayerShot() {
     if (Mbv_Ui_PlayerFire* button = scr_Ui_PlayerFire.get()) button->Count_Shot();
 }
 
-// Counts the shot on the vehicle log panel ("A") once that panel exists.
-void MbvGun::Log_FireCount() const {}
+// Counts the shot on the vehicle log panel ("A").
+void MbvGun::Log_FireCount() const {
+    MbvCore_ScnArea* area = AppCore::crArea.get();
+    MbvUi_ScnArea* ui = area ? area->theUi.get() : nullptr;
+    if (Mbv_Ui_Log_Vehicle* log = ui ? ui->scr_Ui_Log_Vehicle.get() : nullptr)
+        log->SetFireCount("A");
+}
 
 }  // namespace ih

@@ -11,6 +11,8 @@
 #include "game/rules/Lib_Tools.h"
 #include "game/ui/HelmVals.h"
 #include "game/ui/MbvCamera_ScnArea.h"
+#include "game/ui/MbvUi_ScnArea.h"
+#include "game/ui/Mbv_Ui_Log_MyCar.h"
 #include "game/units/MbvGun.h"
 #include "game/units/MbvTurret.h"
 #include "game/units/MbvWheel.h"
@@ -166,11 +168,22 @@ void MbvVehicle::Update_Focused(const HelmVals& prmHelm) {
     strLog_Rpm = std::to_string(std::lround(cfl.rpm()));
     strLog_Break = bhpMove.isBreak ? "True" : "False";
     strLog_Torque = std::to_string(std::lround(crl.motorTorque));
+    Log_MyCar();
     theSoundStatus.SetEnginePitch(getEnginePitch(cfl.rpm(), bhpMove.maxMove));
 
     const float steer = bhpTurn.spdTurn * bhpTurn.helmSign * bhpTurn.helmRatio;
     cfl.steerAngle = steer;
     cfr.steerAngle = steer;
+}
+
+void MbvVehicle::Log_MyCar() const {
+    MbvCore_ScnArea* area = AppCore::crArea.get();
+    MbvUi_ScnArea* ui = area ? area->theUi.get() : nullptr;
+    if (Mbv_Ui_Log_MyCar* log = ui ? ui->scr_Ui_Log_MyCar.get() : nullptr) {
+        log->SetRpm(strLog_Rpm);
+        log->SetBrake(strLog_Break);
+        log->SetTorque(strLog_Torque);
+    }
 }
 
 void MbvVehicle::Update_Computer(float prmDt) {

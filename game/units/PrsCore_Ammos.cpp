@@ -156,6 +156,7 @@ void PrsCore_Ammos::FillAmmoEffectObjects(MbvAmmo* scrAmmo, bool prmIsFired) {
     effect->ccvAmmoId = scrAmmo->ccvAmmoId;
     effect->ccvAmmoKindId = scrAmmo->ccvAmmoKindId;
     effect->goParticleEffects = effects;
+    effect->ps.Bind(*effectObj);
     if (!prmIsFired) effect->ps.Pause();
 }
 
@@ -170,7 +171,7 @@ void PrsCore_Ammos::Destroy_Ammo(MbvAmmo* scrAmmo) {
             effects->setParent(areaGroup(&MbvBaseScene::genoEffects), true);
         if (!dictAmmoEffects.contains(scrAmmo->ccvAmmoId)) {
             dictAmmoEffects.emplace(scrAmmo->ccvAmmoId, effect);
-            effect->ps.isLooping = false;
+            effect->ps.SetLooping(false);
         }
     }
     eng::GameObject& go = scrAmmo->gameObject();

@@ -6,6 +6,7 @@
 #include "game/core/MbvGeneral.h"
 #include "game/rules/GameEnums.h"
 #include "game/rules/Lib_TemplatePaths.h"
+#include "game/rules/data/EffectPaths.h"
 #include "game/units/MbvExplosion.h"
 
 namespace ih {
@@ -43,6 +44,17 @@ eng::GameObject* PrsCore_Explosion::Gen_Explosion(int prmEffectTypeId, const glm
     MbvExplosion* explosion = go->addComponent<MbvExplosion>();
     explosion->ccvEffectTypeId = prmEffectTypeId;
     explosion->rtvLifeTime = Get_LifeTime_By_EffectType(prmEffectTypeId);
+    return go;
+}
+
+eng::GameObject* PrsCore_Explosion::Gen_HitFlash(const glm::vec3& prmPos) {
+    MbvGeneral* general = AppCore::scrGeneral.get();
+    if (!general) return nullptr;
+    eng::GameObject* go = general->Instantiate_By_TemplatePath(
+        std::string(paths::kHitFlash), prmPos, glm::quat(1, 0, 0, 0), nullptr);
+    if (!go) return nullptr;
+    MbvExplosion* explosion = go->addComponent<MbvExplosion>();
+    explosion->rtvLifeTime = 1.0f;
     return go;
 }
 

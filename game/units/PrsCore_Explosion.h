@@ -22,6 +22,8 @@ class PrsCore_Explosion : public ServiceBase {
     eng::GameObject* Gen_Explosion(int prmEffectTypeId, const glm::vec3& prmPos,
                                    const glm::quat& prmRot, const glm::vec3& prmScale,
                                    eng::GameObject* prmParent);
+    // Sparks where a projectile strikes a unit (removed when they have played).
+    eng::GameObject* Gen_HitFlash(const glm::vec3& prmPos);
     // Game seconds an effect of that type plays before it is removed.
     static float Get_LifeTime_By_EffectType(int prmEffectTypeId);
 };

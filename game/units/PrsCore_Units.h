@@ -148,6 +148,9 @@ class PrsCore_Units : public ServiceBase {
                               const glm::vec3& prmPos, const glm::vec3& prmScale,
                               float prmRotationY);
 
+    // Units in the registry (the scene information panel).
+    size_t Get_UnitCount() const { return dictUnits.size(); }
+
     int ccvLast_UnitId = 0;
     int ccvLast_TurretId = 0;
     int ccvLast_GunId = 0;

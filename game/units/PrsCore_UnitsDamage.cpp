@@ -19,10 +19,12 @@
 #include "game/rules/Lib_Amounts.h"
 #include "game/rules/Lib_Tools.h"
 #include "game/services/PrsCore_Sounds.h"
+#include "game/ui/Mbv_Ui_HitEdge.h"
 #include "game/ui/MbvUi_ScnArea.h"
 #include "game/ui/Mbv_Ui_UnitInfo.h"
 #include "game/ui/MiniMaps.h"
 #include "game/units/MbvAmmo.h"
+#include "game/units/MbvDamageSmoke.h"
 #include "game/units/MbvUnit.h"
 #include "game/units/MbvVehicle.h"
 #include "game/units/PrsCore_Ammos.h"
@@ -105,6 +107,17 @@ void destructionEffect(const MbvUnit& scrUnit) {
     explode(EffectType::Explosion_SmokeGroundSmall, ground, 0.9f);
 }
 
+// What the player sees of a hit: sparks where it struck, and when it is the player's car, the
+// red screen edge and, once the car is badly damaged, its smoke.
+void HitFeedback(MbvUnit& scrUnit, const MbvAmmo* scrAmmo) {
+    if (scrAmmo && AppCore::thePC_Explosion)
+        AppCore::thePC_Explosion->Gen_HitFlash(scrAmmo->transform().position());
+    if (!isPlayerUnit(&scrUnit)) return;
+    Mbv_Ui_HitEdge::Flash();
+    if (!scrUnit.gameObject().getComponent<MbvDamageSmoke>())
+        scrUnit.gameObject().addComponent<MbvDamageSmoke>();
+}
+
 }  // namespace
 
 void PrsCore_Units::Collision_Ammo_To_Unit(MbvAmmo* scrAmmo, eng::GameObject* prmCollider,
@@ -143,6 +156,7 @@ bool PrsCore_Units::DamageUnit(MbvVehicle* scrVehicle, MbvUnit* scrUnit2, MbvAmm
                                int prmPower) {
     if (!scrUnit2) return false;
     if (scrUnit2->isDamageable) scrUnit2->ccvHealth -= prmPower;
+    HitFeedback(*scrUnit2, scrAmmo);
 
     const int radius = 5 + eng::random().range(1, 3);
     if (scrVehicle) Check_Vehicle_Target_CallNeighbors(scrVehicle, scrUnit2, radius);

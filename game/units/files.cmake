@@ -3,4 +3,4 @@ set(IH_FILES SoundStatus.cpp BhpWheel.cpp MbvUnit.cpp MbvVehicle.cpp MbvVehicleT
     UnitModels.cpp PrsCore_Units.cpp PrsCore_UnitsFactories.cpp PrsCore_UnitsAssembly.cpp
     PrsCore_UnitsTargeting.cpp PrsCore_UnitsDamage.cpp MbvAmmo.cpp MbvAmmoEffect.cpp
     MbvExplosion.cpp PrsCore_Ammos.cpp PrsCore_Explosion.cpp BhpEnergy.cpp MbvBuilding.cpp
-    MbvGiftUnit.cpp)
+    MbvGiftUnit.cpp MbvDamageSmoke.cpp)

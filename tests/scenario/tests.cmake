@@ -60,3 +60,36 @@ ih_cli_test(cli_big_map_escape 0
             ARGS --headless --district 1 --seconds 3 --input-script
                  ${IH_TEST_DIR}/scripts/big_map_escape.txt --dump-ui
             MATCH "\nui: cvsUi/pnlMenuMain rect=490,135,300,450\n")
+
+# The main menu's quit saves the area as not finished and ends the run with status 0, long
+# before the seconds asked for.
+set(IH_SCRIPTS ${IH_TEST_DIR}/scripts)
+ih_cli_test(cli_menu_quit 0 ARGS --headless --seconds 60 --input-script ${IH_SCRIPTS}/menu_quit.script
+            MATCH "summary: game_seconds=[1-3] " "paused=0" "quit requested from the main menu")
+ih_cli_test(cli_menu_quit_saves 0 PRE --headless --seconds 60 --input-script
+            ${IH_SCRIPTS}/menu_quit.script ARGS --print-save MATCH "DistrictSaved=1")
+ih_cli_test(cli_bad_language 2 ARGS --headless --language french MATCH "--language needs system")
+# No X or Wayland server: one line naming the way out, status 1, at once.
+set(nodisplay ${CMAKE_CURRENT_BINARY_DIR}/cli-no_display)
+add_test(NAME cli_no_display
+         COMMAND ${CMAKE_COMMAND}
+                 "-DCMD=${CMAKE_COMMAND};-E;env;--unset=DISPLAY;--unset=WAYLAND_DISPLAY;--unset=SDL_VIDEODRIVER;$<TARGET_FILE:ironhive>;--data-dir;${nodisplay};--config-dir;${nodisplay}"
+                 -DRC=1 -DCLEAN=${nodisplay}
+                 "-DMATCH=no display to open a window on.*--headless.*--screenshot" -P ${IH_RUN_EXPECT})
+set_tests_properties(cli_no_display PROPERTIES TIMEOUT 20)
+# The main menu opened at second 1 is still open at the end: the summary says the game is paused.
+ih_cli_test(cli_menu_paused 0 ARGS --headless --seconds 3 --input-script ${IH_SCRIPTS}/menu_open.script
+            MATCH "summary: game_seconds=3 .* paused=1")
+# --autoplay: the computer drives the car of the small test district 903 (one launcher) from
+# the start to the win, through the helm and the fire buttons, presses the next game in the
+# result dialog and goes on into district 1; each decision is one log line.
+ih_cli_test(cli_autoplay_wins 0
+            ARGS --headless --autoplay --district 903 --seconds 45 --frame-time 0.1
+            MATCH "bot: district 903 entered at second 0" "bot: hunt second 0 at [(]80, 30[)]"
+                  "bot: attack second [0-9]+ unit 1 kind 2 "
+                  "FinishFight ccvFightResult: 11"
+                  "bot: district 903 won in [0-9]+ game seconds, 0 deaths, 0 revives"
+                  "FightResult ShowComp ccvNextId: 1" "bot: next second [0-9]+"
+                  "bot: district 1 entered at second 0" "district=1 fight=none .* bot=[a-z]+")
+# Without --autoplay nobody drives and the summary says so.
+ih_cli_test(cli_autoplay_off 0 ARGS --headless --seconds 1 MATCH " bot=off")

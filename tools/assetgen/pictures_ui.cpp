@@ -1,6 +1,7 @@
 // Interface pictures. Backgrounds are light so that the interface can tint them with its image
 // colours; icons are drawn in their own colours.
 
+#include <algorithm>
 #include <cmath>
 
 #include "palette.h"
@@ -191,6 +192,19 @@ Image energyGlow() {
 
 void buildInterfacePictures(Out& out) {
     const Font& bold = out.bold();
+    {  // The red edge shown when the player's car is hit: clear in the middle, red at the rim.
+        Image e(256, 144);
+        for (int y = 0; y < e.height(); ++y)
+            for (int x = 0; x < e.width(); ++x) {
+                const float u = (float(x) + 0.5f) / float(e.width()) * 2 - 1;
+                const float v = (float(y) + 0.5f) / float(e.height()) * 2 - 1;
+                const float r =
+                    std::max(std::fabs(u), std::fabs(v)) * 0.6f + std::sqrt(u * u + v * v) * 0.4f;
+                const float a = std::clamp((r - 0.62f) / 0.38f, 0.0f, 1.0f);
+                e.at(x, y) = vec4(0.85f, 0.05f, 0.02f, a * a * 0.9f);
+            }
+        save(out, "Images/Ui/Effects/HitEdge_01", e);
+    }
     {  // Helm.
         Image b(256, 256);
         b.circle(128, 128, 122, vec4(0.05f, 0.08f, 0.12f, 0.45f));

@@ -1,5 +1,7 @@
 #include "templates.h"
 
+#include <algorithm>
+
 #include "ammo.h"
 
 namespace ag {
@@ -22,7 +24,7 @@ json object(const std::string& name) {
 
 json burst(int count, float duration, float lifetime, float speed0, float speed1, float size0,
            float size1, glm::vec4 c0, glm::vec4 c1, float gravity, float spread, bool loop,
-           float rate, unsigned seed) {
+           float rate, unsigned seed, const char* shader = "sprite") {
     return {{"type", "ParticleBurst"},
             {"count", count},
             {"duration", duration},
@@ -36,20 +38,27 @@ json burst(int count, float duration, float lifetime, float speed0, float speed1
             {"loop", loop},
             {"rate", rate},
             {"seed", seed},
-            {"shader", "sprite"}};
+            {"shader", shader}};
 }
 
+// A few large soft particles rather than many small ones: a software rasteriser pays for every
+// covered pixel, so an explosion is a flash, a dozen fire balls and a handful of smoke puffs.
 json explosion(const std::string& name, float scale, int count, glm::vec3 color, float smoke,
                float gravity, float life, unsigned seed) {
     json o = object(name);
-    o["components"].push_back(burst(count, 0.15f, life, 2.0f * scale, 6.0f * scale, 0.6f * scale,
-                                    1.6f * scale, glm::vec4(color, 1), glm::vec4(color * 0.3f, 0),
-                                    gravity, 180, false, 0, seed));
-    if (smoke > 0)
-        o["components"].push_back(
-            burst(int(float(count) * smoke), 0.3f, life * 2.2f, 0.5f * scale, 2.0f * scale,
-                  1.0f * scale, 3.0f * scale, glm::vec4(0.35f, 0.33f, 0.3f, 0.8f),
-                  glm::vec4(0.5f, 0.5f, 0.5f, 0), -0.6f, 180, false, 0, seed + 1));
+    o["components"].push_back(burst(1, 0.05f, 0.16f, 0.0f, 0.0f, 2.4f * scale, 3.2f * scale,
+                                    glm::vec4(1, 0.95f, 0.8f, 0.9f), glm::vec4(1, 0.7f, 0.3f, 0), 0,
+                                    180, false, 0, seed + 7, "additive"));
+    o["components"].push_back(burst(count, 0.1f, life, 1.5f * scale, 4.5f * scale, 0.7f * scale,
+                                    1.5f * scale, glm::vec4(color, 1), glm::vec4(color * 0.3f, 0),
+                                    gravity, 180, false, 0, seed, "additive"));
+    if (smoke > 0) {
+        // The smoke starts under the fire and outlives it, rising slowly.
+        json puff = burst(int(float(count) * smoke), 0.3f, life * 2.2f, 0.4f * scale, 1.5f * scale,
+                          0.9f * scale, 2.4f * scale, glm::vec4(0.3f, 0.28f, 0.26f, 0.7f),
+                          glm::vec4(0.5f, 0.5f, 0.5f, 0), -0.6f, 180, false, 0, seed + 1);
+        o["components"].push_back(puff);
+    }
     // A finished effect removes itself (nothing in the game does).
     o["destroyAfter"] = life * (smoke > 0 ? 2.4f : 1.2f) + 0.3f;
     return o;
@@ -107,10 +116,11 @@ void buildTemplates(Out& out) {
                                             {"endWidth", 0.0f},
                                             {"startColor", rgba(a.color, 0.9f)},
                                             {"endColor", rgba(a.color, 0)},
-                                            {"shader", "sprite"}});
-            effect["components"].push_back(burst(0, 0, 0.25f, 0.1f, 0.4f, 0.05f, 0.01f,
+                                            {"shader", "additive"}});
+            // The glowing ribbon is the laser's trail; a few sparks trail off it.
+            effect["components"].push_back(burst(0, 0, 0.2f, 0.1f, 0.4f, 0.08f, 0.01f,
                                                  glm::vec4(a.color, 0.8f), glm::vec4(a.color, 0), 0,
-                                                 25, true, 40, 200u + unsigned(i)));
+                                                 25, true, 12, 200u + unsigned(i), "additive"));
         } else {
             effect["components"].push_back({{"type", "TrailRenderer"},
                                             {"time", 0.6f},
@@ -120,8 +130,8 @@ void buildTemplates(Out& out) {
                                             {"endColor", json::array({0.6f, 0.6f, 0.6f, 0.0f})},
                                             {"shader", "sprite"}});
             effect["components"].push_back(
-                burst(0, 0, 1.4f, 0.05f, 0.3f, 0.12f, 0.5f, glm::vec4(0.85f, 0.83f, 0.8f, 0.7f),
-                      glm::vec4(0.55f, 0.55f, 0.55f, 0), -0.3f, 15, true, 35, 300u + unsigned(i)));
+                burst(0, 0, 1.0f, 0.05f, 0.3f, 0.12f, 0.4f, glm::vec4(0.85f, 0.83f, 0.8f, 0.7f),
+                      glm::vec4(0.55f, 0.55f, 0.55f, 0), -0.3f, 15, true, 15, 300u + unsigned(i)));
         }
         effects["children"].push_back(effect);
         o["children"].push_back(effects);
@@ -129,19 +139,35 @@ void buildTemplates(Out& out) {
     }
     out.json(
         "IronHive/Effects/Explosion_Standard",
-        explosion("Explosion_Standard", 1.0f, 40, {1.0f, 0.6f, 0.15f}, 0.6f, -1.0f, 0.7f, 501));
+        explosion("Explosion_Standard", 1.0f, 12, {1.0f, 0.6f, 0.15f}, 0.5f, -1.0f, 0.7f, 501));
     out.json(
         "IronHive/Effects/Explosion_SmokeSmall",
-        explosion("Explosion_SmokeSmall", 0.6f, 16, {0.9f, 0.5f, 0.2f}, 1.5f, -0.5f, 0.6f, 502));
+        explosion("Explosion_SmokeSmall", 0.6f, 8, {0.9f, 0.5f, 0.2f}, 1.5f, -0.5f, 0.6f, 502));
     out.json("IronHive/Effects/Explosion_SmokeGroundSmall",
-             explosion("Explosion_SmokeGroundSmall", 0.6f, 18, {0.75f, 0.6f, 0.4f}, 1.5f, -2.0f,
+             explosion("Explosion_SmokeGroundSmall", 0.6f, 8, {0.75f, 0.6f, 0.4f}, 1.5f, -2.0f,
                        0.7f, 503));
     out.json("IronHive/Effects/Explosion_Nuke",
-             explosion("Explosion_Nuke", 3.0f, 90, {1.0f, 0.75f, 0.3f}, 0.8f, -0.4f, 1.4f, 504));
+             explosion("Explosion_Nuke", 3.0f, 24, {1.0f, 0.75f, 0.3f}, 0.5f, -0.4f, 1.4f, 504));
+    {  // Sparks where a projectile strikes a unit.
+        json h = object("HitFlash");
+        h["components"].push_back(burst(14, 0.05f, 0.22f, 2.0f, 6.0f, 0.35f, 0.05f,
+                                        glm::vec4(1, 0.95f, 0.75f, 1), glm::vec4(1, 0.5f, 0.1f, 0),
+                                        6.0f, 180, false, 0, 506, "additive"));
+        h["destroyAfter"] = 0.6f;
+        out.json("IronHive/Effects/HitFlash", h);
+        // Dark smoke rising from a badly damaged car, for as long as it stays damaged.
+        json c = object("CarSmoke");
+        c["rotation"] = v3(-90, 0, 0);  // +z up
+        c["components"].push_back(
+            burst(0, 0, 1.6f, 0.6f, 1.4f, 0.3f, 1.4f, glm::vec4(0.18f, 0.17f, 0.16f, 0.75f),
+                  glm::vec4(0.35f, 0.35f, 0.35f, 0), -0.4f, 20, true, 12, 507));
+        out.json("IronHive/Effects/CarSmoke", c);
+    }
     {
         json f = object("goFlameThrower_01");
         f["components"].push_back(burst(0, 0, 0.5f, 6, 9, 0.15f, 0.9f, glm::vec4(1, 0.85f, 0.3f, 1),
-                                        glm::vec4(0.8f, 0.2f, 0.05f, 0), 0.5f, 12, true, 120, 505));
+                                        glm::vec4(0.8f, 0.2f, 0.05f, 0), -0.5f, 12, true, 120, 505,
+                                        "additive"));
         out.json("Prefabs/Effects/FlameThrowers/goFlameThrower_01", f);
     }
 }

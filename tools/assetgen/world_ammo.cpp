@@ -60,13 +60,17 @@ void buildProjectiles(Out& out, std::vector<SheetItem>& sheet) {
             MaterialDef glow = plain("mtrl_LaserGlow (Instance)", a.color, 0.7f);
             glow.unlit = true;
             int c = m.material(core), g = m.material(glow);
+            // A bolt of light: a white-hot core inside a coloured glow, thicker for stronger kinds.
+            const float r = 0.035f + 0.006f * float(a.number);
             s.setMaterial(c);
-            s.cylinder({0, 0, -l / 2}, {0, 0, l / 2}, 0.025f, 0.025f, 6);
+            s.cylinder({0, 0, -l / 2}, {0, 0, l / 2}, r, r, 6);
             s.setMaterial(g);
-            s.cylinder({0, 0, -l / 2 - 0.05f}, {0, 0, 0}, 0.0f, 0.05f, 6);
-            s.cylinder({0, 0, 0}, {0, 0, l / 2 + 0.05f}, 0.05f, 0.0f, 6);
-        } else {
-            int body = m.material(plain("mtrl_MissileBody (Instance)", pal::white * 0.9f));
+            s.cylinder({0, 0, -l / 2 - 0.08f}, {0, 0, 0}, 0.0f, r * 2.2f, 6);
+            s.cylinder({0, 0, 0}, {0, 0, l / 2 + 0.08f}, r * 2.2f, 0.0f, 6);
+        } else if (a.number <= 2) {
+            // A guided missile: a slim body in its kind's colour, a pointed nose, four fins.
+            int body = m.material(
+                plain("mtrl_MissileBody (Instance)", glm::mix(pal::white, a.color, 0.35f)));
             int band = m.material(plain("mtrl_MissileBand (Instance)", a.color));
             int fin = m.material(plain("mtrl_MissileFin (Instance)", pal::gunMetal));
             MaterialDef fl = plain("mtrl_MissileFlame (Instance)", vec3(1.0f, 0.7f, 0.2f));
@@ -82,14 +86,31 @@ void buildProjectiles(Out& out, std::vector<SheetItem>& sheet) {
             for (int k = 0; k < 4; ++k) {
                 float ang = float(k) * 1.5707963f + 0.785398f;
                 vec3 d(std::cos(ang), std::sin(ang), 0);
-                vec3 p0 = d * r, p1 = d * (r * 2.0f);
+                vec3 p0 = d * r, p1 = d * (r * 2.6f);
                 s.triAway(p0 + vec3(0, 0, -l / 2), p1 + vec3(0, 0, -l / 2), p0 + vec3(0, 0, -l / 4),
                           vec3(0, 0, -l / 2) + glm::cross(d, vec3(0, 0, 1)) * 0.01f);
                 s.triAway(p0 + vec3(0, 0, -l / 2), p0 + vec3(0, 0, -l / 4), p1 + vec3(0, 0, -l / 2),
                           vec3(0, 0, -l / 2) - glm::cross(d, vec3(0, 0, 1)) * 0.01f);
             }
             s.setMaterial(flame);
-            s.cylinder({0, 0, -l / 2}, {0, 0, -l / 2 - 0.08f}, r * 0.7f, 0, 6);
+            s.cylinder({0, 0, -l / 2}, {0, 0, -l / 2 - 0.12f}, r * 0.8f, 0, 6);
+        } else {
+            // A howitzer shell: short and fat, dark steel with a coloured band and a blunt nose.
+            int body = m.material(plain("mtrl_MissileBody (Instance)", pal::gunMetal * 1.3f));
+            int band = m.material(plain("mtrl_MissileBand (Instance)", a.color));
+            MaterialDef fl = plain("mtrl_MissileFlame (Instance)", vec3(1.0f, 0.55f, 0.15f));
+            fl.unlit = true;
+            int flame = m.material(fl);
+            const float r = 0.07f + 0.01f * float(a.number);
+            const float len = l * 0.6f;
+            s.setMaterial(body);
+            s.cylinder({0, 0, -len / 2}, {0, 0, len * 0.15f}, r, r, 10);
+            s.cylinder({0, 0, len * 0.3f}, {0, 0, len / 2}, r, r * 0.35f, 10);
+            s.setMaterial(band);
+            s.cylinder({0, 0, len * 0.15f}, {0, 0, len * 0.3f}, r * 1.08f, r * 1.08f, 10);
+            s.cylinder({0, 0, len / 2}, {0, 0, len / 2 + 0.03f}, r * 0.35f, 0, 10);
+            s.setMaterial(flame);
+            s.cylinder({0, 0, -len / 2}, {0, 0, -len / 2 - 0.1f}, r * 0.7f, 0, 8);
         }
         std::string node = a.laser ? "plyLaser_0" + std::to_string(a.number)
                                    : "plyMissile_0" + std::to_string(a.number);

@@ -21,10 +21,27 @@ struct SentenceRow {
     std::string_view tr;
 };
 
-inline constexpr std::array<SentenceRow, 70> kSentences{{
+inline constexpr std::array<SentenceRow, 87> kSentences{{
     {"APP_QUIT", kNoNumber, "Quit Game", "Oyundan Çık"},
     {"GNRLW_MENU", kNoNumber, "Menu", "Menü"},
     {"MAINMENU_QUALITYINFO", kNoNumber, "Graphics Info", "Grafik Bilgisi"},
+    {"MAINMENU_SETTINGS", kNoNumber, "Settings", "Ayarlar"},
+    {"SETTINGS_TITLE", kNoNumber, "Settings", "Ayarlar"},
+    {"SETTINGS_MASTER_VOLUME", kNoNumber, "Master Volume", "Genel Ses"},
+    {"SETTINGS_EFFECTS_VOLUME", kNoNumber, "Effects Volume", "Efekt Sesi"},
+    {"SETTINGS_QUALITY", kNoNumber, "Graphics Quality", "Grafik Kalitesi"},
+    {"SETTINGS_LANGUAGE", kNoNumber, "Language", "Dil"},
+    {"SETTINGS_FULLSCREEN", kNoNumber, "Fullscreen", "Tam Ekran"},
+    {"SETTINGS_VSYNC", kNoNumber, "Vertical Sync", "Dikey Eşitleme"},
+    {"SETTINGS_ON", kNoNumber, "On", "Açık"},
+    {"SETTINGS_OFF", kNoNumber, "Off", "Kapalı"},
+    {"SETTINGS_LANG_SYSTEM", kNoNumber, "System", "Sistem"},
+    {"QUALITY_NM_", 0, "Very Low", "Çok Düşük"},
+    {"QUALITY_NM_", 1, "Low", "Düşük"},
+    {"QUALITY_NM_", 2, "Medium", "Orta"},
+    {"QUALITY_NM_", 3, "High", "Yüksek"},
+    {"QUALITY_NM_", 4, "Very High", "Çok Yüksek"},
+    {"QUALITY_NM_", 5, "Ultra", "Ultra"},
     {"DISTRICT_NM_", 1, "Anatolia", "Anadolu"},
     {"DISTRICT_NM_", 2, "Nebula", "Nebula"},
     {"DISTRICT_NM_", 3, "Timbuktu", "Timbuktu"},

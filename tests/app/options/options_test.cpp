@@ -44,6 +44,10 @@ TEST(OptionsTest, HostileValuesAreRefusedWithOneLine) {
          "--input-script needs a script file; '/dev/zero' is not a regular file"},
         {{"--input-script", "/no/such/script"}, "--input-script needs a script file; '/no/such"},
         {{"--quality", "ultra-mega"}, "unknown quality level 'ultra-mega' (one of: "},
+        {{"--benchmark", "0"}, "--benchmark needs seconds above 0"},
+        {{"--benchmark", "nan"}, "--benchmark needs seconds above 0"},
+        {{"--offscreen"}, "--offscreen needs --benchmark"},
+        {{"--benchmark", "5", "--headless"}, "--benchmark renders: it cannot run with --headless"},
     };
     for (const Case& c : cases) {
         const Parsed p = parse(c.args);

@@ -35,6 +35,20 @@ TEST(InputTest, AKeyHeldByTwoSourcesIsReleasedWhenBothLetGo) {
     EXPECT_TRUE(in.getKeyUp(eng::Key::J));
 }
 
+TEST(InputTest, APressTellsWhichSourceMadeIt) {
+    eng::Input in;
+    in.setKey(eng::Key::L, true, eng::InputSource::Gamepad);  // the controller's B
+    EXPECT_TRUE(in.getKeyDownBy(eng::Key::L, eng::InputSource::Gamepad));
+    EXPECT_FALSE(in.getKeyDownBy(eng::Key::L, eng::InputSource::Keyboard));
+    in.beginFrame();
+    EXPECT_FALSE(in.getKeyDownBy(eng::Key::L, eng::InputSource::Gamepad));
+    // The keyboard joining a key the controller holds presses it for the keyboard only.
+    in.setKey(eng::Key::L, true, eng::InputSource::Keyboard);
+    EXPECT_TRUE(in.getKeyDownBy(eng::Key::L, eng::InputSource::Keyboard));
+    EXPECT_FALSE(in.getKeyDownBy(eng::Key::L, eng::InputSource::Gamepad));
+    EXPECT_FALSE(in.getKeyDown(eng::Key::L));
+}
+
 TEST(InputTest, PositionsAreTurnedToScreenCoordinates) {
     eng::Input in;  // the device's screen is 1280 x 720
     in.setMousePosition({100, 20});

@@ -4,3 +4,8 @@ ih_test(test_engine_render
             ${IH_TEST_DIR}/steady_frame_test.cpp ${IH_TEST_DIR}/quality_pixels_test.cpp
             ${IH_TEST_DIR}/lsan_suppressions.cpp
     LIBS engine)
+# The effects in a process of their own (one more GL context in the one above trips the leak
+# checker's thread tracer at exit).
+ih_test(test_engine_effects
+    SOURCES ${IH_TEST_DIR}/particles_test.cpp ${IH_TEST_DIR}/lsan_suppressions.cpp
+    LIBS engine)

@@ -176,6 +176,55 @@ TEST_F(SceneTest, ComponentAddedDuringUpdateStartsNextFrame) {
     EXPECT_EQ(g_calls, (std::vector<std::string>{"late.start", "late.update", "late.late"}));
 }
 
+// The start pass visits only components not yet started: one on an inactive object waits until
+// it is active, however its object got there (its own flag, an ancestor's, a new parent).
+TEST_F(SceneTest, StartWaitsForTheObjectToBeActive) {
+    eng::GameObject* off = scene().createObject("off");
+    off->setActive(false);
+    eng::GameObject* mid = scene().createObject("mid", off);
+    mid->addComponent<Probe>("mid");
+    eng::GameObject* loose = scene().createObject("loose");
+    loose->addComponent<Probe>("loose");
+    eng::GameObject* on = scene().createObject("on");
+    on->addComponent<Probe>("on");
+    loose->setParent(off);
+    EXPECT_FALSE(mid->activeInHierarchy());
+    EXPECT_FALSE(loose->activeInHierarchy());
+    g_calls.clear();
+    driver.runFrame(0.0f);  // no fixed step
+    EXPECT_EQ(g_calls, (std::vector<std::string>{"on.start", "on.update", "on.late"}));
+
+    loose->setParent(nullptr);
+    g_calls.clear();
+    driver.runFrame(0.0f);  // no fixed step
+    EXPECT_EQ(g_calls, (std::vector<std::string>{"loose.start", "loose.update", "on.update",
+                                                 "loose.late", "on.late"}));
+    off->setActive(true);
+    EXPECT_TRUE(mid->activeInHierarchy());
+    g_calls.clear();
+    driver.runFrame(0.0f);  // no fixed step
+    EXPECT_EQ(g_calls.front(), "mid.start");
+
+    // A component destroyed before it ever started is forgotten, also across compaction.
+    eng::GameObject* waiting = scene().createObject("waiting", off);
+    waiting->addComponent<Probe>("waiting");
+    off->setActive(false);
+    for (int i = 0; i < 100; ++i) {
+        eng::GameObject* x = scene().createObject("x");
+        x->addComponent<Probe>("x");
+        scene().destroy(x);
+    }
+    scene().destroy(waiting);
+    driver.runFrame(0.0f);  // no fixed step
+    eng::GameObject* fresh = scene().createObject("fresh");
+    fresh->addComponent<Probe>("fresh");
+    off->setActive(true);
+    g_calls.clear();
+    driver.runFrame(0.0f);  // no fixed step
+    EXPECT_EQ(g_calls.front(), "fresh.start");
+    EXPECT_EQ(std::count(g_calls.begin(), g_calls.end(), "waiting.start"), 0);
+}
+
 TEST_F(SceneTest, ReparentCycleIsRefused) {
     eng::GameObject* a = scene().createObject("a");
     eng::GameObject* b = scene().createObject("b", a);

@@ -111,3 +111,38 @@ TEST(Transform, LookAtAndTranslate) {
 }
 
 }  // namespace
+
+// World values are kept between reads: every change above an object, and a new parent, must
+// reach the objects below it, however deep and whatever was read in between.
+TEST(Transform, KeptWorldValuesFollowEveryChangeAbove) {
+    eng::sceneManager().reset();
+    eng::Scene& s = eng::currentScene();
+    eng::GameObject* a = s.createObject("a");
+    eng::GameObject* b = s.createObject("b", a);
+    eng::GameObject* c = s.createObject("c", b);
+    b->transform().setLocalPosition({0, 0, 1});
+    c->transform().setLocalPosition({0, 0, 1});
+    expectVec(c->transform().position(), {0, 0, 2});
+
+    a->transform().setLocalPosition({1, 0, 0});  // the root moves: the leaf read before follows
+    expectVec(c->transform().position(), {1, 0, 2});
+    expectVec(b->transform().position(), {1, 0, 1});
+    a->transform().rotate({0, 90, 0});  // a turn of the root, read through the middle first
+    expectVec(b->transform().forward(), {1, 0, 0});
+    expectVec(c->transform().position(), {3, 0, 0});
+    a->transform().setLocalScale({2, 2, 2});
+    expectVec(c->transform().position(), {5, 0, 0});
+    b->transform().setEulerAngles({0, 0, 0});  // a world rotation set in the middle
+    expectVec(c->transform().forward(), {0, 0, 1});
+    expectVec(c->transform().position(), {3, 0, 2});
+
+    eng::GameObject* d = s.createObject("d");
+    d->transform().setPosition({0, 10, 0});
+    expectVec(c->transform().position(), {3, 0, 2});
+    // Local values kept (b still turned -90 against its old parent): the subtree moves with
+    // its new parent.
+    b->setParent(d, false);
+    expectVec(c->transform().position(), {-1, 10, 1});
+    d->transform().translate({0, 0, 1}, eng::Space::World);
+    expectVec(c->transform().localToWorldMatrix()[3], {-1, 10, 2});
+}

@@ -6,6 +6,7 @@
 
 #include "engine/scene/scene_manager.h"
 #include "engine/time/frame_driver.h"
+#include "engine/time/frame_stats.h"
 
 namespace {
 
@@ -50,3 +51,29 @@ TEST(FrameDriver, FixedUpdateSeesTheFixedStep) {
 }
 
 }  // namespace
+
+// What the benchmark line reports: percentiles by nearest rank, fps over the summed time.
+TEST(FrameStats, PercentilesByNearestRank) {
+    eng::FrameStats none;
+    EXPECT_EQ(none.summary().frames, 0u);
+    EXPECT_EQ(none.summary().fps, 0.0);
+
+    eng::FrameStats s;
+    // 100 frames: 97 of 10 ms and one each of 20, 30 and 40 ms, in no order.
+    for (int i = 0; i < 97; ++i) s.add(i == 40 ? 0.040 : 0.010);
+    s.add(0.010);
+    s.add(0.030);
+    s.add(0.020);
+    const eng::FrameSummary f = s.summary();
+    EXPECT_EQ(f.frames, 100u);
+    EXPECT_NEAR(f.fps, 100.0 / (97 * 0.010 + 0.020 + 0.030 + 0.040), 1e-9);
+    EXPECT_NEAR(f.medianMs, 10.0, 1e-9);
+    EXPECT_NEAR(f.p95Ms, 10.0, 1e-9);
+    EXPECT_NEAR(f.p99Ms, 30.0, 1e-9);
+    EXPECT_NEAR(f.maxMs, 40.0, 1e-9);
+
+    eng::FrameStats one;
+    one.add(0.5);
+    EXPECT_NEAR(one.summary().p99Ms, 500.0, 1e-9);
+    EXPECT_NEAR(one.summary().fps, 2.0, 1e-9);
+}

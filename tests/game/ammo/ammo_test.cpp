@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "AmmoFixture.h"
+#include "engine/render/particle_system.h"
+#include "engine/render/trail_renderer.h"
 #include "game/world/MbvWall.h"
 #include "game/world/WorldKit.h"
 
@@ -248,6 +250,54 @@ TEST_F(AmmoResources, ExplosionEffectGoesAfterItsTime) {
     EXPECT_TRUE(fx);
     steps(10);
     EXPECT_FALSE(fx);
+}
+
+TEST_F(AmmoResources, ExplosionIsRemovedOnceItsParticlesHavePlayed) {
+    if (eng::resources().assetRoot().empty()) GTEST_SKIP() << "no asset folder in this build";
+    useRealResources();
+    eng::Weak<eng::GameObject> fx = ih::AppCore::thePC_Explosion->Gen_Explosion(
+        ih::EffectType::Explosion_Standard, {0, 1, 0}, glm::quat(1, 0, 0, 0), glm::vec3(1.0f),
+        nullptr);
+    ASSERT_TRUE(fx);
+    std::vector<eng::ParticleSystem*> emitters;
+    fx->getComponentsInChildren(emitters);
+    ASSERT_FALSE(emitters.empty());
+    steps(1);
+    EXPECT_GT(emitters.front()->particleCount(), 0u);
+    const float cap =
+        ih::PrsCore_Explosion::Get_LifeTime_By_EffectType(ih::EffectType::Explosion_Standard);
+    int n = 0;
+    while (fx && n < 1000) {
+        steps(1);
+        ++n;
+    }
+    EXPECT_FALSE(fx);
+    // Gone when its smoke had played out, before the time limit.
+    EXPECT_LT(float(n) * eng::Time::kFixedDeltaTime, cap - 0.2f);
+}
+
+TEST_F(AmmoResources, TrailFadesAfterItsProjectileIsGone) {
+    if (eng::resources().assetRoot().empty()) GTEST_SKIP() << "no asset folder in this build";
+    useRealResources();
+    // A laser: full speed from the first step (a guided missile starts slowly).
+    ih::MbvAmmo* a = fire(ih::AmmoKind::LASER_03, 2, gun({0, 5, 0}, {0, 0, 1}));
+    ASSERT_TRUE(a && a->scrAmmoEffect);
+    eng::TrailRenderer* trail = a->scrAmmoEffect->ps.trail.get();
+    eng::ParticleSystem* smoke = a->scrAmmoEffect->ps.system.get();
+    ASSERT_NE(trail, nullptr);
+    ASSERT_NE(smoke, nullptr);
+    steps(10);
+    EXPECT_GE(trail->points().size(), 5u);
+    EXPECT_GT(smoke->particleCount(), 0u);
+    eng::Weak<eng::GameObject> left = a->goAmmoEffects.get();
+    ammos().Destroy_Ammo(a);
+    steps(2);
+    ASSERT_TRUE(left) << "the trail stays behind";
+    EXPECT_GE(trail->points().size(), 2u) << "still visible just after the hit";
+    steps(100);  // 2 s: longer than the ribbon's time and the smoke's lifetime
+    ASSERT_TRUE(left);
+    EXPECT_TRUE(trail->finished());
+    EXPECT_TRUE(smoke->finished()) << "no longer looping, it plays out";
 }
 
 }  // namespace

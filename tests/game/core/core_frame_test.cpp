@@ -110,6 +110,7 @@ TEST_F(CoreFrame, DispatchOrder) {
     runUntilDispatches(1);
     const Trace want = {"PrsCore_Ai",
                         "PrsCore_Ground",
+                        "MbvUi_ScnArea.Refresh_MiniMaps",
                         "PrsCore_Ammos",
                         "PrsCore_MatchEnergy",
                         "PrsCore_GiftEvents",

@@ -4,3 +4,7 @@ ih_test(test_game_events
     LIBS game)
 
 ih_test(test_game_events_run SOURCES ${IH_TEST_DIR}/area_events_run_test.cpp LIBS ironhive_app)
+
+# The summary line counts the area's matches won of all, gifts taken and live patrol vehicles.
+ih_cli_test(cli_summary_events 0 ARGS --headless --district 931 --seconds 3 --frame-time 0.25
+            MATCH " matches=0/1 gifts=0 patrols=0")

@@ -166,22 +166,54 @@ TEST_F(FightEnd, LossLeavesAWreckThenARevivePaysAndGoesOn) {
 
 // Enter or a gamepad's A press the first option that can be pressed; the keyboard's K (the
 // laser) does not. An option the player cannot afford is pale and has no button.
-TEST_F(FightEnd, KeysPressTheFirstPressableOption) {
-    start(1, "5 down K\n5.1 up K\n6 down RETURN\n6.1 up RETURN");
-    runTo(0.5);
-    race(2)->theSouCur_Area->Fill_Area(100, 0, 0);
-    destroy(car());
-    runTo(4.5);
-    const auto options = elementsUnder(std::string(kButtons) + "pnlFRB_Revive/btnResult");
-    ASSERT_EQ(options.size(), 1u) << "only the free revive can be afforded";
-    const auto icons = elementsUnder(std::string(kButtons) + "pnlFRB_Revive/imgIcon");
-    ASSERT_EQ(icons.size(), 3u);
-    runTo(5.5);
-    EXPECT_EQ(area()->ccvFightResult, FightResult::LOST) << "K is not a dialog key";
-    runTo(7.0);
-    EXPECT_EQ(area()->ccvFightResult, FightResult::NONE);
-    EXPECT_EQ(car()->ccvHealth, 700);
-    EXPECT_EQ(race(2)->theSouCur_Area->Area_So1, 100) << "the free revive costs nothing";
+TEST_F(FightEnd, EnterOrGamepadAPressTheFirstPressableOption) {
+    for (const bool gamepad : {false, true}) {
+        SetUp();
+        start(1,
+              gamepad ? "5 down K\n5.1 up K" : "5 down K\n5.1 up K\n6 down RETURN\n6.1 up RETURN");
+        if (gamepad) {
+            // The controller's A at 6 s: the key K, held by the gamepad.
+            auto poll = frames.hooks().pollInput;
+            frames.hooks().pollInput = [this, poll] {
+                poll();
+                const double t = driver.seconds();
+                if (t >= 6.0 && t < 6.05)
+                    eng::input().setKey(eng::Key::K, true, eng::InputSource::Gamepad);
+                if (t >= 6.1 && t < 6.15)
+                    eng::input().setKey(eng::Key::K, false, eng::InputSource::Gamepad);
+            };
+        }
+        runTo(0.5);
+        race(2)->theSouCur_Area->Fill_Area(100, 0, 0);
+        destroy(car());
+        runTo(4.5);
+        const auto options = elementsUnder(std::string(kButtons) + "pnlFRB_Revive/btnResult");
+        ASSERT_EQ(options.size(), 1u) << "only the free revive can be afforded";
+        const auto icons = elementsUnder(std::string(kButtons) + "pnlFRB_Revive/imgIcon");
+        ASSERT_EQ(icons.size(), 3u);
+        runTo(5.5);
+        EXPECT_EQ(area()->ccvFightResult, FightResult::LOST)
+            << "the keyboard's K is not a dialog key";
+        runTo(7.0);
+        EXPECT_EQ(area()->ccvFightResult, FightResult::NONE) << (gamepad ? "gamepad A" : "Enter");
+        EXPECT_EQ(car()->ccvHealth, 700);
+        EXPECT_EQ(race(2)->theSouCur_Area->Area_So1, 100) << "the free revive costs nothing";
+        TearDown();
+    }
+}
+
+// A restart (the developer menu's) opens the same district fresh through the main scene, even
+// though a save of it exists.
+TEST_F(FightEnd, RestartOpensTheSameDistrictFresh) {
+    start(2);
+    runTo(8.0);  // auto-saved: DistrictSaved 1
+    ASSERT_EQ(prefInt("DistrictSaved"), 1);
+    AppCore::thePC_ScnArea->RestartGame();
+    runTo(9.0);
+    EXPECT_EQ(area()->ccvAreasOpened, 2);
+    EXPECT_EQ(area()->theDistrict->ccvDistrictId, 2);
+    EXPECT_FALSE(area()->ccvIsLoadFromPlayerPrefs);
+    EXPECT_FALSE(area()->ccvIsRestartingGame);
 }
 
 }  // namespace

@@ -1,1 +1,3 @@
-ih_test(test_game_fight SOURCES ${IH_TEST_DIR}/fight_end_test.cpp LIBS ironhive_app)
+ih_test(test_game_fight SOURCES ${IH_TEST_DIR}/fight_end_test.cpp
+        ${IH_TEST_DIR}/revive_points_test.cpp ${IH_TEST_DIR}/unknown_district_test.cpp
+        LIBS ironhive_app)

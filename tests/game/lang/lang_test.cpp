@@ -37,7 +37,7 @@ class Sentences : public ::testing::Test {
 };
 
 TEST_F(Sentences, TheWholeTableIsThereWithoutDuplicates) {
-    EXPECT_EQ(lang.dictLangItems.size(), 70u);
+    EXPECT_EQ(lang.dictLangItems.size(), 87u);
     EXPECT_TRUE(eng::log::captured().empty());
     for (const auto& [code, item] : lang.dictLangItems) {
         EXPECT_EQ(item.ccvSentenceCode, code);
@@ -113,7 +113,7 @@ TEST_F(Sentences, MissingCodeGivesEmptyTextAndAWarning) {
 
 TEST_F(Sentences, DuplicateCodeKeepsTheFirstTextAndWarns) {
     lang.AddLangItem("APP_QUIT", "Leave", "Ayr\xC4\xB1l");
-    EXPECT_EQ(lang.dictLangItems.size(), 70u);
+    EXPECT_EQ(lang.dictLangItems.size(), 87u);
     EXPECT_EQ(lang.GetSent("APP_QUIT"), "Quit Game");
     ASSERT_EQ(eng::log::captured().size(), 1u);
     EXPECT_EQ(eng::log::captured()[0],

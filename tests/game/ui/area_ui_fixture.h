@@ -16,10 +16,12 @@
 #include "game/core/AppCore.h"
 #include "game/core/MbvCore_ScnArea.h"
 #include "game/core/User.h"
+#include "game/lang/PrsCore_Lang.h"
 #include "game/rules/GameEnums.h"
 #include "game/ui/MbvCamera_ScnArea.h"
 #include "game/ui/MbvUi_ScnArea.h"
 #include "game/ui/Mbv_Ui_Helm.h"
+#include "game/ui/Mbv_Ui_MenuNavigator.h"
 #include "game/ui/PrsCore_Ui.h"
 
 namespace uitest {
@@ -63,6 +65,7 @@ class AreaUiFixture : public ::testing::Test {
         eng::time().reset();
         ih::AppCore::Reset();
         ih::AppCore::thePC_Ui->InitComp();
+        ih::AppCore::thePC_Lang->InitComp();
         ih::AppCore::theUser = user.get();
         ih::AppCore::ccvSceneType = ih::SceneType::AREA;
         eng::Scene& s = eng::currentScene();
@@ -90,6 +93,7 @@ class AreaUiFixture : public ::testing::Test {
         eng::time().beginFrame(dt);
         eng::ui().processPointers(eng::currentScene(), eng::input());
         cam->update();
+        if (auto* nav = ui->scr_Ui_MenuNavigator.get()) nav->update();
     }
     void frame() {
         frame([](eng::Input&) {});

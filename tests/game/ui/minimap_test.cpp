@@ -11,14 +11,19 @@
 #include "engine/store/prefs_store.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
 #include "game/core/PrsCore_ScnArea.h"
 #include "game/districts/District.h"
+#include "game/lang/PrsCore_Lang.h"
 #include "game/persistence/PrefItemInt.h"
 #include "game/persistence/PrsCore_PlayerPrefs.h"
 #include "game/rules/Lib_ImagePaths.h"
 #include "game/services/PrsCore_Analytic.h"
 #include "game/ui/Mbv_Ui_MiniMap.h"
+#include "game/ui/Mbv_Ui_MiniMapIndicator.h"
 #include "game/ui/Mbv_Ui_MiniMapItem.h"
+#include "game/ui/Mbv_Ui_Price.h"
+#include "game/ui/MiniMapLayout.h"
 #include "game/units/MbvUnit.h"
 #include "tests/game/ui/area_ui_fixture.h"
 
@@ -297,6 +302,92 @@ TEST_F(MiniMapTest, OutsideTheDistrictIsCoveredAndDescriptionsToggleOnBothMaps) 
     }
     big->Click_ToggleDesc();
     EXPECT_TRUE(small->genoDesc->activeSelf());
+}
+
+// Mission lines and event indicators on maps made from a district with a hive line and a
+// defend-unit line whose launcher is not there.
+class MiniMapLinesTest : public MiniMapTest {
+  protected:
+    void BeforeUi() override {
+        MiniMapTest::BeforeUi();
+        ih::AppCore::thePC_Lang->InitComp();
+        hive = district->enDisPropRace.AddMissionLine(
+            1, ih::MissionLineType::HIVE, {10, 0, 10}, 10, UnitKindDetail::HIVE_01, true, true,
+            true, true, true, 5, 60, ih::Price{0, 0, 0, 100, 0, 1}, nullptr);
+        defend = district->enDisPropRace.AddMissionLine(
+            2, ih::MissionLineType::DEFEND_UNIT, {-10, 0, 5}, 8, UnitKindDetail::LAUNCHER_04, true,
+            true, true, true, false, 0, 60, ih::Price(), nullptr);
+    }
+    std::shared_ptr<ih::DisPropMissionLine> hive, defend;
+};
+
+TEST_F(MiniMapLinesTest, ADefendLineWithoutItsUnitIsHiddenAndTheHiveLineShowsItsReward) {
+    ui->ConfigMiniMaps();
+    for (ih::Mbv_Ui_MiniMap* m : {small, big}) {
+        ih::Mbv_Ui_MiniMapItem* h = m->Get_MiniMapItem(MiniMapItemType::MISSION_LINE, 1);
+        ih::Mbv_Ui_MiniMapItem* dl = m->Get_MiniMapItem(MiniMapItemType::MISSION_LINE, 2);
+        ASSERT_TRUE(h && dl);
+        EXPECT_TRUE(h->gameObject().activeSelf());
+        EXPECT_FALSE(dl->gameObject().activeSelf());
+        // The range circle: the radius is 10 world units, 80 across on the map.
+        EXPECT_EQ(eng::RectTransform::of(h->gameObject())->sizeDelta(), glm::vec2(80, 80));
+        EXPECT_EQ(local(&h->gameObject()), glm::vec3(40, 40, 0));
+    }
+    EXPECT_EQ(hive->scr_Ui_MiniMapItem_Small.get(),
+              small->Get_MiniMapItem(MiniMapItemType::MISSION_LINE, 1));
+    // Descriptions are on the big map only; the defend line's is hidden with it.
+    EXPECT_EQ(small->genoDesc->childCount(), 0u);
+    eng::GameObject* desc = big->genoDesc->findChild("pnlDescMission_2");
+    ASSERT_NE(desc, nullptr);
+    EXPECT_FALSE(desc->activeSelf());
+    EXPECT_EQ(desc->findChild("txtHeader")->getComponent<eng::Text>()->text,
+              "Destroy enemy Tars Launcher unit and clear area");
+    eng::GameObject* ind = big->genoDesc->findChild("pnlIndicator_Mission_HIVE");
+    ASSERT_NE(ind, nullptr);
+    EXPECT_EQ(ind->findChild("pnlDesc/txtHeader")->getComponent<eng::Text>()->text,
+              "Destroy Hive and earn");
+    const auto* price = ind->findChild("pnlDesc/pnlPrice")->getComponent<ih::Mbv_Ui_Price>();
+    ASSERT_NE(price, nullptr);
+    EXPECT_EQ(price->thePrice, hive->thePrice);
+}
+
+TEST_F(MiniMapLinesTest, AMatchGetsItsIndicatorRecordOnceAndLosesItsIndicatorsByName) {
+    auto match = district->AddMatchEnergy(1, {20, 0, -5}, {}, 0.0f, nullptr, nullptr, nullptr,
+                                          nullptr, 30, ih::Price{0, 0, 0, 50, 0, 0}, 0);
+    EXPECT_EQ(small->Add_Indicator_MathchEnergy(*match, nullptr), nullptr);
+    ih::MbvUnit* capsule = unitAt(9, {20, 0, -5}, 0.0f, UnitKindDetail::ENERGY_01);
+    const int before = district->ccvLast_DisPropMapIndicatorId;
+    ih::Mbv_Ui_MiniMapIndicator* s = small->Add_Indicator_MathchEnergy(*match, capsule);
+    ASSERT_NE(s, nullptr);
+    ASSERT_TRUE(match->theDisPropMapIndicator);
+    const ih::DisPropMapIndicator* record = match->theDisPropMapIndicator.get();
+    EXPECT_EQ(record->ccvDisPropMapIndicatorId, before + 1);
+    ASSERT_NE(big->Add_Indicator_MathchEnergy(*match, capsule), nullptr);
+    EXPECT_EQ(match->theDisPropMapIndicator.get(), record);  // the second drawing reuses it
+    EXPECT_EQ(district->ccvLast_DisPropMapIndicatorId, before + 1);
+    const std::string name =
+        "pnlIndicator_MatchEnergy_" + std::to_string(match->ccvDisPropMatchEnergyId);
+    EXPECT_EQ(s->ccvName, name);
+    EXPECT_EQ(local(&s->gameObject()), glm::vec3(80, -20, 0));
+    EXPECT_NEAR(s->gameObject().findChild("pnlInner")->transform().localEulerAngles().z, 45.0f,
+                1e-3f);
+    small->Destroy_Indicator_By_Name(name);
+    small->Destroy_Indicator_By_Name("pnlIndicator_Nothing");
+    EXPECT_TRUE(s->gameObject().isDestroying());
+}
+
+TEST(MiniMapLayoutTest, RoadAndWallPicturesTakeTheirSizes) {
+    using L = ih::MiniMapLayout;
+    EXPECT_EQ(L::Get_RoadSize(ih::RoadType::ROAD_01, 11), glm::vec2(33.4f, 334.4f));
+    EXPECT_EQ(L::Get_RoadSize(ih::RoadType::ROAD_01, 2), glm::vec2(30, 30));
+    EXPECT_EQ(L::Get_RoadSize(ih::RoadType::ROAD_CROSSWALK_01, 1), glm::vec2(33.4f, 15.52f));
+    const glm::vec2 wide = L::Get_WallSize(ih::WallType::WALL_01, 80, 1.2f);
+    EXPECT_NEAR(wide.x, 490.0f, 1e-3f);
+    EXPECT_NEAR(wide.y, 6.0f, 1e-3f);
+    EXPECT_EQ(L::Get_WallSize(ih::WallType::WALL_01, 20, 1.0f), glm::vec2(100, 5));
+    EXPECT_EQ(L::Get_WallSize(ih::WallType::WALL_CORNER_01, 5, 1.2f), glm::vec2(8, 8));
+    EXPECT_EQ(L::Get_UnitIconSize(UnitKindDetail::CARSERVICE_01), 35.0f);
+    EXPECT_EQ(L::Get_UnitIconSize(UnitKindDetail::DRONE_02), 25.0f);
 }
 
 }  // namespace

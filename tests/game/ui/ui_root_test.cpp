@@ -41,12 +41,12 @@ TEST_F(UiRootTest, PanelsAreCreatedInOrderWithTheirVisibility) {
         // the big minimap's screen-edge lines, made by the map itself
         "goMiniMapBigCorner_West", "goMiniMapBigCorner_North", "goMiniMapBigCorner_East",
         "goMiniMapBigCorner_South", "pnlHelm", "pnlMarket", "pnlPortal", "pnlMatchStarter",
-        "pnlMatchNotifier", "btnMiniMap", "btnMarket", "btnMenuMain", "pnlUnitInfo_My",
-        "scr_Ui_UnitInfo_Enemy"};
+        "pnlMatchNotifier", "pnlSettings", "btnMiniMap", "btnMarket", "btnMenuMain",
+        "pnlUnitInfo_My", "scr_Ui_UnitInfo_Enemy"};
     EXPECT_EQ(childNames(), expected);
     const std::vector<std::string> shown = {"pnlDistrictInfo", "pnlPlayerPrice", "pnlPlayerConsole",
                                             "pnlMiniMap_Small", "pnlHelm"};
-    for (size_t i = 1; i < 23; ++i) {
+    for (size_t i = 1; i < 24; ++i) {
         const eng::GameObject* p = canvasGo()->child(i);
         const bool isShown = std::find(shown.begin(), shown.end(), p->name()) != shown.end();
         EXPECT_EQ(p->activeSelf(), isShown) << p->name();

@@ -8,8 +8,14 @@
 
 #include "engine/render/capture.h"
 #include "engine/resources/font_text_measurer.h"
+#include "engine/store/memory_store.h"
+#include "engine/store/prefs_store.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/ui_system.h"
+#include "game/core/PrsCore_GamePauser.h"
+#include "game/persistence/PrsCore_PlayerPrefs.h"
+#include "game/rules/GameEnums.h"
+#include "game/ui/Mbv_Ui_FightResult.h"
 #include "game/ui/PrsCore_Ui.h"
 #include "tests/engine/render/gl_fixture.h"
 #include "tests/game/ui/area_ui_fixture.h"
@@ -82,6 +88,32 @@ TEST_F(PanelShot, TurkishLettersReachThePicture) {
     EXPECT_GT(differing(turkish, plain), 20);
     // Dotted capital İ against plain I alone.
     EXPECT_GT(differing(shoot("İ"), shoot("I")), 2);  // the dot: a few pixels at this size
+}
+
+// The fight result dialog dims the whole screen behind it, not only its own body.
+TEST_F(PanelShot, FightResultDimsTheScreenBehindIt) {
+    eng::setPrefsStore(std::make_unique<eng::MemoryStore>());
+    ih::AppCore::thePC_PlayerPrefs->InitComp();
+    ih::PrsCore_Ui* f = ih::AppCore::thePC_Ui;
+    f->Gen_Panel(canvas, "pnlUnder", {0, 0}, {1280, 720}, {1, 1, 1, 1}, {0.5f, 0.5f}, {0.5f, 0.5f},
+                 {0.5f, 0.5f});
+    eng::GameObject* go = f->Gen_Panel(canvas, "pnlFightResult", {0, 0}, {680, 550},
+                                       glm::vec4(0.0f), {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f});
+    eng::ui().update(eng::currentScene());  // the canvas takes the screen's size
+    auto* dialog = go->addComponent<ih::Mbv_Ui_FightResult>();
+    dialog->InitComp();
+    dialog->ShowComp(ih::FightResult::WIN);
+    eng::ui().update(eng::currentScene());
+    render();
+    renderUi(eng::ui().drawList());
+    eng::captureToPng(target_->framebuffer(), kW, kH, "ui_fight_result.png");
+    // A corner outside the dialog: white under (0.2, 0.2, 0.2) at 0.7.
+    EXPECT_NEAR(at(2, 2).r, 112, 6);
+    EXPECT_NEAR(at(kW - 3, kH - 3).r, 112, 6);
+    // The dialog's body is nearly black.
+    EXPECT_LT(at(kW / 2 - 20, kH / 2 + 5).r, 60);
+    ih::AppCore::thePC_GamePauser->ResetComp(0);
+    eng::closePrefsStore();
 }
 
 }  // namespace

@@ -1,0 +1,50 @@
+// Template component types of the effects: "ParticleBurst" (an emitter) and "TrailRenderer".
+// A "shader" of "additive" makes either glow (added light) instead of blending.
+
+#include <algorithm>
+#include <nlohmann/json.hpp>
+
+#include "engine/render/particle_system.h"
+#include "engine/render/trail_renderer.h"
+#include "engine/resources/component_registry.h"
+#include "engine/resources/json_values.h"
+#include "engine/scene/game_object.h"
+
+namespace eng {
+
+void registerEffectTypes(ComponentRegistry& r) {
+    r.add("ParticleBurst", [](GameObject& o, const nlohmann::json& j) {
+        auto* ps = o.addComponent<ParticleSystem>();
+        ParticleParams& p = ps->params;
+        p.burst = std::max(0, j.value("count", 0));
+        p.rate = std::max(0.0f, j.value("rate", 0.0f));
+        p.loop = j.value("loop", false);
+        p.duration = j.value("duration", p.duration);
+        p.lifetime = std::max(0.01f, j.value("lifetime", p.lifetime));
+        const glm::vec2 speed = json::vec2Or(j, "speed", {p.speedMin, p.speedMax});
+        p.speedMin = speed.x;
+        p.speedMax = speed.y;
+        const glm::vec2 size = json::vec2Or(j, "size", {p.sizeStart, p.sizeEnd});
+        p.sizeStart = size.x;
+        p.sizeEnd = size.y;
+        p.startColor = json::vec4Or(j, "startColor", p.startColor);
+        p.endColor = json::vec4Or(j, "endColor", p.endColor);
+        p.gravity = j.value("gravity", 0.0f);
+        p.spreadDeg = j.value("spreadDeg", p.spreadDeg);
+        p.seed = j.value("seed", 1u);
+        p.worldSpace = j.value("worldSpace", true);
+        p.maxParticles = std::clamp(j.value("maxParticles", p.maxParticles), 0, 4096);
+        p.additive = j.value("shader", std::string()) == "additive";
+    });
+    r.add("TrailRenderer", [](GameObject& o, const nlohmann::json& j) {
+        auto* t = o.addComponent<TrailRenderer>();
+        t->time = std::max(0.0f, j.value("time", t->time));
+        t->startWidth = j.value("startWidth", t->startWidth);
+        t->endWidth = j.value("endWidth", t->endWidth);
+        t->startColor = json::vec4Or(j, "startColor", t->startColor);
+        t->endColor = json::vec4Or(j, "endColor", t->endColor);
+        t->additive = j.value("shader", std::string()) == "additive";
+    });
+}
+
+}  // namespace eng

@@ -1,0 +1,33 @@
+#include "engine/time/frame_stats.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numeric>
+
+namespace eng {
+
+double FrameStats::totalSeconds() const {
+    return std::accumulate(seconds_.begin(), seconds_.end(), 0.0);
+}
+
+FrameSummary FrameStats::summary() const {
+    FrameSummary s;
+    s.frames = seconds_.size();
+    if (seconds_.empty()) return s;
+    std::vector<double> sorted = seconds_;
+    std::sort(sorted.begin(), sorted.end());
+    auto rank = [&](double share) {
+        const size_t n = sorted.size();
+        const size_t r = static_cast<size_t>(std::ceil(share * static_cast<double>(n)));
+        return sorted[std::clamp<size_t>(r, 1, n) - 1] * 1000.0;
+    };
+    const double total = totalSeconds();
+    s.fps = total > 0.0 ? static_cast<double>(s.frames) / total : 0.0;
+    s.medianMs = rank(0.5);
+    s.p95Ms = rank(0.95);
+    s.p99Ms = rank(0.99);
+    s.maxMs = sorted.back() * 1000.0;
+    return s;
+}
+
+}  // namespace eng

@@ -1,0 +1,61 @@
+// The two unit cards in a running district: a hit by the player's car shows the enemy's card,
+// a hit on the car refreshes the player's own, a destroyed unit's card goes, and the earned
+// amounts float up from the amounts panel.
+
+#include "engine/ui/text.h"
+#include "game/races/Race.h"
+#include "game/rules/Lib_Amounts.h"
+#include "game/ui/Mbv_Ui_PlayerPrice.h"
+#include "game/ui/Mbv_Ui_PlayerPriceItem.h"
+#include "game/ui/Mbv_Ui_UnitInfo.h"
+#include "game/ui/UiNumbers.h"
+#include "game/units/MbvUnit.h"
+#include "game/units/PrsCore_Units.h"
+#include "tests/game/console/GameFixture.h"
+
+namespace gametest {
+namespace {
+
+class UnitCards : public GameFixture {};
+
+TEST_F(UnitCards, HitsShowTheCardsAndADestroyedUnitsCardGoes) {
+    open(1);
+    ih::MbvUnit* enemy = nullptr;
+    for (ih::MbvUnit* u : ih::AppCore::thePC_Units->Get_Units())
+        if (u && u->ccvRaceId == 1 && u->isDamageable && u->ccvHealth > 100) {
+            enemy = u;
+            break;
+        }
+    ASSERT_NE(enemy, nullptr);
+    ih::Mbv_Ui_UnitInfo* mine = ui()->scr_Ui_UnitInfo_My.get();
+    ih::Mbv_Ui_UnitInfo* theirs = ui()->scr_Ui_UnitInfo_Enemy.get();
+    EXPECT_TRUE(mine->gameObject().activeSelf());  // shown on focus
+    EXPECT_EQ(mine->scrUnit.get(), car());
+    EXPECT_FALSE(theirs->gameObject().activeSelf());
+
+    ih::AppCore::thePC_Units->DamageUnit(car(), enemy, nullptr, 10);
+    EXPECT_TRUE(theirs->gameObject().activeSelf());
+    EXPECT_EQ(theirs->scrUnit.get(), enemy);
+    EXPECT_EQ(theirs->txtHealth->text, ih::UiNumbers::Whole(enemy->ccvHealth));
+
+    const int before = car()->ccvHealth;
+    ih::AppCore::thePC_Units->DamageUnit(nullptr, car(), nullptr, 100);
+    EXPECT_EQ(mine->txtHealth->text, ih::UiNumbers::Whole(before - 100));
+    EXPECT_LT(mine->ccvRatioWidthCur, mine->ccvRatioWidthMax);
+
+    // The last hit: the card goes, and the reward floats up from the amounts panel.
+    const ih::Price reward =
+        ih::Lib_Amounts::Get_PriceEarn_By_UnitKindDetail(enemy->ccvUnitKindDetailId);
+    ih::AppCore::thePC_Units->DamageUnit(car(), enemy, nullptr, enemy->ccvHealth);
+    EXPECT_FALSE(theirs->gameObject().activeSelf());
+    if (reward.Area_So1 > 0) {
+        ih::Mbv_Ui_PlayerPriceItem* item =
+            ui()->scr_Ui_PlayerPrice->Get_PlayerPriceItem(ih::PriceKind::Area_So01);
+        EXPECT_NE(item->gameObject().findChild("pnlSparkleEarnValue"), nullptr);
+        EXPECT_EQ(item->txtValue->text,
+                  ih::UiNumbers::Whole(user()->myRace->theSouCur_Area->Area_So1));
+    }
+}
+
+}  // namespace
+}  // namespace gametest
