@@ -26,7 +26,7 @@ class Component : public Tracked {
     Transform& transform() const;
 
     bool enabled() const { return enabled_; }
-    void setEnabled(bool e) { enabled_ = e; }
+    void setEnabled(bool e);
     // Enabled and on an object that is active in the hierarchy.
     bool isActiveAndEnabled() const;
 

@@ -10,6 +10,7 @@ void Scene::markDestroying(GameObject& o, std::vector<GameObject*>& stack) {
         GameObject* cur = stack.back();
         stack.pop_back();
         cur->destroying_ = true;
+        cur->transform().noteChanged();
         for (size_t i = 0; i < cur->childCount(); ++i) stack.push_back(cur->child(i));
     }
 }
