@@ -80,3 +80,9 @@ set_tests_properties(cli_no_display PROPERTIES TIMEOUT 20)
 # The main menu opened at second 1 is still open at the end: the summary says the game is paused.
 ih_cli_test(cli_menu_paused 0 ARGS --headless --seconds 3 --input-script ${IH_SCRIPTS}/menu_open.script
             MATCH "summary: game_seconds=3 .* paused=1")
+# The developer menu behind the main menu's invisible entry: a forced win, and a car left
+# with 5 health for the next hit ("Lost Game" does not end the fight by itself).
+ih_cli_test(cli_dev_menu_win 0 ARGS --headless --district 1 --seconds 3 --input-script
+            ${IH_SCRIPTS}/dev_menu_win.script MATCH " fight=won ")
+ih_cli_test(cli_dev_menu_lost 0 ARGS --headless --district 1 --seconds 3 --input-script
+            ${IH_SCRIPTS}/dev_menu_lost.script MATCH " fight=none health=5 .* paused=0")

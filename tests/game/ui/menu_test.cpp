@@ -230,6 +230,17 @@ TEST_F(MenuTest, DiagnosticPanelsCountAndFormat) {
         EXPECT_EQ(ih::Mbv_Ui_SceneInfo::WithThousands(n), s);
 }
 
+TEST_F(MenuTest, TheMarketEntryHandsThePauseToTheMarket) {
+    menu()->ShowComp();
+    menu()->Click_MenuItem("menucallCode_Market");
+    EXPECT_FALSE(menu()->IsShown());
+    EXPECT_TRUE(ui->isMarketShown());
+    EXPECT_TRUE(paused());
+    press(eng::Key::Escape);  // Escape closes the market, the dialog in front
+    EXPECT_FALSE(ui->isMarketShown());
+    EXPECT_FALSE(paused());
+}
+
 TEST_F(MenuTest, QuitAsksTheApplicationToEnd) {
     EXPECT_FALSE(eng::device().quitRequested());
     menu()->ShowComp();
