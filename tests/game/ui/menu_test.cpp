@@ -178,6 +178,7 @@ TEST_F(MenuTest, TheLanguageSettingSwitchesEveryTextToTurkishAtOnce) {
     EXPECT_EQ(text(page, "txtSetting_Vsync"), "Dikey Eşitleme");
     EXPECT_EQ(text(page, "txtSettingValue_Language"), "Türkçe");
     EXPECT_EQ(text(page, "txtSettingValue_Vsync"), "Açık");
+    EXPECT_EQ(ui->scr_Ui_QualityInfo->arrTxtNames[1]->text, "Düşük");
     EXPECT_EQ(ih::PlayerSettings::Get().GetLanguage(), ih::PlayerSettings::Language::Turkish);
     // And back to the system's language.
     s->Click_Step(ih::Mbv_Ui_Settings::LANGUAGE, 1);
