@@ -11,6 +11,7 @@
 #include "engine/platform/log.h"
 #include "engine/resources/resources.h"
 #include "engine/time/frame_driver.h"
+#include "game/bot/BotDriver.h"
 #include "game/core/GameScenes.h"
 
 namespace app {
@@ -27,7 +28,8 @@ int runHeadless(const Options& o) {
     eng::audio().open(true);
     eng::FrameDriver driver;
     eng::HeadlessRunner runner(driver, o.frameTime);
-    installGameHooks(driver, script);
+    ih::BotDriver bot;
+    installGameHooks(driver, script, {}, o.autoplay ? &bot : nullptr);
     ih::StartGame();
 
     const auto wallStart = std::chrono::steady_clock::now();
@@ -44,6 +46,7 @@ int runHeadless(const Options& o) {
     RunFigures run;
     run.scriptSeconds = script.seconds();
     run.frames = frames;
+    run.bot = o.autoplay ? &bot : nullptr;
     run.wallSeconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
 

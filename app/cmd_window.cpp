@@ -23,6 +23,7 @@
 #include "engine/resources/resources.h"
 #include "engine/time/frame_driver.h"
 #include "engine/ui/ui_system.h"
+#include "game/bot/BotDriver.h"
 #include "game/core/GameScenes.h"
 
 // Mesa's drivers keep a few allocations until the process ends; they are not ours to free.
@@ -74,20 +75,24 @@ int runWindow(const Options& o) {
     window.setEventListener([](const void* e) { eng::input().handleSdlEvent(e); });
     bool open = true;
     eng::FrameDriver driver;
-    installGameHooks(driver, script, [&] {
-        open = window.pollEvents();
-        // The player's display choices reach the window; F11 is told back to the device.
-        eng::Device& dev = eng::device();
-        if (dev.displayRevision() != displayRevision) {
-            displayRevision = dev.displayRevision();
-            window.setFullscreen(dev.fullscreen());
-            window.setVsync(dev.vsync());
-        } else if (dev.fullscreen() != window.fullscreen()) {
-            dev.noteFullscreen(window.fullscreen());
-        }
-        if (auto* d = dynamic_cast<eng::DesktopDevice*>(&eng::device()))
-            d->setScreenSize(window.width(), window.height());
-    });
+    ih::BotDriver bot;
+    installGameHooks(
+        driver, script,
+        [&] {
+            open = window.pollEvents();
+            // The player's display choices reach the window; F11 is told back to the device.
+            eng::Device& dev = eng::device();
+            if (dev.displayRevision() != displayRevision) {
+                displayRevision = dev.displayRevision();
+                window.setFullscreen(dev.fullscreen());
+                window.setVsync(dev.vsync());
+            } else if (dev.fullscreen() != window.fullscreen()) {
+                dev.noteFullscreen(window.fullscreen());
+            }
+            if (auto* d = dynamic_cast<eng::DesktopDevice*>(&eng::device()))
+                d->setScreenSize(window.width(), window.height());
+        },
+        o.autoplay ? &bot : nullptr);
     driver.hooks().render = [&] {
         renderer.renderScene(window.width(), window.height(), 0);
         renderer.drawUi(eng::ui().drawList(), window.width(), window.height(), 0);
@@ -143,7 +148,8 @@ int runScreenshot(const Options& o) {
     eng::audio().open(true);
     eng::ui().setTextMeasurer(std::make_shared<eng::FontTextMeasurer>());
     eng::FrameDriver driver;
-    installGameHooks(driver, script);
+    ih::BotDriver bot;
+    installGameHooks(driver, script, {}, o.autoplay ? &bot : nullptr);
     driver.hooks().render = [&] {
         renderer.renderScene(o.width, o.height, target.framebuffer());
         renderer.drawUi(eng::ui().drawList(), o.width, o.height, target.framebuffer());

@@ -8,7 +8,9 @@
 #include "engine/render/quality.h"
 #include "engine/resources/resources.h"
 #include "engine/scene/scene_manager.h"
+#include "engine/time/time.h"
 #include "engine/ui/ui_system.h"
+#include "game/bot/BotDriver.h"
 
 namespace app {
 
@@ -47,11 +49,12 @@ long maxHeadlessFrames(double seconds, float frameTime) {
 }
 
 void installGameHooks(eng::FrameDriver& driver, eng::InputScriptDriver& script,
-                      std::function<void()> pumpEvents) {
-    driver.hooks().pollInput = [&script, pump = std::move(pumpEvents)] {
+                      std::function<void()> pumpEvents, ih::BotDriver* bot) {
+    driver.hooks().pollInput = [&script, pump = std::move(pumpEvents), bot] {
         eng::input().beginFrame();
         if (pump) pump();
         script.poll(eng::input());
+        if (bot) bot->Poll(eng::input(), eng::time().unscaledDeltaTime());
         eng::ui().processPointers(eng::sceneManager().current(), eng::input());
     };
     eng::installPhysics(driver);

@@ -10,6 +10,10 @@
 #include "engine/input/input_script_driver.h"
 #include "engine/time/frame_driver.h"
 
+namespace ih {
+class BotDriver;
+}
+
 namespace app {
 
 // What every rendering command shares: the asset folder and the quality level. False, with
@@ -25,8 +29,9 @@ bool loadScript(const std::string& path, eng::InputScriptDriver& script, std::st
 long maxHeadlessFrames(double seconds, float frameTime);
 
 // `pumpEvents` (may be empty) feeds platform events into the input state each frame, after
-// the input frame begins and before the script plays.
+// the input frame begins and before the script plays. `bot` (may be none) then drives the
+// player's car with that frame's input, before the interface takes the pointer.
 void installGameHooks(eng::FrameDriver& driver, eng::InputScriptDriver& script,
-                      std::function<void()> pumpEvents = {});
+                      std::function<void()> pumpEvents = {}, ih::BotDriver* bot = nullptr);
 
 }  // namespace app

@@ -70,6 +70,8 @@ const char* usageText() {
            "  --fullscreen, --windowed  window mode, for this run\n"
            "  --quality NAME       graphics quality level\n"
            "  --input-script FILE  play scripted input (one event per line)\n"
+           "  --autoplay           a computer drives the player's car, fires and answers\n"
+           "                       the dialogs, from district to district\n"
            "  --dump-ui            (headless, screenshot) at the end, print one line per\n"
            "                       visible interface element: name path, rectangle in\n"
            "                       1280x720 canvas pixels, text, whether it is a button\n"
@@ -195,6 +197,8 @@ std::optional<Options> parseOptions(int argc, char** argv, std::string& error) {
             o.offscreen = true;
         } else if (a == "--dump-ui") {
             o.dumpUi = true;
+        } else if (a == "--autoplay") {
+            o.autoplay = true;
         } else if (a == "--input-script") {
             if (!value(v) || !nonEmpty(a, v, error)) return std::nullopt;
             std::error_code ec;

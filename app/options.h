@@ -32,6 +32,7 @@ struct Options {
     bool dumpUi = false;                  // --dump-ui: list the interface at the end
     std::optional<double> benchmark;      // --benchmark SECONDS
     bool offscreen = false;               // --offscreen (benchmark)
+    bool autoplay = false;                // --autoplay: the computer drives the player's car
 };
 
 // Parses argv. On a bad option returns nullopt and fills `error` with a one-line message.

@@ -8,6 +8,7 @@
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/ui/ui_elements.h"
+#include "game/bot/BotDriver.h"
 #include "game/core/AppCore.h"
 #include "game/core/MbvCore_ScnArea.h"
 #include "game/core/PrsCore_GamePauser.h"
@@ -149,6 +150,8 @@ const std::vector<SummaryField>& summaryFields() {
          [](const RunFigures&) {
              return std::string(AppCore::thePC_GamePauser->IsGamePaused() ? "1" : "0");
          }},
+        {"bot",
+         [](const RunFigures& r) { return r.bot ? r.bot->StateName() : std::string("off"); }},
     };
     return fields;
 }

@@ -5,6 +5,10 @@
 
 #include <string>
 
+namespace ih {
+class BotDriver;
+}
+
 namespace app {
 
 // What the run itself measured.
@@ -12,6 +16,7 @@ struct RunFigures {
     double scriptSeconds = 0.0;  // the unscaled clock input scripts use, since the first area
     long frames = 0;
     double wallSeconds = 0.0;
+    const ih::BotDriver* bot = nullptr;  // the computer driver, under --autoplay
 };
 
 // "summary: game_seconds=... frames=... ..." (no line break).

@@ -80,6 +80,19 @@ set_tests_properties(cli_no_display PROPERTIES TIMEOUT 20)
 # The main menu opened at second 1 is still open at the end: the summary says the game is paused.
 ih_cli_test(cli_menu_paused 0 ARGS --headless --seconds 3 --input-script ${IH_SCRIPTS}/menu_open.script
             MATCH "summary: game_seconds=3 .* paused=1")
+# --autoplay: the computer drives the car of the small test district 903 (one launcher) from
+# the start to the win, through the helm and the fire buttons, presses the next game in the
+# result dialog and goes on into district 1; each decision is one log line.
+ih_cli_test(cli_autoplay_wins 0
+            ARGS --headless --autoplay --district 903 --seconds 45 --frame-time 0.1
+            MATCH "bot: district 903 entered at second 0" "bot: hunt second 0 at [(]80, 30[)]"
+                  "bot: attack second [0-9]+ unit 1 kind 2 "
+                  "FinishFight ccvFightResult: 11"
+                  "bot: district 903 won in [0-9]+ game seconds, 0 deaths, 0 revives"
+                  "FightResult ShowComp ccvNextId: 1" "bot: next second [0-9]+"
+                  "bot: district 1 entered at second 0" "district=1 fight=none .* bot=[a-z]+")
+# Without --autoplay nobody drives and the summary says so.
+ih_cli_test(cli_autoplay_off 0 ARGS --headless --seconds 1 MATCH " bot=off")
 # The developer menu behind the main menu's invisible entry: a forced win, and a car left
 # with 5 health for the next hit ("Lost Game" does not end the fight by itself).
 ih_cli_test(cli_dev_menu_win 0 ARGS --headless --district 1 --seconds 3 --input-script

@@ -1,0 +1,186 @@
+#include "game/bot/BotBrain.h"
+
+#include <cmath>
+#include <limits>
+
+#include "game/bot/BotShopping.h"
+#include "game/rules/GameEnums.h"
+
+namespace ih {
+
+namespace {
+
+// Enemies nearer than this are fought whatever else the bot was doing.
+constexpr float kEngageRange = 34.0f;
+// Below this share of its maximum health the car goes to heal; above kHealedFraction it is
+// back in the fight.
+constexpr float kRetreatFraction = 0.3f;
+constexpr float kHealedFraction = 0.6f;
+constexpr float kGiftRange = 30.0f;
+constexpr int64_t kMarketEvery = 20;
+constexpr int64_t kMatchEvery = 90;
+constexpr int64_t kRoamEvery = 25;
+
+}  // namespace
+
+const BotUnitSeen* BotBrain::NearestEnemy(const BotView& v, float prmRange,
+                                          bool prmOnlyCounted) const {
+    const BotUnitSeen* best = nullptr;
+    float bestDist = prmRange;
+    for (const BotUnitSeen& e : v.lstEnemies) {
+        if (prmOnlyCounted && !e.isCountedForFinishGame) continue;
+        // A buried capsule is fought only once its match runs (it shows as live then).
+        const float d = BotFlatDistance(v.vecCarPos, e.vecPos);
+        if (d < bestDist) {
+            bestDist = d;
+            best = &e;
+        }
+    }
+    return best;
+}
+
+bool BotBrain::HealingPlace(const BotView& v, glm::vec3& prmOut) const {
+    float bestDist = std::numeric_limits<float>::max();
+    bool found = false;
+    for (const BotUnitSeen& g : v.lstGifts) {
+        const float d = BotFlatDistance(v.vecCarPos, g.vecPos);
+        if (d < bestDist) {
+            bestDist = d;
+            prmOut = g.vecPos;
+            found = true;
+        }
+    }
+    if (found) return true;
+    for (const glm::vec3& s : v.lstCarServices) {
+        const float d = BotFlatDistance(v.vecCarPos, s);
+        if (d < bestDist) {
+            bestDist = d;
+            prmOut = s;
+            found = true;
+        }
+    }
+    return found;
+}
+
+BotGoal BotBrain::Decide(const BotView& v) {
+    BotGoal g;
+    if (!v.isInArea) return g;
+    if (v.ccvDistrictId != ccvDistrictId) {
+        // A new district: every mark starts again.
+        ccvDistrictId = v.ccvDistrictId;
+        tmcMarket = tmcMatch = tmcRoam = -1000;
+    }
+    if (v.isFightResultShown) {
+        g.stName = v.ccvFightResult == FightResult::WIN ? "next" : "revive";
+        return g;
+    }
+    if (v.isMenuShown) {
+        g.stName = "menu";  // a person opened it; the bot waits
+        return g;
+    }
+    if (v.isMarketShown) {
+        g.stName = "market";
+        return g;
+    }
+    if (v.isMatchStarterShown) {
+        g.stName = "match";
+        return g;
+    }
+    if (v.isPortalShown) {
+        g.stName = "portal";
+        return g;
+    }
+    if (v.ccvFightResult != 0 || !v.hasCar) {
+        g.stName = "wait";
+        return g;
+    }
+    const bool isHurt = v.healthFraction() < (isRetreating ? kHealedFraction : kRetreatFraction);
+    isRetreating = false;
+    if (isHurt && v.ccvGameSecond - tmcMarket >= kMarketEvery && BotShopping::isWorthVisit(v)) {
+        tmcMarket = v.ccvGameSecond;
+        g.stName = "market";
+        g.isOpenMarket = true;
+        return g;
+    }
+    if (v.isMatchNotifierShown && v.ccvGameSecond - tmcMatch >= kMatchEvery) {
+        tmcMatch = v.ccvGameSecond;
+        g.stName = "match";
+        g.isOpenMatch = true;
+        return g;
+    }
+    const BotUnitSeen* near = NearestEnemy(v, kEngageRange, false);
+    if (isHurt) {
+        glm::vec3 heal;
+        if (HealingPlace(v, heal)) {
+            isRetreating = true;
+            g.stName = "retreat";
+            g.hasPoint = true;
+            g.vecPoint = heal;
+            // It still shoots what it passes.
+            if (near) {
+                g.hasTarget = true;
+                g.theTarget = *near;
+            }
+            return g;
+        }
+    }
+    if (near) {
+        g.stName = "attack";
+        g.hasTarget = true;
+        g.theTarget = *near;
+        g.hasPoint = true;
+        g.vecPoint = near->vecPos;
+        return g;
+    }
+    // A gift close by is worth the detour while the car is not at full health.
+    for (const BotUnitSeen& gift : v.lstGifts) {
+        if (BotFlatDistance(v.vecCarPos, gift.vecPos) < kGiftRange &&
+            v.ccvHealth < v.ccvHealthMax) {
+            g.stName = "gift";
+            g.hasPoint = true;
+            g.vecPoint = gift.vecPos;
+            return g;
+        }
+    }
+    if (v.ccvGameSecond - tmcMarket >= kMarketEvery * 3 && BotShopping::isWorthVisit(v)) {
+        tmcMarket = v.ccvGameSecond;
+        g.stName = "market";
+        g.isOpenMarket = true;
+        return g;
+    }
+    // The running mission lines first, then whatever else decides the district.
+    float bestDist = std::numeric_limits<float>::max();
+    for (const glm::vec3& m : v.lstMissionCentres) {
+        const float d = BotFlatDistance(v.vecCarPos, m);
+        if (d < bestDist) {
+            bestDist = d;
+            g.vecPoint = m;
+            g.hasPoint = true;
+            g.stName = "mission";
+        }
+    }
+    if (g.hasPoint) return g;
+    if (const BotUnitSeen* counted = NearestEnemy(v, std::numeric_limits<float>::max(), true)) {
+        g.stName = "hunt";
+        g.hasPoint = true;
+        g.vecPoint = counted->vecPos;
+        return g;
+    }
+    if (const BotUnitSeen* any = NearestEnemy(v, std::numeric_limits<float>::max(), false)) {
+        g.stName = "hunt";
+        g.hasPoint = true;
+        g.vecPoint = any->vecPos;
+        return g;
+    }
+    if (v.ccvGameSecond - tmcRoam >= kRoamEvery) {
+        tmcRoam = v.ccvGameSecond;
+        // Somewhere it has not been: toward the revive point, else across the district.
+        vecRoam = v.hasRevivePoint ? v.vecRevivePoint : -v.vecCarPos;
+    }
+    g.stName = "roam";
+    g.hasPoint = true;
+    g.vecPoint = vecRoam;
+    return g;
+}
+
+}  // namespace ih

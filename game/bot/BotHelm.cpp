@@ -1,0 +1,147 @@
+#include "game/bot/BotHelm.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/physics/physics_world.h"
+#include "engine/scene/game_object.h"
+#include "game/core/AppCore.h"
+#include "game/core/MbvCore_ScnArea.h"
+#include "game/ui/Mbv_Ui_Helm.h"
+#include "game/units/MbvUnit.h"
+
+namespace ih {
+
+namespace {
+
+constexpr float kPi = 3.14159265f;
+// Seconds of open throttle with less than kStuckDistance of progress that count as stuck.
+constexpr float kStuckSeconds = 2.5f;
+constexpr float kStuckDistance = 0.8f;
+constexpr float kUnstickSeconds = 1.6f;
+// How far ahead the car looks for walls, and the height of its look.
+constexpr float kLookAhead = 7.0f;
+constexpr float kLookHeight = 0.45f;
+
+Mbv_Ui_Helm* Helm() {
+    MbvCore_ScnArea* area = AppCore::crArea.get();
+    return area ? area->scr_Ui_Helm.get() : nullptr;
+}
+
+// A solid thing that is not a unit (units are fought, not avoided) within `prmDistance`.
+bool IsBlocked(const glm::vec3& prmFrom, const glm::vec3& prmDir, float prmDistance) {
+    eng::RaycastHit hit;
+    if (!eng::physics().raycast(prmFrom, prmDir, prmDistance, hit)) return false;
+    const eng::GameObject* go = hit.gameObject.get();
+    for (const eng::GameObject* p = go; p; p = p->parent())
+        if (p->getComponent<MbvUnit>()) return false;
+    return go != nullptr && go->tag() != "Ground";
+}
+
+}  // namespace
+
+float BotHelm::AngleTo(const BotView& v, const glm::vec3& prmPoint) {
+    const glm::vec3 d(prmPoint.x - v.vecCarPos.x, 0.0f, prmPoint.z - v.vecCarPos.z);
+    const float ahead = d.x * v.vecCarForward.x + d.z * v.vecCarForward.z;
+    const float side = d.x * v.vecCarRight.x + d.z * v.vecCarRight.z;
+    return std::atan2(side, ahead);
+}
+
+float BotHelm::AvoidObstacles(const BotView& v) const {
+    const glm::vec3 from = v.vecCarPos + glm::vec3(0.0f, kLookHeight, 0.0f);
+    auto turned = [&](float prmAngle) {
+        const float c = std::cos(prmAngle), s = std::sin(prmAngle);
+        return v.vecCarForward * c + v.vecCarRight * s;
+    };
+    const bool ahead = IsBlocked(from, v.vecCarForward, kLookAhead);
+    const bool left = IsBlocked(from, turned(-0.45f), kLookAhead * 0.8f);
+    const bool right = IsBlocked(from, turned(0.45f), kLookAhead * 0.8f);
+    if (!ahead && !left && !right) return 0.0f;
+    if (left && !right) return 1.0f;
+    if (right && !left) return -1.0f;
+    if (ahead) {
+        // Both sides or neither: turn toward the side that is open further out.
+        const bool farLeft = IsBlocked(from, turned(-1.1f), kLookAhead);
+        const bool farRight = IsBlocked(from, turned(1.1f), kLookAhead);
+        return farLeft && !farRight ? 1.0f : -1.0f;
+    }
+    return 0.0f;
+}
+
+void BotHelm::CheckStuck(const BotView& v, float prmThrottle) {
+    if (std::fabs(prmThrottle) < 0.3f) {
+        vecMarkPos = v.vecCarPos;
+        ccvSinceMark = 0.0f;
+        return;
+    }
+    ccvSinceMark += v.ccvFrameTime;
+    if (BotFlatDistance(v.vecCarPos, vecMarkPos) > kStuckDistance) {
+        vecMarkPos = v.vecCarPos;
+        ccvSinceMark = 0.0f;
+        return;
+    }
+    if (ccvSinceMark < kStuckSeconds) return;
+    // Back out, steering the other way each time it happens again.
+    ++ccvUnstickCount;
+    ccvUnstickSteer = (ccvUnstickCount % 2 == 0) ? 1.0f : -1.0f;
+    ccvUnstickLeft = kUnstickSeconds;
+    ccvSinceMark = 0.0f;
+    vecMarkPos = v.vecCarPos;
+}
+
+bool BotHelm::DriveTo(const BotView& v, const glm::vec3& prmPoint, Pace prmPace,
+                      float prmStopDistance) {
+    if (ccvUnstickLeft > 0.0f) {
+        ccvUnstickLeft -= v.ccvFrameTime;
+        // Reversing with the wheels turned swings the nose the other way.
+        Write(ccvUnstickSteer, -1.0f);
+        return true;
+    }
+    const float angle = AngleTo(v, prmPoint);
+    const float dist = BotFlatDistance(v.vecCarPos, prmPoint);
+    // Full lock from about 25 degrees off; the first 10 of the helm do not steer.
+    float steer = std::clamp(angle / 0.45f, -1.0f, 1.0f);
+    if (std::fabs(steer) > 0.02f) steer = std::copysign(0.12f + 0.88f * std::fabs(steer), steer);
+    float throttle = 1.0f;
+    const float absAngle = std::fabs(angle);
+    if (absAngle > 1.2f) throttle = 0.55f;
+    if (prmPace == Pace::CLOSE) {
+        if (dist < prmStopDistance * 0.35f && absAngle < kPi * 0.5f)
+            throttle = -0.8f;
+        else if (dist < prmStopDistance)
+            throttle = absAngle > 0.12f ? 0.45f : 0.0f;
+    } else if (prmPace == Pace::FACE) {
+        throttle = absAngle > 0.12f ? 0.45f : 0.0f;
+    }
+    // Going backward turns the car the other way round.
+    if (throttle < 0.0f) steer = -steer;
+    if (throttle > 0.0f) {
+        const float avoid = AvoidObstacles(v);
+        if (avoid != 0.0f && dist > 4.0f) steer = std::clamp(steer * 0.3f + avoid, -1.0f, 1.0f);
+    }
+    CheckStuck(v, throttle);
+    Write(steer, throttle);
+    return false;
+}
+
+void BotHelm::Write(float prmSteer, float prmThrottle) {
+    Mbv_Ui_Helm* helm = Helm();
+    if (!helm) return;
+    if (std::fabs(prmSteer) < 0.01f && std::fabs(prmThrottle) < 0.01f) {
+        Release();
+        return;
+    }
+    // The controller's left stick path: the same deflection a person's thumb gives.
+    helm->ProcessBall_Stick({prmSteer, prmThrottle});
+    isHeld = true;
+}
+
+void BotHelm::Release() {
+    if (!isHeld) return;
+    isHeld = false;
+    vecMarkPos = glm::vec3(0.0f);
+    ccvSinceMark = 0.0f;
+    if (Mbv_Ui_Helm* helm = Helm()) helm->ProcessBall_StickReleased();
+}
+
+}  // namespace ih

@@ -1,0 +1,130 @@
+#include "game/bot/BotSenses.h"
+
+#include <cmath>
+
+#include "engine/scene/game_object.h"
+#include "game/core/AppCore.h"
+#include "game/core/MbvCore_ScnArea.h"
+#include "game/core/PrsCore_GamePauser.h"
+#include "game/core/PrsCore_ScnArea.h"
+#include "game/core/User.h"
+#include "game/districts/District.h"
+#include "game/races/Race.h"
+#include "game/rules/GameEnums.h"
+#include "game/rules/Lib_Tools.h"
+#include "game/ui/MbvUi_ScnArea.h"
+#include "game/ui/Mbv_Ui_PlayerConsole.h"
+#include "game/units/MbvUnit.h"
+#include "game/units/MbvVehicle.h"
+#include "game/units/PrsCore_Units.h"
+
+namespace ih {
+
+namespace {
+
+glm::vec3 Flat(const glm::vec3& v) {
+    glm::vec3 f(v.x, 0.0f, v.z);
+    const float len = std::sqrt(f.x * f.x + f.z * f.z);
+    return len > 1e-5f ? f / len : glm::vec3(0.0f, 0.0f, 1.0f);
+}
+
+bool IsPanelShown(const MbvUi_ScnArea& prmUi, const char* prmName) {
+    const eng::GameObject* go = prmUi.Get_Panel(prmName);
+    return go && go->activeInHierarchy();
+}
+
+void ReadPanels(BotView& v) {
+    const MbvCore_ScnArea* area = AppCore::crArea.get();
+    const MbvUi_ScnArea* ui = area ? area->theUi.get() : nullptr;
+    if (!ui) return;
+    v.isFightResultShown = IsPanelShown(*ui, "pnlFightResult");
+    v.isMarketShown = ui->isMarketShown();
+    v.isMatchStarterShown = IsPanelShown(*ui, "pnlMatchStarter");
+    v.isMatchNotifierShown = IsPanelShown(*ui, "pnlMatchNotifier");
+    v.isMenuShown = IsPanelShown(*ui, "pnlMenuMain");
+    v.isPortalShown = IsPanelShown(*ui, "pnlPortal");
+    v.isBigMapShown = IsPanelShown(*ui, "pnlMiniMap_Big");
+    if (const Mbv_Ui_PlayerConsole* console = ui->scr_Ui_PlayerConsole.get()) {
+        v.theAmmo = console->Get_PlayerAmmoStatus();
+        v.hasConsole = true;
+    }
+}
+
+void ReadCar(BotView& v) {
+    const User* user = AppCore::theUser;
+    const MbvVehicle* car = user ? user->scrVehicle.get() : nullptr;
+    if (!car || car->gameObject().isDestroying()) return;
+    const eng::Transform& t = car->transform();
+    v.hasCar = true;
+    v.vecCarPos = t.position();
+    v.vecCarForward = Flat(t.forward());
+    v.vecCarRight = Flat(t.right());
+    if (const auto* body = car->gameObject().getComponent<eng::Rigidbody>()) {
+        const glm::vec3 vel = body->velocity();
+        v.ccvCarSpeed = std::sqrt(vel.x * vel.x + vel.z * vel.z);
+    }
+    v.ccvHealth = car->ccvHealth;
+    v.ccvHealthMax = car->ccvHealthMax;
+    if (const Race* race = user->myRace; race && race->theSouCur_Area)
+        v.theAmounts = *race->theSouCur_Area;
+}
+
+void ReadUnits(BotView& v) {
+    PrsCore_Units* units = AppCore::thePC_Units;
+    const User* user = AppCore::theUser;
+    if (!units || !user) return;
+    for (MbvUnit* u : units->Get_Units()) {
+        if (!u || u->gameObject().isDestroying() || !u->gameObject().activeInHierarchy()) continue;
+        BotUnitSeen s;
+        s.ccvUnitId = u->ccvUnitId;
+        s.ccvUnitType = u->ccvUnitType;
+        s.ccvUnitKind = u->ccvUnitKind;
+        s.vecPos = u->transform().position();
+        s.ccvHealth = u->ccvHealth;
+        s.isCountedForFinishGame = u->isCountedForFinishGame;
+        if (u->ccvUnitType == UnitType::GIFTUNIT) {
+            v.lstGifts.push_back(s);
+        } else if (u->ccvUnitKind == UnitKind::CARSERVICE) {
+            v.lstCarServices.push_back(s.vecPos);
+        } else if (u->isDamageable && u->ccvHealth > 0 &&
+                   Lib_Tools::is_Race_Enemy(user->RaceId, u->ccvRaceId)) {
+            v.lstEnemies.push_back(s);
+        }
+    }
+}
+
+void ReadDistrict(BotView& v) {
+    const PrsCore_ScnArea* area = AppCore::thePC_ScnArea;
+    const District* d = area ? area->theDistrict.get() : nullptr;
+    if (!d) return;
+    v.ccvDistrictId = d->ccvDistrictId;
+    for (const auto& ml : d->enDisPropRace.lstDisPropMissionLines)
+        if (ml && !ml->isPaused && ml->scrUnit) v.lstMissionCentres.push_back(ml->vecPos);
+    const User* user = AppCore::theUser;
+    const int idx = user ? user->ccvDisPropRevivePointIndex : 0;
+    for (const auto& rp : d->lstDisPropRevivePoints) {
+        if (rp && rp->ccvPointId == idx) {
+            v.vecRevivePoint = rp->vecPos;
+            v.hasRevivePoint = true;
+        }
+    }
+}
+
+}  // namespace
+
+BotView BotSenses::Read(float prmFrameTime) {
+    BotView v;
+    v.ccvFrameTime = prmFrameTime;
+    v.isInArea = AppCore::ccvSceneType == SceneType::AREA && AppCore::crArea.get() != nullptr;
+    if (!v.isInArea) return v;
+    v.ccvGameSecond = AppCore::getSecond();
+    v.isPaused = AppCore::thePC_GamePauser && AppCore::thePC_GamePauser->IsGamePaused();
+    v.ccvFightResult = AppCore::thePC_ScnArea ? AppCore::thePC_ScnArea->ccvFightResult : 0;
+    ReadPanels(v);
+    ReadCar(v);
+    ReadUnits(v);
+    ReadDistrict(v);
+    return v;
+}
+
+}  // namespace ih
