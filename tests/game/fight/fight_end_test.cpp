@@ -202,6 +202,19 @@ TEST_F(FightEnd, EnterOrGamepadAPressTheFirstPressableOption) {
     }
 }
 
+// With the menu highlight moved onto an option, Enter takes that option and only that one.
+TEST_F(FightEnd, EnterTakesTheHighlightedOptionOnly) {
+    start(1, "5 down DOWN\n5.1 up DOWN\n5.3 down DOWN\n5.4 up DOWN\n6 down RETURN\n6.1 up RETURN");
+    runTo(0.5);
+    const int amount = race(2)->theSouCur_Area->Area_So1;
+    ASSERT_GE(amount, 150);
+    destroy(car());
+    runTo(7.0);
+    EXPECT_EQ(area()->ccvFightResult, FightResult::NONE);
+    EXPECT_EQ(car()->ccvHealth, 3500) << "the middle option, highlighted";
+    EXPECT_EQ(race(2)->theSouCur_Area->Area_So1, amount - 150);
+}
+
 // A restart (the developer menu's) opens the same district fresh through the main scene, even
 // though a save of it exists.
 TEST_F(FightEnd, RestartOpensTheSameDistrictFresh) {
