@@ -43,6 +43,24 @@ TEST(Particles, BurstRateAndLifetimeGiveTheCountOverTime) {
     EXPECT_TRUE(ps->finished());
 }
 
+TEST(Particles, DelayedBurstWaitsAndKeepsTheEmitterUnfinished) {
+    eng::Scene scene("test");
+    eng::ParticleParams p;
+    p.burst = 5;
+    p.delay = 0.3f;
+    p.lifetime = 0.2f;
+    p.duration = 0.1f;
+    eng::ParticleSystem* ps = emitter(scene, p);
+    EXPECT_EQ(ps->particleCount(), 0u);
+    ps->simulate(0.2f);
+    EXPECT_EQ(ps->particleCount(), 0u);
+    EXPECT_FALSE(ps->finished());
+    ps->simulate(0.15f);
+    EXPECT_EQ(ps->particleCount(), 5u);
+    ps->simulate(0.3f);
+    EXPECT_TRUE(ps->finished());
+}
+
 TEST(Particles, LoopingRunsUntilSwitchedOffAndPauseFreezes) {
     eng::Scene scene("test");
     eng::ParticleParams p;

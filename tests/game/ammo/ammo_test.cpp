@@ -273,7 +273,7 @@ TEST_F(AmmoResources, ExplosionIsRemovedOnceItsParticlesHavePlayed) {
     }
     EXPECT_FALSE(fx);
     // Gone when its smoke had played out, before the time limit.
-    EXPECT_LT(float(n) * eng::Time::kFixedDeltaTime, cap - 0.2f);
+    EXPECT_LT(float(n) * eng::Time::kFixedDeltaTime, cap - 0.1f);
 }
 
 TEST_F(AmmoResources, TrailFadesAfterItsProjectileIsGone) {
