@@ -107,11 +107,14 @@ class Renderer {
     void drawTrail(const DrawData& d, const glm::mat4& viewProj);
     void uploadMesh(Mesh& mesh);
     uint32_t bindTexture(Texture* tex);
+    // The bound texture's mipmap filter as the quality level wants it.
+    void setMipmapFilter(Texture& tex);
     void drainReleases();
     void ensureInstanceCapacity(size_t bytes);
 
     bool initialized_ = false;
     bool gles_ = false;
+    bool trilinear_ = true;
     uint32_t epoch_ = 0;
     // Lit, unlit and sprite, each untextured then textured.
     static constexpr int kSurfacePrograms = 6;

@@ -270,20 +270,18 @@ void buildInterfacePictures(Out& out) {
         p.rect(3, 3, 161, 47, vec4(1, 1, 1, 0.12f), 8);
         save(out, "Images/Ui/UnitInfo/Concept/Percent_Back01", p);
     }
-    {  // Fight result: the dialog shows these 250 x 330, with its header above the symbol and
-        // the result line below it, so the symbol is a circle in the clear band between them.
-        const float cx = 125, cy = 150, r = 80, k = r / 118.0f;
+    {  // Fight result: shown 250 x 330 with the result line over its lower third, so the
+       // emblem keeps to the upper part and the rest stays clear.
         Image w(250, 330);
-        w.circle(cx, cy, r, c4(glm::vec3(0.0f, 0.75f, 0.25f)));
-        w.polygon(star({cx, cy + 6 * k}, 92 * k, 38 * k, 5), vec4(1, 0.88f, 0.25f, 1));
-        w.ring(cx, cy, r, 8 * k, vec4(1, 1, 1, 0.9f));
+        w.circle(125, 110, 100, c4(glm::vec3(0.0f, 0.75f, 0.25f)));
+        w.polygon(star({125, 115}, 78, 32, 5), vec4(1, 0.88f, 0.25f, 1));
+        w.ring(125, 110, 100, 7, vec4(1, 1, 1, 0.9f));
         save(out, "Images/Ui/Fight/FightResult_IconWin_Colored_02", w);
         Image l(250, 330);
-        l.circle(cx, cy, r, c4(glm::vec3(0.85f, 0.45f, 0.25f)));
-        const float a = 50 * k;
-        l.line({cx - a, cy - a}, {cx + a, cy + a}, 30 * k, vec4(1, 1, 1, 1));
-        l.line({cx + a, cy - a}, {cx - a, cy + a}, 30 * k, vec4(1, 1, 1, 1));
-        l.ring(cx, cy, r, 8 * k, vec4(1, 1, 1, 0.9f));
+        l.circle(125, 110, 100, c4(glm::vec3(0.85f, 0.45f, 0.25f)));
+        l.line({83, 68}, {167, 152}, 26, vec4(1, 1, 1, 1));
+        l.line({167, 68}, {83, 152}, 26, vec4(1, 1, 1, 1));
+        l.ring(125, 110, 100, 7, vec4(1, 1, 1, 0.9f));
         save(out, "Images/Ui/Fight/FightResult_IconLost_Colored_02", l);
     }
     for (int race = 1; race <= 2; ++race) {
