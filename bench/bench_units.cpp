@@ -4,8 +4,10 @@
 
 #include <sys/resource.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
 
 #include "app/frame_setup.h"
@@ -27,8 +29,9 @@
 #include "game/units/MbvVehicle.h"
 #include "game/units/PrsCore_Units.h"
 
-int main() {
-    constexpr int kGameSeconds = 120;
+int main(int argc, char** argv) {
+    // The game seconds to play may be given (a short run for an instruction-counting profiler).
+    const int kGameSeconds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 120;
     constexpr float kFrame = 1.0f / 60.0f;
     eng::setPrefsStore(std::make_unique<eng::MemoryStore>());
     eng::random().setSeed(7);

@@ -27,7 +27,7 @@ void Collider::setIsTrigger(bool t) {
 void Collider::markDirty() {
     if (!rec_) return;
     rec_->dirty = true;
-    physics().impl().markDirty();
+    physics().impl().markDirty(rec_);
 }
 
 Rigidbody* Collider::attachedRigidbody() const {

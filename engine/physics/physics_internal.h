@@ -126,13 +126,26 @@ class WorldImpl {
     void removeCollider(Collider* c);
     void addWheel(WheelCollider* w);
     void removeWheel(WheelCollider* w);
-    void markTopologyDirty() { topologyDirty_ = true; }
-    void markDirty() { anyDirty_ = true; }
+    void markTopologyDirty() {
+        topologyDirty_ = true;
+        onlyAdded_ = false;
+    }
+    void markDirty(ColliderRec* r) {
+        anyDirty_ = true;
+        changedColliders_.push_back(r);
+    }
+    void markDirty(BodyRec* r) {
+        anyDirty_ = true;
+        changedBodies_.push_back(r);
+    }
     void setGravity(const glm::vec3& g);
 
     void step(float dt);
     // Rebuilds what changed; with `full`, also re-reads every object's activity and pose.
     void sync(bool full);
+    // Builds only what was added since the last sync, in time proportional to that; a full
+    // sync when anything was removed since.
+    void syncAdded();
 
     btDiscreteDynamicsWorld& world() { return *world_; }
     static Proxy* proxyOf(const btCollisionObject* o) {
@@ -151,11 +164,14 @@ class WorldImpl {
   private:
     void resolveOwners();
     void rebuildCollider(ColliderRec& c);
-    void rebuildBody(BodyRec& b);
+    // `children` (when given) are every collider the body owns; otherwise they are looked up.
+    void rebuildBody(BodyRec& b, const std::vector<ColliderRec*>* children = nullptr);
     void removeFromWorld(ColliderRec& c);
     void removeFromWorld(BodyRec& b);
     void syncBodiesIn();
     void syncCollidersIn();
+    void syncBodyIn(BodyRec& b);
+    void syncColliderIn(ColliderRec& c);
     void syncBodiesOut();
     void sweepFastBodies();
     void applyGatheredForces();
@@ -176,6 +192,14 @@ class WorldImpl {
     std::vector<std::unique_ptr<WheelRec>> wheels_;
     std::map<PairKey, PairState> pairs_;
     uint64_t nextId_ = 1;
+    // Added since the last sync; valid only while onlyAdded_ (nothing was removed since).
+    std::vector<ColliderRec*> addedColliders_;
+    std::vector<BodyRec*> addedBodies_;
+    std::vector<WheelRec*> addedWheels_;
+    // Marked dirty (a changed property) since the last sync.
+    std::vector<ColliderRec*> changedColliders_;
+    std::vector<BodyRec*> changedBodies_;
+    bool onlyAdded_ = true;
     bool topologyDirty_ = true;
     bool anyDirty_ = true;
     long steps_ = 0;

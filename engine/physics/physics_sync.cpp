@@ -8,6 +8,7 @@
 #include "engine/physics/physics_internal.h"
 #include "engine/physics/physics_world.h"
 #include "engine/scene/game_object.h"
+#include "engine/scene/transform.h"
 
 namespace eng::detail {
 
@@ -109,7 +110,7 @@ void WorldImpl::rebuildCollider(ColliderRec& c) {
     c.inWorld = true;
 }
 
-void WorldImpl::rebuildBody(BodyRec& b) {
+void WorldImpl::rebuildBody(BodyRec& b, const std::vector<ColliderRec*>* owned) {
     Rigidbody& rb = *b.comp;
     glm::vec3 v = rb.velocity_, w = rb.angularVelocity_;
     if (b.body && !b.followsTransform) {
@@ -129,8 +130,14 @@ void WorldImpl::rebuildBody(BodyRec& b) {
 
     const Pose bp = worldPose(rb.gameObject());
     const glm::quat inv = glm::inverse(bp.rotation);
-    for (auto& c : colliders_)
-        if (c->owner == &b && c->active && !c->comp->isTrigger()) b.children.push_back(c.get());
+    auto take = [&](ColliderRec* c) {
+        if (c->owner == &b && c->active && !c->comp->isTrigger()) b.children.push_back(c);
+    };
+    if (owned) {
+        for (ColliderRec* c : *owned) take(c);
+    } else {
+        for (auto& c : colliders_) take(c.get());
+    }
     std::sort(b.children.begin(), b.children.end(),
               [](const ColliderRec* x, const ColliderRec* y) { return x->id < y->id; });
 
@@ -238,54 +245,175 @@ void WorldImpl::sync(bool full) {
     if (full) {
         syncBodiesIn();
         syncCollidersIn();
+        Transform::forgetChanged();
     }
+    addedColliders_.clear();
+    addedBodies_.clear();
+    addedWheels_.clear();
+    changedColliders_.clear();
+    changedBodies_.clear();
+    onlyAdded_ = true;
+}
+
+void WorldImpl::syncAdded() {
+    std::vector<GameObject*> moved;
+    if (!onlyAdded_ || !Transform::takeChanged(moved)) {
+        sync(true);
+        return;
+    }
+    // Objects changed since the last sync: their bodies and colliders (and those below them)
+    // take the new poses and activity, as a whole sync would give them.
+    for (GameObject* o : moved) {
+        std::vector<Rigidbody*> bodies;
+        o->getComponentsInChildren(bodies);
+        for (Rigidbody* rb : bodies) {
+            BodyRec* b = rb->rec_;
+            if (!b) continue;
+            const bool a = objectLive(rb->gameObject());
+            if (a != b->active) {
+                b->active = a;
+                b->dirty = true;
+                changedBodies_.push_back(b);
+                anyDirty_ = true;
+            } else {
+                syncBodyIn(*b);
+            }
+        }
+        std::vector<Collider*> cols;
+        o->getComponentsInChildren(cols);
+        for (Collider* c : cols) {
+            ColliderRec* r = c->rec_;
+            if (!r) continue;
+            if ((c->enabled() && objectLive(c->gameObject())) != r->active) {
+                changedColliders_.push_back(r);  // rebuilt below
+                anyDirty_ = true;
+            } else {
+                syncColliderIn(*r);
+            }
+        }
+    }
+    if (!anyDirty_ && !topologyDirty_) return;
+    // A new body can take over colliders and wheels below it, old or new.
+    std::vector<ColliderRec*> cols = addedColliders_;
+    cols.insert(cols.end(), changedColliders_.begin(), changedColliders_.end());
+    std::vector<WheelRec*> wheels = addedWheels_;
+    for (BodyRec* b : addedBodies_) {
+        std::vector<Collider*> below;
+        b->comp->gameObject().getComponentsInChildren(below);
+        for (Collider* c : below)
+            if (c->rec_) cols.push_back(c->rec_);
+        std::vector<WheelCollider*> belowWheels;
+        b->comp->gameObject().getComponentsInChildren(belowWheels);
+        for (WheelCollider* w : belowWheels)
+            if (w->rec_) wheels.push_back(w->rec_);
+        b->active = objectLive(b->comp->gameObject());
+        b->dirty = true;
+    }
+    std::sort(cols.begin(), cols.end());
+    cols.erase(std::unique(cols.begin(), cols.end()), cols.end());
+    std::sort(wheels.begin(), wheels.end());
+    wheels.erase(std::unique(wheels.begin(), wheels.end()), wheels.end());
+
+    std::vector<BodyRec*> touched = addedBodies_;
+    for (BodyRec* b : changedBodies_)
+        if (b->dirty) touched.push_back(b);
+    for (ColliderRec* c : cols) {
+        BodyRec* owner = findBody(c->comp->gameObject());
+        if (owner != c->owner) {
+            if (c->owner) touched.push_back(c->owner);
+            c->owner = owner;
+            c->dirty = true;
+        }
+        const bool a = c->comp->enabled() && objectLive(c->comp->gameObject());
+        if (a != c->active) {
+            c->active = a;
+            c->dirty = true;
+        }
+        if (!c->dirty) continue;
+        if (c->owner) touched.push_back(c->owner);
+        rebuildCollider(*c);
+    }
+    for (WheelRec* w : wheels) {
+        BodyRec* owner = findBody(w->comp->gameObject());
+        if (owner == w->owner) continue;
+        if (w->owner) {
+            auto& list = w->owner->wheels;
+            list.erase(std::remove(list.begin(), list.end(), w), list.end());
+        }
+        w->owner = owner;
+        if (owner) {
+            owner->wheels.push_back(w);
+            std::sort(owner->wheels.begin(), owner->wheels.end(),
+                      [](const WheelRec* x, const WheelRec* y) { return x->index < y->index; });
+        }
+    }
+    std::sort(touched.begin(), touched.end());
+    touched.erase(std::unique(touched.begin(), touched.end()), touched.end());
+    for (BodyRec* b : touched) {
+        // Every collider a body owns lies below it.
+        std::vector<Collider*> below;
+        b->comp->gameObject().getComponentsInChildren(below);
+        std::vector<ColliderRec*> owned;
+        for (Collider* c : below)
+            if (c->rec_ && c->rec_->owner == b) owned.push_back(c->rec_);
+        rebuildBody(*b, &owned);
+    }
+    // Everything that was added or marked is built: the next query need not look again.
+    addedColliders_.clear();
+    addedBodies_.clear();
+    addedWheels_.clear();
+    changedColliders_.clear();
+    changedBodies_.clear();
+    anyDirty_ = topologyDirty_ = false;
 }
 
 void WorldImpl::syncBodiesIn() {
-    for (auto& bp : bodies_) {
-        BodyRec& b = *bp;
-        if (!b.inWorld) continue;
-        const Pose p = worldPose(b.comp->gameObject());
-        if (p == b.lastPose) continue;
-        if (p.scale != b.lastPose.scale) {
-            rebuildBody(b);
-            continue;
-        }
-        const btTransform t = toBt(p.position, p.rotation);
-        b.body->setWorldTransform(t);
-        // Kinematic bodies get their velocity from the move; everything else jumps.
-        if (!b.comp->kinematic_) b.body->setInterpolationWorldTransform(t);
-        world_->updateSingleAabb(b.body.get());
-        b.lastPose = p;
+    for (auto& bp : bodies_) syncBodyIn(*bp);
+}
+
+void WorldImpl::syncBodyIn(BodyRec& b) {
+    if (!b.inWorld) return;
+    const Pose p = worldPose(b.comp->gameObject());
+    if (p == b.lastPose) return;
+    if (p.scale != b.lastPose.scale) {
+        rebuildBody(b);
+        return;
     }
+    const btTransform t = toBt(p.position, p.rotation);
+    b.body->setWorldTransform(t);
+    // Kinematic bodies get their velocity from the move; everything else jumps.
+    if (!b.comp->kinematic_) b.body->setInterpolationWorldTransform(t);
+    world_->updateSingleAabb(b.body.get());
+    b.lastPose = p;
 }
 
 void WorldImpl::syncCollidersIn() {
-    for (auto& cp : colliders_) {
-        ColliderRec& c = *cp;
-        if (!c.inWorld) continue;
-        const Pose op = worldPose(c.comp->gameObject());
-        if (op == c.lastPose) continue;
-        if (op.scale != c.lastPose.scale) {
-            rebuildCollider(c);
-            continue;
-        }
-        const Pose p = colliderPose(*c.comp, op);
-        const btTransform t = toBt(p.position, p.rotation);
-        if (c.trigger) {
-            const glm::vec3 half = toGlm(c.shape->getHalfExtentsWithMargin());
-            const float step = glm::length(p.position - toGlm(c.lastWorld.getOrigin()));
-            // Several syncs before one step keep the path from the first.
-            if (!c.sweepPending && step > std::min(half.x, std::min(half.y, half.z))) {
-                c.sweepFrom = c.lastWorld;
-                c.sweepPending = true;
-            }
-        }
-        c.object->setWorldTransform(t);
-        world_->updateSingleAabb(c.object.get());
-        c.lastWorld = t;
-        c.lastPose = op;
+    for (auto& cp : colliders_) syncColliderIn(*cp);
+}
+
+void WorldImpl::syncColliderIn(ColliderRec& c) {
+    if (!c.inWorld) return;
+    const Pose op = worldPose(c.comp->gameObject());
+    if (op == c.lastPose) return;
+    if (op.scale != c.lastPose.scale) {
+        rebuildCollider(c);
+        return;
     }
+    const Pose p = colliderPose(*c.comp, op);
+    const btTransform t = toBt(p.position, p.rotation);
+    if (c.trigger) {
+        const glm::vec3 half = toGlm(c.shape->getHalfExtentsWithMargin());
+        const float step = glm::length(p.position - toGlm(c.lastWorld.getOrigin()));
+        // Several syncs before one step keep the path from the first.
+        if (!c.sweepPending && step > std::min(half.x, std::min(half.y, half.z))) {
+            c.sweepFrom = c.lastWorld;
+            c.sweepPending = true;
+        }
+    }
+    c.object->setWorldTransform(t);
+    world_->updateSingleAabb(c.object.get());
+    c.lastWorld = t;
+    c.lastPose = op;
 }
 
 void WorldImpl::applyGatheredForces() {

@@ -76,6 +76,7 @@ void WorldImpl::addBody(Rigidbody* rb) {
     rec->index = bodies_.size();
     rec->proxy.body = rec.get();
     rb->rec_ = rec.get();
+    addedBodies_.push_back(rec.get());
     bodies_.push_back(std::move(rec));
     topologyDirty_ = anyDirty_ = true;
 }
@@ -83,6 +84,7 @@ void WorldImpl::addBody(Rigidbody* rb) {
 void WorldImpl::removeBody(Rigidbody* rb) {
     BodyRec* b = rb->rec_;
     if (!b) return;
+    onlyAdded_ = false;
     if (b->body && !b->followsTransform) {
         rb->velocity_ = toGlm(b->body->getLinearVelocity());
         rb->angularVelocity_ = toGlm(b->body->getAngularVelocity());
@@ -108,6 +110,7 @@ void WorldImpl::addCollider(Collider* c) {
     rec->index = colliders_.size();
     rec->proxy.collider = rec.get();
     c->rec_ = rec.get();
+    addedColliders_.push_back(rec.get());
     colliders_.push_back(std::move(rec));
     topologyDirty_ = anyDirty_ = true;
 }
@@ -115,6 +118,7 @@ void WorldImpl::addCollider(Collider* c) {
 void WorldImpl::removeCollider(Collider* c) {
     ColliderRec* r = c->rec_;
     if (!r) return;
+    onlyAdded_ = false;
     removeFromWorld(*r);
     if (BodyRec* b = r->owner) {
         std::replace(b->children.begin(), b->children.end(), r, static_cast<ColliderRec*>(nullptr));
@@ -131,6 +135,7 @@ void WorldImpl::addWheel(WheelCollider* w) {
     rec->comp = w;
     rec->index = wheels_.size();
     w->rec_ = rec.get();
+    addedWheels_.push_back(rec.get());
     wheels_.push_back(std::move(rec));
     topologyDirty_ = anyDirty_ = true;
 }
@@ -138,6 +143,7 @@ void WorldImpl::addWheel(WheelCollider* w) {
 void WorldImpl::removeWheel(WheelCollider* w) {
     WheelRec* r = w->rec_;
     if (!r) return;
+    onlyAdded_ = false;
     if (BodyRec* b = r->owner)
         b->wheels.erase(std::remove(b->wheels.begin(), b->wheels.end(), r), b->wheels.end());
     w->rec_ = nullptr;
@@ -197,6 +203,9 @@ void PhysicsWorld::step(float dt) {
 }
 void PhysicsWorld::syncTransforms() {
     impl_->sync(true);
+}
+void PhysicsWorld::syncAdded() {
+    impl_->syncAdded();
 }
 size_t PhysicsWorld::bodyCount() const {
     return impl_->bodyCount();

@@ -35,6 +35,11 @@ class PhysicsWorld {
     // Brings new or changed colliders and moved objects into the world now, so that a query
     // sees them before the next step.
     void syncTransforms();
+    // Brings only the colliders, bodies and wheels created since the last sync into the world,
+    // at their current poses, in time proportional to their number (objects that already
+    // existed keep their state of the last step). Placing many new objects one after another,
+    // each searching for room among the ones before, stays linear this way.
+    void syncAdded();
 
     // Sweeps a box (half extents, rotation) from `center` along `direction` over `distance`
     // and reports the first solid collider it touches; triggers are ignored. A collider that

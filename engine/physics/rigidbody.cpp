@@ -27,7 +27,7 @@ void Rigidbody::onDestroy() {
 void Rigidbody::markDirty() {
     if (!rec_) return;
     rec_->dirty = true;
-    physics().impl().markDirty();
+    physics().impl().markDirty(rec_);
 }
 
 void Rigidbody::setMass(float m) {

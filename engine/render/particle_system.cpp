@@ -52,9 +52,9 @@ void ParticleSystem::play() {
     }
     playing_ = true;
     emitting_ = true;
-    elapsed_ = 0.0f;
+    elapsed_ = -std::max(params.delay, 0.0f);
     carry_ = 0.0f;
-    emit(params.burst);
+    if (elapsed_ >= 0.0f) emit(params.burst);
 }
 
 void ParticleSystem::pause() {
@@ -125,6 +125,11 @@ void ParticleSystem::simulate(float dt) {
 
     if (!emitting_) {
         if (particles_.empty()) playing_ = false;
+        return;
+    }
+    if (elapsed_ < 0.0f) {  // still waiting for its start
+        elapsed_ += dt;
+        if (elapsed_ >= 0.0f) emit(params.burst);
         return;
     }
     elapsed_ += dt;

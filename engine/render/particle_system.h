@@ -26,6 +26,7 @@ struct ParticleParams {
     float rate = 0.0f;      // per second while emitting
     bool loop = false;      // keeps emitting past `duration` until stopped or looping is off
     float duration = 1.0f;  // seconds of emission
+    float delay = 0.0f;     // seconds from play to the burst and the start of emission
     float lifetime = 1.0f;
     float speedMin = 1.0f, speedMax = 1.0f;
     float sizeStart = 0.2f, sizeEnd = 0.0f;

@@ -15,14 +15,43 @@ std::string squash(const std::string& s) {
     return out;
 }
 
+bool contains(const std::string& text, const char* part) {
+    std::string lower;
+    for (char c : text) lower += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return lower.find(part) != std::string::npos;
+}
+
 }  // namespace
 
 QualitySettings::QualitySettings()
-    : levels_{{"Very Low", 0.5f, 0, 200.0f},  {"Low", 0.75f, 0, 300.0f},
-              {"Medium", 1.0f, 0, 450.0f},    {"High", 1.0f, 2, 600.0f},
-              {"Very High", 1.0f, 4, 800.0f}, {"Ultra", 1.0f, 8, 1000.0f}},
+    : levels_{{"Very Low", 0.5f, 0, 200.0f, false}, {"Low", 0.75f, 0, 300.0f, false},
+              {"Medium", 1.0f, 0, 450.0f, false},   {"High", 1.0f, 2, 600.0f, true},
+              {"Very High", 1.0f, 4, 800.0f, true}, {"Ultra", 1.0f, 8, 1000.0f, true}},
       current_(4) {
     levels_[0].effects = false;  // Very Low draws no particles or trails
+}
+
+bool QualitySettings::isSoftwareRenderer(const std::string& r) {
+    for (const char* s : {"llvmpipe", "softpipe", "swrast", "swiftshader", "software rasterizer",
+                          "microsoft basic render", "lavapipe"})
+        if (contains(r, s)) return true;
+    return false;
+}
+
+int QualitySettings::levelForDevice(const GraphicsDevice& d) const {
+    auto level = [&](const char* name) {
+        for (int i = 0; i < levelCount(); ++i)
+            if (levels_[i].name == name) return i;
+        return current_;
+    };
+    if (isSoftwareRenderer(d.renderer)) return level(d.cpuCores >= 2 ? "Medium" : "Low");
+    // Phone GPUs of a decade ago, and laptop graphics before the Iris and UHD generations.
+    for (const char* s : {"mali-4", "adreno (tm) 2", "adreno (tm) 3", "powervr sgx", "videocore"})
+        if (contains(d.renderer, s)) return level("Low");
+    if (contains(d.renderer, "intel") && contains(d.renderer, "hd graphics") &&
+        !contains(d.renderer, "uhd"))
+        return level("High");
+    return level("Very High");
 }
 
 std::vector<std::string> QualitySettings::names() const {

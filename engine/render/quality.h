@@ -13,7 +13,16 @@ struct QualityLevel {
     float renderScale = 1.0f;  // 3D resolution relative to the window
     int msaaSamples = 0;       // 0: no anti-aliasing
     float drawDistance = 1000.0f;
+    // Blending between a texture's two nearest sizes (trilinear filtering); without it the
+    // nearest size is sampled alone, half the work for a software rasteriser.
+    bool trilinear = true;
     bool effects = true;  // particles, trails and hit flashes are drawn
+};
+
+// What the start-up level is chosen by: the GL renderer string and the processor count.
+struct GraphicsDevice {
+    std::string renderer;
+    int cpuCores = 1;
 };
 
 class QualitySettings {
@@ -33,6 +42,14 @@ class QualitySettings {
     bool setLevelByName(const std::string& name);
     // Bumped on every change, so that the renderer notices.
     unsigned revision() const { return revision_; }
+
+    // The level a device starts at when the player has chosen none: one that holds 60 frames
+    // a second at 1280 x 720. A software rasteriser (Mesa's llvmpipe and the like) draws on
+    // the processor, and multisampling or full-size trilinear sampling costs it several times
+    // over: Medium, or Low with a single core. A weak GPU of the kind found in old laptops
+    // and phones: High, or Low for the weakest. Any other GPU: Very High.
+    int levelForDevice(const GraphicsDevice& device) const;
+    static bool isSoftwareRenderer(const std::string& renderer);
 
   private:
     std::vector<QualityLevel> levels_;

@@ -200,8 +200,10 @@ uint32_t Renderer::bindTexture(Texture* tex) {
         tex->gpuId = 0;
         tex->gpuEpoch = epoch_;
     }
+    const bool point = tex->filter() == FilterMode::Point;
     if (tex->gpuId && tex->gpuVersion == tex->version()) {
         glBindTexture(GL_TEXTURE_2D, tex->gpuId);
+        if (!point && tex->gpuTrilinear != trilinear_) setMipmapFilter(*tex);
         return tex->gpuId;
     }
     if (!tex->gpuId) glGenTextures(1, &tex->gpuId);
@@ -214,16 +216,24 @@ uint32_t Renderer::bindTexture(Texture* tex) {
         std::memcpy(flipped.data() + row * (h - 1 - y), tex->pixels().data() + row * y, row);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, flipped.data());
-    const bool point = tex->filter() == FilterMode::Point;
-    if (!point) glGenerateMipmap(GL_TEXTURE_2D);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
-                    point ? GL_NEAREST : GL_LINEAR_MIPMAP_LINEAR);
+    if (point) {
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    } else {
+        glGenerateMipmap(GL_TEXTURE_2D);
+        setMipmapFilter(*tex);
+    }
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, point ? GL_NEAREST : GL_LINEAR);
     const GLint wrap = tex->wrap() == WrapMode::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
     tex->gpuVersion = tex->version();
     return tex->gpuId;
+}
+
+void Renderer::setMipmapFilter(Texture& tex) {
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
+                    trilinear_ ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR_MIPMAP_NEAREST);
+    tex.gpuTrilinear = trilinear_;
 }
 
 void Renderer::ensureInstanceCapacity(size_t bytes) {
@@ -242,6 +252,7 @@ void Renderer::renderScene(int width, int height, uint32_t target) {
     height = std::max(height, 1);
 
     const QualityLevel& q = quality().current();
+    trilinear_ = q.trilinear;
     const int sw = std::max(1, static_cast<int>(std::lround(width * q.renderScale)));
     const int sh = std::max(1, static_cast<int>(std::lround(height * q.renderScale)));
     const bool internal = sw != width || sh != height || q.msaaSamples > 0;

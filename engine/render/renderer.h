@@ -99,19 +99,22 @@ class Renderer {
     bool initEffects(bool gles, std::string& error);
     void releaseEffects();
     void collectEffects(const glm::vec3& camPos, const glm::vec3& camFwd);
-    void addEffect(const ParticleSystem* ps, const TrailRenderer* trail, const glm::vec3& at,
-                   const glm::vec3& camPos, const glm::vec3& camFwd, uint32_t first,
-                   uint32_t count);
+    void addEffect(const ParticleSystem* ps, const TrailRenderer* trail, float depth,
+                   uint32_t first, uint32_t count);
+    void appendRibbon(const TrailRenderer& t, const glm::vec3& camPos, double now);
     void uploadEffects();
     void drawParticles(const DrawData& d, const glm::mat4& viewProj);
     void drawTrail(const DrawData& d, const glm::mat4& viewProj);
     void uploadMesh(Mesh& mesh);
     uint32_t bindTexture(Texture* tex);
+    // The bound texture's mipmap filter as the quality level wants it.
+    void setMipmapFilter(Texture& tex);
     void drainReleases();
     void ensureInstanceCapacity(size_t bytes);
 
     bool initialized_ = false;
     bool gles_ = false;
+    bool trilinear_ = true;
     uint32_t epoch_ = 0;
     // Lit, unlit and sprite, each untextured then textured.
     static constexpr int kSurfacePrograms = 6;
@@ -124,6 +127,12 @@ class Renderer {
     size_t particleCapacity_ = 0;
     std::vector<float> particleData_;
     std::vector<float> ribbonData_;
+    struct EffectRef {
+        float depth;
+        const void* effect;
+        bool operator<(const EffectRef& o) const { return depth > o.depth; }  // far first
+    };
+    std::vector<EffectRef> effectOrder_;
     uint32_t ribbonVao_ = 0, ribbonVbo_ = 0;
     size_t ribbonCapacity_ = 0;
     glm::vec3 camRight_{1.0f, 0.0f, 0.0f}, camUp_{0.0f, 1.0f, 0.0f};

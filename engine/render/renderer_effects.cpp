@@ -75,65 +75,92 @@ void Renderer::releaseEffects() {
     particleVbo_ = particleQuadVbo_ = particleVao_ = ribbonVbo_ = ribbonVao_ = 0;
 }
 
-void Renderer::addEffect(const ParticleSystem* ps, const TrailRenderer* trail, const glm::vec3& at,
-                         const glm::vec3& camPos, const glm::vec3& camFwd, uint32_t first,
-                         uint32_t count) {
+void Renderer::addEffect(const ParticleSystem* ps, const TrailRenderer* trail, float depth,
+                         uint32_t first, uint32_t count) {
     const uint64_t key = (uint64_t(queues::kTransparent) << 48) | (uint64_t(1) << 47) |
-                         ((uint64_t(0xFFFFFFFFu) - depthBits(glm::dot(at - camPos, camFwd))) << 15);
+                         ((uint64_t(0xFFFFFFFFu) - depthBits(depth)) << 15);
     order_.push_back({key, static_cast<uint32_t>(draws_.size())});
     draws_.push_back(
         {nullptr, 0, nullptr, nullptr, ps, trail, glm::mat4(1.0f), glm::vec4(1.0f), first, count});
 }
 
-// Every visible emitter's particles and every trail's ribbon go into two buffers for the frame,
-// each effect remembering its share, so the frame uploads effects twice in all.
+void Renderer::appendRibbon(const TrailRenderer& t, const glm::vec3& camPos, double now) {
+    const auto& pts = t.points();
+    for (size_t s = 0; s + 1 < pts.size(); ++s) {
+        const glm::vec3 a = pts[s].position, b = pts[s + 1].position;
+        // Age 0 at the object (the newest point), 1 at the end of the trail's time.
+        const float ka = t.ageOf(pts[s], now), kb = t.ageOf(pts[s + 1], now);
+        const glm::vec4 ca = glm::mix(t.startColor, t.endColor, ka);
+        const glm::vec4 cb = glm::mix(t.startColor, t.endColor, kb);
+        const float wa = glm::mix(t.startWidth, t.endWidth, ka) * 0.5f;
+        const float wb = glm::mix(t.startWidth, t.endWidth, kb) * 0.5f;
+        glm::vec3 side = glm::cross(b - a, camPos - (a + b) * 0.5f);
+        const float sl = glm::length(side);
+        if (sl < 1e-8f) continue;
+        side /= sl;
+        const glm::vec3 quad[6] = {a - side * wa, a + side * wa, b + side * wb,
+                                   a - side * wa, b + side * wb, b - side * wb};
+        const glm::vec4 cols[6] = {ca, ca, cb, ca, cb, cb};
+        for (int k = 0; k < 6; ++k) {
+            const float v[kRibbonFloats] = {quad[k].x, quad[k].y, quad[k].z, cols[k].r,
+                                            cols[k].g, cols[k].b, cols[k].a};
+            ribbonData_.insert(ribbonData_.end(), v, v + kRibbonFloats);
+        }
+    }
+}
+
+// Effects of one look (glowing or blended) are drawn together: every visible emitter's particles
+// in one instanced call, every trail's ribbon in one call, each written far to near so that
+// they blend among themselves in depth order. A software rasteriser pays dearly per call, so
+// two hundred trails cost two calls, not two hundred. The group sorts with the other
+// transparent surfaces at the depth of its nearest member.
 void Renderer::collectEffects(const glm::vec3& camPos, const glm::vec3& camFwd) {
     particleData_.clear();
     ribbonData_.clear();
     if (!quality().current().effects) return;
-    for (const ParticleSystem* ps : renderRegistry().particleSystems.items()) {
-        if (ps->particleCount() == 0 || !ps->isActiveAndEnabled()) continue;
+    auto depthOf = [&](const glm::vec3& p) { return glm::dot(p - camPos, camFwd); };
+
+    for (const bool additive : {false, true}) {
+        effectOrder_.clear();
+        for (const ParticleSystem* ps : renderRegistry().particleSystems.items())
+            if (ps->params.additive == additive && ps->particleCount() > 0 &&
+                ps->isActiveAndEnabled())
+                effectOrder_.push_back({depthOf(ps->transform().position()), ps});
+        std::sort(effectOrder_.begin(), effectOrder_.end());
         const uint32_t first = static_cast<uint32_t>(particleData_.size() / kParticleFloats);
-        const glm::mat4 m =
-            ps->params.worldSpace ? glm::mat4(1.0f) : ps->transform().localToWorldMatrix();
-        for (const ParticleSystem::Particle& p : ps->particles()) {
-            const glm::vec3 c = glm::vec3(m * glm::vec4(p.position, 1.0f));
-            const glm::vec4 col = ps->colorOf(p);
-            const float v[kParticleFloats] = {c.x,   c.y,   c.z,   ps->sizeOf(p),
-                                              col.r, col.g, col.b, col.a};
-            particleData_.insert(particleData_.end(), v, v + kParticleFloats);
-        }
-        addEffect(ps, nullptr, ps->transform().position(), camPos, camFwd, first,
-                  static_cast<uint32_t>(ps->particleCount()));
-    }
-    const double now = time().time();
-    for (const TrailRenderer* t : renderRegistry().trailRenderers.items()) {
-        if (t->points().size() < 2 || !t->isActiveAndEnabled()) continue;
-        const uint32_t first = static_cast<uint32_t>(ribbonData_.size() / kRibbonFloats);
-        const auto& pts = t->points();
-        for (size_t s = 0; s + 1 < pts.size(); ++s) {
-            const glm::vec3 a = pts[s].position, b = pts[s + 1].position;
-            // Age 0 at the object (the newest point), 1 at the end of the trail's time.
-            const float ka = t->ageOf(pts[s], now), kb = t->ageOf(pts[s + 1], now);
-            const glm::vec4 ca = glm::mix(t->startColor, t->endColor, ka);
-            const glm::vec4 cb = glm::mix(t->startColor, t->endColor, kb);
-            const float wa = glm::mix(t->startWidth, t->endWidth, ka) * 0.5f;
-            const float wb = glm::mix(t->startWidth, t->endWidth, kb) * 0.5f;
-            glm::vec3 side = glm::cross(b - a, camPos - (a + b) * 0.5f);
-            const float sl = glm::length(side);
-            if (sl < 1e-8f) continue;
-            side /= sl;
-            const glm::vec3 quad[6] = {a - side * wa, a + side * wa, b + side * wb,
-                                       a - side * wa, b + side * wb, b - side * wb};
-            const glm::vec4 cols[6] = {ca, ca, cb, ca, cb, cb};
-            for (int k = 0; k < 6; ++k) {
-                const float v[kRibbonFloats] = {quad[k].x, quad[k].y, quad[k].z, cols[k].r,
-                                                cols[k].g, cols[k].b, cols[k].a};
-                ribbonData_.insert(ribbonData_.end(), v, v + kRibbonFloats);
+        for (const EffectRef& ref : effectOrder_) {
+            const auto* ps = static_cast<const ParticleSystem*>(ref.effect);
+            const glm::mat4 m =
+                ps->params.worldSpace ? glm::mat4(1.0f) : ps->transform().localToWorldMatrix();
+            for (const ParticleSystem::Particle& p : ps->particles()) {
+                const glm::vec3 c = glm::vec3(m * glm::vec4(p.position, 1.0f));
+                const glm::vec4 col = ps->colorOf(p);
+                const float v[kParticleFloats] = {c.x,   c.y,   c.z,   ps->sizeOf(p),
+                                                  col.r, col.g, col.b, col.a};
+                particleData_.insert(particleData_.end(), v, v + kParticleFloats);
             }
         }
+        const uint32_t count =
+            static_cast<uint32_t>(particleData_.size() / kParticleFloats) - first;
+        if (count > 0)
+            addEffect(static_cast<const ParticleSystem*>(effectOrder_.front().effect), nullptr,
+                      effectOrder_.back().depth, first, count);
+    }
+
+    const double now = time().time();
+    for (const bool additive : {false, true}) {
+        effectOrder_.clear();
+        for (const TrailRenderer* t : renderRegistry().trailRenderers.items())
+            if (t->additive == additive && t->points().size() >= 2 && t->isActiveAndEnabled())
+                effectOrder_.push_back({depthOf(t->points().back().position), t});
+        std::sort(effectOrder_.begin(), effectOrder_.end());
+        const uint32_t first = static_cast<uint32_t>(ribbonData_.size() / kRibbonFloats);
+        for (const EffectRef& ref : effectOrder_)
+            appendRibbon(*static_cast<const TrailRenderer*>(ref.effect), camPos, now);
         const uint32_t count = static_cast<uint32_t>(ribbonData_.size() / kRibbonFloats) - first;
-        if (count > 0) addEffect(nullptr, t, pts.back().position, camPos, camFwd, first, count);
+        if (count > 0)
+            addEffect(nullptr, static_cast<const TrailRenderer*>(effectOrder_.front().effect),
+                      effectOrder_.back().depth, first, count);
     }
 }
 

@@ -48,6 +48,7 @@ class Texture {
     uint32_t gpuId = 0;
     uint32_t gpuVersion = 0;
     uint32_t gpuEpoch = 0;
+    bool gpuTrilinear = true;  // the mipmap filter last set on the GL texture
 
   private:
     std::string name_;

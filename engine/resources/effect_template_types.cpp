@@ -22,6 +22,7 @@ void registerEffectTypes(ComponentRegistry& r) {
         p.rate = std::max(0.0f, j.value("rate", 0.0f));
         p.loop = j.value("loop", false);
         p.duration = j.value("duration", p.duration);
+        p.delay = std::max(0.0f, j.value("delay", 0.0f));
         p.lifetime = std::max(0.01f, j.value("lifetime", p.lifetime));
         const glm::vec2 speed = json::vec2Or(j, "speed", {p.speedMin, p.speedMax});
         p.speedMin = speed.x;

@@ -4,6 +4,8 @@
 // contact callbacks after each physics step, onDestroy when the object goes.
 
 #include <cstddef>
+#include <cstdint>
+#include <type_traits>
 
 #include "engine/scene/collision.h"
 #include "engine/scene/tracked.h"
@@ -24,7 +26,7 @@ class Component : public Tracked {
     Transform& transform() const;
 
     bool enabled() const { return enabled_; }
-    void setEnabled(bool e) { enabled_ = e; }
+    void setEnabled(bool e);
     // Enabled and on an object that is active in the hierarchy.
     bool isActiveAndEnabled() const;
 
@@ -39,12 +41,27 @@ class Component : public Tracked {
     virtual void onTriggerEnter(GameObject&) {}
     virtual void onTriggerExit(GameObject&) {}
 
+    // Which of the per-frame hooks a component type overrides, told at compile time: a hook
+    // inherited from Component itself has Component's member type. The scene's passes visit
+    // only the components that have the hook.
+    enum Hooks : uint8_t { kUpdate = 1, kFixedUpdate = 2, kLateUpdate = 4, kAllHooks = 7 };
+    template <class T>
+    static constexpr uint8_t hooksOf() {
+        using Hook = void (Component::*)();
+        uint8_t h = 0;
+        if constexpr (!std::is_same_v<decltype(&T::update), Hook>) h |= kUpdate;
+        if constexpr (!std::is_same_v<decltype(&T::fixedUpdate), Hook>) h |= kFixedUpdate;
+        if constexpr (!std::is_same_v<decltype(&T::lateUpdate), Hook>) h |= kLateUpdate;
+        return h;
+    }
+
   private:
     friend class GameObject;
     friend class Scene;
     GameObject* owner_ = nullptr;
     bool enabled_ = true;
     bool started_ = false;
+    uint8_t hooks_ = kAllHooks;
     size_t registryIndex_ = 0;
 };
 

@@ -11,6 +11,12 @@ Transform& Component::transform() const {
     return owner_->transform();
 }
 
+void Component::setEnabled(bool e) {
+    if (e == enabled_) return;
+    enabled_ = e;
+    if (owner_) owner_->transform().noteChanged();
+}
+
 bool Component::isActiveAndEnabled() const {
     return enabled_ && owner_ && owner_->activeInHierarchy() && !owner_->isDestroying();
 }
@@ -28,6 +34,7 @@ void GameObject::setActive(bool a) {
     if (a == active_) return;
     active_ = a;
     refreshActiveInHierarchy();
+    transform_.noteChanged();
 }
 
 void GameObject::refreshActiveInHierarchy() {
@@ -59,6 +66,7 @@ void GameObject::setParent(GameObject* newParent, bool worldPositionStays) {
     siblings().push_back(std::move(self));
     refreshActiveInHierarchy();
     transform_.markDirty();
+    transform_.noteChanged();  // its world pose follows the new parent
 
     if (worldPositionStays) {
         transform_.setPosition(worldPos);

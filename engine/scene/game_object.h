@@ -60,6 +60,7 @@ class GameObject : public Tracked {
     T* addComponent(Args&&... args) {
         auto c = std::make_unique<T>(std::forward<Args>(args)...);
         T* raw = c.get();
+        static_cast<Component*>(raw)->hooks_ = Component::hooksOf<T>();
         attach(std::move(c));
         return raw;
     }

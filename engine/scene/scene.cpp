@@ -10,6 +10,7 @@ void Scene::markDestroying(GameObject& o, std::vector<GameObject*>& stack) {
         GameObject* cur = stack.back();
         stack.pop_back();
         cur->destroying_ = true;
+        cur->transform().noteChanged();
         for (size_t i = 0; i < cur->childCount(); ++i) stack.push_back(cur->child(i));
     }
 }
@@ -76,9 +77,17 @@ void Scene::unregisterSubtree(GameObject& obj) {
     for (auto& ch : obj.children_) unregisterSubtree(*ch);
 }
 
+void Scene::listHooks(Component* c, size_t idx) {
+    if (c->hooks_ & Component::kUpdate) updates_.push_back(idx);
+    if (c->hooks_ & Component::kFixedUpdate) fixedUpdates_.push_back(idx);
+    if (c->hooks_ & Component::kLateUpdate) lateUpdates_.push_back(idx);
+}
+
 void Scene::registerComponent(Component* c) {
-    c->registryIndex_ = components_.size();
-    unstarted_.push_back(components_.size());
+    const size_t idx = components_.size();
+    c->registryIndex_ = idx;
+    unstarted_.push_back(idx);
+    listHooks(c, idx);
     components_.push_back(c);
     ++live_;
     c->awake();
@@ -129,12 +138,13 @@ size_t Scene::objectCount() const {
 }
 
 template <class Fn>
-void Scene::forEachLive(Fn fn) {
-    // Components attached during this pass wait for the next one.
-    const size_t n = components_.size();
+void Scene::forEachLive(const std::vector<size_t>& list, Fn fn) {
+    // Components attached during this pass wait for the next one. The list may grow (not
+    // move its earlier entries) while the pass runs.
+    const size_t n = list.size();
     for (size_t i = 0; i < n; ++i) {
-        Component* c = components_[i];
-        if (c && c->isActiveAndEnabled()) fn(c);
+        Component* c = components_[list[i]];
+        if (c && c->started_ && c->isActiveAndEnabled()) fn(c);
     }
 }
 
@@ -159,21 +169,15 @@ void Scene::runStart() {
 }
 
 void Scene::runUpdate() {
-    forEachLive([](Component* c) {
-        if (c->started_) c->update();
-    });
+    forEachLive(updates_, [](Component* c) { c->update(); });
 }
 
 void Scene::runFixedUpdate() {
-    forEachLive([](Component* c) {
-        if (c->started_) c->fixedUpdate();
-    });
+    forEachLive(fixedUpdates_, [](Component* c) { c->fixedUpdate(); });
 }
 
 void Scene::runLateUpdate() {
-    forEachLive([](Component* c) {
-        if (c->started_) c->lateUpdate();
-    });
+    forEachLive(lateUpdates_, [](Component* c) { c->lateUpdate(); });
 }
 
 void Scene::flushDestroys() {
@@ -197,11 +201,16 @@ void Scene::compact() {
     if (holes_ < 64 || holes_ * 2 < components_.size()) return;
     size_t w = 0;
     unstarted_.clear();
+    updates_.clear();
+    fixedUpdates_.clear();
+    lateUpdates_.clear();
     for (size_t r = 0; r < components_.size(); ++r) {
-        if (!components_[r]) continue;
-        components_[r]->registryIndex_ = w;
-        if (!components_[r]->started_) unstarted_.push_back(w);
-        components_[w++] = components_[r];
+        Component* c = components_[r];
+        if (!c) continue;
+        c->registryIndex_ = w;
+        if (!c->started_) unstarted_.push_back(w);
+        listHooks(c, w);
+        components_[w++] = c;
     }
     components_.resize(w);
     holes_ = 0;
@@ -216,6 +225,9 @@ void Scene::destroyAll() {
     roots_.clear();
     components_.clear();
     unstarted_.clear();
+    updates_.clear();
+    fixedUpdates_.clear();
+    lateUpdates_.clear();
     holes_ = 0;
     live_ = 0;
     pendingDestroy_.clear();

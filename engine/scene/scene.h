@@ -56,14 +56,17 @@ class Scene {
     void eraseObject(GameObject* obj);
     void compact();
     static void markDestroying(GameObject& o, std::vector<GameObject*>& stack);
+    void listHooks(Component* c, size_t idx);
     template <class Fn>
-    void forEachLive(Fn fn);
+    void forEachLive(const std::vector<size_t>& list, Fn fn);
 
     std::string name_;
     std::vector<std::unique_ptr<GameObject>> roots_;
     std::vector<Component*> components_;
-    // Registry indices of the components not yet started, in attachment order.
+    // Registry indices, in attachment order: of the components not yet started, and of those
+    // whose type has each per-frame hook.
     std::vector<size_t> unstarted_;
+    std::vector<size_t> updates_, fixedUpdates_, lateUpdates_;
     size_t holes_ = 0;
     size_t live_ = 0;
     std::vector<Weak<GameObject>> pendingDestroy_;

@@ -7,6 +7,59 @@
 
 namespace eng {
 
+namespace {
+
+struct ChangedList {
+    static constexpr size_t kBound = 1 << 14;
+    std::vector<Transform*> items;
+    bool overflow = false;
+};
+
+// Never destroyed: objects of scenes torn down at exit still take themselves off it.
+ChangedList& changedList() {
+    static ChangedList* list = new ChangedList;
+    return *list;
+}
+
+}  // namespace
+
+Transform::~Transform() {
+    if (changedSlot_ >= 0) changedList().items[size_t(changedSlot_)] = nullptr;
+}
+
+void Transform::listChanged() {
+    ChangedList& m = changedList();
+    if (m.overflow) return;
+    if (m.items.size() >= ChangedList::kBound) {
+        forgetChanged();
+        m.overflow = true;
+        return;
+    }
+    changedSlot_ = static_cast<int>(m.items.size());
+    m.items.push_back(this);
+}
+
+bool Transform::takeChanged(std::vector<GameObject*>& out) {
+    ChangedList& m = changedList();
+    const bool whole = !m.overflow;
+    for (Transform* t : m.items)
+        if (t) {
+            out.push_back(t->owner_);
+            t->changedSlot_ = -1;
+        }
+    m.items.clear();
+    m.overflow = false;
+    return whole;
+}
+
+void Transform::forgetChanged() {
+    ChangedList& m = changedList();
+    for (Transform* t : m.items)
+        if (t) t->changedSlot_ = -1;
+    m.items.clear();
+    m.overflow = false;
+}
+
 Transform* Transform::parent() const {
     GameObject* p = owner_->parent();
     return p ? &p->transform() : nullptr;
@@ -17,7 +70,7 @@ glm::vec3 Transform::localEulerAngles() const {
 }
 void Transform::setLocalEulerAngles(const glm::vec3& d) {
     localRot_ = quatFromEuler(d);
-    markDirty();
+    changed();
 }
 
 void Transform::markDirty() {
@@ -74,13 +127,13 @@ glm::vec3 Transform::lossyScale() const {
 void Transform::setPosition(const glm::vec3& w) {
     const Transform* p = parent();
     localPos_ = p ? p->inverseTransformPoint(w) : w;
-    markDirty();
+    changed();
 }
 
 void Transform::setRotation(const glm::quat& q) {
     const Transform* p = parent();
     localRot_ = glm::normalize(p ? glm::inverse(p->rotation()) * q : q);
-    markDirty();
+    changed();
 }
 
 void Transform::setEulerAngles(const glm::vec3& d) {
@@ -130,7 +183,7 @@ void Transform::rotate(const glm::vec3& eulerDegrees, Space space) {
     const glm::quat r = quatFromEuler(eulerDegrees);
     if (space == Space::Self) {
         localRot_ = glm::normalize(localRot_ * r);
-        markDirty();
+        changed();
     } else {
         setRotation(r * rotation());
     }

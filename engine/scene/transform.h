@@ -5,6 +5,7 @@
 
 #include <glm/gtc/quaternion.hpp>
 #include <glm/mat4x4.hpp>
+#include <vector>
 #include <glm/vec3.hpp>
 
 namespace eng {
@@ -16,6 +17,9 @@ enum class Space { Self, World };
 class Transform {
   public:
     explicit Transform(GameObject& owner) : owner_(&owner) {}
+    ~Transform();
+    Transform(const Transform&) = delete;
+    Transform& operator=(const Transform&) = delete;
 
     GameObject& gameObject() const { return *owner_; }
     Transform* parent() const;
@@ -25,15 +29,15 @@ class Transform {
     const glm::vec3& localScale() const { return localScale_; }
     void setLocalPosition(const glm::vec3& p) {
         localPos_ = p;
-        markDirty();
+        changed();
     }
     void setLocalRotation(const glm::quat& q) {
         localRot_ = glm::normalize(q);
-        markDirty();
+        changed();
     }
     void setLocalScale(const glm::vec3& s) {
         localScale_ = s;
-        markDirty();
+        changed();
     }
     glm::vec3 localEulerAngles() const;
     void setLocalEulerAngles(const glm::vec3& degrees);
@@ -67,10 +71,28 @@ class Transform {
     // Makes the world values of this object and everything below it stale (a new parent).
     void markDirty();
 
+    // Objects moved, switched on or off, or put up for destruction since the last call, for a
+    // layer (the physics world) that keeps its own copy of poses and activity and would
+    // otherwise have to compare all of them. Each is listed once; the list is bounded: past its
+    // bound it is dropped and takeChanged says so by returning false (the caller then looks at
+    // everything).
+    void noteChanged() {
+        if (changedSlot_ < 0) listChanged();
+    }
+    static bool takeChanged(std::vector<GameObject*>& out);
+    static void forgetChanged();
+
   private:
     void refreshWorld() const;
+    void listChanged();
+    // A local value changed: stale world values here and below, and listed as changed.
+    void changed() {
+        markDirty();
+        noteChanged();
+    }
 
     GameObject* owner_;
+    int changedSlot_ = -1;  // place in the list of changed transforms, -1 when not listed
     glm::vec3 localPos_{0.0f};
     glm::quat localRot_{1.0f, 0.0f, 0.0f, 0.0f};
     glm::vec3 localScale_{1.0f};

@@ -20,27 +20,46 @@ glm::vec2 RectTransform::size() const {
     return (anchorMax_ - anchorMin_) * parentSize + sizeDelta_;
 }
 
-glm::vec2 RectTransform::anchorReference() const {
+const UiRect* RectTransform::parentRect(UiRect& storage) const {
     GameObject* p = gameObject().parent();
     RectTransform* prt = p ? of(*p) : nullptr;
-    if (!prt) return glm::vec2(0.0f);
-    const UiRect pr = prt->rect();
-    const glm::vec2 aMin = pr.min + anchorMin_ * pr.size;
-    const glm::vec2 aMax = pr.min + anchorMax_ * pr.size;
+    if (!prt) return nullptr;
+    storage = prt->rect();
+    return &storage;
+}
+
+glm::vec2 RectTransform::anchorReference() const {
+    UiRect storage;
+    return anchorReference(parentRect(storage));
+}
+
+glm::vec2 RectTransform::anchorReference(const UiRect* pr) const {
+    if (!pr) return glm::vec2(0.0f);
+    const glm::vec2 aMin = pr->min + anchorMin_ * pr->size;
+    const glm::vec2 aMax = pr->min + anchorMax_ * pr->size;
     return aMin + (aMax - aMin) * pivot_;
 }
 
 void RectTransform::adoptDirectMove() const {
+    if (transform().localPosition() == written_) return;
+    adoptDirectMove(anchorReference());
+}
+
+void RectTransform::adoptDirectMove(glm::vec2 reference) const {
     const glm::vec3 lp = transform().localPosition();
     if (lp == written_) return;
-    anchoredPos_ = glm::vec2(lp) - anchorReference();
+    anchoredPos_ = glm::vec2(lp) - reference;
     written_ = lp;
 }
 
 void RectTransform::writeLocal() {
-    const glm::vec2 xy = anchorReference() + anchoredPos_;
-    const glm::vec3 lp(xy, transform().localPosition().z);
-    transform().setLocalPosition(lp);
+    writeLocal(anchorReference());
+}
+
+void RectTransform::writeLocal(glm::vec2 reference) {
+    const glm::vec3 lp(reference + anchoredPos_, transform().localPosition().z);
+    // Unchanged placement: the kept world values below stay valid.
+    if (lp != transform().localPosition()) transform().setLocalPosition(lp);
     written_ = lp;
 }
 
@@ -85,8 +104,15 @@ void RectTransform::setLocalPosition(const glm::vec3& p) {
 }
 
 void RectTransform::applyLayout() {
-    adoptDirectMove();
-    writeLocal();
+    UiRect storage;
+    applyLayout(parentRect(storage));
+}
+
+UiRect RectTransform::applyLayout(const UiRect* pr) {
+    const glm::vec2 reference = anchorReference(pr);
+    adoptDirectMove(reference);
+    writeLocal(reference);
+    return rectOf((anchorMax_ - anchorMin_) * (pr ? pr->size : glm::vec2(0.0f)) + sizeDelta_);
 }
 
 }  // namespace eng

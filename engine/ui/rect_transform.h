@@ -52,14 +52,21 @@ class RectTransform : public Component {
     UiRect rect() const { return rectOf(size()); }
     // Writes the local position for the parent's current rectangle (the layout pass).
     void applyLayout();
+    // The same, given the parent's rectangle (null: the parent has none), as the layout pass
+    // knows it already; returns this element's rectangle.
+    UiRect applyLayout(const UiRect* parentRect);
 
     static RectTransform* of(const GameObject& go);
 
   private:
     UiRect rectOf(glm::vec2 size) const { return {-pivot_ * size, size}; }
+    const UiRect* parentRect(UiRect& storage) const;
     glm::vec2 anchorReference() const;
+    glm::vec2 anchorReference(const UiRect* parentRect) const;
     void adoptDirectMove() const;
+    void adoptDirectMove(glm::vec2 reference) const;
     void writeLocal();
+    void writeLocal(glm::vec2 reference);
 
     mutable glm::vec2 anchoredPos_{0.0f};
     glm::vec2 sizeDelta_{100.0f, 100.0f};

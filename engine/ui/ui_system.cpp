@@ -46,18 +46,17 @@ void UiSystem::layout(Scene& scene, glm::vec2 screen, bool draw) {
     targets_.clear();
     for (Canvas* c : canvasesInDrawingOrder(scene)) {
         c->fitToScreen(screen);
-        walk(c->gameObject(), glm::mat4(1.0f), false, glm::vec4(0.0f), c->scaleFactor(), screen.y,
-             draw);
+        walk(c->gameObject(), nullptr, glm::mat4(1.0f), false, glm::vec4(0.0f), c->scaleFactor(),
+             screen.y, draw);
     }
 }
 
-void UiSystem::walk(GameObject& go, const glm::mat4& parentWorld, bool clip, glm::vec4 clipRect,
-                    float scale, float screenH, bool draw) {
+void UiSystem::walk(GameObject& go, const UiRect* parentRect, const glm::mat4& parentWorld,
+                    bool clip, glm::vec4 clipRect, float scale, float screenH, bool draw) {
     if (!go.activeSelf() || go.isDestroying()) return;
     RectTransform* rt = go.getComponent<RectTransform>();
-    if (rt) rt->applyLayout();
+    const UiRect r = rt ? rt->applyLayout(parentRect) : UiRect{};
     const glm::mat4 world = parentWorld * go.transform().localMatrix();
-    const UiRect r = rt ? rt->rect() : UiRect{};
     const glm::vec2 local[4] = {r.min, {r.min.x, r.max().y}, r.max(), {r.max().x, r.min.y}};
     glm::vec2 corners[4];
     for (int i = 0; i < 4; ++i) corners[i] = glm::vec2(world * glm::vec4(local[i], 0.0f, 1.0f));
@@ -107,7 +106,7 @@ void UiSystem::walk(GameObject& go, const glm::mat4& parentWorld, bool clip, glm
         clipRect = box;
     }
     for (size_t i = 0; i < go.childCount(); ++i)
-        walk(*go.child(i), world, clip, clipRect, scale, screenH, draw);
+        walk(*go.child(i), rt ? &r : nullptr, world, clip, clipRect, scale, screenH, draw);
 }
 
 std::vector<Canvas*> canvasesInDrawingOrder(Scene& scene) {
@@ -159,7 +158,18 @@ void UiSystem::send(GameObject* go, PointerEventKind kind, const PointerEventDat
         if (Component* c = w.get()) dynamic_cast<PointerHandler*>(c)->onPointerEvent(kind, d);
 }
 
+bool UiSystem::pointersAtRest(const Input& in) const {
+    if (in.touchCount() > 0 || in.getMouseButton(0) || in.getMouseButtonDown(0) ||
+        in.getMouseButtonUp(0))
+        return false;
+    if (pointers_.size() != 1) return false;  // no mouse yet, or touches to finish
+    const auto it = pointers_.find(kMousePointerId);
+    return it != pointers_.end() && !it->second.pressed &&
+           it->second.position == in.mousePosition();
+}
+
 void UiSystem::processPointers(Scene& scene, const Input& in) {
+    if (pointersAtRest(in)) return;
     layout(
         scene,
         {static_cast<float>(device().screenWidth()), static_cast<float>(device().screenHeight())},

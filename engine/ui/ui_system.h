@@ -51,7 +51,9 @@ class UiSystem {
     GameObject* raycast(glm::vec2 screenPoint) const;
 
     // Feeds this frame's pointer input (touches when there are any, else the mouse) as pointer
-    // events. Lays the interface out first so that hits match what is on screen.
+    // events. Lays the interface out first so that hits match what is on screen; a frame in
+    // which no pointer is down, goes up or moves can raise no event and skips all of it (a
+    // resting mouse's "over an element" stays as it last moved).
     void processPointers(Scene& scene, const Input& in);
     // Whether this pointer is over an element (after processPointers).
     bool pointerOverUi(int64_t pointerId = kMousePointerId) const;
@@ -81,9 +83,11 @@ class UiSystem {
     };
 
     void layout(Scene& scene, glm::vec2 screenSize, bool draw);
-    void walk(GameObject& go, const glm::mat4& parentWorld, bool clip, glm::vec4 clipRect,
-              float scale, float screenH, bool draw);
+    // `parentRect`: the parent's rectangle when the parent has one, laid out just before.
+    void walk(GameObject& go, const UiRect* parentRect, const glm::mat4& parentWorld, bool clip,
+              glm::vec4 clipRect, float scale, float screenH, bool draw);
     void pointer(int64_t id, glm::vec2 pos, bool down, bool up);
+    bool pointersAtRest(const Input& in) const;
     void send(GameObject* go, PointerEventKind kind, const PointerEventData& d);
 
     UiDrawList drawList_;

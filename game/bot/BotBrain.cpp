@@ -1,5 +1,6 @@
 #include "game/bot/BotBrain.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -20,6 +21,10 @@ constexpr float kGiftRange = 30.0f;
 constexpr int64_t kMarketEvery = 20;
 constexpr int64_t kMatchEvery = 90;
 constexpr int64_t kRoamEvery = 25;
+constexpr float kHuntRange = 1e6f;
+// A target that has not lost health for this long is left alone for kIgnoreSeconds.
+constexpr int64_t kNoProgressSeconds = 30;
+constexpr int64_t kIgnoreSeconds = 90;
 
 }  // namespace
 
@@ -29,6 +34,10 @@ const BotUnitSeen* BotBrain::NearestEnemy(const BotView& v, float prmRange,
     float bestDist = prmRange;
     for (const BotUnitSeen& e : v.lstEnemies) {
         if (prmOnlyCounted && !e.isCountedForFinishGame) continue;
+        if (isIgnored(e.ccvUnitId, v.ccvGameSecond)) continue;
+        if (prmRange >= kHuntRange && theProgress.isIgnored(e.vecPos, v.ccvGameSecond)) continue;
+        // What is near is fought only when it can be shot at.
+        if (prmRange < kHuntRange && !e.isInSight) continue;
         // A buried capsule is fought only once its match runs (it shows as live then).
         const float d = BotFlatDistance(v.vecCarPos, e.vecPos);
         if (d < bestDist) {
@@ -44,7 +53,7 @@ bool BotBrain::HealingPlace(const BotView& v, glm::vec3& prmOut) const {
     bool found = false;
     for (const BotUnitSeen& g : v.lstGifts) {
         const float d = BotFlatDistance(v.vecCarPos, g.vecPos);
-        if (d < bestDist) {
+        if (d < bestDist && !theProgress.isIgnored(g.vecPos, v.ccvGameSecond)) {
             bestDist = d;
             prmOut = g.vecPos;
             found = true;
@@ -53,7 +62,7 @@ bool BotBrain::HealingPlace(const BotView& v, glm::vec3& prmOut) const {
     if (found) return true;
     for (const glm::vec3& s : v.lstCarServices) {
         const float d = BotFlatDistance(v.vecCarPos, s);
-        if (d < bestDist) {
+        if (d < bestDist && !theProgress.isIgnored(s, v.ccvGameSecond)) {
             bestDist = d;
             prmOut = s;
             found = true;
@@ -62,13 +71,45 @@ bool BotBrain::HealingPlace(const BotView& v, glm::vec3& prmOut) const {
     return found;
 }
 
+bool BotBrain::isIgnored(int prmUnitId, int64_t prmNow) const {
+    for (const auto& [id, until] : lstIgnored)
+        if (id == prmUnitId && prmNow < until) return true;
+    return false;
+}
+
+void BotBrain::WatchProgress(const BotUnitSeen& prmTarget, int64_t prmNow) {
+    if (prmTarget.ccvUnitId != ccvWatchedId || prmTarget.ccvHealth < ccvWatchedHealth) {
+        ccvWatchedId = prmTarget.ccvUnitId;
+        ccvWatchedHealth = prmTarget.ccvHealth;
+        tmcWatched = prmNow;
+        return;
+    }
+    if (prmNow - tmcWatched < kNoProgressSeconds) return;
+    // Out of reach, for now: try something else.
+    lstIgnored.erase(std::remove_if(lstIgnored.begin(), lstIgnored.end(),
+                                    [prmNow](const auto& e) { return e.second <= prmNow; }),
+                     lstIgnored.end());
+    lstIgnored.emplace_back(prmTarget.ccvUnitId, prmNow + kIgnoreSeconds);
+    ccvWatchedId = 0;
+}
+
 BotGoal BotBrain::Decide(const BotView& v) {
+    BotGoal g = DecideGoal(v);
+    // Places it drives to (not the fights it is in) are given up when it gets no nearer.
+    if (g.hasPoint && v.hasCar && g.stName != "attack")
+        theProgress.Watch(g.vecPoint, v.vecCarPos, v.ccvGameSecond);
+    return g;
+}
+
+BotGoal BotBrain::DecideGoal(const BotView& v) {
     BotGoal g;
     if (!v.isInArea) return g;
     if (v.ccvDistrictId != ccvDistrictId) {
         // A new district: every mark starts again.
         ccvDistrictId = v.ccvDistrictId;
         tmcMarket = tmcMatch = tmcRoam = -1000;
+        theProgress.Clear();
+        lstIgnored.clear();
     }
     if (v.isFightResultShown) {
         g.stName = v.ccvFightResult == FightResult::WIN ? "next" : "revive";
@@ -125,6 +166,7 @@ BotGoal BotBrain::Decide(const BotView& v) {
         }
     }
     if (near) {
+        WatchProgress(*near, v.ccvGameSecond);
         g.stName = "attack";
         g.hasTarget = true;
         g.theTarget = *near;
@@ -152,7 +194,7 @@ BotGoal BotBrain::Decide(const BotView& v) {
     float bestDist = std::numeric_limits<float>::max();
     for (const glm::vec3& m : v.lstMissionCentres) {
         const float d = BotFlatDistance(v.vecCarPos, m);
-        if (d < bestDist) {
+        if (d < bestDist && !theProgress.isIgnored(m, v.ccvGameSecond)) {
             bestDist = d;
             g.vecPoint = m;
             g.hasPoint = true;

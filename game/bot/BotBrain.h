@@ -6,7 +6,10 @@
 
 #include <glm/vec3.hpp>
 #include <string>
+#include <utility>
+#include <vector>
 
+#include "game/bot/BotProgress.h"
 #include "game/bot/BotView.h"
 
 namespace ih {
@@ -26,10 +29,20 @@ class BotBrain {
     BotGoal Decide(const BotView& v);
 
   private:
+    BotGoal DecideGoal(const BotView& v);
     const BotUnitSeen* NearestEnemy(const BotView& v, float prmRange, bool prmOnlyCounted) const;
     // A place to heal: the nearest gift unit, else the nearest car service.
     bool HealingPlace(const BotView& v, glm::vec3& prmOut) const;
 
+    bool isIgnored(int prmUnitId, int64_t prmNow) const;
+    // Leaves a target alone for a while when attacking it does not lower its health.
+    void WatchProgress(const BotUnitSeen& prmTarget, int64_t prmNow);
+
+    BotProgress theProgress;
+    std::vector<std::pair<int, int64_t>> lstIgnored;  // unit id, until that game second
+    int ccvWatchedId = 0;
+    int ccvWatchedHealth = 0;
+    int64_t tmcWatched = 0;
     // Game seconds of the last market visit and match offer, so it does not ask every frame.
     int64_t tmcMarket = -1000;
     int64_t tmcMatch = -1000;

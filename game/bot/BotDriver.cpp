@@ -10,7 +10,7 @@ namespace ih {
 
 namespace {
 // An attacking car holds off at this distance from its target, inside the laser's reach.
-constexpr float kAttackDistance = 16.0f;
+constexpr float kAttackDistance = 22.0f;
 
 std::string Where(const glm::vec3& p) {
     char buf[64];
@@ -20,6 +20,7 @@ std::string Where(const glm::vec3& p) {
 }  // namespace
 
 void BotDriver::Poll(eng::Input& prmInput, float prmFrameTime) {
+    ccvClock += prmFrameTime;
     const BotView v = BotSenses::Read(prmFrameTime);
     BotGoal g;
     if (v.isInArea) {
@@ -42,12 +43,16 @@ void BotDriver::Act(const BotView& v, const BotGoal& g) {
     if (!v.hasCar || v.anyDialogShown() || !g.hasPoint) {
         theHelm.Release();
     } else {
-        const bool isAttack = g.hasTarget && state == "attack";
+        const bool isInSight = g.hasTarget && g.theTarget.isInSight;
+        const bool isAttack = isInSight && state == "attack";
+        // Out of sight, the way goes round the walls (along the roads where it can).
+        const glm::vec3 point =
+            isAttack ? g.vecPoint : theNav.NextPoint(v.vecCarPos, g.vecPoint, ccvClock);
         const bool isBacking =
-            theHelm.DriveTo(v, g.vecPoint, isAttack ? BotHelm::Pace::CLOSE : BotHelm::Pace::DRIVE,
+            theHelm.DriveTo(v, point, isAttack ? BotHelm::Pace::CLOSE : BotHelm::Pace::DRIVE,
                             isAttack ? kAttackDistance : 0.0f);
         if (isBacking) state = "unstick";
-        if (g.hasTarget) theGunner.Aim(v, g.theTarget);
+        if (isInSight) theGunner.Aim(v, g.theTarget);
     }
     SetState(state, v, g);
 }

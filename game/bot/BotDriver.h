@@ -10,6 +10,7 @@
 #include "game/bot/BotDialogs.h"
 #include "game/bot/BotGunner.h"
 #include "game/bot/BotHelm.h"
+#include "game/bot/BotNav.h"
 #include "game/bot/BotRecord.h"
 
 namespace eng {
@@ -38,6 +39,8 @@ class BotDriver {
     BotGunner theGunner;
     BotDialogs theDialogs;
     BotRecord theRecord;
+    BotNav theNav;
+    float ccvClock = 0.0f;  // unscaled seconds since the bot started
     std::string stState = "wait";
     int ccvTargetId = 0;
     int ccvDecisionCount = 0;

@@ -1,5 +1,6 @@
 #include "game/bot/BotGunner.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/input/input.h"
@@ -17,9 +18,11 @@ constexpr float kMissile2Range = 140.0f;
 // A howitzer shell comes down about 15 ahead of the car.
 constexpr float kHowitzerNear = 11.0f;
 constexpr float kHowitzerFar = 19.0f;
-// How far off the heading a shot may still be pressed (radians), close by and far away.
-constexpr float kAimNear = 0.16f;
-constexpr float kAimFar = 0.06f;
+// How far off the heading a shot may still be pressed: the angle a target's half width takes
+// at its distance, kept within these bounds (radians).
+constexpr float kTargetHalfWidth = 0.6f;
+constexpr float kAimNear = 0.2f;
+constexpr float kAimFar = 0.025f;
 // A button is not pressed more often than the gun can fire (0.3 s); missiles are kept for
 // targets that take many laser shots.
 constexpr float kLaserInterval = 0.31f;
@@ -43,7 +46,7 @@ void BotGunner::Aim(const BotView& v, const BotUnitSeen& prmTarget) {
     const float dist = std::sqrt(dx * dx + dz * dz);
     const float off = std::fabs(BotHelm::AngleTo(v, prmTarget.vecPos));
     // Closer targets are wider: the tolerance shrinks with distance.
-    const float tolerance = dist < 8.0f ? 0.35f : std::max(kAimFar, kAimNear * 12.0f / dist);
+    const float tolerance = std::clamp(kTargetHalfWidth / std::max(dist, 0.1f), kAimFar, kAimNear);
     if (off > tolerance) return;
     const PlayerAmmoStatus& a = v.theAmmo;
     const bool isStrong =

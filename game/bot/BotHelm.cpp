@@ -5,10 +5,10 @@
 
 #include "engine/physics/physics_world.h"
 #include "engine/scene/game_object.h"
+#include "game/bot/BotNav.h"
 #include "game/core/AppCore.h"
 #include "game/core/MbvCore_ScnArea.h"
 #include "game/ui/Mbv_Ui_Helm.h"
-#include "game/units/MbvUnit.h"
 
 namespace ih {
 
@@ -22,6 +22,11 @@ constexpr float kUnstickSeconds = 1.6f;
 // How far ahead the car looks for walls, and the height of its look.
 constexpr float kLookAhead = 7.0f;
 constexpr float kLookHeight = 0.45f;
+// An attacking car holds still when its nose is this close (radians) to the target, turns in
+// phases of this many seconds forward and back, and backs away when nearer than kTooClose.
+constexpr float kHoldAngle = 0.04f;
+constexpr float kTurnPhaseSeconds = 0.9f;
+constexpr float kTooClose = 5.0f;
 
 Mbv_Ui_Helm* Helm() {
     MbvCore_ScnArea* area = AppCore::crArea.get();
@@ -31,11 +36,7 @@ Mbv_Ui_Helm* Helm() {
 // A solid thing that is not a unit (units are fought, not avoided) within `prmDistance`.
 bool IsBlocked(const glm::vec3& prmFrom, const glm::vec3& prmDir, float prmDistance) {
     eng::RaycastHit hit;
-    if (!eng::physics().raycast(prmFrom, prmDir, prmDistance, hit)) return false;
-    const eng::GameObject* go = hit.gameObject.get();
-    for (const eng::GameObject* p = go; p; p = p->parent())
-        if (p->getComponent<MbvUnit>()) return false;
-    return go != nullptr && go->tag() != "Ground";
+    return eng::physics().raycast(prmFrom, prmDir, prmDistance, hit) && BotNav::isObstacle(hit);
 }
 
 }  // namespace
@@ -105,21 +106,37 @@ bool BotHelm::DriveTo(const BotView& v, const glm::vec3& prmPoint, Pace prmPace,
     float throttle = 1.0f;
     const float absAngle = std::fabs(angle);
     if (absAngle > 1.2f) throttle = 0.55f;
-    if (prmPace == Pace::CLOSE) {
-        if (dist < prmStopDistance * 0.35f && absAngle < kPi * 0.5f)
+    bool isTurning = false;
+    if (prmPace == Pace::CLOSE && dist < prmStopDistance) {
+        // Within reach the car turns on the spot the way a driver does, in a many-point turn:
+        // forward on full lock toward the target, back on the other lock, and again, until its
+        // nose points at the target; then it holds still and lets the guns work.
+        if (dist < kTooClose && absAngle < kPi * 0.5f) {
             throttle = -0.8f;
-        else if (dist < prmStopDistance)
-            throttle = absAngle > 0.12f ? 0.45f : 0.0f;
+        } else if (absAngle > kHoldAngle) {
+            ccvTurnPhase += v.ccvFrameTime;
+            if (ccvTurnPhase > 2.0f * kTurnPhaseSeconds) ccvTurnPhase = 0.0f;
+            throttle = ccvTurnPhase < kTurnPhaseSeconds ? 1.0f : -1.0f;
+            steer = std::copysign(absAngle > 0.25f ? 1.0f : 0.5f, angle);
+            isTurning = true;
+        } else {
+            throttle = 0.0f;
+            steer = 0.0f;
+        }
     } else if (prmPace == Pace::FACE) {
-        throttle = absAngle > 0.12f ? 0.45f : 0.0f;
+        throttle = absAngle > kHoldAngle ? 0.45f : 0.0f;
     }
+    if (!isTurning) ccvTurnPhase = 0.0f;
     // Going backward turns the car the other way round.
     if (throttle < 0.0f) steer = -steer;
     if (throttle > 0.0f) {
         const float avoid = AvoidObstacles(v);
         if (avoid != 0.0f && dist > 4.0f) steer = std::clamp(steer * 0.3f + avoid, -1.0f, 1.0f);
     }
-    CheckStuck(v, throttle);
+    if (isTurning)
+        ccvSinceMark = 0.0f;  // a turn on the spot makes no headway, and is not stuck
+    else
+        CheckStuck(v, throttle);
     Write(steer, throttle);
     return false;
 }

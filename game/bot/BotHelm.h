@@ -14,7 +14,7 @@ class BotHelm {
     // How the car should move toward the point.
     enum class Pace {
         DRIVE,  // full speed, slowing for sharp turns
-        CLOSE,  // stop at `prmStopDistance`, back off when much nearer
+        CLOSE,  // close in to `prmStopDistance`, then turn on the spot to point at it
         FACE,   // turn toward the point without closing in (crawl forward to turn)
     };
     // Writes this frame's helm toward `prmPoint`. Returns true while it is backing out of a
@@ -38,6 +38,7 @@ class BotHelm {
     float ccvUnstickLeft = 0.0f;
     float ccvUnstickSteer = 1.0f;
     int ccvUnstickCount = 0;
+    float ccvTurnPhase = 0.0f;  // seconds into the forward-and-back turn on the spot
 };
 
 }  // namespace ih

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/scene/game_object.h"
+#include "game/bot/BotNav.h"
 #include "game/core/AppCore.h"
 #include "game/core/MbvCore_ScnArea.h"
 #include "game/core/PrsCore_GamePauser.h"
@@ -21,6 +22,9 @@
 namespace ih {
 
 namespace {
+
+// Enemies further away than this are not checked for a clear line of fire.
+constexpr float kSightRange = 60.0f;
 
 glm::vec3 Flat(const glm::vec3& v) {
     glm::vec3 f(v.x, 0.0f, v.z);
@@ -88,6 +92,8 @@ void ReadUnits(BotView& v) {
             v.lstCarServices.push_back(s.vecPos);
         } else if (u->isDamageable && u->ccvHealth > 0 &&
                    Lib_Tools::is_Race_Enemy(user->RaceId, u->ccvRaceId)) {
+            s.isInSight = v.hasCar && BotFlatDistance(v.vecCarPos, s.vecPos) < kSightRange &&
+                          BotNav::isClear(v.vecCarPos, s.vecPos);
             v.lstEnemies.push_back(s);
         }
     }

@@ -21,6 +21,7 @@ struct BotUnitSeen {
     glm::vec3 vecPos{0.0f};
     int ccvHealth = 0;
     bool isCountedForFinishGame = false;
+    bool isInSight = false;  // nothing solid between the car and it (checked when near)
 };
 
 struct BotView {

@@ -1,2 +1,2 @@
-set(IH_FILES BotSenses.cpp BotPointer.cpp BotHelm.cpp BotGunner.cpp BotShopping.cpp BotDialogs.cpp
-    BotBrain.cpp BotRecord.cpp BotDriver.cpp)
+set(IH_FILES BotSenses.cpp BotNav.cpp BotPointer.cpp BotHelm.cpp BotGunner.cpp BotShopping.cpp BotDialogs.cpp
+    BotProgress.cpp BotBrain.cpp BotRecord.cpp BotDriver.cpp)

@@ -77,8 +77,9 @@ ResultObjectGenerator MbvObjectGenerator::Get_EmptyPos(bool prmIsLog, const glm:
     ResultObjectGenerator result;
     isEmptyFounded = false;
     InitComp();
-    // Objects placed since the last physics step count too.
-    eng::physics().syncTransforms();
+    // Objects placed since the last physics step count too. Only those are brought in, so
+    // that placing the units of a long saved list one by one stays linear in their number.
+    eng::physics().syncAdded();
 
     eng::Transform& gen = transform();
     gen.setPosition(prmPos);

@@ -11,6 +11,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "game/core/AppCore.h"
+#include "game/core/MbvCore_ScnArea.h"
 #include "game/core/PrsCore_GamePauser.h"
 #include "game/core/PrsCore_ScnArea.h"
 #include "game/core/User.h"
@@ -20,7 +21,10 @@
 #include "game/rules/Lib_ImagePaths.h"
 #include "game/rules/Lib_Tools.h"
 #include "game/services/PrsCore_Analytic.h"
+#include "game/ui/MbvUi_ScnArea.h"
 #include "game/ui/Mbv_Ui_FightResultButton.h"
+#include "game/ui/Mbv_Ui_LangText.h"
+#include "game/ui/Mbv_Ui_MenuNavigator.h"
 #include "game/ui/PrsCore_Ui.h"
 #include "game/ui/UiLookups.h"
 #include "game/units/MbvVehicle.h"
@@ -54,9 +58,11 @@ void Mbv_Ui_FightResult::InitComp() {
         ui->Gen_Panel(go, "pnlCoverMain", {0, 0}, kDialogSize, glm::vec4(0.0f, 0.0f, 0.0f, 0.85f),
                       kCentre, kCentre, kCentre);
     pnlCoverMain = cover;
-    ui->Gen_Text(cover, "txtHeader", {0, -15}, {200, 35}, glm::vec4(1.0f, 1.0f, 1.0f, 0.8f),
-                 kTopCentre, kTopCentre, kTopCentre, ui->fntTahomaBold, 26.0f,
-                 eng::TextAlign::MiddleCenter, UiLookups::Sentence("FIGHT_RESULT_HEADER"));
+    Mbv_Ui_LangText::Bind(
+        ui->Gen_Text(cover, "txtHeader", {0, -15}, {200, 35}, glm::vec4(1.0f, 1.0f, 1.0f, 0.8f),
+                     kTopCentre, kTopCentre, kTopCentre, ui->fntTahomaBold, 26.0f,
+                     eng::TextAlign::MiddleCenter, ""),
+        "FIGHT_RESULT_HEADER");
     txtFightResult =
         ui->Gen_Text(cover, "txtFightResult", {0, 30}, {400, 60}, glm::vec4(1.0f), kCentre, kCentre,
                      kCentre, ui->fntTahomaBold, 20.0f, eng::TextAlign::MiddleCenter, "Result");
@@ -190,10 +196,25 @@ Mbv_Ui_FightResultButton* Mbv_Ui_FightResult::FirstPressableOption() const {
 }
 
 void Mbv_Ui_FightResult::update() {
+    // The dimming follows the screen (a window resized while the dialog is open).
+    if (eng::GameObject* bg = pnlBackGround.get())
+        if (eng::RectTransform* rt = eng::RectTransform::of(*bg))
+            if (const glm::vec2 size = canvasSize(gameObject()); rt->sizeDelta() != size)
+                rt->setSizeDelta(size);
     const eng::Input& in = eng::input();
     if (!in.getKeyDown(eng::Key::Enter) &&
         !in.getKeyDown(eng::GamepadKeys::kSouth, eng::InputSource::Gamepad))
         return;
+    // The menu navigator has the keys when another dialog is in front of this one, and presses
+    // an option itself once its highlight is on one.
+    const MbvCore_ScnArea* area = AppCore::crArea.get();
+    const MbvUi_ScnArea* root = area ? area->theUi.get() : nullptr;
+    if (const Mbv_Ui_MenuNavigator* nav = root ? root->scr_Ui_MenuNavigator.get() : nullptr) {
+        if (nav->FrontDialog() != &gameObject()) return;
+        for (const eng::GameObject* o = nav->Focused() ? &nav->Focused()->gameObject() : nullptr; o;
+             o = o->parent())
+            if (o == &gameObject()) return;
+    }
     if (Mbv_Ui_FightResultButton* option = FirstPressableOption()) option->click_BtnResult();
 }
 

@@ -78,6 +78,9 @@ void Mbv_Ui_FightResultButton::InitComp(int prmFightResultButton, int prmHealth,
     if (IsEnought()) {
         eng::Button* btn = ui->Gen_Button(go, "btnResult", {0, 0}, {180, 150}, glm::vec4(0.0f),
                                           kTopLeft, kTopLeft, kTopLeft, "");
+        // The button itself is invisible; its pressed look (and the menu highlight's test of
+        // what can be seen) goes by the option's icon.
+        btn->setTargetGraphic(imgIcon.get());
         eng::Weak<Mbv_Ui_FightResultButton> self(this);
         btn->addListener([self] {
             if (self) self->click_BtnResult();

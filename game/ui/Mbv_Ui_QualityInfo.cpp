@@ -6,7 +6,9 @@
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "game/core/AppCore.h"
+#include "game/lang/PrsCore_Lang.h"
 #include "game/persistence/PlayerSettings.h"
+#include "game/ui/Mbv_Ui_LangText.h"
 #include "game/ui/PrsCore_Ui.h"
 #include "game/ui/UiLookups.h"
 
@@ -38,6 +40,9 @@ void Mbv_Ui_QualityInfo::InitComp() {
         eng::Text* label = ui->Gen_Text(&btn->gameObject(), "txtLabel", {105, 0}, {100, 30}, clA,
                                         kLeftMiddle, kLeftMiddle, kCentre, ui->fntTahomaBold, 18,
                                         eng::TextAlign::MiddleLeft, name);
+        label->wrap = false;  // a longer name ("Çok Yüksek") runs on into the panel's margin
+        if (const std::string code = LevelSentenceCode(i); !code.empty())
+            Mbv_Ui_LangText::Bind(label, code);
         btn->addListener([self, name, i] {
             if (self) self->Click_Set_Quality_Level(name, i);
         });
@@ -45,6 +50,21 @@ void Mbv_Ui_QualityInfo::InitComp() {
         arrTxtNames[static_cast<size_t>(i)] = label;
     }
     RefreshCurrentQualityLevel();
+}
+
+std::string Mbv_Ui_QualityInfo::LevelSentenceCode(int prmIndex) {
+    const std::string code = "QUALITY_NM_" + std::to_string(prmIndex);
+    const PrsCore_Lang* lang = AppCore::thePC_Lang;
+    return lang && lang->dictLangItems.count(code) ? code : std::string();
+}
+
+std::string Mbv_Ui_QualityInfo::LevelLabel(int prmIndex) {
+    if (const std::string code = LevelSentenceCode(prmIndex); !code.empty())
+        return UiLookups::Sentence(code);
+    const std::vector<std::string> names = eng::quality().names();
+    return prmIndex >= 0 && prmIndex < static_cast<int>(names.size())
+               ? names[static_cast<size_t>(prmIndex)]
+               : std::string();
 }
 
 void Mbv_Ui_QualityInfo::CheckForMinimumLevel() {

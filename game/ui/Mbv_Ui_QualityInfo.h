@@ -31,6 +31,11 @@ class Mbv_Ui_QualityInfo : public eng::Component {
     void HideComp();
     void Click_Close() { HideComp(); }
     void Click_Set_Quality_Level(const std::string& prmQualityName, int prmIndex);
+    // The sentence code of a level's name in the player's language ("QUALITY_NM_" + index);
+    // empty when the sentence table has none (the engine's own name is shown then).
+    static std::string LevelSentenceCode(int prmIndex);
+    // A level's name as the player reads it.
+    static std::string LevelLabel(int prmIndex);
 
     std::array<eng::Weak<eng::Button>, kMaxLevels> arrBtnNames;
     std::array<eng::Weak<eng::Text>, kMaxLevels> arrTxtNames;

@@ -10,10 +10,10 @@
 #include "engine/ui/text.h"
 #include "game/core/AppCore.h"
 #include "game/core/User.h"
-#include "game/lang/PrsCore_Lang.h"
 #include "game/persistence/PlayerSettings.h"
 #include "game/ui/MbvUi_ScnArea.h"
 #include "game/ui/Mbv_Ui_LangText.h"
+#include "game/ui/Mbv_Ui_QualityInfo.h"
 #include "game/ui/PrsCore_Ui.h"
 #include "game/ui/UiLookups.h"
 
@@ -46,17 +46,6 @@ std::string Percent(float v) {
 
 std::string OnOff(bool on) {
     return UiLookups::Sentence(on ? "SETTINGS_ON" : "SETTINGS_OFF");
-}
-
-// A level's name in the player's language; the engine's own name when the table has none.
-std::string QualityName(int prmIndex) {
-    const std::vector<std::string> names = eng::quality().names();
-    const PrsCore_Lang* lang = AppCore::thePC_Lang;
-    const std::string code = "QUALITY_NM_" + std::to_string(prmIndex);
-    if (lang && lang->dictLangItems.count(code)) return lang->GetSent(code);
-    return prmIndex >= 0 && prmIndex < static_cast<int>(names.size())
-               ? names[static_cast<size_t>(prmIndex)]
-               : std::string();
 }
 
 float StepVolume(float v, int step) {
@@ -152,7 +141,7 @@ void Mbv_Ui_Settings::RefreshValues() {
     };
     set(MASTER_VOLUME, Percent(s.MasterVolume()));
     set(EFFECTS_VOLUME, Percent(s.EffectsVolume()));
-    set(QUALITY, QualityName(eng::quality().level()));
+    set(QUALITY, Mbv_Ui_QualityInfo::LevelLabel(eng::quality().level()));
     switch (s.GetLanguage()) {
         case PlayerSettings::Language::English:
             set(LANGUAGE, "English");

@@ -93,3 +93,9 @@ ih_cli_test(cli_autoplay_wins 0
                   "bot: district 1 entered at second 0" "district=1 fight=none .* bot=[a-z]+")
 # Without --autoplay nobody drives and the summary says so.
 ih_cli_test(cli_autoplay_off 0 ARGS --headless --seconds 1 MATCH " bot=off")
+# The developer menu behind the main menu's invisible entry: a forced win, and a car left
+# with 5 health for the next hit ("Lost Game" does not end the fight by itself).
+ih_cli_test(cli_dev_menu_win 0 ARGS --headless --district 1 --seconds 3 --input-script
+            ${IH_SCRIPTS}/dev_menu_win.script MATCH " fight=won ")
+ih_cli_test(cli_dev_menu_lost 0 ARGS --headless --district 1 --seconds 3 --input-script
+            ${IH_SCRIPTS}/dev_menu_lost.script MATCH " fight=none health=5 .* paused=0")

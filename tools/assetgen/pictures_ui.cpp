@@ -270,17 +270,18 @@ void buildInterfacePictures(Out& out) {
         p.rect(3, 3, 161, 47, vec4(1, 1, 1, 0.12f), 8);
         save(out, "Images/Ui/UnitInfo/Concept/Percent_Back01", p);
     }
-    {  // Fight result.
-        Image w(256, 256);
-        w.circle(128, 128, 118, c4(glm::vec3(0.0f, 0.75f, 0.25f)));
-        w.polygon(star({128, 134}, 92, 38, 5), vec4(1, 0.88f, 0.25f, 1));
-        w.ring(128, 128, 118, 8, vec4(1, 1, 1, 0.9f));
+    {  // Fight result: shown 250 x 330 with the result line over its lower third, so the
+       // emblem keeps to the upper part and the rest stays clear.
+        Image w(250, 330);
+        w.circle(125, 110, 100, c4(glm::vec3(0.0f, 0.75f, 0.25f)));
+        w.polygon(star({125, 115}, 78, 32, 5), vec4(1, 0.88f, 0.25f, 1));
+        w.ring(125, 110, 100, 7, vec4(1, 1, 1, 0.9f));
         save(out, "Images/Ui/Fight/FightResult_IconWin_Colored_02", w);
-        Image l(256, 256);
-        l.circle(128, 128, 118, c4(glm::vec3(0.85f, 0.45f, 0.25f)));
-        l.line({78, 78}, {178, 178}, 30, vec4(1, 1, 1, 1));
-        l.line({178, 78}, {78, 178}, 30, vec4(1, 1, 1, 1));
-        l.ring(128, 128, 118, 8, vec4(1, 1, 1, 0.9f));
+        Image l(250, 330);
+        l.circle(125, 110, 100, c4(glm::vec3(0.85f, 0.45f, 0.25f)));
+        l.line({83, 68}, {167, 152}, 26, vec4(1, 1, 1, 1));
+        l.line({167, 68}, {83, 152}, 26, vec4(1, 1, 1, 1));
+        l.ring(125, 110, 100, 7, vec4(1, 1, 1, 0.9f));
         save(out, "Images/Ui/Fight/FightResult_IconLost_Colored_02", l);
     }
     for (int race = 1; race <= 2; ++race) {

@@ -53,10 +53,11 @@ json explosion(const std::string& name, float scale, int count, glm::vec3 color,
                                     1.5f * scale, glm::vec4(color, 1), glm::vec4(color * 0.3f, 0),
                                     gravity, 180, false, 0, seed, "additive"));
     if (smoke > 0) {
-        // The smoke starts under the fire and outlives it, rising slowly.
+        // The smoke rises as the fire dies down, and outlives it.
         json puff = burst(int(float(count) * smoke), 0.3f, life * 2.2f, 0.4f * scale, 1.5f * scale,
                           0.9f * scale, 2.4f * scale, glm::vec4(0.3f, 0.28f, 0.26f, 0.7f),
                           glm::vec4(0.5f, 0.5f, 0.5f, 0), -0.6f, 180, false, 0, seed + 1);
+        puff["delay"] = life * 0.35f;
         o["components"].push_back(puff);
     }
     // A finished effect removes itself (nothing in the game does).

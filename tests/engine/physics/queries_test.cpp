@@ -60,6 +60,47 @@ TEST_F(Queries, NewCollidersAreSeenBeforeTheNextStep) {
     EXPECT_FALSE(eng::physics().raycast({0, 5, 0}, {0, -1, 0}, 10.0f, hit));
 }
 
+TEST_F(Queries, ObjectsAddedOneByOneAreSeenByTheNextPlacement) {
+    // What placing the units of a saved list does: each new object is brought in alone
+    // (syncAdded), and the next search sees every one placed before it.
+    ground();
+    eng::physics().step(0.02f);
+    eng::RaycastHit hit;
+    for (int i = 0; i < 20; ++i) {
+        eng::physics().syncAdded();
+        const glm::vec3 spot(float(i) * 4.0f, 5.0f, 0.0f);
+        ASSERT_TRUE(eng::physics().boxCast(spot, glm::vec3(0.5f), glm::quat(1, 0, 0, 0), {0, -1, 0},
+                                           10.0f, hit));
+        EXPECT_TRUE(hit.gameObject->compareTag("Ground")) << i;  // nothing there yet
+        // A unit: a body with a collider on a child, added in either order.
+        eng::GameObject* unit = scene().createObject("unit");
+        unit->transform().setPosition({spot.x, 1.0f, 0.0f});
+        if (i % 2) body(unit, 10.0f, eng::kFreezeAll);
+        box("hull", {spot.x, 1.0f, 0.0f}, {2, 2, 2}, unit);
+        if (i % 2 == 0) body(unit, 10.0f, eng::kFreezeAll);
+        eng::physics().syncAdded();
+        ASSERT_TRUE(eng::physics().boxCast(spot, glm::vec3(0.5f), glm::quat(1, 0, 0, 0), {0, -1, 0},
+                                           10.0f, hit));
+        EXPECT_EQ(hit.gameObject->name(), "hull") << i;
+        EXPECT_EQ(hit.rigidbody.get(), unit->getComponent<eng::Rigidbody>()) << i;
+        EXPECT_NEAR(hit.distance, 2.5f, 0.01f) << i;  // the hull's top at 2
+    }
+    // A changed property of an existing collider is built too, and a removal falls back to a
+    // whole sync: the query agrees with what a step would see.
+    eng::GameObject* wall = box("wall", {100, 1, 0}, {2, 2, 2});
+    eng::physics().step(0.02f);
+    wall->getComponent<eng::BoxCollider>()->setSize({2, 6, 2});
+    eng::physics().syncAdded();
+    ASSERT_TRUE(eng::physics().boxCast({100, 9, 0}, glm::vec3(0.5f), glm::quat(1, 0, 0, 0),
+                                       {0, -1, 0}, 10.0f, hit));
+    EXPECT_NEAR(hit.distance, 4.5f, 0.01f);
+    scene().destroyImmediate(wall);
+    eng::physics().syncAdded();
+    ASSERT_TRUE(eng::physics().boxCast({100, 9, 0}, glm::vec3(0.5f), glm::quat(1, 0, 0, 0),
+                                       {0, -1, 0}, 10.0f, hit));
+    EXPECT_TRUE(hit.gameObject->compareTag("Ground"));
+}
+
 TEST_F(Queries, QuadColliderIsAFlatSquare) {
     eng::GameObject* quad = scene().createObject("quad");
     quad->transform().setEulerAngles({90, 0, 0});  // lying flat, facing up

@@ -74,4 +74,36 @@ TEST(Quality, LevelsSwitchByIndexAndByName) {
     EXPECT_GT(q.current().drawDistance, q.levels()[0].drawDistance);
 }
 
+// The start-up level by device: software rasterisers and weak GPUs never get multisampling.
+TEST(Quality, LevelForDevice) {
+    eng::QualitySettings q;
+    struct Case {
+        const char* renderer;
+        int cores;
+        const char* level;
+    };
+    const Case cases[] = {
+        {"llvmpipe (LLVM 15.0.6, 256 bits)", 2, "Medium"},
+        {"llvmpipe (LLVM 15.0.6, 256 bits)", 16, "Medium"},
+        {"llvmpipe (LLVM 15.0.6, 128 bits)", 1, "Low"},
+        {"softpipe", 4, "Medium"},
+        {"Google SwiftShader", 8, "Medium"},
+        {"Mesa DRI Intel(R) HD Graphics 4000 (IVB GT2)", 4, "High"},
+        {"Mesa Intel(R) UHD Graphics 620 (KBL GT2)", 4, "Very High"},
+        {"Mali-400 MP", 4, "Low"},
+        {"Adreno (TM) 306", 4, "Low"},
+        {"Adreno (TM) 640", 8, "Very High"},
+        {"NVIDIA GeForce RTX 3060/PCIe/SSE2", 8, "Very High"},
+        {"", 4, "Very High"},
+    };
+    for (const Case& c : cases) {
+        const int level = q.levelForDevice({c.renderer, c.cores});
+        ASSERT_GE(level, 0) << c.renderer;
+        EXPECT_EQ(q.levels()[level].name, c.level) << c.renderer << ", " << c.cores << " cores";
+        if (eng::QualitySettings::isSoftwareRenderer(c.renderer))
+            EXPECT_EQ(q.levels()[level].msaaSamples, 0) << c.renderer;
+    }
+    EXPECT_EQ(q.level(), 4) << "choosing does not switch";
+}
+
 }  // namespace

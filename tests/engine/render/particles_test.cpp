@@ -43,6 +43,24 @@ TEST(Particles, BurstRateAndLifetimeGiveTheCountOverTime) {
     EXPECT_TRUE(ps->finished());
 }
 
+TEST(Particles, DelayedBurstWaitsAndKeepsTheEmitterUnfinished) {
+    eng::Scene scene("test");
+    eng::ParticleParams p;
+    p.burst = 5;
+    p.delay = 0.3f;
+    p.lifetime = 0.2f;
+    p.duration = 0.1f;
+    eng::ParticleSystem* ps = emitter(scene, p);
+    EXPECT_EQ(ps->particleCount(), 0u);
+    ps->simulate(0.2f);
+    EXPECT_EQ(ps->particleCount(), 0u);
+    EXPECT_FALSE(ps->finished());
+    ps->simulate(0.15f);
+    EXPECT_EQ(ps->particleCount(), 5u);
+    ps->simulate(0.3f);
+    EXPECT_TRUE(ps->finished());
+}
+
 TEST(Particles, LoopingRunsUntilSwitchedOffAndPauseFreezes) {
     eng::Scene scene("test");
     eng::ParticleParams p;
@@ -96,13 +114,16 @@ TEST(Particles, TrailFadesAwayOnceItsObjectStops) {
         o->transform().setPosition({0.2f * float(i), 0, 0});
         trail->lateUpdate();
     }
-    EXPECT_GE(trail->points().size(), 19u);  // 0.4 s of flight, all within the trail's time
+    // 0.4 s of flight, all within the trail's time: a point each 1/30 s, the head at the object.
+    EXPECT_GE(trail->points().size(), 11u);
+    EXPECT_LE(trail->points().size(), 14u);
+    EXPECT_EQ(trail->points().back().position, o->transform().position());
     EXPECT_FALSE(trail->finished());
     for (int i = 0; i < 20; ++i) {  // the object stands still
         eng::time().beginFrame(0.02f);
         trail->lateUpdate();
     }
-    EXPECT_LT(trail->points().size(), 19u);
+    EXPECT_LT(trail->points().size(), 11u);
     EXPECT_FALSE(trail->finished());
     for (int i = 0; i < 20; ++i) {
         eng::time().beginFrame(0.02f);

@@ -9,6 +9,7 @@
 #include "game/events/PrsCore_MatchEnergy.h"
 #include "game/races/Race.h"
 #include "game/rules/Lib_Amounts.h"
+#include "game/services/PrsCore_Analytic.h"
 #include "game/ui/Mbv_Ui_MatchNotifier.h"
 #include "game/ui/Mbv_Ui_MatchStarter.h"
 #include "game/units/MbvBuilding.h"
@@ -99,13 +100,17 @@ TEST_F(Matches, TheNotifierShowsNearSignOneAndTheStarterNeedsTheMaximumHealth) {
     ASSERT_TRUE(notifier->isVisible());
     EXPECT_EQ(notifier->theMatchEnergy.lock().get(), &match());
     EXPECT_FALSE(paused());  // the notifier does not pause
+    // Ten seconds beside the ready capsule: ten "MatchNotifier" events, one a check.
+    const int events = ih::AppCore::thePC_Analytic->ccvEventsAsked;
+    run(3, 12);
+    EXPECT_EQ(ih::AppCore::thePC_Analytic->ccvEventsAsked, events + 10);
     // Out of the 5-unit range it goes at the next check, and comes back with the car.
     const glm::vec3 near = car->transform().position();
     ih::PrsCore_ScnArea::SetUnitPos(car, kSign + glm::vec3(5, 0, 0), 0.0f);
-    run(3, 3);
+    run(13, 13);
     EXPECT_FALSE(notifier->isVisible());
     ih::PrsCore_ScnArea::SetUnitPos(car, near, 0.0f);
-    run(4, 4);
+    run(14, 14);
     EXPECT_TRUE(notifier->isVisible());
 
     // Short of the required maximum health: the red line and no start button.

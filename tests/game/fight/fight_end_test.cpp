@@ -3,9 +3,12 @@
 // drives nor fires, the dialog offers the revives with their prices, and a revive puts the car
 // back at the last revive point reached and play goes on.
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
+#include "engine/physics/physics_world.h"
+#include "engine/physics/rigidbody.h"
 #include "game/core/MbvCore_ScnArea.h"
 #include "game/districts/DisPropRevivePoint.h"
 #include "game/districts/District.h"
@@ -93,6 +96,14 @@ TEST_F(FightEnd, WinOpensTheNextDistrictInTheSameProcess) {
     EXPECT_EQ(cores, 1);
     for (ih::MbvUnit* u : AppCore::thePC_Units->Get_Units())
         EXPECT_EQ(&u->gameObject().scene(), &eng::currentScene());
+    // Nothing of the old area is left in the physics world either.
+    std::vector<eng::Rigidbody*> bodies;
+    for (size_t i = 0; i < eng::currentScene().rootCount(); ++i)
+        eng::currentScene().root(i)->getComponentsInChildren(bodies);
+    const auto live = std::count_if(bodies.begin(), bodies.end(), [](eng::Rigidbody* b) {
+        return b->enabled() && b->gameObject().activeInHierarchy();
+    });
+    EXPECT_EQ(eng::physics().bodyCount(), static_cast<size_t>(live));
 }
 
 TEST_F(FightEnd, LossLeavesAWreckThenARevivePaysAndGoesOn) {
@@ -200,6 +211,19 @@ TEST_F(FightEnd, EnterOrGamepadAPressTheFirstPressableOption) {
         EXPECT_EQ(race(2)->theSouCur_Area->Area_So1, 100) << "the free revive costs nothing";
         TearDown();
     }
+}
+
+// With the menu highlight moved onto an option, Enter takes that option and only that one.
+TEST_F(FightEnd, EnterTakesTheHighlightedOptionOnly) {
+    start(1, "5 down DOWN\n5.1 up DOWN\n5.3 down DOWN\n5.4 up DOWN\n6 down RETURN\n6.1 up RETURN");
+    runTo(0.5);
+    const int amount = race(2)->theSouCur_Area->Area_So1;
+    ASSERT_GE(amount, 150);
+    destroy(car());
+    runTo(7.0);
+    EXPECT_EQ(area()->ccvFightResult, FightResult::NONE);
+    EXPECT_EQ(car()->ccvHealth, 3500) << "the middle option, highlighted";
+    EXPECT_EQ(race(2)->theSouCur_Area->Area_So1, amount - 150);
 }
 
 // A restart (the developer menu's) opens the same district fresh through the main scene, even

@@ -178,6 +178,11 @@ TEST_F(MenuTest, TheLanguageSettingSwitchesEveryTextToTurkishAtOnce) {
     EXPECT_EQ(text(page, "txtSetting_Vsync"), "Dikey Eşitleme");
     EXPECT_EQ(text(page, "txtSettingValue_Language"), "Türkçe");
     EXPECT_EQ(text(page, "txtSettingValue_Vsync"), "Açık");
+    EXPECT_EQ(ui->scr_Ui_QualityInfo->arrTxtNames[1]->text, "Düşük");
+    // The player's card, made once when the interface was built, follows too.
+    eng::GameObject* card = ui->gameObject().findInChildren("pnlUnitInfo_My");
+    ASSERT_NE(card, nullptr);
+    EXPECT_EQ(card->findInChildren("txtValueName")->getComponent<eng::Text>()->text, "Sağlık:");
     EXPECT_EQ(ih::PlayerSettings::Get().GetLanguage(), ih::PlayerSettings::Language::Turkish);
     // And back to the system's language.
     s->Click_Step(ih::Mbv_Ui_Settings::LANGUAGE, 1);
@@ -228,6 +233,17 @@ TEST_F(MenuTest, DiagnosticPanelsCountAndFormat) {
                         {1000, "1,000"},
                         {-12345, "-12,345"}})
         EXPECT_EQ(ih::Mbv_Ui_SceneInfo::WithThousands(n), s);
+}
+
+TEST_F(MenuTest, TheMarketEntryHandsThePauseToTheMarket) {
+    menu()->ShowComp();
+    menu()->Click_MenuItem("menucallCode_Market");
+    EXPECT_FALSE(menu()->IsShown());
+    EXPECT_TRUE(ui->isMarketShown());
+    EXPECT_TRUE(paused());
+    press(eng::Key::Escape);  // Escape closes the market, the dialog in front
+    EXPECT_FALSE(ui->isMarketShown());
+    EXPECT_FALSE(paused());
 }
 
 TEST_F(MenuTest, QuitAsksTheApplicationToEnd) {
