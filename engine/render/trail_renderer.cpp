@@ -34,8 +34,9 @@ void TrailRenderer::lateUpdate() {
     if (drop > 0) points_.erase(points_.begin(), points_.begin() + static_cast<long>(drop));
     if (!emitting) return;
     const glm::vec3 p = transform().position();
-    if (!points_.empty() && glm::distance(points_.back().position, p) < minVertexDistance) {
-        // Not moved far enough for a new point: the head follows the object.
+    if (!points_.empty() && (glm::distance(points_.back().position, p) < minVertexDistance ||
+                             (points_.size() >= 2 && now - points_.back().born < minVertexTime))) {
+        // Too soon or too close for a new point: the head follows the object.
         if (points_.size() >= 2) points_.back().position = p;
         return;
     }

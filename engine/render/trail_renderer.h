@@ -30,6 +30,9 @@ class TrailRenderer : public Component {
     glm::vec4 startColor{1.0f};
     glm::vec4 endColor{1.0f, 1.0f, 1.0f, 0.0f};
     float minVertexDistance = 0.05f;
+    // At most one new point per this much game time: the head follows the object in between,
+    // so a fast projectile's ribbon does not cost a segment every frame.
+    float minVertexTime = 1.0f / 30.0f;
     bool additive = false;
     // While off, no new points are recorded (the ribbon still fades out).
     bool emitting = true;

@@ -114,13 +114,16 @@ TEST(Particles, TrailFadesAwayOnceItsObjectStops) {
         o->transform().setPosition({0.2f * float(i), 0, 0});
         trail->lateUpdate();
     }
-    EXPECT_GE(trail->points().size(), 19u);  // 0.4 s of flight, all within the trail's time
+    // 0.4 s of flight, all within the trail's time: a point each 1/30 s, the head at the object.
+    EXPECT_GE(trail->points().size(), 11u);
+    EXPECT_LE(trail->points().size(), 14u);
+    EXPECT_EQ(trail->points().back().position, o->transform().position());
     EXPECT_FALSE(trail->finished());
     for (int i = 0; i < 20; ++i) {  // the object stands still
         eng::time().beginFrame(0.02f);
         trail->lateUpdate();
     }
-    EXPECT_LT(trail->points().size(), 19u);
+    EXPECT_LT(trail->points().size(), 11u);
     EXPECT_FALSE(trail->finished());
     for (int i = 0; i < 20; ++i) {
         eng::time().beginFrame(0.02f);

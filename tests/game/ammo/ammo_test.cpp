@@ -287,7 +287,7 @@ TEST_F(AmmoResources, TrailFadesAfterItsProjectileIsGone) {
     ASSERT_NE(trail, nullptr);
     ASSERT_NE(smoke, nullptr);
     steps(10);
-    EXPECT_GE(trail->points().size(), 5u);
+    EXPECT_GE(trail->points().size(), 3u);  // the laser's short ribbon: a point each 1/30 s
     EXPECT_GT(smoke->particleCount(), 0u);
     eng::Weak<eng::GameObject> left = a->goAmmoEffects.get();
     ammos().Destroy_Ammo(a);
