@@ -92,6 +92,7 @@ int runBenchmark(const Options& o) {
         std::fprintf(stderr, "ironhive: cannot run the benchmark: %s\n", error.c_str());
         return 1;
     }
+    chooseQualityForDevice(surface.renderer().deviceName(), false);
     const double seconds = *o.benchmark;
     eng::InputScriptDriver script(benchmarkDrive(seconds + 1.0), "scnArea");
     eng::audio().open(o.offscreen);

@@ -65,6 +65,7 @@ int runWindow(const Options& o) {
         std::fprintf(stderr, "ironhive: the GL context cannot run the renderer\n");
         return 1;
     }
+    chooseQualityForDevice(renderer.deviceName(), true);
     eng::InputScriptDriver script;
     if (!loadScript(o.inputScript, script, error)) {
         std::fprintf(stderr, "ironhive: %s\n", error.c_str());

@@ -5,12 +5,14 @@
 #include "engine/input/input.h"
 #include "engine/physics/physics_world.h"
 #include "engine/platform/device.h"
+#include "engine/platform/log.h"
 #include "engine/render/quality.h"
 #include "engine/resources/resources.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/time/time.h"
 #include "engine/ui/ui_system.h"
 #include "game/bot/BotDriver.h"
+#include "game/persistence/PlayerSettings.h"
 
 namespace app {
 
@@ -46,6 +48,20 @@ bool loadScript(const std::string& path, eng::InputScriptDriver& script, std::st
 long maxHeadlessFrames(double seconds, float frameTime) {
     // Start-up and every district change take a handful of frames; allow plenty.
     return static_cast<long>((seconds + 10.0) / frameTime * 4.0) + 1000;
+}
+
+void chooseQualityForDevice(const std::string& glRenderer, bool keep) {
+    ih::PlayerSettings& s = ih::PlayerSettings::Get();
+    if (s.Quality()) return;
+    eng::QualitySettings& q = eng::quality();
+    q.setLevel(q.levelForDevice({glRenderer, eng::usableProcessorCount()}));
+    const std::string& name = q.current().name;
+    eng::log::info("graphics quality for this device (" + glRenderer + ", " +
+                   std::to_string(eng::usableProcessorCount()) + " processors): " + name);
+    if (keep)
+        s.SetQuality(name);
+    else
+        s.OverrideQuality(name);
 }
 
 void installGameHooks(eng::FrameDriver& driver, eng::InputScriptDriver& script,

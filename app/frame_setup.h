@@ -20,6 +20,12 @@ namespace app {
 // a line on stderr, for an unknown level.
 bool prepareRendering(const Options& o);
 
+// When neither the settings nor the command line name a quality level: the level the engine
+// picks for this renderer and processor count. `keep` writes it into the settings (the first
+// start of play); otherwise it holds for this run only (the benchmark leaves the player's
+// files alone).
+void chooseQualityForDevice(const std::string& glRenderer, bool keep);
+
 // Loads --input-script when given. False (with `error` filled) on a bad script. Without a
 // script the driver still keeps the script clock, which starts with the first area frame.
 bool loadScript(const std::string& path, eng::InputScriptDriver& script, std::string& error);

@@ -1,6 +1,10 @@
 #include "engine/platform/device.h"
 
+#include <sched.h>
+
+#include <algorithm>
 #include <cstdlib>
+#include <thread>
 
 namespace eng {
 
@@ -38,6 +42,13 @@ Device& device() {
 }
 void setDevice(std::unique_ptr<Device> d) {
     slot() = std::move(d);
+}
+
+int usableProcessorCount() {
+    cpu_set_t set;
+    CPU_ZERO(&set);
+    if (sched_getaffinity(0, sizeof set, &set) == 0) return std::max(1, CPU_COUNT(&set));
+    return std::max(1, static_cast<int>(std::thread::hardware_concurrency()));
 }
 
 }  // namespace eng

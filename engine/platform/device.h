@@ -81,4 +81,8 @@ Device& device();
 // Replaces the process-wide device (tests, headless runs).
 void setDevice(std::unique_ptr<Device> d);
 
+// The processors this process may run on (its affinity, so `taskset -c 0,1` counts 2); 1 at
+// least.
+int usableProcessorCount();
+
 }  // namespace eng

@@ -8,6 +8,7 @@
 #include "game/core/PrsCore_ScnArea.h"
 #include "game/districts/District.h"
 #include "game/rules/Lib_Tools.h"
+#include "game/ui/Mbv_Ui_LangText.h"
 #include "game/ui/PrsCore_Ui.h"
 #include "game/ui/UiLookups.h"
 
@@ -29,11 +30,15 @@ void Mbv_Ui_DistrictInfo::InitComp() {
     txtDistrictName = ui->Gen_Text(
         go, "txtDistrictName", {0, 0}, {100, 25}, Lib_Tools::GetColorFromHtml("#C8C8C8"), kTopLeft,
         kTopLeft, kTopLeft, ui->fntTahomaBold, 14.0f, eng::TextAlign::MiddleCenter, name);
+    if (name != "None")
+        Mbv_Ui_LangText::Bind(txtDistrictName.get(), "DISTRICT_NM_" + std::to_string(id));
     txtLevel = ui->Gen_Text(go, "txtLevel", {0, -15}, {100, 25},
                             Lib_Tools::GetColorFromHtml("#FFFFFF"), kTopLeft, kTopLeft, kTopLeft,
                             ui->fntTahomaBold, 14.0f, eng::TextAlign::MiddleCenter,
                             UiLookups::Sentence("GENERALDESC_LEVEL") + ": " +
                                 std::to_string(district ? district->ccvTerrainLevel : 0));
+    Mbv_Ui_LangText::Bind(txtLevel.get(), "GENERALDESC_LEVEL",
+                          ": " + std::to_string(district ? district->ccvTerrainLevel : 0));
 }
 
 }  // namespace ih

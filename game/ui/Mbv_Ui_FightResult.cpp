@@ -23,6 +23,7 @@
 #include "game/services/PrsCore_Analytic.h"
 #include "game/ui/MbvUi_ScnArea.h"
 #include "game/ui/Mbv_Ui_FightResultButton.h"
+#include "game/ui/Mbv_Ui_LangText.h"
 #include "game/ui/Mbv_Ui_MenuNavigator.h"
 #include "game/ui/PrsCore_Ui.h"
 #include "game/ui/UiLookups.h"
@@ -57,9 +58,11 @@ void Mbv_Ui_FightResult::InitComp() {
         ui->Gen_Panel(go, "pnlCoverMain", {0, 0}, kDialogSize, glm::vec4(0.0f, 0.0f, 0.0f, 0.85f),
                       kCentre, kCentre, kCentre);
     pnlCoverMain = cover;
-    ui->Gen_Text(cover, "txtHeader", {0, -15}, {200, 35}, glm::vec4(1.0f, 1.0f, 1.0f, 0.8f),
-                 kTopCentre, kTopCentre, kTopCentre, ui->fntTahomaBold, 26.0f,
-                 eng::TextAlign::MiddleCenter, UiLookups::Sentence("FIGHT_RESULT_HEADER"));
+    Mbv_Ui_LangText::Bind(
+        ui->Gen_Text(cover, "txtHeader", {0, -15}, {200, 35}, glm::vec4(1.0f, 1.0f, 1.0f, 0.8f),
+                     kTopCentre, kTopCentre, kTopCentre, ui->fntTahomaBold, 26.0f,
+                     eng::TextAlign::MiddleCenter, ""),
+        "FIGHT_RESULT_HEADER");
     txtFightResult =
         ui->Gen_Text(cover, "txtFightResult", {0, 30}, {400, 60}, glm::vec4(1.0f), kCentre, kCentre,
                      kCentre, ui->fntTahomaBold, 20.0f, eng::TextAlign::MiddleCenter, "Result");

@@ -8,13 +8,16 @@
 
 namespace ih {
 
-Mbv_Ui_LangText* Mbv_Ui_LangText::Bind(eng::Text* prmText, const std::string& prmSentenceCode) {
+eng::Text* Mbv_Ui_LangText::Bind(eng::Text* prmText, const std::string& prmSentenceCode,
+                                 const std::string& prmSuffix, const std::string& prmPrefix) {
     if (!prmText) return nullptr;
     Mbv_Ui_LangText* bound = prmText->gameObject().getComponent<Mbv_Ui_LangText>();
     if (!bound) bound = prmText->gameObject().addComponent<Mbv_Ui_LangText>();
     bound->ccvSentenceCode = prmSentenceCode;
+    bound->ccvPrefix = prmPrefix;
+    bound->ccvSuffix = prmSuffix;
     bound->Refresh();
-    return bound;
+    return prmText;
 }
 
 void Mbv_Ui_LangText::RefreshAll(eng::GameObject& prmRoot) {
@@ -25,7 +28,7 @@ void Mbv_Ui_LangText::RefreshAll(eng::GameObject& prmRoot) {
 
 void Mbv_Ui_LangText::Refresh() {
     if (auto* txt = gameObject().getComponent<eng::Text>())
-        txt->text = UiLookups::Sentence(ccvSentenceCode);
+        txt->text = ccvPrefix + UiLookups::Sentence(ccvSentenceCode) + ccvSuffix;
 }
 
 }  // namespace ih

@@ -15,13 +15,16 @@ namespace ih {
 
 class Mbv_Ui_LangText : public eng::Component {
   public:
-    // Shows the sentence on the text now and from now on in the current language.
-    static Mbv_Ui_LangText* Bind(eng::Text* prmText, const std::string& prmSentenceCode);
+    // Shows the sentence (between a fixed prefix and suffix, such as ": 50") on the text now and
+    // from now on in the current language. Returns the text, so that a factory call can be
+    // wrapped.
+    static eng::Text* Bind(eng::Text* prmText, const std::string& prmSentenceCode,
+                           const std::string& prmSuffix = "", const std::string& prmPrefix = "");
     // Rewrites every bound text under the root.
     static void RefreshAll(eng::GameObject& prmRoot);
 
     void Refresh();
-    std::string ccvSentenceCode;
+    std::string ccvSentenceCode, ccvPrefix, ccvSuffix;
 };
 
 }  // namespace ih

@@ -9,6 +9,7 @@
 #include "game/core/PrsCore_GamePauser.h"
 #include "game/rules/GameEnums.h"
 #include "game/rules/Lib_Tools.h"
+#include "game/ui/Mbv_Ui_LangText.h"
 #include "game/ui/Mbv_Ui_MarketItem.h"
 #include "game/ui/PrsCore_Ui.h"
 #include "game/ui/UiDialogFrame.h"
@@ -57,9 +58,11 @@ void Mbv_Ui_Market::InitComp() {
     btnClose = close;
     ui->Gen_Text(go, "txtHeader", {0, -10}, {200, 35}, {1, 1, 1, 0.8f}, kTopCentre, kTopCentre,
                  kTopCentre, ui->fntTahomaBold, 28, eng::TextAlign::MiddleCenter, "Market");
-    ui->Gen_Text(go, "txtInfo1", {0, -30}, {530, 70}, Lib_Tools::GetColorFromHtml("#7FFF00FF"),
-                 kTopCentre, kTopCentre, kTopCentre, ui->fntTahomaBold, 16,
-                 eng::TextAlign::MiddleCenter, UiLookups::Sentence("MARKET_DESC1"));
+    Mbv_Ui_LangText::Bind(
+        ui->Gen_Text(go, "txtInfo1", {0, -30}, {530, 70}, Lib_Tools::GetColorFromHtml("#7FFF00FF"),
+                     kTopCentre, kTopCentre, kTopCentre, ui->fntTahomaBold, 16,
+                     eng::TextAlign::MiddleCenter, ""),
+        "MARKET_DESC1");
     int row = 1;
     for (const MarketRow& r : kRows) {
         eng::GameObject* line =

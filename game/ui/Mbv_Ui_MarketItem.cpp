@@ -151,7 +151,9 @@ bool Mbv_Ui_MarketItem::Apply_Purchase() {
         case MarketItemType::AMMO: {
             MbvUi_ScnArea* ui = areaUi();
             Mbv_Ui_PlayerConsole* console = ui ? ui->scr_Ui_PlayerConsole.get() : nullptr;
-            if (!console) return false;
+            // Missiles bought for a full button would be lost: like a repair at full
+            // health, such a purchase buys nothing and costs nothing.
+            if (!console || console->IsCountFull(ccvItemType)) return false;
             console->AddToCount(ccvItemType, ccvQuantity);
             return true;
         }

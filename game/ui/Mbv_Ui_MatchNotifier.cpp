@@ -11,6 +11,7 @@
 #include "game/rules/Lib_Tools.h"
 #include "game/services/PrsCore_Analytic.h"
 #include "game/ui/MbvUi_ScnArea.h"
+#include "game/ui/Mbv_Ui_LangText.h"
 #include "game/ui/Mbv_Ui_MatchStarter.h"
 #include "game/ui/PrsCore_Ui.h"
 #include "game/ui/UiLookups.h"
@@ -43,16 +44,18 @@ void Mbv_Ui_MatchNotifier::InitComp() {
                   kTopCentre,
                   Lib_ImagePaths::Get_ImagePath_By_Unit_Icon_01(
                       UnitKindDetail::ENERGY_01, Lib_Tools::get_Default_Enemy_RaceId()));
-    ui->Gen_Text(go, "txtLabel", {0, -70}, {size.x - 25, 90},
-                 Lib_Tools::GetColorFromHtml("#A0D6FF"), kTopCentre, kTopCentre, kTopCentre,
-                 ui->fntTahomaBold, 15, eng::TextAlign::UpperCenter,
-                 UiLookups::Sentence("MATCH_ENERGY_TXT_A1"));
+    Mbv_Ui_LangText::Bind(
+        ui->Gen_Text(go, "txtLabel", {0, -70}, {size.x - 25, 90},
+                     Lib_Tools::GetColorFromHtml("#A0D6FF"), kTopCentre, kTopCentre, kTopCentre,
+                     ui->fntTahomaBold, 15, eng::TextAlign::UpperCenter, ""),
+        "MATCH_ENERGY_TXT_A1");
     eng::Button* btn =
         ui->Gen_Button(go, "btnOpen", {0, -135}, {110, 40}, glm::vec4(1.0f), kTopCentre, kTopCentre,
                        kTopCentre, UiLookups::Back("Back_01b"));
-    ui->Gen_Text(&btn->gameObject(), "txtLabel", {0, 0}, {110, 40}, glm::vec4(1.0f), kCentre,
-                 kCentre, kCentre, ui->fntTahomaBold, 18, eng::TextAlign::MiddleCenter,
-                 UiLookups::Sentence("MATCH_ENERGY_BTN_A1"));
+    Mbv_Ui_LangText::Bind(
+        ui->Gen_Text(&btn->gameObject(), "txtLabel", {0, 0}, {110, 40}, glm::vec4(1.0f), kCentre,
+                     kCentre, kCentre, ui->fntTahomaBold, 18, eng::TextAlign::MiddleCenter, ""),
+        "MATCH_ENERGY_BTN_A1");
     eng::Weak<Mbv_Ui_MatchNotifier> self(this);
     btn->addListener([self] {
         if (self) self->Click_Open();

@@ -146,9 +146,21 @@ void Mbv_Ui_MiniMap::SetCornersActive(bool prmIsActive) {
     }
 }
 
+void Mbv_Ui_MiniMap::FitToCanvas() {
+    const eng::Canvas* canvas = eng::Canvas::of(gameObject());
+    const eng::RectTransform* area =
+        canvas ? eng::RectTransform::of(canvas->gameObject()) : nullptr;
+    if (!area || area->size().x <= 0.0f || area->size().y <= 0.0f) return;
+    const glm::vec2 size = glm::max(area->size(), glm::vec2(ccvWidth, ccvHeight));
+    for (eng::GameObject* go : {&gameObject(), goBack.get()})
+        if (eng::RectTransform* rt = go ? eng::RectTransform::of(*go) : nullptr)
+            if (rt->sizeDelta() != size) rt->setSizeDelta(size);
+}
+
 void Mbv_Ui_MiniMap::ShowComp() {
     // The map button also calls this when it closes the map: the edge lines follow the map.
     SetCornersActive(gameObject().activeSelf());
+    if (isBig() && gameObject().activeSelf()) FitToCanvas();
     PrefItemInt* count = AppCore::thePC_PlayerPrefs
                              ? AppCore::thePC_PlayerPrefs->Get_PreItemInt("STATVCntOpenMiniMap")
                              : nullptr;

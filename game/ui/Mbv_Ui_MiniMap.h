@@ -166,6 +166,9 @@ class Mbv_Ui_MiniMap : public eng::Component {
     // The canvas's screen pixels per interface unit.
     float CanvasScale() const;
     void SetCornersActive(bool prmIsActive);
+    // The big map covers the whole canvas, however wide the screen is next to the reference
+    // resolution (a phone's 20:9 screen leaves bands beside 1280 x 720).
+    void FitToCanvas();
 };
 
 }  // namespace ih

@@ -14,6 +14,7 @@
 #include "game/rules/Lib_ImagePaths.h"
 #include "game/rules/Lib_Texture.h"
 #include "game/rules/Lib_Tools.h"
+#include "game/ui/Mbv_Ui_LangText.h"
 #include "game/ui/PrsCore_Ui.h"
 #include "game/ui/UiLookups.h"
 #include "game/ui/UiNumbers.h"
@@ -51,14 +52,15 @@ void Mbv_Ui_PlayerFire::InitComp(int prmPlayerFireId, int prmAmmoKindId, int prm
                             kCentre, icon);
     txtCount = ui->Gen_Text(go, "txtCount", {0, 59}, {40, 30}, kWhite, kCentre, kCentre, kCentre,
                             ui->fntTahomaBold, 16, eng::TextAlign::MiddleCenter, "");
-    txtName = ui->Gen_Text(go, "txtName", {0, -60}, {120, 30}, kDimText, kCentre, kCentre, kCentre,
-                           ui->fntTahomaBold, 14, eng::TextAlign::MiddleCenter,
-                           UiLookups::Sentence("AMMO_KIND_NM_" + std::to_string(prmAmmoKindId)));
-    txtPower =
+    txtName = Mbv_Ui_LangText::Bind(
+        ui->Gen_Text(go, "txtName", {0, -60}, {120, 30}, kDimText, kCentre, kCentre, kCentre,
+                     ui->fntTahomaBold, 14, eng::TextAlign::MiddleCenter, ""),
+        "AMMO_KIND_NM_" + std::to_string(prmAmmoKindId));
+    txtPower = Mbv_Ui_LangText::Bind(
         ui->Gen_Text(go, "txtPower", {0, -75}, {120, 30}, kDimText, kCentre, kCentre, kCentre,
-                     ui->fntTahomaBold, 14, eng::TextAlign::MiddleCenter,
-                     UiLookups::Sentence("AMMO_INFO_NM_POWER") + " : " +
-                         UiNumbers::Whole(Lib_Amounts::Get_Power_By_AmmoKind(prmAmmoKindId)));
+                     ui->fntTahomaBold, 14, eng::TextAlign::MiddleCenter, ""),
+        "AMMO_INFO_NM_POWER",
+        " : " + UiNumbers::Whole(Lib_Amounts::Get_Power_By_AmmoKind(prmAmmoKindId)));
     eng::Button* btn =
         ui->Gen_Button(go, "btnFire_" + std::to_string(prmPlayerFireId), {0, 0}, {130, 130},
                        {1.0f, 1.0f, 1.0f, 0.01f}, kCentre, kCentre, kCentre,

@@ -12,6 +12,7 @@
 #include "game/rules/GameEnums.h"
 #include "game/rules/Lib_ImagePaths.h"
 #include "game/rules/Lib_Tools.h"
+#include "game/ui/Mbv_Ui_LangText.h"
 #include "game/ui/Mbv_Ui_UnitValue.h"
 #include "game/ui/PrsCore_Ui.h"
 #include "game/ui/UiLookups.h"
@@ -112,9 +113,8 @@ void Mbv_Ui_UnitInfo::ShowComp(eng::GameObject* goUnit) {
                 frame, "imgUnitIcon", Get_UnitPos_By_UnitKindDetail(unit->ccvUnitKindDetailId),
                 Get_UnitSize_By_UnitKindDetail(unit->ccvUnitKindDetailId), glm::vec4(1.0f),
                 kTopLeft, kTopLeft, kTopLeft, icon);
-        if (eng::Text* t = txtUnitName.get())
-            t->text = UiLookups::Sentence("UNIT_KIND_DETAIL_NM_" +
-                                          std::to_string(unit->ccvUnitKindDetailId));
+        Mbv_Ui_LangText::Bind(txtUnitName.get(),
+                              "UNIT_KIND_DETAIL_NM_" + std::to_string(unit->ccvUnitKindDetailId));
     }
     gameObject().setActive(true);
     RefreshRatioHealth();

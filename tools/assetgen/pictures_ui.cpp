@@ -270,18 +270,18 @@ void buildInterfacePictures(Out& out) {
         p.rect(3, 3, 161, 47, vec4(1, 1, 1, 0.12f), 8);
         save(out, "Images/Ui/UnitInfo/Concept/Percent_Back01", p);
     }
-    {  // Fight result: shown 250 x 330 with the result line over its lower third, so the
-       // emblem keeps to the upper part and the rest stays clear.
+    {  // Fight result: shown 250 x 330 with the dialog's header over its top fifth and the
+       // result line over its lower third, so the emblem keeps to the band between them.
         Image w(250, 330);
-        w.circle(125, 110, 100, c4(glm::vec3(0.0f, 0.75f, 0.25f)));
-        w.polygon(star({125, 115}, 78, 32, 5), vec4(1, 0.88f, 0.25f, 1));
-        w.ring(125, 110, 100, 7, vec4(1, 1, 1, 0.9f));
+        w.circle(125, 150, 80, c4(glm::vec3(0.0f, 0.75f, 0.25f)));
+        w.polygon(star({125, 154}, 62, 26, 5), vec4(1, 0.88f, 0.25f, 1));
+        w.ring(125, 150, 80, 6, vec4(1, 1, 1, 0.9f));
         save(out, "Images/Ui/Fight/FightResult_IconWin_Colored_02", w);
         Image l(250, 330);
-        l.circle(125, 110, 100, c4(glm::vec3(0.85f, 0.45f, 0.25f)));
-        l.line({83, 68}, {167, 152}, 26, vec4(1, 1, 1, 1));
-        l.line({167, 68}, {83, 152}, 26, vec4(1, 1, 1, 1));
-        l.ring(125, 110, 100, 7, vec4(1, 1, 1, 0.9f));
+        l.circle(125, 150, 80, c4(glm::vec3(0.85f, 0.45f, 0.25f)));
+        l.line({91, 116}, {159, 184}, 21, vec4(1, 1, 1, 1));
+        l.line({159, 116}, {91, 184}, 21, vec4(1, 1, 1, 1));
+        l.ring(125, 150, 80, 6, vec4(1, 1, 1, 0.9f));
         save(out, "Images/Ui/Fight/FightResult_IconLost_Colored_02", l);
     }
     for (int race = 1; race <= 2; ++race) {

@@ -63,6 +63,9 @@ TEST_F(MarketTest, AnAffordablePurchaseSpendsTakesEffectIsSavedAndCloses) {
          1200, true},
         // A shield raises strength, the maximum and the health to the new strength.
         {MarketItemType::STRENGTH, 0, 1000, Price().Fill_Area(500, 5, 5), 35, 8, 4000, 4000, true},
+        // Missiles for a full button would be lost: nothing is bought, nothing is paid.
+        {MarketItemType::AMMO, AmmoKind::MISSILE_01, 10, Price().Fill_Area(500, 5, 5), 35, 8, 4000,
+         4000, false},
         // A repair at full health costs nothing, but saves and closes all the same.
         {MarketItemType::MAINTENANCE, 0, 500, Price().Fill_Area(500, 5, 5), 35, 8, 4000, 4000,
          false},

@@ -61,8 +61,9 @@ TEST_F(ConsoleFit, EveryConsoleTextFitsItsButtonAndNoPanelTextOverflowsItsBox) {
             });
         }
         EXPECT_EQ(measured, 15);
-        if (lang == ih::LangType::TURKISH)
+        if (lang == ih::LangType::TURKISH) {
             EXPECT_EQ(console->Get_PlayerFire(2)->txtName->text, "Mad-10 Füze");
+        }
 
         // Wrapped texts elsewhere: the lines they break into fit the box's height.
         const eng::TextMeasurer& m = eng::ui().textMeasurer();

@@ -179,6 +179,10 @@ TEST_F(MenuTest, TheLanguageSettingSwitchesEveryTextToTurkishAtOnce) {
     EXPECT_EQ(text(page, "txtSettingValue_Language"), "Türkçe");
     EXPECT_EQ(text(page, "txtSettingValue_Vsync"), "Açık");
     EXPECT_EQ(ui->scr_Ui_QualityInfo->arrTxtNames[1]->text, "Düşük");
+    // The player's card, made once when the interface was built, follows too.
+    eng::GameObject* card = ui->gameObject().findInChildren("pnlUnitInfo_My");
+    ASSERT_NE(card, nullptr);
+    EXPECT_EQ(card->findInChildren("txtValueName")->getComponent<eng::Text>()->text, "Sağlık:");
     EXPECT_EQ(ih::PlayerSettings::Get().GetLanguage(), ih::PlayerSettings::Language::Turkish);
     // And back to the system's language.
     s->Click_Step(ih::Mbv_Ui_Settings::LANGUAGE, 1);

@@ -269,6 +269,17 @@ TEST_F(MiniMapTest, OnAScaledPhoneScreenTheMapFollowsTheFinger) {
     EXPECT_EQ(local(content), glm::vec3(-20, -10, 0));
 }
 
+TEST_F(MiniMapTest, OnAWidePhoneScreenTheBigMapCoversTheWholeCanvas) {
+    build("AndroidPlayer", 2400, 1080);  // 20:9: the canvas is 1600 x 720 interface units
+    big = ui->scr_Ui_MiniMap_Big.get();
+    frame();
+    ui->Click_MiniMap();
+    for (eng::GameObject* go : {&big->gameObject(), big->goBack.get()}) {
+        ASSERT_NE(go, nullptr);
+        EXPECT_EQ(eng::RectTransform::of(*go)->size(), glm::vec2(1600, 720)) << go->name();
+    }
+}
+
 TEST_F(MiniMapTest, EveryPressOfTheMapButtonCountsAndTheFirstNineAreReported) {
     ih::PrsCore_Analytic* analytics = ih::AppCore::thePC_Analytic;
     const int before = analytics->ccvEventsAsked;
