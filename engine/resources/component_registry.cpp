@@ -27,8 +27,8 @@ void registerRenderTypes(ComponentRegistry& r) {
         auto* t = o.addComponent<TextMesh>();
         t->setText(j.value("text", std::string()));
         if (j.contains("font")) t->setFont(resources().font(j.value("font", std::string())));
-        t->setFontSize(j.value("fontSize", 0));
-        t->setCharacterSize(j.value("characterSize", 1.0f));
+        t->setFontSize(json::intOr(j, "fontSize", 0));
+        t->setCharacterSize(json::floatOr(j, "characterSize", 1.0f));
         t->setColor(json::vec4Or(j, "color", glm::vec4(1.0f)));
         const std::string align = j.value("alignment", std::string("Left"));
         t->setAlignment(align == "Center"  ? HorizontalAlign::Center
@@ -39,21 +39,21 @@ void registerRenderTypes(ComponentRegistry& r) {
     r.add("Light", [](GameObject& o, const nlohmann::json& j) {
         auto* l = o.addComponent<Light>();
         l->color = glm::vec3(json::vec4Or(j, "color", glm::vec4(l->color, 1.0f)));
-        l->intensity = j.value("intensity", l->intensity);
+        l->intensity = json::floatOr(j, "intensity", l->intensity);
     });
     r.add("Camera", [](GameObject& o, const nlohmann::json& j) {
         auto* c = o.addComponent<Camera>();
-        c->fieldOfView = j.value("fieldOfView", c->fieldOfView);
-        c->nearClip = j.value("nearClip", c->nearClip);
-        c->farClip = j.value("farClip", c->farClip);
-        c->depth = j.value("depth", c->depth);
+        c->fieldOfView = json::floatOr(j, "fieldOfView", c->fieldOfView);
+        c->nearClip = json::floatOr(j, "nearClip", c->nearClip);
+        c->farClip = json::floatOr(j, "farClip", c->farClip);
+        c->depth = json::floatOr(j, "depth", c->depth);
         c->backgroundColor = json::vec4Or(j, "backgroundColor", c->backgroundColor);
     });
     r.add("LineRenderer", [](GameObject& o, const nlohmann::json& j) {
         auto* l = o.addComponent<LineRenderer>();
         if (j.contains("positions") && j["positions"].is_array())
             for (const auto& p : j["positions"]) l->positions.push_back(json::vec3Of(p, {}));
-        l->widthMultiplier = j.value("width", 1.0f);
+        l->widthMultiplier = json::floatOr(j, "width", 1.0f);
         l->loop = j.value("loop", false);
         l->startColor = json::vec4Or(j, "startColor", glm::vec4(1.0f));
         l->endColor = json::vec4Or(j, "endColor", l->startColor);

@@ -20,7 +20,7 @@ std::shared_ptr<Material> parseMaterial(const nlohmann::json& j) {
     m->setColor(json::vec4Or(j, "color", glm::vec4(1.0f)));
     m->setMainTextureScale(json::vec2Or(j, "tiling", glm::vec2(1.0f)));
     m->setMainTextureOffset(json::vec2Or(j, "offset", glm::vec2(0.0f)));
-    if (j.contains("renderQueue")) m->setRenderQueue(j.value("renderQueue", -1));
+    if (j.contains("renderQueue")) m->setRenderQueue(json::intOr(j, "renderQueue", -1));
     const std::string tex = j.value("texture", std::string());
     if (!tex.empty()) {
         if (auto t = resources().texture(tex)) {

@@ -17,10 +17,6 @@ bool boolOr(const nlohmann::json& o, const char* key, bool fallback) {
     return o.contains(key) && o[key].is_boolean() ? o[key].get<bool>() : fallback;
 }
 
-float floatOr(const nlohmann::json& o, const char* key, float fallback) {
-    return o.contains(key) && o[key].is_number() ? o[key].get<float>() : fallback;
-}
-
 }  // namespace
 
 void registerPhysicsTypes(ComponentRegistry& r) {
@@ -37,7 +33,7 @@ void registerPhysicsTypes(ComponentRegistry& r) {
     });
     r.add("Rigidbody", [](GameObject& go, const nlohmann::json& d) {
         auto* b = go.addComponent<Rigidbody>();
-        b->setMass(floatOr(d, "mass", 1.0f));
+        b->setMass(json::floatOr(d, "mass", 1.0f));
         b->setIsKinematic(boolOr(d, "isKinematic", false));
         b->setUseGravity(boolOr(d, "useGravity", true));
     });
