@@ -71,7 +71,6 @@ const char* usageText() {
            "  --quality NAME       graphics quality level, for this run\n"
            "  --language L         system, english or turkish, for this run\n"
            "  --fullscreen, --windowed  window mode, for this run\n"
-           "  --quality NAME       graphics quality level\n"
            "  --input-script FILE  play scripted input (one event per line)\n"
            "  --autoplay           a computer drives the player's car, fires and answers\n"
            "                       the dialogs, from district to district\n"
