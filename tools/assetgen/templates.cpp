@@ -121,7 +121,7 @@ void buildTemplates(Out& out) {
             // The glowing ribbon is the laser's trail; a few sparks trail off it.
             effect["components"].push_back(burst(0, 0, 0.2f, 0.1f, 0.4f, 0.08f, 0.01f,
                                                  glm::vec4(a.color, 0.8f), glm::vec4(a.color, 0), 0,
-                                                 25, true, 12, 200u + unsigned(i), "additive"));
+                                                 25, true, 6, 200u + unsigned(i), "additive"));
         } else {
             effect["components"].push_back({{"type", "TrailRenderer"},
                                             {"time", 0.6f},
@@ -131,8 +131,8 @@ void buildTemplates(Out& out) {
                                             {"endColor", json::array({0.6f, 0.6f, 0.6f, 0.0f})},
                                             {"shader", "sprite"}});
             effect["components"].push_back(
-                burst(0, 0, 1.0f, 0.05f, 0.3f, 0.12f, 0.4f, glm::vec4(0.85f, 0.83f, 0.8f, 0.7f),
-                      glm::vec4(0.55f, 0.55f, 0.55f, 0), -0.3f, 15, true, 15, 300u + unsigned(i)));
+                burst(0, 0, 0.8f, 0.05f, 0.3f, 0.14f, 0.45f, glm::vec4(0.85f, 0.83f, 0.8f, 0.7f),
+                      glm::vec4(0.55f, 0.55f, 0.55f, 0), -0.3f, 15, true, 4, 300u + unsigned(i)));
         }
         effects["children"].push_back(effect);
         o["children"].push_back(effects);
