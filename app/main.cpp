@@ -1,5 +1,6 @@
 // ironhive: the game's entry point. Parses the command line, prepares the user directories
-// and the log, and runs the frame loop (headless, or in a window once the renderer exists).
+// and the log, and runs the chosen command (headless, in a window, offscreen screenshot, benchmark,
+// or one of the printing commands).
 
 #include <cstdio>
 #include <string>

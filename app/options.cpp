@@ -24,7 +24,10 @@ bool parseNumber(std::string_view s, T& out) {
 
 // An option's value as it may appear in an error line: short, printable, quoted.
 std::string shown(std::string_view v) {
-    return "'" + eng::printableExcerpt(v, 60) + "'";
+    std::string out = "'";
+    out += eng::printableExcerpt(v, 60);
+    out += "'";
+    return out;
 }
 
 // Folders and files named on the command line: an empty name would silently mean the home
@@ -68,7 +71,6 @@ const char* usageText() {
            "  --quality NAME       graphics quality level, for this run\n"
            "  --language L         system, english or turkish, for this run\n"
            "  --fullscreen, --windowed  window mode, for this run\n"
-           "  --quality NAME       graphics quality level\n"
            "  --input-script FILE  play scripted input (one event per line)\n"
            "  --autoplay           a computer drives the player's car, fires and answers\n"
            "                       the dialogs, from district to district\n"

@@ -12,11 +12,26 @@ function(ih_collect var dir)
     set(${var} ${all} PARENT_SCOPE)
 endfunction()
 
+# ih_include_root(TARGET SCOPE FOLDER...): gives TARGET an include folder of its own in the build
+# tree holding only a link to each FOLDER of the repository, so that `#include "FOLDER/..."`
+# works and no other folder of the repository is reachable through it: the engine's users see
+# engine/ alone, and an engine file that includes a game header does not compile.
+function(ih_include_root target scope)
+    set(root ${CMAKE_BINARY_DIR}/include/${target})
+    file(MAKE_DIRECTORY ${root})
+    foreach(folder ${ARGN})
+        file(CREATE_LINK ${PROJECT_SOURCE_DIR}/${folder} ${root}/${folder} SYMBOLIC)
+    endforeach()
+    target_include_directories(${target} ${scope} ${root})
+endfunction()
+
 # ih_test(NAME SOURCES... LIBS libs...): one GoogleTest executable registered with CTest.
 function(ih_test name)
     cmake_parse_arguments(T "" "" "SOURCES;LIBS" ${ARGN})
     add_executable(${name} ${T_SOURCES})
     target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest GTest::gtest_main)
+    # Tests reach their shared fixtures (tests/...) and the app's headers besides their libraries'.
+    ih_include_root(${name} PRIVATE tests app)
     add_test(NAME ${name} COMMAND ${name})
     # Each test executable keeps its saves and log in a folder of its own under the build tree,
     # never in the user's home.

@@ -25,6 +25,14 @@ ensure_packages() {
     "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y "${missing[@]}"
 }
 
+# The sanitizer build CI tests (build/test), built, with the sanitizers' options exported.
+build_test_tree() {
+    configure_and_build "$ROOT/build/test" -DCMAKE_BUILD_TYPE=Debug -DIRONHIVE_SANITIZE=ON \
+        -DIRONHIVE_TESTS=ON -DIRONHIVE_BENCH=ON -DIRONHIVE_WERROR=ON
+    export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:${ASAN_OPTIONS:-}"
+    export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1:${UBSAN_OPTIONS:-}"
+}
+
 # configure_and_build BUILD_DIR [cmake args...]
 configure_and_build() {
     local dir="$1"

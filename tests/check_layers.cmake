@@ -1,5 +1,6 @@
 # Fails when a file under engine/ includes a game header, or a file under game/ includes a
-# platform library directly.
+# platform library (or the engine's private JSON library) directly. The compiler enforces the
+# first too: the engine's include root holds engine/ alone (ih_include_root).
 file(GLOB_RECURSE engine_files ${ROOT}/engine/*.h ${ROOT}/engine/*.cpp)
 file(GLOB_RECURSE game_files ${ROOT}/game/*.h ${ROOT}/game/*.cpp)
 set(bad "")
@@ -10,7 +11,7 @@ foreach(f ${engine_files})
     endif()
 endforeach()
 foreach(f ${game_files})
-    file(STRINGS ${f} lines REGEX "^[ \t]*#[ \t]*include[ \t]*[<\"](SDL|GL|EGL|epoxy|AL/|btBullet|Bullet|bullet|sqlite3|curl/|sndfile)")
+    file(STRINGS ${f} lines REGEX "^[ \t]*#[ \t]*include[ \t]*[<\"](SDL|GL|EGL|epoxy|AL/|btBullet|Bullet|bullet|sqlite3|curl/|sndfile|nlohmann/)")
     if(lines)
         list(APPEND bad "${f}: ${lines}")
     endif()

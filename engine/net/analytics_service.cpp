@@ -42,8 +42,15 @@ bool FileAnalytics::recordEvent(const std::string& name,
     std::error_code ec;
     if (std::filesystem::file_size(path_, ec) >= static_cast<uintmax_t>(kMaxBytes) && !ec)
         std::filesystem::rename(path_, path_ + ".1", ec);
-    std::string line = utcNow() + " " + oneLine(name);
-    for (const auto& [k, v] : params) line += " " + oneLine(k) + "=" + oneLine(v);
+    std::string line = utcNow();
+    line += " ";
+    line += oneLine(name);
+    for (const auto& [k, v] : params) {
+        line += ' ';
+        line += oneLine(k);
+        line += '=';
+        line += oneLine(v);
+    }
     line += "\n";
     std::FILE* f = std::fopen(path_.c_str(), "ab");
     const bool ok = f && std::fwrite(line.data(), 1, line.size(), f) == line.size();

@@ -6,7 +6,6 @@
 
 #include <functional>
 #include <map>
-#include <nlohmann/json_fwd.hpp>
 #include <string>
 
 #include "engine/scene/component.h"
@@ -14,10 +13,11 @@
 namespace eng {
 
 class GameObject;
+struct ComponentJson;
 
-// Builds the component described by `data` (the template's JSON object, "type" included) on
-// the object.
-using ComponentFactory = std::function<void(GameObject&, const nlohmann::json& data)>;
+// Builds the component described by `data` (the template's JSON object, "type" included; the
+// engine's own factories read it through engine/resources/component_json.h) on the object.
+using ComponentFactory = std::function<void(GameObject&, const ComponentJson& data)>;
 
 class ComponentRegistry {
   public:

@@ -6,6 +6,7 @@
 
 #include "engine/render/particle_system.h"
 #include "engine/render/trail_renderer.h"
+#include "engine/resources/component_json.h"
 #include "engine/resources/component_registry.h"
 #include "engine/resources/json_values.h"
 #include "engine/scene/game_object.h"
@@ -13,15 +14,16 @@
 namespace eng {
 
 void registerEffectTypes(ComponentRegistry& r) {
-    r.add("ParticleBurst", [](GameObject& o, const nlohmann::json& j) {
+    r.add("ParticleBurst", [](GameObject& o, const ComponentJson& data) {
+        const nlohmann::json& j = data.value;
         auto* ps = o.addComponent<ParticleSystem>();
         ParticleParams& p = ps->params;
-        p.burst = std::max(0, j.value("count", 0));
-        p.rate = std::max(0.0f, j.value("rate", 0.0f));
+        p.burst = std::max(0, json::intOr(j, "count", 0));
+        p.rate = std::max(0.0f, json::floatOr(j, "rate", 0.0f));
         p.loop = j.value("loop", false);
-        p.duration = j.value("duration", p.duration);
-        p.delay = std::max(0.0f, j.value("delay", 0.0f));
-        p.lifetime = std::max(0.01f, j.value("lifetime", p.lifetime));
+        p.duration = json::floatOr(j, "duration", p.duration);
+        p.delay = std::max(0.0f, json::floatOr(j, "delay", 0.0f));
+        p.lifetime = std::max(0.01f, json::floatOr(j, "lifetime", p.lifetime));
         const glm::vec2 speed = json::vec2Or(j, "speed", {p.speedMin, p.speedMax});
         p.speedMin = speed.x;
         p.speedMax = speed.y;
@@ -30,18 +32,19 @@ void registerEffectTypes(ComponentRegistry& r) {
         p.sizeEnd = size.y;
         p.startColor = json::vec4Or(j, "startColor", p.startColor);
         p.endColor = json::vec4Or(j, "endColor", p.endColor);
-        p.gravity = j.value("gravity", 0.0f);
-        p.spreadDeg = j.value("spreadDeg", p.spreadDeg);
-        p.seed = j.value("seed", 1u);
+        p.gravity = json::floatOr(j, "gravity", 0.0f);
+        p.spreadDeg = json::floatOr(j, "spreadDeg", p.spreadDeg);
+        p.seed = json::intOr(j, "seed", 1u);
         p.worldSpace = j.value("worldSpace", true);
-        p.maxParticles = std::clamp(j.value("maxParticles", p.maxParticles), 0, 4096);
+        p.maxParticles = std::clamp(json::intOr(j, "maxParticles", p.maxParticles), 0, 4096);
         p.additive = j.value("shader", std::string()) == "additive";
     });
-    r.add("TrailRenderer", [](GameObject& o, const nlohmann::json& j) {
+    r.add("TrailRenderer", [](GameObject& o, const ComponentJson& data) {
+        const nlohmann::json& j = data.value;
         auto* t = o.addComponent<TrailRenderer>();
-        t->time = std::max(0.0f, j.value("time", t->time));
-        t->startWidth = j.value("startWidth", t->startWidth);
-        t->endWidth = j.value("endWidth", t->endWidth);
+        t->time = std::max(0.0f, json::floatOr(j, "time", t->time));
+        t->startWidth = json::floatOr(j, "startWidth", t->startWidth);
+        t->endWidth = json::floatOr(j, "endWidth", t->endWidth);
         t->startColor = json::vec4Or(j, "startColor", t->startColor);
         t->endColor = json::vec4Or(j, "endColor", t->endColor);
         t->additive = j.value("shader", std::string()) == "additive";

@@ -4,6 +4,7 @@
 
 #include "engine/platform/bounded_file.h"
 #include "engine/platform/log.h"
+#include "engine/resources/component_json.h"
 #include "engine/resources/json_values.h"
 #include "engine/resources/resources.h"
 #include "engine/scene/euler.h"
@@ -20,7 +21,7 @@ std::shared_ptr<Material> parseMaterial(const nlohmann::json& j) {
     m->setColor(json::vec4Or(j, "color", glm::vec4(1.0f)));
     m->setMainTextureScale(json::vec2Or(j, "tiling", glm::vec2(1.0f)));
     m->setMainTextureOffset(json::vec2Or(j, "offset", glm::vec2(0.0f)));
-    if (j.contains("renderQueue")) m->setRenderQueue(j.value("renderQueue", -1));
+    if (j.contains("renderQueue")) m->setRenderQueue(json::intOr(j, "renderQueue", -1));
     const std::string tex = j.value("texture", std::string());
     if (!tex.empty()) {
         if (auto t = resources().texture(tex)) {
@@ -62,7 +63,8 @@ void parseNode(const nlohmann::json& j, TemplateNode& n, int depth) {
                     for (const auto& m : c["materials"]) n.materials.push_back(parseMaterial(m));
                 if (n.materials.empty()) n.materials.push_back(std::make_shared<Material>());
             } else if (!type.empty()) {
-                n.components.push_back({type, std::make_shared<const nlohmann::json>(c)});
+                n.components.push_back(
+                    {type, std::make_shared<const ComponentJson>(ComponentJson{c})});
             }
         }
     }

@@ -7,6 +7,7 @@
 #include "engine/platform/log.h"
 #include "engine/platform/printable_text.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/resources/component_json.h"
 #include "engine/resources/component_registry.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/scene.h"
@@ -48,7 +49,7 @@ void build(const TemplateNode& n, GameObject& o, const InstantiateOptions& opt) 
             }
         } else {
             warnUnknownType(c.type);
-            o.addComponent<ComponentData>(c.type, c.json->dump());
+            o.addComponent<ComponentData>(c.type, c.json->value.dump());
         }
     }
     for (const TemplateNode& c : n.children) {

@@ -29,7 +29,6 @@
 #include <glm/gtc/quaternion.hpp>
 #include <glm/vec3.hpp>
 #include <memory>
-#include <nlohmann/json_fwd.hpp>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -42,10 +41,11 @@ namespace eng {
 
 class GameObject;
 class Scene;
+struct ComponentJson;
 
 struct TemplateComponent {
     std::string type;
-    std::shared_ptr<const nlohmann::json> json;  // the template's JSON object
+    std::shared_ptr<const ComponentJson> json;  // the template's JSON object
 };
 
 struct TemplateNode {

@@ -5,6 +5,7 @@
 
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
+#include "engine/resources/component_json.h"
 #include "engine/resources/component_registry.h"
 #include "engine/resources/json_values.h"
 #include "engine/scene/game_object.h"
@@ -17,27 +18,26 @@ bool boolOr(const nlohmann::json& o, const char* key, bool fallback) {
     return o.contains(key) && o[key].is_boolean() ? o[key].get<bool>() : fallback;
 }
 
-float floatOr(const nlohmann::json& o, const char* key, float fallback) {
-    return o.contains(key) && o[key].is_number() ? o[key].get<float>() : fallback;
-}
-
 }  // namespace
 
 void registerPhysicsTypes(ComponentRegistry& r) {
-    r.add("BoxCollider", [](GameObject& go, const nlohmann::json& d) {
+    r.add("BoxCollider", [](GameObject& go, const ComponentJson& data) {
+        const nlohmann::json& d = data.value;
         auto* c = go.addComponent<BoxCollider>();
         c->setCenter(json::vec3Or(d, "center", glm::vec3(0.0f)));
         c->setSize(json::vec3Or(d, "size", glm::vec3(1.0f)));
         c->setIsTrigger(boolOr(d, "isTrigger", false));
         c->setEnabled(boolOr(d, "enabled", true));
     });
-    r.add("MeshCollider", [](GameObject& go, const nlohmann::json& d) {
+    r.add("MeshCollider", [](GameObject& go, const ComponentJson& data) {
+        const nlohmann::json& d = data.value;
         auto* c = go.addComponent<QuadCollider>();
         c->setIsTrigger(boolOr(d, "isTrigger", false));
     });
-    r.add("Rigidbody", [](GameObject& go, const nlohmann::json& d) {
+    r.add("Rigidbody", [](GameObject& go, const ComponentJson& data) {
+        const nlohmann::json& d = data.value;
         auto* b = go.addComponent<Rigidbody>();
-        b->setMass(floatOr(d, "mass", 1.0f));
+        b->setMass(json::floatOr(d, "mass", 1.0f));
         b->setIsKinematic(boolOr(d, "isKinematic", false));
         b->setUseGravity(boolOr(d, "useGravity", true));
     });

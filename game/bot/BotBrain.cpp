@@ -18,6 +18,8 @@ constexpr float kEngageRange = 34.0f;
 constexpr float kRetreatFraction = 0.3f;
 constexpr float kHealedFraction = 0.6f;
 constexpr float kGiftRange = 30.0f;
+// A gift close by is worth a detour below this share of the maximum health.
+constexpr float kGiftFraction = 0.8f;
 constexpr int64_t kMarketEvery = 20;
 constexpr int64_t kMatchEvery = 90;
 constexpr int64_t kRoamEvery = 25;
@@ -56,15 +58,6 @@ bool BotBrain::HealingPlace(const BotView& v, glm::vec3& prmOut) const {
         if (d < bestDist && !theProgress.isIgnored(g.vecPos, v.ccvGameSecond)) {
             bestDist = d;
             prmOut = g.vecPos;
-            found = true;
-        }
-    }
-    if (found) return true;
-    for (const glm::vec3& s : v.lstCarServices) {
-        const float d = BotFlatDistance(v.vecCarPos, s);
-        if (d < bestDist && !theProgress.isIgnored(s, v.ccvGameSecond)) {
-            bestDist = d;
-            prmOut = s;
             found = true;
         }
     }

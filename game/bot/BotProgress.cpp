@@ -10,7 +10,7 @@ namespace {
 constexpr float kSamePlace = 4.0f;   // goals this close are the same place
 constexpr float kProgress = 3.0f;    // getting this much nearer counts as progress
 constexpr int64_t kPatience = 35;    // game seconds without progress before giving up
-constexpr int64_t kIgnoreFor = 120;  // game seconds a given-up place is left alone
+constexpr int64_t kIgnoreFor = 300;  // game seconds a given-up place is left alone
 }  // namespace
 
 void BotProgress::Watch(const glm::vec3& prmGoal, const glm::vec3& prmCar, int64_t prmNow) {

@@ -73,6 +73,16 @@ void ReadCar(BotView& v) {
         v.theAmounts = *race->theSouCur_Area;
 }
 
+// Inside the district's border, where the car can drive.
+bool isInsideBorder(const glm::vec3& p) {
+    const PrsCore_ScnArea* area = AppCore::thePC_ScnArea;
+    const District* d = area ? area->theDistrict.get() : nullptr;
+    if (!d) return true;
+    constexpr float kMargin = 2.0f;
+    return p.x > d->vecBorderA.x + kMargin && p.x < d->vecBorderB.x - kMargin &&
+           p.z > d->vecBorderA.y + kMargin && p.z < d->vecBorderB.y - kMargin;
+}
+
 void ReadUnits(BotView& v) {
     PrsCore_Units* units = AppCore::thePC_Units;
     const User* user = AppCore::theUser;
@@ -87,9 +97,9 @@ void ReadUnits(BotView& v) {
         s.ccvHealth = u->ccvHealth;
         s.isCountedForFinishGame = u->isCountedForFinishGame;
         if (u->ccvUnitType == UnitType::GIFTUNIT) {
-            v.lstGifts.push_back(s);
+            if (isInsideBorder(s.vecPos)) v.lstGifts.push_back(s);
         } else if (u->ccvUnitKind == UnitKind::CARSERVICE) {
-            v.lstCarServices.push_back(s.vecPos);
+            continue;  // a service hands out gifts; it is not fought
         } else if (u->isDamageable && u->ccvHealth > 0 &&
                    Lib_Tools::is_Race_Enemy(user->RaceId, u->ccvRaceId)) {
             s.isInSight = v.hasCar && BotFlatDistance(v.vecCarPos, s.vecPos) < kSightRange &&

@@ -56,7 +56,6 @@ struct BotView {
 
     std::vector<BotUnitSeen> lstEnemies;       // live, damageable units of the other race
     std::vector<BotUnitSeen> lstGifts;         // gift units waiting to be taken
-    std::vector<glm::vec3> lstCarServices;     // car service buildings of either race
     std::vector<glm::vec3> lstMissionCentres;  // mission lines that are running now
     glm::vec3 vecRevivePoint{0.0f};
     bool hasRevivePoint = false;

@@ -196,7 +196,7 @@ void AppCore::Reset() {
     isInited = false;
     isMainSceneLoaded = false;
     ccvSecond = 0;
-    ccvSceneType = 1;
+    ccvSceneType = SceneType::MAIN;
     ccvScaleRatio = 1.0f;
     theCamera.reset();
     scrGeneral.reset();
@@ -250,10 +250,9 @@ void AppCore::InitComp() {
 }
 
 void AppCore::ResetServices_ForArea() {
-    constexpr int kArea = 4;  // SceneType::AREA
     auto reset = [](ServiceBase* s) {
         Trace("ResetComp", s->serviceName());
-        s->ResetComp(kArea);
+        s->ResetComp(SceneType::AREA);
     };
     for (ServiceBase* s : std::initializer_list<ServiceBase*>{
              thePC_Analytic, thePC_Districts, thePC_Ground, thePC_Roads, thePC_Walls,
@@ -262,7 +261,7 @@ void AppCore::ResetServices_ForArea() {
              thePC_Explosion})
         reset(s);
     Trace("ResetComp", thePC_Races->serviceName());
-    thePC_Races->Reset_Comp(kArea);
+    thePC_Races->Reset_Comp(SceneType::AREA);
     // The portal buildings join this area's unit registry and races: built before the units'
     // reset they would drop out of the registry and share their ids with later units.
     thePC_Portal->Gen_By_DisPropPortals();
@@ -277,7 +276,7 @@ float AppCore::wDt(float prmVal1) {
 }
 
 int64_t AppCore::getSecond() {
-    if (ccvSceneType != 4 || !crArea) return 0;  // SceneType::AREA
+    if (ccvSceneType != SceneType::AREA || !crArea) return 0;
     return crArea->ccvSecond;
 }
 
@@ -292,7 +291,7 @@ int64_t AppCore::getSecondDif(int64_t tmcSec) {
 }
 
 glm::vec3 AppCore::getCamPosition() {
-    if (ccvSceneType != 4 || !theCamera) return glm::vec3(0.0f);
+    if (ccvSceneType != SceneType::AREA || !theCamera) return glm::vec3(0.0f);
     return theCamera->transform().position();
 }
 

@@ -11,6 +11,7 @@
 
 #include "engine/scene/game_object.h"
 #include "engine/scene/tracked.h"
+#include "game/rules/GameEnums.h"
 
 namespace ih {
 
@@ -69,7 +70,7 @@ class AppCore {
     static inline bool isInited = false;
     static inline bool isMainSceneLoaded = false;
     static inline int64_t ccvSecond = 0;
-    static inline int ccvSceneType = 1;  // SceneType::MAIN
+    static inline int ccvSceneType = SceneType::MAIN;
     static inline float ccvScaleRatio = 1.0f;
     // Our stand-in for the game engine's editor branch (--dev): test district 932, never loads
     // from the store, English, nothing sent off the machine.

@@ -1,7 +1,6 @@
 #include "game/units/PrsCore_Ammos.h"
 
 #include <glm/gtc/quaternion.hpp>
-#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
@@ -47,10 +46,11 @@ void PrsCore_Ammos::RegisterComponentTypes() {
     eng::ComponentRegistry& reg = eng::componentRegistry();
     if (!reg.find("MbvAmmo"))
         reg.add("MbvAmmo",
-                [](eng::GameObject& o, const nlohmann::json&) { o.addComponent<MbvAmmo>(); });
+                [](eng::GameObject& o, const eng::ComponentJson&) { o.addComponent<MbvAmmo>(); });
     if (!reg.find("MbvAmmoEffect"))
-        reg.add("MbvAmmoEffect",
-                [](eng::GameObject& o, const nlohmann::json&) { o.addComponent<MbvAmmoEffect>(); });
+        reg.add("MbvAmmoEffect", [](eng::GameObject& o, const eng::ComponentJson&) {
+            o.addComponent<MbvAmmoEffect>();
+        });
 }
 
 void PrsCore_Ammos::InitComp() {

@@ -58,7 +58,9 @@ TEST(HttpClient, EachKindOfAnswerComesBackOnTheDeliveringThread) {
         SCOPED_TRACE(cases[i].path);
         EXPECT_EQ(got[i].kind, cases[i].kind);
         EXPECT_EQ(got[i].status, cases[i].status);
-        if (cases[i].kind != Kind::Failed) EXPECT_EQ(got[i].body, cases[i].body);
+        if (cases[i].kind != Kind::Failed) {
+            EXPECT_EQ(got[i].body, cases[i].body);
+        }
         EXPECT_EQ(got[i].error, cases[i].error);
         EXPECT_EQ(threads[i], std::this_thread::get_id());
     }

@@ -100,8 +100,9 @@ TEST(Quality, LevelForDevice) {
         const int level = q.levelForDevice({c.renderer, c.cores});
         ASSERT_GE(level, 0) << c.renderer;
         EXPECT_EQ(q.levels()[level].name, c.level) << c.renderer << ", " << c.cores << " cores";
-        if (eng::QualitySettings::isSoftwareRenderer(c.renderer))
+        if (eng::QualitySettings::isSoftwareRenderer(c.renderer)) {
             EXPECT_EQ(q.levels()[level].msaaSamples, 0) << c.renderer;
+        }
     }
     EXPECT_EQ(q.level(), 4) << "choosing does not switch";
 }

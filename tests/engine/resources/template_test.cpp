@@ -107,7 +107,7 @@ TEST_F(Templates, OneNamedNodeIsFoundDepthFirstAndCopiedAlone) {
 TEST_F(Templates, FactoriesBuildRegisteredTypesAndBadJsonIsHarmless) {
     int built = 0;
     eng::componentRegistry().add("TestMarker",
-                                 [&](eng::GameObject&, const nlohmann::json&) { ++built; });
+                                 [&](eng::GameObject&, const eng::ComponentJson&) { ++built; });
     write("Prefabs/Marker.json", R"({"components": [{"type": "TestMarker"}],
                                      "position": "oops", "scale": [1, 2]})");
     eng::GameObject* o = eng::resources().instantiate("Prefabs/Marker", scene_);

@@ -231,7 +231,7 @@ TEST_F(CoreFrame, MainSceneReadsZeroSecondAndCamera) {
     eng::sceneManager().loadSceneNow("scnMain");
     driver.runFrame(1.0f / 60.0f);  // main start-up runs; the area loads at the frame's end
     EXPECT_EQ(eng::currentScene().name(), "scnArea");
-    ih::AppCore::ccvSceneType = 1;  // as seen from inside the main scene
+    ih::AppCore::ccvSceneType = ih::SceneType::MAIN;  // as seen from inside the main scene
     EXPECT_EQ(ih::AppCore::getSecond(), 0);
     EXPECT_EQ(ih::AppCore::getCamPosition(), glm::vec3(0.0f));
 }

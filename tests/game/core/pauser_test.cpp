@@ -32,7 +32,7 @@ TEST(GamePauser, CountsNamesNotCalls) {
     EXPECT_FALSE(p.IsGamePaused());
 
     p.AddPauser("pnlFightResult");
-    p.ResetComp(4);  // a new area always starts unpaused
+    p.ResetComp(ih::SceneType::AREA);  // a new area always starts unpaused
     EXPECT_FALSE(p.IsGamePaused());
     EXPECT_EQ(eng::time().timeScale(), 1.0f);
 }

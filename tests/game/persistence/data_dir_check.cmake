@@ -22,12 +22,8 @@ endif()
 # A game killed while it plays leaves nothing that stops the next one.
 execute_process(COMMAND timeout -s KILL 2 ${game} --headless --seconds 100000
                 RESULT_VARIABLE rc OUTPUT_QUIET ERROR_QUIET TIMEOUT 60)
-# How far the killed game got (and what it saved) depends on the machine's speed: the checks
-# below start from the save of the next, fixed-length run alone.
-file(GLOB killed_save ${WORK}/data/prefs.sqlite*)
-if(killed_save)
-    file(REMOVE ${killed_save})
-endif()
+# (What the killed game saved depends on how far it got: the next run starts from no save.)
+file(REMOVE ${WORK}/data/prefs.sqlite ${WORK}/data/prefs.sqlite-wal ${WORK}/data/prefs.sqlite-shm)
 execute_process(COMMAND ${game} --headless --seconds 9
                 RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 60)
 expect("after a killed game" "${rc}" "${out}" "${err}" 0)

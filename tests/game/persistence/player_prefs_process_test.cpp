@@ -54,8 +54,12 @@ std::string hundredUnits() {
 // Every item gets a value that names `gen`: integers the number itself, texts "g<gen>|...".
 void fillGeneration(PrsCore_PlayerPrefs& prefs, int gen, const std::string& padding) {
     for (PrefItemInt& item : prefs.dictPrefItemInts) item.curValue = gen;
-    for (PrefItemStr& item : prefs.dictPrefItemStrs)
-        item.curValue = "g" + std::to_string(gen) + "|" + (item.key == "LAVUnits" ? padding : "");
+    for (PrefItemStr& item : prefs.dictPrefItemStrs) {
+        item.curValue = 'g';
+        item.curValue += std::to_string(gen);
+        item.curValue += '|';
+        if (item.key == "LAVUnits") item.curValue += padding;
+    }
 }
 
 // The one generation every registered key of the store shows; -1 when a key is missing or two

@@ -95,8 +95,9 @@ TEST_F(Buildings, StatusesBuryOrRaiseAndSetTheMinimapSuffix) {
         EXPECT_EQ(b->bhpEnergy.ccvMatchStatus, c.status);
         EXPECT_EQ(columnOn(b), c.column) << c.status;
         EXPECT_EQ(b->getMiniMapPostFixText(), c.suffix) << c.status;
-        if (c.status != MatchStatus::STARTTED && c.status != MatchStatus::ENDED)
+        if (c.status != MatchStatus::STARTTED && c.status != MatchStatus::ENDED) {
             EXPECT_NEAR(groupY(b), -1.8f, 1e-4f) << c.status;
+        }
     }
 }
 

@@ -209,9 +209,9 @@ TEST(Templates, GeneralTemplatesHaveTheirShapes) {
 
 TEST(Templates, EveryProjectileHasATriggerAndATrail) {
     for (int i = 1; i <= 10; ++i) {
-        std::string n = "0" + std::to_string(i <= 5 ? i : i - 5);
-        std::string res = i <= 5 ? "Prefabs/Units/Ammos/Lasers/goAmmo_Laser_" + n
-                                 : "Prefabs/Units/Ammos/Missiles/goAmmo_Missile_" + n;
+        std::string res = i <= 5 ? "Prefabs/Units/Ammos/Lasers/goAmmo_Laser_0"
+                                 : "Prefabs/Units/Ammos/Missiles/goAmmo_Missile_0";
+        res += std::to_string(i <= 5 ? i : i - 5);
         json t = readJson(res);
         ASSERT_TRUE(t.is_object()) << res;
         bool trigger = false, ammo = false;
