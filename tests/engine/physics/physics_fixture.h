@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/engine_reset.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics_world.h"
 #include "engine/physics/rigidbody.h"
@@ -18,9 +19,7 @@ namespace phys_test {
 class PhysicsTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        eng::sceneManager().reset();
-        eng::time().reset();
-        eng::resetPhysics();
+        eng::resetEngine();
         eng::installPhysics(driver);
     }
     void TearDown() override { eng::sceneManager().reset(); }

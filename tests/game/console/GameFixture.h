@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "app/frame_setup.h"
+#include "engine/core/engine_reset.h"
 #include "engine/input/input.h"
 #include "engine/input/input_script_driver.h"
 #include "engine/physics/collider.h"
@@ -45,11 +46,7 @@ class GameFixture : public ::testing::Test {
         std::filesystem::create_directories(dir);
         eng::paths::setDataDir(dir.string());
         eng::setPrefsStore(std::make_unique<eng::MemoryStore>());
-        eng::sceneManager().reset();
-        eng::time().reset();
-        eng::input().reset();
-        eng::ui().reset();
-        eng::resetPhysics();
+        eng::resetEngine();
         std::string error;
         auto parsed = eng::parseInputScript("", error);
         ASSERT_TRUE(parsed) << error;
@@ -57,10 +54,7 @@ class GameFixture : public ::testing::Test {
         app::installGameHooks(frames, *script);
     }
     void TearDown() override {
-        eng::sceneManager().reset();
-        eng::ui().reset();
-        eng::input().reset();
-        eng::time().reset();
+        eng::resetEngine();
         ih::AppCore::Reset();
         eng::setPrefsStore(std::make_unique<eng::MemoryStore>());
         std::filesystem::remove_all(dir);

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "app/frame_setup.h"
+#include "engine/core/engine_reset.h"
 #include "engine/input/input.h"
 #include "engine/input/input_script_driver.h"
 #include "engine/platform/device.h"
@@ -50,10 +51,7 @@ class FightFixture : public ::testing::Test {
         eng::closePrefsStore();
     }
     static void resetEngine() {
-        eng::sceneManager().reset();
-        eng::ui().reset();
-        eng::input().reset();
-        eng::time().reset();
+        eng::resetEngine();
         auto d = std::make_unique<eng::DesktopDevice>();
         d->setScreenSize(1280, 720);
         eng::setDevice(std::move(d));

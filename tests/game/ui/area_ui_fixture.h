@@ -7,6 +7,7 @@
 
 #include <memory>
 
+#include "engine/core/engine_reset.h"
 #include "engine/input/input.h"
 #include "engine/platform/device.h"
 #include "engine/scene/scene.h"
@@ -47,10 +48,7 @@ class AreaUiFixture : public ::testing::Test {
   protected:
     void SetUp() override { build("LinuxPlayer"); }
     void TearDown() override {
-        eng::sceneManager().reset();
-        eng::ui().reset();
-        eng::input().reset();
-        eng::time().reset();
+        eng::resetEngine();
         ih::AppCore::Reset();
         ih::AppCore::theUser = nullptr;
         eng::setDevice(std::make_unique<eng::DesktopDevice>());
@@ -59,10 +57,7 @@ class AreaUiFixture : public ::testing::Test {
         auto d = std::make_unique<TestDevice>(platform);
         d->setScreenSize(w, h);
         eng::setDevice(std::move(d));
-        eng::sceneManager().reset();
-        eng::ui().reset();
-        eng::input().reset();
-        eng::time().reset();
+        eng::resetEngine();
         ih::AppCore::Reset();
         ih::AppCore::thePC_Ui->InitComp();
         ih::AppCore::thePC_Lang->InitComp();

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "app/frame_setup.h"
+#include "engine/core/engine_reset.h"
 #include "engine/input/input.h"
 #include "engine/input/input_script_driver.h"
 #include "engine/physics/collider.h"
@@ -35,11 +36,7 @@ class DistrictRun {
         std::filesystem::create_directories(dir);
         eng::paths::setDataDir(dir.string());
         eng::setPrefsStore(std::make_unique<eng::MemoryStore>());
-        eng::sceneManager().reset();
-        eng::time().reset();
-        eng::input().reset();
-        eng::ui().reset();
-        eng::resetPhysics();
+        eng::resetEngine();
         std::string error;
         auto parsed = eng::parseInputScript(prmScript, error);
         EXPECT_TRUE(parsed) << error;
@@ -51,10 +48,7 @@ class DistrictRun {
         ih::StartGame();
     }
     ~DistrictRun() {
-        eng::sceneManager().reset();
-        eng::ui().reset();
-        eng::input().reset();
-        eng::time().reset();
+        eng::resetEngine();
         ih::AppCore::Reset();
         eng::setPrefsStore(std::make_unique<eng::MemoryStore>());
         std::filesystem::remove_all(dir);

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/engine_reset.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics_world.h"
 #include "engine/scene/game_object.h"
@@ -42,9 +43,7 @@ class IdleArea : public ih::MbvCore_ScnArea {
 class UnitsFixture : public ::testing::Test {
   protected:
     void SetUp() override {
-        eng::sceneManager().reset();
-        eng::time().reset();
-        eng::resetPhysics();
+        eng::resetEngine();
         eng::installPhysics(driver);
         eng::setTemplateInstantiator({});
         ih::AppCore::Reset();

@@ -11,6 +11,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/core/engine_reset.h"
 #include "engine/physics/physics_world.h"
 #include "engine/resources/resources.h"
 #include "engine/scene/game_object.h"
@@ -31,9 +32,7 @@ namespace worldtest {
 class WorldTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        eng::sceneManager().reset();
-        eng::resetPhysics();
-        eng::time().reset();
+        eng::resetEngine();
         previousAssets = eng::resources().assetRoot();
         eng::resources().setAssetRoot(testing::TempDir() + "ih_world_no_assets");
         ih::AppCore::Reset();

@@ -1,0 +1,1 @@
+set(IH_FILES engine_reset.cpp)
