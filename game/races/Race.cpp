@@ -3,6 +3,7 @@
 #include <glm/gtc/quaternion.hpp>
 #include <string>
 
+#include "engine/platform/log.h"
 #include "engine/scene/euler.h"
 #include "game/core/AppCore.h"
 #include "game/core/MbvCore_ScnArea.h"
@@ -83,6 +84,15 @@ void Race::ResetComp(const glm::vec3& prmPosDefault) {
     std::shared_ptr<District> district = area->theDistrict;
     if (area->ccvIsLoadFromPlayerPrefs && AppCore::thePC_PlayerPrefs->IsDistrictSaved()) {
         ResetComp_For_PlayerPrefs();
+        // A save whose unit list lost the player's car (damaged records) would leave a district
+        // that can be neither played nor decided: the car starts again where the district
+        // starts it, the rest of the save as it was.
+        if (isPlayerRace() && !ccvIsFocusedToVehicle && district) {
+            eng::log::warning(
+                "the save holds no player car; a new one starts at the district's "
+                "start");
+            GenPlayerVehicle_Fresh(district, district->myDisPropRace);
+        }
     } else if (district) {
         if (isPlayerRace()) {
             initConsoleCounts(district->thePlayerAmmoStatus);
@@ -140,43 +150,57 @@ void Race::ResetComp_For_PlayerPrefs() {
     }
 }
 
+void Race::GenPlayerVehicle(const std::shared_ptr<District>& prmDistrict, const DisPropUnit& rec) {
+    PrsCore_Units* units = AppCore::thePC_Units;
+    PrsCore_ScnArea* area = AppCore::thePC_ScnArea;
+    User* user = AppCore::theUser;
+    MbvUnit* u = units->Gen_Unit(rec.ccvUnitKindDetail, RaceId, true, rec.vecPos, rec.quaRot, 0, 0,
+                                 0, true, rec.isCountedForFinishGame);
+    if (!u) return;
+    if (user) user->ccvDisPropRevivePointIndex = 0;
+    area->FocusToVehicle(&u->gameObject());
+    ccvIsFocusedToVehicle = true;
+    auto* prefs = AppCore::thePC_PlayerPrefs;
+    if (prmDistrict->ccvDistrictId != 1 && prefs->IsPlayerInfoSaved()) {
+        const int saved = PrsCore_PlayerPrefs::Convert_Prefs_To_PlayerStrength(
+            prefStr("LAVPlayerStrength"), prmDistrict->ccvPlayerStrength);
+        area->RefreshPlayerStrenght(saved);
+        const int strength = user ? user->ccvPlayerStrength : saved;
+        u->ccvHealth = strength;
+        u->ccvHealthMax = strength;
+        area->RefreshPlayerStrenght(strength);
+        *theSouPro_Area = prefs->Convert_Pref_To_Price(prefStr("LAVMyPricePro"));
+        *theSouCur_Area = prefs->Convert_Pref_To_Price(prefStr("LAVMyPriceCur"));
+    } else {
+        const int strength = prmDistrict->ccvPlayerStrength;
+        u->ccvHealth = strength;
+        u->ccvHealthMax = strength;
+        if (user) user->ccvPlayerStrength = strength;
+        area->RefreshPlayerStrenght(strength);
+    }
+    area->CheckTempSetMyInitialPos(u);
+}
+
+void Race::GenPlayerVehicle_Fresh(const std::shared_ptr<District>& prmDistrict,
+                                  DisPropRace& prmDisPropRace) {
+    for (const auto& rec : prmDisPropRace.lstDisPropUnits)
+        if (rec && rec->isPlayer) {
+            GenPlayerVehicle(prmDistrict, *rec);
+            return;
+        }
+}
+
 void Race::ResetComp_For_DisPropRace(const std::shared_ptr<District>& prmDistrict,
                                      DisPropRace& prmDisPropRace) {
     // The record's own amounts, kept alive with the district.
     theSouPro_Area = std::shared_ptr<Price>(prmDistrict, &prmDisPropRace.theSouPro_Area);
     theSouCur_Area = std::shared_ptr<Price>(prmDistrict, &prmDisPropRace.theSouCur_Area);
     PrsCore_Units* units = AppCore::thePC_Units;
-    PrsCore_ScnArea* area = AppCore::thePC_ScnArea;
-    User* user = AppCore::theUser;
 
     for (const auto& rec : prmDisPropRace.lstDisPropUnits) {
         if (!rec) continue;
         if (rec->isPlayer) {
-            MbvUnit* u = units->Gen_Unit(rec->ccvUnitKindDetail, RaceId, true, rec->vecPos,
-                                         rec->quaRot, 0, 0, 0, true, rec->isCountedForFinishGame);
-            if (!u) continue;
-            if (user) user->ccvDisPropRevivePointIndex = 0;
-            area->FocusToVehicle(&u->gameObject());
-            ccvIsFocusedToVehicle = true;
-            auto* prefs = AppCore::thePC_PlayerPrefs;
-            if (prmDistrict->ccvDistrictId != 1 && prefs->IsPlayerInfoSaved()) {
-                const int saved = PrsCore_PlayerPrefs::Convert_Prefs_To_PlayerStrength(
-                    prefStr("LAVPlayerStrength"), prmDistrict->ccvPlayerStrength);
-                area->RefreshPlayerStrenght(saved);
-                const int strength = user ? user->ccvPlayerStrength : saved;
-                u->ccvHealth = strength;
-                u->ccvHealthMax = strength;
-                area->RefreshPlayerStrenght(strength);
-                *theSouPro_Area = prefs->Convert_Pref_To_Price(prefStr("LAVMyPricePro"));
-                *theSouCur_Area = prefs->Convert_Pref_To_Price(prefStr("LAVMyPriceCur"));
-            } else {
-                const int strength = prmDistrict->ccvPlayerStrength;
-                u->ccvHealth = strength;
-                u->ccvHealthMax = strength;
-                if (user) user->ccvPlayerStrength = strength;
-                area->RefreshPlayerStrenght(strength);
-            }
-            area->CheckTempSetMyInitialPos(u);
+            GenPlayerVehicle(prmDistrict, *rec);
         } else {
             const glm::vec3 pos(rec->vecPos.x, Lib_Tools::ccvY_UnitDef, rec->vecPos.z);
             units->Gen_Unit(rec->ccvUnitKindDetail, RaceId, true, pos, rec->quaRot, 0, 0, 0, true,

@@ -19,6 +19,7 @@ namespace ih {
 
 class District;
 class DisPropRace;
+struct DisPropUnit;
 
 class Race {
   public:
@@ -29,6 +30,11 @@ class Race {
     // race without a vehicle the free camera.
     void ResetComp(const glm::vec3& prmPosDefault);
     void ResetComp_For_PlayerPrefs();
+    // The player's car of the district's record, focused (strength as a fresh start gives it).
+    void GenPlayerVehicle(const std::shared_ptr<District>& prmDistrict, const DisPropUnit& rec);
+    // The same for the first player record of the race's content (a save that lost the car).
+    void GenPlayerVehicle_Fresh(const std::shared_ptr<District>& prmDistrict,
+                                DisPropRace& prmDisPropRace);
     void ResetComp_For_DisPropRace(const std::shared_ptr<District>& prmDistrict,
                                    DisPropRace& prmDisPropRace);
     void Check_DisPropMissionLines(DisPropRace& prmDisPropRace);
