@@ -6,7 +6,7 @@
 
 namespace eng {
 
-class Mask : public Component {
+class Mask final : public Component {
   public:
     bool showMaskGraphic = true;
 };

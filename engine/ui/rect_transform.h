@@ -29,7 +29,7 @@ struct UiRect {
     }
 };
 
-class RectTransform : public Component {
+class RectTransform final : public Component {
   public:
     void awake() override;
 

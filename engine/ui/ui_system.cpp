@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <glm/matrix.hpp>
+#include <typeinfo>
 
 #include "engine/input/input.h"
 #include "engine/platform/device.h"
@@ -54,14 +55,23 @@ void UiSystem::layout(Scene& scene, glm::vec2 screen, bool draw) {
 void UiSystem::walk(GameObject& go, const UiRect* parentRect, const glm::mat4& parentWorld,
                     bool clip, glm::vec4 clipRect, float scale, float screenH, bool draw) {
     if (!go.activeSelf() || go.isDestroying()) return;
-    RectTransform* rt = go.getComponent<RectTransform>();
+    // The element's rectangle and mask, told by their exact types (both classes are final):
+    // far cheaper than casting every component, and this runs for every element every frame.
+    RectTransform* rt = nullptr;
+    const Mask* mask = nullptr;
+    for (const auto& comp : go.components()) {
+        const std::type_info& type = typeid(*comp);
+        if (!rt && type == typeid(RectTransform))
+            rt = static_cast<RectTransform*>(comp.get());
+        else if (!mask && type == typeid(Mask))
+            mask = static_cast<const Mask*>(comp.get());
+    }
     const UiRect r = rt ? rt->applyLayout(parentRect) : UiRect{};
     const glm::mat4 world = parentWorld * go.transform().localMatrix();
     const glm::vec2 local[4] = {r.min, {r.min.x, r.max().y}, r.max(), {r.max().x, r.min.y}};
     glm::vec2 corners[4];
     for (int i = 0; i < 4; ++i) corners[i] = glm::vec2(world * glm::vec4(local[i], 0.0f, 1.0f));
 
-    const Mask* mask = go.getComponent<Mask>();
     const bool masking = mask && mask->enabled();
     // A rectangle wholly outside its clipping box draws nothing (a map's far icons).
     glm::vec4 bounds(corners[0], corners[0]);
@@ -74,6 +84,7 @@ void UiSystem::walk(GameObject& go, const UiRect* parentRect, const glm::mat4& p
     const bool clippedAway = clip && (bounds.z < clipRect.x || bounds.x > clipRect.z ||
                                       bounds.w < clipRect.y || bounds.y > clipRect.w);
     for (const auto& comp : go.components()) {
+        if (comp.get() == rt || comp.get() == mask) continue;
         auto* g = dynamic_cast<Graphic*>(comp.get());
         if (!g || !g->enabled()) continue;
         if (g->raycastTarget) {

@@ -183,6 +183,20 @@ BotGoal BotBrain::DecideGoal(const BotView& v) {
         g.isOpenMarket = true;
         return g;
     }
+    // A ready energy capsule match: drive to its sign, where the notifier offers it.
+    if (v.ccvGameSecond - tmcMatch >= kMatchEvery) {
+        float nearest = std::numeric_limits<float>::max();
+        for (const glm::vec3& m : v.lstReadyMatches) {
+            const float d = BotFlatDistance(v.vecCarPos, m);
+            if (d < nearest && !theProgress.isIgnored(m, v.ccvGameSecond)) {
+                nearest = d;
+                g.stName = "capsule";
+                g.hasPoint = true;
+                g.vecPoint = m;
+            }
+        }
+        if (g.hasPoint) return g;
+    }
     // The running mission lines first, then whatever else decides the district.
     float bestDist = std::numeric_limits<float>::max();
     for (const glm::vec3& m : v.lstMissionCentres) {

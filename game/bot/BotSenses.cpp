@@ -10,6 +10,8 @@
 #include "game/core/PrsCore_ScnArea.h"
 #include "game/core/User.h"
 #include "game/districts/District.h"
+#include "game/events/MatchEnergy.h"
+#include "game/events/PrsCore_MatchEnergy.h"
 #include "game/races/Race.h"
 #include "game/rules/GameEnums.h"
 #include "game/rules/Lib_Tools.h"
@@ -18,6 +20,7 @@
 #include "game/units/MbvUnit.h"
 #include "game/units/MbvVehicle.h"
 #include "game/units/PrsCore_Units.h"
+#include "game/world/MbvRoadSign.h"
 
 namespace ih {
 
@@ -126,6 +129,18 @@ void ReadDistrict(BotView& v) {
     }
 }
 
+void ReadMatches(BotView& v) {
+    const PrsCore_MatchEnergy* matches = AppCore::thePC_MatchEnergy;
+    if (!matches || !v.hasCar) return;
+    for (const auto& [id, m] : matches->dictMatchEnergies) {
+        if (!m || m->ccvMatchStatus != MatchStatus::READY_TO_START) continue;
+        const MbvRoadSign* sign = m->scrRoadSign1.get();
+        if (!sign || !m->theDisPropMatchEnergy) continue;
+        if (m->theDisPropMatchEnergy->reqHealthMax > v.ccvHealthMax) continue;
+        v.lstReadyMatches.push_back(sign->transform().position());
+    }
+}
+
 }  // namespace
 
 BotView BotSenses::Read(float prmFrameTime) {
@@ -140,6 +155,7 @@ BotView BotSenses::Read(float prmFrameTime) {
     ReadCar(v);
     ReadUnits(v);
     ReadDistrict(v);
+    ReadMatches(v);
     return v;
 }
 

@@ -57,6 +57,9 @@ struct BotView {
     std::vector<BotUnitSeen> lstEnemies;       // live, damageable units of the other race
     std::vector<BotUnitSeen> lstGifts;         // gift units waiting to be taken
     std::vector<glm::vec3> lstMissionCentres;  // mission lines that are running now
+    // The first signs of energy capsule matches that are ready and that the car is strong
+    // enough for (the notifier shows near them).
+    std::vector<glm::vec3> lstReadyMatches;
     glm::vec3 vecRevivePoint{0.0f};
     bool hasRevivePoint = false;
 
