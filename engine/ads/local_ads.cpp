@@ -63,8 +63,6 @@ GameObject* newCanvas(const std::string& name) {
 // Counts the full-screen panel down in real time and then shows its close button.
 class LocalAdCountdown : public Component {
   public:
-    LocalAds* owner = nullptr;
-    std::string placement;
     float remaining = 0.0f;
     Weak<Text> countdown;
     Weak<GameObject> closeButton;
@@ -120,8 +118,6 @@ void LocalAds::show(const std::string& placementId) {
           rewarded ? "Test rewarded video" : "Test advertisement");
     label(back, "txtLocalAdPlacement", font_, 22.0f, {0, 20}, {900, 40}, placementId);
     auto* counter = back->addComponent<LocalAdCountdown>();
-    counter->owner = this;
-    counter->placement = placementId;
     counter->remaining = rewarded ? kRewardedCountdown : kInterstitialCountdown;
     counter->countdown = label(back, "txtLocalAdCountdown", font_, 24.0f, {0, -60}, {400, 40}, "");
     GameObject* close = element(back, "btnLocalAdClose", {1, 1}, {1, 1}, {-50, -50}, {64, 64});
