@@ -21,7 +21,7 @@ class WorldText : public eng::Component {
     glm::vec4 color{1.0f};
     WorldTextAlignment alignment = WorldTextAlignment::Left;
     eng::TextAlign textAnchor = eng::TextAlign::UpperLeft;
-    // The drawn text; WorldKit::SetText brings it up to date with the fields above.
+    // The drawn text; WorldLinesAndTexts::SetText brings it up to date with the fields above.
     eng::Weak<eng::TextMesh> theMesh;
 };
 

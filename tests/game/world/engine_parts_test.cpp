@@ -22,6 +22,10 @@
 #include "game/world/PrsCore_RoadSigns.h"
 #include "game/world/PrsCore_Walls.h"
 #include "game/world/WorldCollider.h"
+#include "game/world/WorldMaterials.h"
+#include "game/world/WorldPhysics.h"
+#include "game/world/WorldScene.h"
+#include "game/world/WorldTemplates.h"
 #include "world_fixture.h"
 
 namespace {
@@ -81,9 +85,9 @@ TEST_F(EngineParts, AWallStopsASweepAndNeverMoves) {
 }
 
 TEST_F(EngineParts, AColliderSwitchedOffStopsNothing) {
-    eng::GameObject* go = ih::WorldKit::NewObject("goPost", nullptr);
+    eng::GameObject* go = ih::WorldScene::NewObject("goPost", nullptr);
     go->transform().setPosition({0, 0, 5});
-    ih::WorldKit::AddBoxCollider(go, glm::vec3(0, 1, 0), glm::vec3(2), false);
+    ih::WorldPhysics::AddBoxCollider(go, glm::vec3(0, 1, 0), glm::vec3(2), false);
     eng::physics().syncTransforms();
     eng::RaycastHit hit;
     EXPECT_FALSE(eng::physics().raycast({0, 1, 0}, {0, 0, 1}, 20, hit));
@@ -155,34 +159,36 @@ class ResourceChildren : public worldtest::WorldTest {
 
 TEST_F(ResourceChildren, ANamedChildIsCopiedWithItsPoseAndMaterials) {
     const std::string path = "Meshes/Kit/Sign";
-    eng::GameObject* parent = ih::WorldKit::NewObject("goLevel", nullptr);
-    eng::GameObject* head = ih::WorldKit::InstantiateTemplateChild(path, "plySign_Head", parent);
+    eng::GameObject* parent = ih::WorldScene::NewObject("goLevel", nullptr);
+    eng::GameObject* head =
+        ih::WorldTemplates::InstantiateTemplateChild(path, "plySign_Head", parent);
     ASSERT_NE(head, nullptr);
     EXPECT_EQ(head->parent(), parent);
     expectVec(head->transform().localPosition(), {0, 7.25f, 0.3f});
     EXPECT_NEAR(head->transform().localEulerAngles().z, 30.0f, 1e-3f);
-    expectVec(ih::WorldKit::TemplateChildPosition(path, "plySign_Head"), {0, 7.25f, 0.3f});
+    expectVec(ih::WorldTemplates::TemplateChildPosition(path, "plySign_Head"), {0, 7.25f, 0.3f});
     ASSERT_NE(head->getComponent<eng::MeshRenderer>(), nullptr);
 
-    ih::WorldKit::SetRoadSignTexture(head, "mtrl_RoadSign_Front (Instance)", "Images/None");
+    ih::WorldMaterials::SetRoadSignTexture(head, "mtrl_RoadSign_Front (Instance)", "Images/None");
     const eng::Material* m = head->getComponent<eng::MeshRenderer>()->material();
     EXPECT_EQ(m->shader(), "sprite");
     EXPECT_EQ(m->color(), glm::vec4(0.99f, 0.99f, 0.99f, 1));
 
     // A child the resource does not hold gives nothing and sits nowhere.
-    EXPECT_EQ(ih::WorldKit::InstantiateTemplateChild(path, "plySign_Head_Missing", parent),
+    EXPECT_EQ(ih::WorldTemplates::InstantiateTemplateChild(path, "plySign_Head_Missing", parent),
               nullptr);
-    expectVec(ih::WorldKit::TemplateChildPosition(path, "plySign_Head_Missing"), glm::vec3(0));
+    expectVec(ih::WorldTemplates::TemplateChildPosition(path, "plySign_Head_Missing"),
+              glm::vec3(0));
     EXPECT_EQ(parent->childCount(), 1u);
 }
 
 TEST_F(EngineParts, ACubeIsDrawnAndHidingItKeepsItsCollider) {
-    eng::GameObject* cube = ih::WorldKit::MakeCube(nullptr);
+    eng::GameObject* cube = ih::WorldMaterials::MakeCube(nullptr);
     EXPECT_EQ(cube->name(), "Cube");
     auto* r = cube->getComponent<eng::MeshRenderer>();
     ASSERT_NE(r, nullptr);
     EXPECT_EQ(r->mesh(), eng::Mesh::cube());
-    ih::WorldKit::RemoveRenderer(cube);
+    ih::WorldMaterials::RemoveRenderer(cube);
     EXPECT_FALSE(r->enabled());
     ASSERT_NE(cube->getComponent<eng::BoxCollider>(), nullptr);
     expectVec(cube->getComponent<eng::BoxCollider>()->size(), glm::vec3(1));

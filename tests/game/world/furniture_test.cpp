@@ -4,6 +4,7 @@
 
 #include "engine/scene/euler.h"
 #include "game/core/User.h"
+#include "game/rules/Lib_ImagePaths.h"
 #include "game/world/MbvBillBoard.h"
 #include "game/world/MbvRoadLight.h"
 #include "game/world/MbvRoadSign.h"
@@ -12,6 +13,8 @@
 #include "game/world/PrsCore_RoadSigns.h"
 #include "game/world/WorldBody.h"
 #include "game/world/WorldCollider.h"
+#include "game/world/WorldRequests.h"
+#include "game/world/WorldTemplates.h"
 #include "game/world/WorldVisual.h"
 #include "world_fixture.h"
 
@@ -70,13 +73,14 @@ TEST_F(RoadSigns, CircleSignScaleBodyShadowAndLevels) {
 }
 
 TEST_F(RoadSigns, HeadsByShapeSitAtTheLowestHeadsHeightAndTurn) {
-    ih::WorldKit::SetStandInChildPose(kSignMesh, "plySign_Head_006_Lp10", {0, 7.25f, 0.3f},
-                                      eng::quatFromEuler({0, 0, 45}));
-    ih::WorldKit::SetStandInChildPose(kSignMesh, "plySign_Head_006_Lp70", {0, 9, 0},
-                                      glm::quat(1, 0, 0, 0));
+    ih::WorldTemplates::SetStandInChildPose(kSignMesh, "plySign_Head_006_Lp10", {0, 7.25f, 0.3f},
+                                            eng::quatFromEuler({0, 0, 45}));
+    ih::WorldTemplates::SetStandInChildPose(kSignMesh, "plySign_Head_006_Lp70", {0, 9, 0},
+                                            glm::quat(1, 0, 0, 0));
     ih::MbvRoadSign* s = sign(RoadSignHeadType::HEAD_RECT2, RoadSignKind::AHEAD_ONLY, 30);
     // Where the level-10 head sits in the resource (the stand-in above until models load).
-    const float headY = ih::WorldKit::TemplateChildPosition(kSignMesh, "plySign_Head_006_Lp10").y;
+    const float headY =
+        ih::WorldTemplates::TemplateChildPosition(kSignMesh, "plySign_Head_006_Lp10").y;
     const char* levels[] = {"10", "40", "70"};
     for (size_t i = 0; i < 3; ++i) {
         eng::GameObject* head = s->goChest->child(i)->findChild("goHead");
@@ -105,7 +109,7 @@ TEST_F(RoadSigns, PictureByKind) {
                  {RoadSignKind::STOP, "RoadSignText_01a"},
                  {RoadSignKind::NONE, "RoadSignText_01a"}};
     for (const auto& c : cases)
-        EXPECT_EQ(ih::WorldKit::ImagePath_RoadSignText(c.kind),
+        EXPECT_EQ(ih::Lib_ImagePaths::Get_ImagePath_By_RoadSignText_SignKindId(c.kind),
                   std::string("Meshes/Envs/Roads/RoadSigns/RoadSign_01/") + c.file);
 }
 
@@ -190,8 +194,8 @@ TEST_F(Furniture, RoadLight) {
     eng::GameObject* ammo = eng::currentScene().createObject("goAmmo");
     ammo->transform().setPosition({2, 3, 3});
     lights->Collision_Ammo_To_RoadLight(ammo, &go);
-    ASSERT_EQ(ih::WorldKit::Explosions().size(), 1u);
-    expectVec(ih::WorldKit::Explosions()[0].vecPos, {2, 3, 3});
+    ASSERT_EQ(ih::WorldRequests::Explosions().size(), 1u);
+    expectVec(ih::WorldRequests::Explosions()[0].vecPos, {2, 3, 3});
     EXPECT_TRUE(ammo->isDestroying());
 }
 
@@ -203,8 +207,8 @@ TEST_F(Furniture, BillBoardWithArrowAndLanguagePicture) {
         ih::BillBoardKind::BILLBOARD_01, ih::BillBoardType::HIVE_GAME_01, glm::vec3(5, 0, 5), 45, 1,
         false, glm::vec3(0, 6, 0), arrowRot));
     const char* const mesh = "Meshes/Envs/Roads/BillBoards/BillBoard_01/BillBoard_01a";
-    ih::WorldKit::SetStandInChildPose(mesh, "ply_Sign_Head_A_001", {0, 3.2f, 0.1f},
-                                      eng::quatFromEuler({0, 90, 0}));
+    ih::WorldTemplates::SetStandInChildPose(mesh, "ply_Sign_Head_A_001", {0, 3.2f, 0.1f},
+                                            eng::quatFromEuler({0, 90, 0}));
     boards->ResetComp(ih::SceneType::AREA);
     ih::MbvBillBoard* b = boards->dictBillBoards.at(1).get();
     eng::GameObject& go = b->gameObject();
@@ -218,7 +222,7 @@ TEST_F(Furniture, BillBoardWithArrowAndLanguagePicture) {
     eng::GameObject* head = b->goChest->findChild("goHead");
     ASSERT_NE(head, nullptr);
     expectVec(head->transform().localPosition(),
-              ih::WorldKit::TemplateChildPosition(mesh, "ply_Sign_Head_A_001"));
+              ih::WorldTemplates::TemplateChildPosition(mesh, "ply_Sign_Head_A_001"));
     expectVec(head->transform().localEulerAngles(), {0, 0, 0});
     EXPECT_EQ(head->getComponent<ih::WorldVisual>()->materialTextures.at(
                   "mtrl_RoadSign_Front (Instance)"),
@@ -239,7 +243,8 @@ TEST_F(Furniture, BillBoardWithArrowAndLanguagePicture) {
     ih::User turkish(2);
     turkish.LangTypeId = ih::LangType::TURKISH;
     ih::AppCore::theUser = &turkish;
-    EXPECT_EQ(ih::WorldKit::ImagePath_BillBoardText(ih::BillBoardType::ENERGY_GAME_01),
+    EXPECT_EQ(ih::Lib_ImagePaths::Get_ImagePath_By_BillBoardText_BillBoardTypeId(
+                  ih::BillBoardType::ENERGY_GAME_01),
               "Meshes/Envs/Roads/BillBoards/BillBoard_01/BillBoardTexture_01a_TR");
     ih::AppCore::theUser = nullptr;
 }

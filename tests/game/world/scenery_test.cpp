@@ -9,6 +9,7 @@
 #include "game/world/PrsCore_Hills.h"
 #include "game/world/WorldBody.h"
 #include "game/world/WorldCollider.h"
+#include "game/world/WorldRequests.h"
 #include "game/world/WorldVisual.h"
 #include "world_fixture.h"
 
@@ -44,8 +45,7 @@ TEST_F(Scenery, PineOfScaleSevenTenths) {
 
     ASSERT_TRUE(e->theLowPoly.goPoly70);
     EXPECT_EQ(e->theLowPoly.goPoly70->name(), "goPoly70");
-    EXPECT_EQ(e->theLowPoly.goPoly70->getComponent<ih::WorldVisual>()->mesh,
-              "IronHive/Trees/Pine");
+    EXPECT_EQ(e->theLowPoly.goPoly70->getComponent<ih::WorldVisual>()->mesh, "IronHive/Trees/Pine");
     ASSERT_TRUE(e->theLowPoly.goPoly10);
     EXPECT_TRUE(e->theLowPoly.isCheck);
     EXPECT_TRUE(e->theLowPoly.isLookAt);
@@ -126,7 +126,7 @@ TEST_F(Scenery, AmmunitionExplodesOnTreesAndOnTheFloor) {
         envs()->Collision_Ammo_To_Env(ammo, touched);
         EXPECT_TRUE(ammo->isDestroying());
     }
-    EXPECT_EQ(ih::WorldKit::Explosions().size(), 2u);
+    EXPECT_EQ(ih::WorldRequests::Explosions().size(), 2u);
     EXPECT_FALSE(e->gameObject().isDestroying());
 }
 

@@ -10,6 +10,7 @@
 #include "game/world/PrsCore_Walls.h"
 #include "game/world/WorldBody.h"
 #include "game/world/WorldCollider.h"
+#include "game/world/WorldRequests.h"
 #include "game/world/WorldVisual.h"
 #include "world_fixture.h"
 
@@ -124,10 +125,10 @@ TEST_F(Walls, AmmunitionExplodesOnAWallAndGoes) {
     eng::GameObject* ammo = eng::currentScene().createObject("goAmmo");
     ammo->transform().setPosition({3, 1, 2});
     walls()->Collision_Ammo_To_Wall(ammo, &w->gameObject());
-    ASSERT_EQ(ih::WorldKit::Explosions().size(), 1u);
-    EXPECT_EQ(ih::WorldKit::Explosions()[0].ccvEffectType, ih::EffectType::Explosion_Standard);
-    expectVec(ih::WorldKit::Explosions()[0].vecPos, {3, 1, 2});
-    expectVec(ih::WorldKit::Explosions()[0].vecScale, glm::vec3(0.2f));
+    ASSERT_EQ(ih::WorldRequests::Explosions().size(), 1u);
+    EXPECT_EQ(ih::WorldRequests::Explosions()[0].ccvEffectType, ih::EffectType::Explosion_Standard);
+    expectVec(ih::WorldRequests::Explosions()[0].vecPos, {3, 1, 2});
+    expectVec(ih::WorldRequests::Explosions()[0].vecScale, glm::vec3(0.2f));
     EXPECT_TRUE(ammo->isDestroying());
     EXPECT_FALSE(w->gameObject().isDestroying());
 }

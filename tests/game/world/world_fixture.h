@@ -25,7 +25,8 @@
 #include "game/districts/District.h"
 #include "game/rules/GameEnums.h"
 #include "game/ui/MbvCamera_ScnArea.h"
-#include "game/world/WorldKit.h"
+#include "game/world/WorldRequests.h"
+#include "game/world/WorldTemplates.h"
 
 namespace worldtest {
 
@@ -36,8 +37,8 @@ class WorldTest : public ::testing::Test {
         previousAssets = eng::resources().assetRoot();
         eng::resources().setAssetRoot(testing::TempDir() + "ih_world_no_assets");
         ih::AppCore::Reset();
-        ih::WorldKit::ClearStandInChildPoses();
-        ih::WorldKit::Explosions().clear();
+        ih::WorldTemplates::ClearStandInChildPoses();
+        ih::WorldRequests::Explosions().clear();
         eng::Scene& scene = eng::currentScene();
         eng::GameObject* goCore = scene.createObject("goCore");
         core = goCore->addComponent<ih::MbvCore_ScnArea>();
@@ -55,7 +56,7 @@ class WorldTest : public ::testing::Test {
         ih::AppCore::theCamera = camera;
     }
     void TearDown() override {
-        ih::WorldKit::ClearStandInChildPoses();
+        ih::WorldTemplates::ClearStandInChildPoses();
         eng::resources().setAssetRoot(previousAssets);
     }
 
