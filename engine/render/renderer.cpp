@@ -15,6 +15,7 @@
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/mip_chain.h"
 #include "engine/render/quality.h"
 #include "engine/render/shader_sources.h"
 #include "engine/render/text_mesh.h"
@@ -219,7 +220,15 @@ uint32_t Renderer::bindTexture(Texture* tex) {
     if (point) {
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
     } else {
-        glGenerateMipmap(GL_TEXTURE_2D);
+        // The levels are made here rather than by the driver (see mip_chain.h).
+        std::vector<uint8_t> level = std::move(flipped);
+        for (int lw = w, lh = h, i = 1; lw > 1 || lh > 1; ++i) {
+            level = halveRgba8(level.data(), lw, lh);
+            lw = halvedSize(lw);
+            lh = halvedSize(lh);
+            glTexImage2D(GL_TEXTURE_2D, i, GL_RGBA8, lw, lh, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                         level.data());
+        }
         setMipmapFilter(*tex);
     }
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, point ? GL_NEAREST : GL_LINEAR);
