@@ -4,7 +4,6 @@
 #include <btBulletDynamicsCommon.h>
 
 #include <cstdint>
-#include <map>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -105,13 +104,37 @@ struct BodyRec {
 struct PairKey {
     uint64_t a = 0, b = 0;
     bool operator<(const PairKey& o) const { return a != o.a ? a < o.a : b < o.b; }
+    bool operator==(const PairKey& o) const { return a == o.a && b == o.b; }
 };
 
+// One contact point of a step, as gathered, before the points are grouped by pair.
+struct ContactRecord {
+    PairKey key;
+    Collider* a = nullptr;  // the smaller id
+    Collider* b = nullptr;
+    bool trigger = false;
+    bool swept = false;  // from a trigger's swept path: counts only for a pair without points
+    ContactPoint point;  // normal from b toward a
+    glm::vec3 relativeVelocity{0.0f};
+};
+
+// The touching pairs of one step, sorted by key; each pair's points are a run of `points`.
 struct PairState {
+    PairKey key;
     Weak<Collider> a, b;
     bool trigger = false;
-    std::vector<ContactPoint> points;  // normals point from b toward a
+    uint32_t first = 0, count = 0;     // in ContactSet::points; normals point from b toward a
     glm::vec3 relativeVelocity{0.0f};  // velocity of a relative to b
+};
+
+struct ContactSet {
+    std::vector<PairState> pairs;
+    std::vector<ContactPoint> points;
+    bool contains(const PairKey& key) const;
+    void clear() {
+        pairs.clear();
+        points.clear();
+    }
 };
 
 class WorldImpl {
@@ -175,9 +198,10 @@ class WorldImpl {
     void syncBodiesOut();
     void sweepFastBodies();
     void applyGatheredForces();
-    void sweepMovedTriggers(std::map<PairKey, PairState>& pairs);
-    void gatherContacts(std::map<PairKey, PairState>& pairs);
-    void deliverContacts(std::map<PairKey, PairState> now);
+    void sweepMovedTriggers();
+    void gatherContacts();
+    // Groups the step's records into `next_` and delivers what began and ended since `pairs_`.
+    void deliverContacts();
     static Pose colliderPose(const Collider& c, const Pose& objPose);
 
     std::unique_ptr<btDefaultCollisionConfiguration> config_;
@@ -190,7 +214,10 @@ class WorldImpl {
     std::vector<std::unique_ptr<BodyRec>> bodies_;
     std::vector<std::unique_ptr<ColliderRec>> colliders_;
     std::vector<std::unique_ptr<WheelRec>> wheels_;
-    std::map<PairKey, PairState> pairs_;
+    ContactSet pairs_;  // the pairs touching after the last step
+    // Kept between steps for their capacity.
+    std::vector<ContactRecord> records_;
+    ContactSet next_;
     uint64_t nextId_ = 1;
     // Added since the last sync; valid only while onlyAdded_ (nothing was removed since).
     std::vector<ColliderRec*> addedColliders_;

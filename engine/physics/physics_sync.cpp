@@ -37,6 +37,15 @@ float damping(float drag, float dt) {
     return std::clamp(1.0f - std::pow(keep, 1.0f / dt), 0.0f, 1.0f);
 }
 
+// Sorts records by a number of their own and drops repeats. Never by address: the order in
+// which bodies enter Bullet is the order its solver visits them, and addresses differ between
+// builds and allocators.
+template <class Rec, class Key>
+void sortUnique(std::vector<Rec*>& v, Key key) {
+    std::sort(v.begin(), v.end(), [&](const Rec* x, const Rec* y) { return key(x) < key(y); });
+    v.erase(std::unique(v.begin(), v.end()), v.end());
+}
+
 }  // namespace
 
 // ---- building Bullet objects -----------------------------------------------------------
@@ -309,10 +318,8 @@ void WorldImpl::syncAdded() {
         b->active = objectLive(b->comp->gameObject());
         b->dirty = true;
     }
-    std::sort(cols.begin(), cols.end());
-    cols.erase(std::unique(cols.begin(), cols.end()), cols.end());
-    std::sort(wheels.begin(), wheels.end());
-    wheels.erase(std::unique(wheels.begin(), wheels.end()), wheels.end());
+    sortUnique(cols, [](const ColliderRec* r) { return r->id; });
+    sortUnique(wheels, [](const WheelRec* r) { return r->index; });
 
     std::vector<BodyRec*> touched = addedBodies_;
     for (BodyRec* b : changedBodies_)
@@ -347,8 +354,7 @@ void WorldImpl::syncAdded() {
                       [](const WheelRec* x, const WheelRec* y) { return x->index < y->index; });
         }
     }
-    std::sort(touched.begin(), touched.end());
-    touched.erase(std::unique(touched.begin(), touched.end()), touched.end());
+    sortUnique(touched, [](const BodyRec* r) { return r->id; });
     for (BodyRec* b : touched) {
         // Every collider a body owns lies below it.
         std::vector<Collider*> below;
@@ -497,10 +503,9 @@ void WorldImpl::step(float dt) {
     syncBodiesOut();
     for (auto& b : bodies_)
         if (b->inWorld && !b->wheels.empty()) WheelSolver::updatePoses(*b, dt);
-    std::map<PairKey, PairState> now;
-    gatherContacts(now);
-    sweepMovedTriggers(now);
-    deliverContacts(std::move(now));
+    gatherContacts();
+    sweepMovedTriggers();
+    deliverContacts();
 }
 
 }  // namespace eng::detail
