@@ -11,7 +11,6 @@
 #include <memory>
 #include <string>
 
-#include "engine/core/engine_reset.h"
 #include "engine/physics/physics_world.h"
 #include "engine/resources/resources.h"
 #include "engine/scene/game_object.h"
@@ -27,16 +26,16 @@
 #include "game/ui/MbvCamera_ScnArea.h"
 #include "game/world/WorldRequests.h"
 #include "game/world/WorldTemplates.h"
+#include "tests/game_test.h"
 
 namespace worldtest {
 
-class WorldTest : public ::testing::Test {
+class WorldTest : public ihtest::GameTest {
   protected:
     void SetUp() override {
-        eng::resetEngine();
         previousAssets = eng::resources().assetRoot();
         eng::resources().setAssetRoot(testing::TempDir() + "ih_world_no_assets");
-        ih::AppCore::Reset();
+        GameTest::SetUp();
         ih::WorldTemplates::ClearStandInChildPoses();
         ih::WorldRequests::Explosions().clear();
         eng::Scene& scene = eng::currentScene();
@@ -56,6 +55,7 @@ class WorldTest : public ::testing::Test {
         ih::AppCore::theCamera = camera;
     }
     void TearDown() override {
+        GameTest::TearDown();
         ih::WorldTemplates::ClearStandInChildPoses();
         eng::resources().setAssetRoot(previousAssets);
     }
