@@ -35,7 +35,7 @@ void hive(Out& out, std::vector<SheetItem>& items) {
     int glow = k.plainMat(base, "mtrl_Hive_Glow (Instance)", pal::race1);
     const Slot chest = k.chest("plyHive_Body");
     Mesh m = k.part(chest);
-    const float r = 1.0f;
+    const float r = k.entry().colliders[0].size.x / 2;
     struct Ring {
         float y0, y1, r0, r1;
         bool darkRing;
@@ -70,19 +70,22 @@ void carService(Out& out, std::vector<SheetItem>& items) {
     int face = k.mat(base, textured("mtrl_Texture_01 (Instance)", "CarService_01a_Texture_01.png",
                                     "CarService_01a_Texture_01"));
     k.previewColor["mtrl_Texture_01 (Instance)"] = glm::vec3(0.12f, 0.3f, 0.5f);
+    // The frame fills the collider: its width, depth and height.
+    const ih::UnitColliderEntry& box = k.entry().colliders[0];
+    const float hx = box.size.x / 2, hz = box.size.z / 2, top = box.center.y + box.size.y / 2;
     const Slot chest = k.chest("plyCarService_Body");
     Mesh m = k.part(chest);
     m.setMaterial(floor);
-    m.box({-0.81f, 0, -0.35f}, {0.81f, 0.06f, 0.35f});
+    m.box({-hx, 0, -hz}, {hx, 0.06f, hz});
     m.setMaterial(a);
-    m.box({-0.81f, 0.06f, -0.3f}, {-0.6f, 2.2f, 0.3f});
-    m.box({0.6f, 0.06f, -0.3f}, {0.81f, 2.2f, 0.3f});
+    m.box({-hx, 0.06f, -0.3f}, {-0.6f, 2.2f, 0.3f});
+    m.box({0.6f, 0.06f, -0.3f}, {hx, 2.2f, 0.3f});
     m.setMaterial(b);
-    m.box({-0.81f, 2.2f, -0.33f}, {0.81f, 3.0f, 0.33f});
+    m.box({-hx, 2.2f, -0.33f}, {hx, top, 0.33f});
     m.box({-0.6f, 1.9f, -0.1f}, {0.6f, 2.2f, 0.1f});
     m.setMaterial(face);
-    m.box({-0.76f, 2.27f, 0.33f}, {0.76f, 2.93f, 0.35f});
-    m.box({-0.76f, 2.27f, -0.35f}, {0.76f, 2.93f, -0.33f});
+    m.box({-0.76f, 2.27f, 0.33f}, {0.76f, 2.93f, hz});
+    m.box({-0.76f, 2.27f, -hz}, {0.76f, 2.93f, -0.33f});
     k.add(chest, std::move(m));
     k.finish(true, false);
     for (int race = 1; race <= 2; ++race)
@@ -109,21 +112,24 @@ void portal(Out& out, std::vector<SheetItem>& items) {
     int light = k.mat(base, lm);
     k.previewColor["mtrl_Text_Peace_01 (Instance)"] = glm::vec3(0.1f, 0.3f, 0.5f);
     k.previewColor["mtrl_PortalLight (Instance)"] = glm::vec3(0.45f, 0.95f, 1.0f);
+    // The frame fills the collider: its width, depth and height.
+    const ih::UnitColliderEntry& box = k.entry().colliders[0];
+    const float hx = box.size.x / 2, hz = box.size.z / 2, top = box.center.y + box.size.y / 2;
     const Slot frame = k.chest("ply_Portal_Frame_A_001");
     Mesh f = k.part(frame);
     f.setMaterial(w1);
-    f.box({-0.81f, 0, -0.35f}, {-0.55f, 2.5f, 0.35f});
-    f.box({0.55f, 0, -0.35f}, {0.81f, 2.5f, 0.35f});
-    f.box({-0.81f, 2.5f, -0.35f}, {0.81f, 3.0f, 0.35f});
+    f.box({-hx, 0, -hz}, {-0.55f, 2.5f, hz});
+    f.box({0.55f, 0, -hz}, {hx, 2.5f, hz});
+    f.box({-hx, 2.5f, -hz}, {hx, top, hz});
     f.setMaterial(w2);
-    f.box({-0.9f * 0.81f, 0, -0.3f}, {0.9f * 0.81f, 0.05f, 0.3f});
+    f.box({-0.9f * hx, 0, -0.3f}, {0.9f * hx, 0.05f, 0.3f});
     f.box({-0.55f, 2.42f, -0.2f}, {0.55f, 2.5f, 0.2f});
     k.add(frame, std::move(f));
     const Slot text = k.chest("ply_Portal_Text_A_001");
     Mesh t = k.part(text);
     t.setMaterial(textMat);
-    t.box({-0.7f, 2.56f, 0.35f}, {0.7f, 2.94f, 0.37f});
-    t.box({-0.7f, 2.56f, -0.37f}, {0.7f, 2.94f, -0.35f});
+    t.box({-0.7f, 2.56f, hz}, {0.7f, 2.94f, 0.37f});
+    t.box({-0.7f, 2.56f, -0.37f}, {0.7f, 2.94f, -hz});
     k.add(text, std::move(t));
     const Slot glow = k.chest("ply_ProtalLight_A_001");
     Mesh l = k.part(glow);

@@ -33,6 +33,11 @@ void mast(Mesh& m, const Mats& x, vec3 foot, float top) {
     m.sphere(vec3(foot.x, top - 0.06f, foot.z), vec3(0.06f), 3, 6);
 }
 
+// The radius of an octagonal base whose flat sides touch the first collider's sides.
+float footRadius(const UnitKit& k) {
+    return k.entry().colliders[0].size.x / 2 / std::cos(3.14159265f / 8);
+}
+
 SheetItem sheet(UnitKit& k) {
     return {k.name(), k.tris()};
 }
@@ -54,7 +59,7 @@ void launcher01(Out& out, std::vector<SheetItem>& items) {
     Mesh b = k.part(chest);
     b.setMaterial(x.camo);
     b.setAutoUv(1.2f);
-    b.prism(ngon(8, 0.8f / std::cos(3.14159265f / 8), 22.5f), 0.0f, 0.34f, 0.9f);
+    b.prism(ngon(8, footRadius(k), 22.5f), 0.0f, 0.34f, 0.9f);
     b.setAutoUv(0);
     b.setMaterial(grey);
     b.prism(ngon(8, 0.45f, 22.5f), 0.34f, 0.42f);
@@ -101,7 +106,7 @@ void launcher02(Out& out, std::vector<SheetItem>& items) {
     Mesh b = k.part(chest);
     b.setMaterial(x.camo);
     b.setAutoUv(0.8f);
-    b.prism(ngon(8, 2.2f / std::cos(3.14159265f / 8), 22.5f), 0.0f, 0.6f, 0.92f);
+    b.prism(ngon(8, footRadius(k), 22.5f), 0.0f, 0.6f, 0.92f);
     b.setAutoUv(0);
     b.setMaterial(warn);
     for (int i = 0; i < 4; ++i) {
@@ -158,7 +163,7 @@ void launcher03(Out& out, std::vector<SheetItem>& items) {
     Mesh b = k.part(chest);
     b.setMaterial(x.camo);
     b.setAutoUv(1.0f);
-    b.prism(ngon(8, 1.08f / std::cos(3.14159265f / 8), 22.5f), 0.0f, 0.5f, 0.85f);
+    b.prism(ngon(8, footRadius(k), 22.5f), 0.0f, 0.5f, 0.85f);
     b.prism(ngon(8, 0.42f, 22.5f), 0.5f, 0.98f, 0.9f);
     k.add(chest, std::move(b));
     const Slot ts = k.turret(0);
@@ -197,7 +202,7 @@ void launcher04(Out& out, std::vector<SheetItem>& items) {
     Mesh b = k.part(chest);
     b.setMaterial(x.camo);
     b.setAutoUv(0.8f);
-    b.prism(ngon(8, 1.75f / std::cos(3.14159265f / 8), 22.5f), 0.0f, 1.0f, 0.8f);
+    b.prism(ngon(8, footRadius(k), 22.5f), 0.0f, 1.0f, 0.8f);
     k.add(chest, std::move(b));
     // The gun has no mesh: the mortar tube is the turret's.
     const Slot ts = k.turret(0);
@@ -226,7 +231,7 @@ void launcher05(Out& out, std::vector<SheetItem>& items) {
     Mesh b = k.part(chest);
     b.setMaterial(x.camo);
     b.setAutoUv(1.0f);
-    b.prism(ngon(8, 1.35f / std::cos(3.14159265f / 8), 22.5f), 0.0f, 0.7f, 0.8f);
+    b.prism(ngon(8, footRadius(k), 22.5f), 0.0f, 0.7f, 0.8f);
     k.add(chest, std::move(b));
     const Slot ts = k.turret(0);
     Mesh tm = k.part(ts);
