@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/render/text_mesh.h"
 #include "engine/scene/euler.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_manager.h"
@@ -65,7 +66,7 @@ MbvAdvisor* PrsCore_Advisor::Gen_Advisor(int prmAdvisorTypeId, const glm::vec3& 
         AppCore::thePC_Lang ? AppCore::thePC_Lang->GetSent("MISSION_HIVE_ADVISER_01") : "";
     advisor->txtAdvise = WorldLinesAndTexts::AddText(
         goText, font, kTextFontSize, Lib_Tools::GetColorFromHtml(kTextColor),
-        WorldTextAlignment::Center, eng::TextAlign::MiddleCenter, text);
+        eng::HorizontalAlign::Center, eng::TextAlign::MiddleCenter, text);
 
     if (AppCore::theLib_Texture)
         AppCore::theLib_Texture->Set_Material_Albeo(

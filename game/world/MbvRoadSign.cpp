@@ -1,5 +1,6 @@
 #include "game/world/MbvRoadSign.h"
 
+#include "engine/render/text_mesh.h"
 #include "game/world/WorldLinesAndTexts.h"
 #include "game/world/WorldScene.h"
 
@@ -19,7 +20,7 @@ void MbvRoadSign::InitComp(int prmRoadSignId, int prmRoadSignTypeId, int prmRoad
 
 void MbvRoadSign::AddText(const glm::vec3& prmPos, const glm::vec3& prmScale,
                           const glm::vec4& prmColor, const std::string& prmFont, int prmFontSize,
-                          WorldTextAlignment prmTextAlignment, eng::TextAlign prmTextAnchor,
+                          eng::HorizontalAlign prmTextAlignment, eng::TextAlign prmTextAnchor,
                           const std::string& prmText) {
     eng::GameObject* go = goText.get();
     if (!go) {
@@ -29,17 +30,8 @@ void MbvRoadSign::AddText(const glm::vec3& prmPos, const glm::vec3& prmScale,
     go->transform().setLocalPosition(prmPos);
     go->transform().setLocalScale(prmScale);
     WorldScene::SetLocalEuler(go, glm::vec3(0.0f, 180.0f, 0.0f));
-    if (WorldText* t = txtMesh.get()) {
-        t->color = prmColor;
-        t->font = prmFont;
-        t->fontSize = prmFontSize;
-        t->alignment = prmTextAlignment;
-        t->textAnchor = prmTextAnchor;
-        WorldLinesAndTexts::SetText(t, prmText);
-    } else {
-        txtMesh = WorldLinesAndTexts::AddText(go, prmFont, prmFontSize, prmColor, prmTextAlignment,
-                                              prmTextAnchor, prmText);
-    }
+    txtMesh = WorldLinesAndTexts::AddText(go, prmFont, prmFontSize, prmColor, prmTextAlignment,
+                                          prmTextAnchor, prmText);
 }
 
 void MbvRoadSign::SetText(const std::string& prmText) {

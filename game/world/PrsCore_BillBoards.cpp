@@ -2,13 +2,13 @@
 
 #include <string>
 
+#include "engine/physics/collider.h"
+#include "engine/physics/rigidbody.h"
 #include "game/districts/District.h"
 #include "game/rules/GameEnums.h"
 #include "game/rules/Lib_ImagePaths.h"
 #include "game/rules/Lib_MeshPaths.h"
 #include "game/world/MbvBillBoard.h"
-#include "game/world/WorldBody.h"
-#include "game/world/WorldCollider.h"
 #include "game/world/WorldMaterials.h"
 #include "game/world/WorldPhysics.h"
 #include "game/world/WorldScene.h"
@@ -54,8 +54,7 @@ MbvBillBoard* PrsCore_BillBoards::Gen_BillBoard(const DisPropBillBoard& prmDisPr
     WorldScene::SetWorldEuler(go, glm::vec3(0.0f, prmDisPropBillBoard.ccvRotY, 0.0f));
     bb->colMain = WorldPhysics::AddBoxCollider(go, glm::vec3(0.0f, 2.0f, 0.0f),
                                                glm::vec3(2.5f, 4.0f, 0.25f), true);
-    WorldPhysics::AddFrozenBody(go, kMassStill);
-    bb->rbUnit = go->getComponent<WorldBody>();
+    bb->rbUnit = WorldPhysics::AddFrozenBody(go, kMassStill);
 
     Gen_Shadow(
         *bb, glm::vec3(0.0f, 0.05f, 0.0f),

@@ -3,10 +3,10 @@
 #include <cmath>
 #include <vector>
 
+#include "engine/render/line_renderer.h"
 #include "engine/render/material.h"
 #include "game/districts/District.h"
 #include "game/rules/Lib_Tools.h"
-#include "game/world/WorldLine.h"
 #include "game/world/WorldLinesAndTexts.h"
 #include "game/world/WorldMaterials.h"
 #include "game/world/WorldScene.h"
@@ -29,9 +29,8 @@ void PrsCore_Borders::AddlineRenderer_To_Borders() {
     const std::vector<glm::vec3> pos{
         {a.x, y, a.y}, {a.x, y, b.y}, {b.x, y, b.y}, {b.x, y, a.y}, {a.x, y, a.y}};
     const glm::vec4 red(1.0f, 0.0f, 0.0f, 0.4f);
-    WorldLinesAndTexts::AddLine(goBorders.get(), pos, ccvCubeWidth, red, red,
-                                eng::shaders::kSprite);
-    lrBorders = goBorders->getComponent<WorldLine>();
+    lrBorders = WorldLinesAndTexts::AddLine(goBorders.get(), pos, ccvCubeWidth, red, red,
+                                            eng::shaders::kSprite);
 }
 
 void PrsCore_Borders::AddBorders_By_District() {

@@ -3,6 +3,8 @@
 #include <glm/geometric.hpp>
 #include <string>
 
+#include "engine/physics/collider.h"
+#include "engine/physics/rigidbody.h"
 #include "engine/render/material.h"
 #include "game/core/AppCore.h"
 #include "game/districts/District.h"
@@ -11,8 +13,6 @@
 #include "game/rules/Lib_TemplatePaths.h"
 #include "game/rules/Lib_Tools.h"
 #include "game/world/MbvEnv.h"
-#include "game/world/WorldBody.h"
-#include "game/world/WorldCollider.h"
 #include "game/world/WorldMaterials.h"
 #include "game/world/WorldPhysics.h"
 #include "game/world/WorldRequests.h"
@@ -124,8 +124,7 @@ eng::GameObject* PrsCore_Envs::Gen_Env(int prmEnvTypeId, int prmEnvDetialId,
         Get_EnvCollider_Scale_By_Type(prmEnvTypeId, prmEnvDetialId, prmScale, local);
     env->colMain =
         WorldPhysics::AddBoxCollider(go, glm::vec3(0.0f, size.y / 2.0f, 0.0f), size, true);
-    WorldPhysics::AddFrozenBody(go, kMassStill);
-    env->rbUnit = go->getComponent<WorldBody>();
+    env->rbUnit = WorldPhysics::AddFrozenBody(go, kMassStill);
 
     Gen_Shadow(*env, prmEnvTypeId, prmEnvDetialId);
     dictEnvs[id] = env;

@@ -2,13 +2,13 @@
 
 #include <string>
 
+#include "engine/physics/collider.h"
+#include "engine/physics/rigidbody.h"
 #include "game/districts/District.h"
 #include "game/rules/GameEnums.h"
 #include "game/rules/Lib_ImagePaths.h"
 #include "game/rules/Lib_MeshPaths.h"
 #include "game/world/MbvRoadLight.h"
-#include "game/world/WorldBody.h"
-#include "game/world/WorldCollider.h"
 #include "game/world/WorldMaterials.h"
 #include "game/world/WorldPhysics.h"
 #include "game/world/WorldRequests.h"
@@ -57,8 +57,7 @@ eng::GameObject* PrsCore_RoadLights::Gen_RoadLight(int prmRoadLightTypeId, const
     WorldScene::SetWorldEuler(go, glm::vec3(0.0f, prmRotY, 0.0f));
     light->colMain = WorldPhysics::AddBoxCollider(go, glm::vec3(0.0f, 4.5f, 0.0f),
                                                   glm::vec3(0.2f, 9.0f, 0.2f), true);
-    WorldPhysics::AddFrozenBody(go, kMassStill);
-    light->rbUnit = go->getComponent<WorldBody>();
+    light->rbUnit = WorldPhysics::AddFrozenBody(go, kMassStill);
 
     Gen_Shadow(*light, prmRoadLightTypeId, glm::vec3(0.0f, 0.05f, 0.5f), glm::vec3(2.0f));
     WorldMaterials::SetMaterialColor(go, "mt_RoadLight01a_01 (Instance)",

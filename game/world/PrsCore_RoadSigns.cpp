@@ -4,14 +4,14 @@
 #include <glm/geometric.hpp>
 #include <string>
 
+#include "engine/physics/collider.h"
+#include "engine/physics/rigidbody.h"
 #include "game/core/AppCore.h"
 #include "game/districts/District.h"
 #include "game/rules/GameEnums.h"
 #include "game/rules/Lib_ImagePaths.h"
 #include "game/rules/Lib_MeshPaths.h"
 #include "game/world/MbvRoadSign.h"
-#include "game/world/WorldBody.h"
-#include "game/world/WorldCollider.h"
 #include "game/world/WorldMaterials.h"
 #include "game/world/WorldPhysics.h"
 #include "game/world/WorldScene.h"
@@ -77,8 +77,7 @@ MbvRoadSign* PrsCore_RoadSigns::Gen_RoadSign(int prmRoadSignTypeId, int prmRoadS
     WorldScene::SetWorldEuler(go, glm::vec3(0.0f, prmRotY, 0.0f));
     sign->colMain = WorldPhysics::AddBoxCollider(go, glm::vec3(0.0f, 4.5f, 0.0f),
                                                  glm::vec3(0.2f, 9.0f, 0.2f), true);
-    WorldPhysics::AddFrozenBody(go, kMassStill);
-    sign->rbUnit = go->getComponent<WorldBody>();
+    sign->rbUnit = WorldPhysics::AddFrozenBody(go, kMassStill);
 
     Gen_Shadow(*sign, prmRoadSignTypeId, glm::vec3(0.0f, 0.05f, 0.08f),
                Get_SignShadow_Scale_By_HeadType(prmRoadSignHeadType));

@@ -1,5 +1,7 @@
 #include "game/world/PrsCore_Walls.h"
 
+#include "engine/physics/collider.h"
+#include "engine/physics/rigidbody.h"
 #include "engine/render/material.h"
 #include "game/districts/District.h"
 #include "game/rules/GameEnums.h"
@@ -7,8 +9,6 @@
 #include "game/rules/Lib_MeshPaths.h"
 #include "game/rules/Lib_Tools.h"
 #include "game/world/MbvWall.h"
-#include "game/world/WorldBody.h"
-#include "game/world/WorldCollider.h"
 #include "game/world/WorldMaterials.h"
 #include "game/world/WorldPhysics.h"
 #include "game/world/WorldRequests.h"
@@ -98,8 +98,7 @@ MbvWall* PrsCore_Walls::Gen_Wall(const DisPropWall& prmDisPropWall) {
     const glm::vec3 size = Get_ColliderSize(prmDisPropWall);
     wall->colMain = WorldPhysics::AddBoxCollider(go, glm::vec3(0.0f, size.y / 2.0f, 0.0f), size,
                                                  prmDisPropWall.isColliderEnable);
-    WorldPhysics::AddFrozenBody(go, kMassStill);
-    wall->rbUnit = go->getComponent<WorldBody>();
+    wall->rbUnit = WorldPhysics::AddFrozenBody(go, kMassStill);
 
     const float s = prmDisPropWall.ccvScaleValue;
     go->transform().setLocalScale(glm::vec3(s));

@@ -10,7 +10,6 @@
 #include "game/rules/Lib_Texture.h"
 #include "game/world/WorldPhysics.h"
 #include "game/world/WorldScene.h"
-#include "game/world/WorldVisual.h"
 
 namespace ih {
 
@@ -26,31 +25,20 @@ Lib_Texture& textures() {
 eng::GameObject* WorldMaterials::AssignMaterialToQuad(const std::string& prmShaderType,
                                                       int prmWidth, int prmHeight, float prmScaleX,
                                                       float prmScaleY, const std::string& prmPath) {
-    eng::GameObject* go = textures().AssignMaterialToQuad(prmShaderType, prmWidth, prmHeight,
-                                                          prmScaleX, prmScaleY, prmPath);
-    WorldVisual* v = WorldVisual::Of(go);
-    v->mesh = "quad";
-    v->shader = prmShaderType;
-    v->placeholderWidth = prmWidth;
-    v->placeholderHeight = prmHeight;
-    v->isPointFilter = true;
-    v->texture = prmPath;
-    v->tiling = glm::vec2(prmScaleX, prmScaleY);
-    return go;
+    return textures().AssignMaterialToQuad(prmShaderType, prmWidth, prmHeight, prmScaleX, prmScaleY,
+                                           prmPath);
 }
 
 eng::GameObject* WorldMaterials::MakeCube(eng::GameObject* prmParent) {
     eng::GameObject* go = WorldScene::Scene().createObject("Cube", prmParent);
     go->addComponent<eng::MeshRenderer>(eng::Mesh::cube(),
                                         std::make_shared<eng::Material>("Default-Material"));
-    WorldVisual::Of(go)->mesh = "cube";
     WorldPhysics::AddBoxCollider(go, glm::vec3(0.0f), glm::vec3(1.0f), true);
     return go;
 }
 
 void WorldMaterials::RemoveRenderer(eng::GameObject* go) {
     if (!go) return;
-    if (WorldVisual* v = go->getComponent<WorldVisual>()) v->setEnabled(false);
     if (auto* r = go->getComponent<eng::MeshRenderer>()) r->setEnabled(false);
 }
 
@@ -60,37 +48,20 @@ void WorldMaterials::SetMaterial(eng::GameObject* go, const std::string& prmText
     textures().Set_Material(
         go, prmTexturePath.empty() ? nullptr : eng::resources().texture(prmTexturePath), prmShader,
         prmTiling, prmMaterialName, false);
-    WorldVisual::ForEachMesh(go, [&](WorldVisual& v) {
-        if (!prmTexturePath.empty()) {
-            if (prmMaterialName.empty())
-                v.texture = prmTexturePath;
-            else
-                v.materialTextures[prmMaterialName] = prmTexturePath;
-        }
-        if (!prmShader.empty()) v.shader = prmShader;
-        v.tiling = prmTiling;
-    });
 }
 
 void WorldMaterials::SetRenderQueue(eng::GameObject* go, int prmRenderQueue) {
     textures().Set_Texture_RenderQueue(go, prmRenderQueue);
-    WorldVisual::ForEachMesh(go, [&](WorldVisual& v) { v.renderQueue = prmRenderQueue; });
 }
 
 void WorldMaterials::SetMaterialColor(eng::GameObject* go, const std::string& prmMaterialName,
                                       const glm::vec4& prmColor) {
     textures().Set_Material_Albeo(go, prmMaterialName, prmColor, false);
-    WorldVisual::ForEachMesh(go,
-                             [&](WorldVisual& v) { v.materialColors[prmMaterialName] = prmColor; });
 }
 
 void WorldMaterials::SetRoadSignTexture(eng::GameObject* go, const std::string& prmMaterialName,
                                         const std::string& prmTexturePath) {
     textures().set_RoadSign_Texture(go, prmMaterialName, prmTexturePath, false);
-    WorldVisual::ForEachMesh(go, [&](WorldVisual& v) {
-        v.materialTextures[prmMaterialName] = prmTexturePath;
-        v.materialColors[prmMaterialName] = glm::vec4(0.99f, 0.99f, 0.99f, 1.0f);
-    });
 }
 
 }  // namespace ih

@@ -5,18 +5,22 @@
 
 #include "engine/scene/game_object.h"
 
-namespace ih {
+namespace eng {
+class BoxCollider;
+class Rigidbody;
+}  // namespace eng
 
-class WorldCollider;
+namespace ih {
 
 class WorldPhysics {
   public:
     WorldPhysics() = delete;
 
-    static WorldCollider* AddBoxCollider(eng::GameObject* go, const glm::vec3& prmCenter,
-                                         const glm::vec3& prmSize, bool prmIsEnabled);
+    // A box of that centre and size in the object's local units, switched on or off.
+    static eng::BoxCollider* AddBoxCollider(eng::GameObject* go, const glm::vec3& prmCenter,
+                                            const glm::vec3& prmSize, bool prmIsEnabled);
     // A rigid body of that mass with every position and rotation axis frozen.
-    static void AddFrozenBody(eng::GameObject* go, float prmMass);
+    static eng::Rigidbody* AddFrozenBody(eng::GameObject* go, float prmMass);
 };
 
 }  // namespace ih

@@ -12,7 +12,6 @@ namespace ih {
 void WorldRequests::GenExplosion(int prmEffectType, const glm::vec3& prmPos,
                                  const glm::quat& prmRot, const glm::vec3& prmScale,
                                  eng::GameObject* prmParent) {
-    Explosions().push_back(ExplosionRequest{prmEffectType, prmPos, prmScale});
     if (AppCore::thePC_Explosion)
         AppCore::thePC_Explosion->Gen_Explosion(prmEffectType, prmPos, prmRot, prmScale, prmParent);
 }
@@ -32,11 +31,6 @@ void WorldRequests::MiniMaps_MergeWalls() {
 
 void WorldRequests::MiniMaps_MergeRoads() {
     MiniMaps::Each([](Mbv_Ui_MiniMap& m) { m.MergeRoads(); });
-}
-
-std::vector<WorldRequests::ExplosionRequest>& WorldRequests::Explosions() {
-    static std::vector<ExplosionRequest> list;
-    return list;
 }
 
 }  // namespace ih

@@ -4,7 +4,6 @@
 
 #include <glm/gtc/quaternion.hpp>
 #include <glm/vec3.hpp>
-#include <vector>
 
 #include "engine/scene/game_object.h"
 
@@ -14,19 +13,13 @@ class WorldRequests {
   public:
     WorldRequests() = delete;
 
+    // The explosion service places the effect (MbvExplosion) when it runs.
     static void GenExplosion(int prmEffectType, const glm::vec3& prmPos, const glm::quat& prmRot,
                              const glm::vec3& prmScale, eng::GameObject* prmParent);
     // A projectile leaves its trail behind to fade out; anything else goes at once.
     static void DestroyAmmo(eng::GameObject* goAmmo);
     static void MiniMaps_MergeWalls();
     static void MiniMaps_MergeRoads();
-    // Explosions asked for since the last clear (read by tests and diagnostics).
-    struct ExplosionRequest {
-        int ccvEffectType = 0;
-        glm::vec3 vecPos{0.0f};
-        glm::vec3 vecScale{1.0f};
-    };
-    static std::vector<ExplosionRequest>& Explosions();
 };
 
 }  // namespace ih

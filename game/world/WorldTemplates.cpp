@@ -9,7 +9,6 @@
 #include "game/core/AppCore.h"
 #include "game/core/MbvGeneral.h"
 #include "game/world/WorldScene.h"
-#include "game/world/WorldVisual.h"
 
 namespace ih {
 
@@ -64,7 +63,6 @@ eng::GameObject* WorldTemplates::InstantiateTemplate(const std::string& prmPath,
         go = WorldScene::Scene().createObject(prmPath.substr(prmPath.rfind('/') + 1), prmParent);
         go->transform().setPositionAndRotation(prmPos, prmRot);
     }
-    if (go) WorldVisual::Of(go)->mesh = prmPath;
     return go;
 }
 
@@ -88,7 +86,6 @@ eng::GameObject* WorldTemplates::InstantiateTemplateChild(const std::string& prm
     const ChildPose pose = childPose(prmPath, prmChild);
     go->transform().setLocalPosition(pose.pos);
     go->transform().setLocalRotation(pose.rot);
-    WorldVisual::Of(go)->mesh = prmPath + ":" + prmChild;
     return go;
 }
 

@@ -21,7 +21,6 @@
 #include "game/world/PrsCore_Ground.h"
 #include "game/world/PrsCore_RoadSigns.h"
 #include "game/world/PrsCore_Walls.h"
-#include "game/world/WorldCollider.h"
 #include "game/world/WorldMaterials.h"
 #include "game/world/WorldPhysics.h"
 #include "game/world/WorldScene.h"
@@ -43,7 +42,6 @@ TEST_F(EngineParts, TheFloorStopsWhatFallsOnIt) {
     ASSERT_NE(box, nullptr);
     expectVec(box->size(), {3000, 1, 3000});
     EXPECT_TRUE(box->enabled());
-    EXPECT_EQ(floor->getComponent<ih::WorldCollider>()->theBox.get(), box);
     EXPECT_EQ(floor->getComponent<eng::MeshRenderer>(), nullptr);  // never drawn
 
     // A small box dropped from above lands on the top face, at y 0.
@@ -67,7 +65,8 @@ TEST_F(EngineParts, AWallStopsASweepAndNeverMoves) {
     ASSERT_NE(body, nullptr);
     EXPECT_EQ(body->mass(), 1000000.0f);
     EXPECT_EQ(body->constraints(), eng::kFreezeAll);
-    ASSERT_TRUE(w->colMain && w->colMain->theBox);
+    ASSERT_TRUE(w->colMain);
+    EXPECT_EQ(go.getComponent<eng::BoxCollider>(), w->colMain.get());
 
     eng::physics().syncTransforms();
     // A shell-sized box flying along +z at knee height meets the wall's near face.
@@ -121,7 +120,7 @@ TEST_F(EngineParts, SectorsBorderLineAndSignTextAreDrawn) {
     ih::MbvRoadSign* s = ih::AppCore::thePC_RoadSigns->Gen_RoadSign(
         ih::RoadSignType::ROADSIGN_01, ih::RoadSignKind::MATCH_ENERGY_01,
         ih::RoadSignHeadType::HEAD_RECT2, {0, 0, 0}, 0, 0, 1, 0);
-    s->AddText({0, 8, -0.3f}, glm::vec3(0.5f), {1, 1, 0, 1}, "", 40, ih::WorldTextAlignment::Center,
+    s->AddText({0, 8, -0.3f}, glm::vec3(0.5f), {1, 1, 0, 1}, "", 40, eng::HorizontalAlign::Center,
                eng::TextAlign::MiddleCenter, "60");
     auto* text = s->goText->getComponent<eng::TextMesh>();
     ASSERT_NE(text, nullptr);
