@@ -127,7 +127,7 @@ TEST_F(Sleep, EveryCauseOfMotionWakesItAndNothingElseDoes) {
         const glm::vec3 p = crate->transform().position();
         EXPECT_TRUE(c.movedAsExpected(p - glm::vec3(before.x, 0, before.z)))
             << p.x << " " << p.y << " " << p.z;
-        eng::sceneManager().reset();
+        TearDown();
         SetUp();
     }
 }
@@ -178,7 +178,7 @@ TEST_F(Sleep, EqualRunsEndEqual) {
         return out;
     };
     const std::vector<float> first = run();
-    eng::sceneManager().reset();
+    TearDown();
     SetUp();
     EXPECT_EQ(run(), first);
     EXPECT_GT(first.back(), 0.0f);  // some of the pile slept
