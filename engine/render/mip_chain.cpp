@@ -7,12 +7,24 @@ namespace eng {
 
 namespace {
 
-// Where a new texel's centre falls in the level above, in texels, minus half a texel: 8.8
-// fixed point, rounded. The integer part is the first of the two texels blended, the fraction
-// the second one's weight.
-int fixedCoordinate(int index, int from, int to) {
-    const float normalized = (static_cast<float>(index) + 0.5f) / static_cast<float>(to);
-    return static_cast<int>(std::lround(normalized * static_cast<float>(from) * 256.0f - 128.0f));
+// Where each new texel's centre falls along one side of the level above, minus half a texel,
+// in 8.8 fixed point, rounded: the first of the two texels blended (the second one clamped to
+// the edge) and the second one's weight.
+struct Tap {
+    int first, second, weight;
+};
+
+std::vector<Tap> taps(int from, int to) {
+    std::vector<Tap> out(static_cast<size_t>(to));
+    for (int i = 0; i < to; ++i) {
+        const float centre = (static_cast<float>(i) + 0.5f) / static_cast<float>(to);
+        const int fixed =
+            static_cast<int>(std::lround(centre * static_cast<float>(from) * 256.0f - 128.0f));
+        const int first = fixed >> 8;
+        out[static_cast<size_t>(i)] = {std::clamp(first, 0, from - 1),
+                                       std::clamp(first + 1, 0, from - 1), fixed & 255};
+    }
+    return out;
 }
 
 int blend(int a, int b, int weight) {
@@ -24,22 +36,20 @@ int blend(int a, int b, int weight) {
 std::vector<uint8_t> halveRgba8(const uint8_t* pixels, int width, int height) {
     const int w = halvedSize(width), h = halvedSize(height);
     std::vector<uint8_t> out(static_cast<size_t>(w) * h * 4);
-    auto at = [&](int x, int y, int c) {
-        x = std::clamp(x, 0, width - 1);
-        y = std::clamp(y, 0, height - 1);
-        return static_cast<int>(pixels[(static_cast<size_t>(y) * width + x) * 4 + c]);
-    };
-    for (int y = 0; y < h; ++y) {
-        const int fy = fixedCoordinate(y, height, h);
-        const int y0 = fy >> 8, wy = fy & 255;
-        for (int x = 0; x < w; ++x) {
-            const int fx = fixedCoordinate(x, width, w);
-            const int x0 = fx >> 8, wx = fx & 255;
-            uint8_t* dst = out.data() + (static_cast<size_t>(y) * w + x) * 4;
+    const std::vector<Tap> columns = taps(width, w);
+    const std::vector<Tap> rows = taps(height, h);
+    const size_t stride = static_cast<size_t>(width) * 4;
+    uint8_t* dst = out.data();
+    for (const Tap& row : rows) {
+        const uint8_t* top = pixels + stride * row.first;
+        const uint8_t* bottom = pixels + stride * row.second;
+        for (const Tap& col : columns) {
+            const size_t a = static_cast<size_t>(col.first) * 4;
+            const size_t b = static_cast<size_t>(col.second) * 4;
             for (int c = 0; c < 4; ++c) {
-                const int top = blend(at(x0, y0, c), at(x0 + 1, y0, c), wx);
-                const int bottom = blend(at(x0, y0 + 1, c), at(x0 + 1, y0 + 1, c), wx);
-                dst[c] = static_cast<uint8_t>(std::clamp(blend(top, bottom, wy), 0, 255));
+                const int upper = blend(top[a + c], top[b + c], col.weight);
+                const int lower = blend(bottom[a + c], bottom[b + c], col.weight);
+                *dst++ = static_cast<uint8_t>(blend(upper, lower, row.weight));
             }
         }
     }

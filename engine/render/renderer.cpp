@@ -236,6 +236,7 @@ uint32_t Renderer::bindTexture(Texture* tex) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
     tex->gpuVersion = tex->version();
+    tex->dropPixels();  // the GL copy is the one drawn; a picture with a source lets its own go
     return tex->gpuId;
 }
 

@@ -18,7 +18,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/engine_reset.h"
 #include "engine/physics/physics_world.h"
 #include "engine/render/capture.h"
 #include "engine/render/material.h"
@@ -39,20 +38,20 @@
 #include "game/ui/MbvCamera_ScnArea.h"
 #include "game/units/MbvExplosion.h"
 #include "game/world/WorldTemplates.h"
+#include "tests/game_test.h"
 
 namespace worldtest {
 
-class WorldTest : public ::testing::Test {
+class WorldTest : public ihtest::GameTest {
   protected:
     void SetUp() override {
-        eng::resetEngine();
         previousAssets = eng::resources().assetRoot();
         assetDir = testing::TempDir() + "ih_world_assets_" + std::to_string(::getpid());
         std::filesystem::remove_all(assetDir);
         eng::resources().setAssetRoot(assetDir);
         previousHooks = eng::templateHooks();
         eng::setTemplateInstantiator({});
-        ih::AppCore::Reset();
+        GameTest::SetUp();
         ih::WorldTemplates::ClearStandInChildPoses();
         eng::Scene& scene = eng::currentScene();
         eng::GameObject* goCore = scene.createObject("goCore");
@@ -71,6 +70,7 @@ class WorldTest : public ::testing::Test {
         ih::AppCore::theCamera = camera;
     }
     void TearDown() override {
+        GameTest::TearDown();
         eng::templateHooks() = previousHooks;
         ih::WorldTemplates::ClearStandInChildPoses();
         eng::resources().setAssetRoot(previousAssets);
