@@ -72,11 +72,31 @@ struct ColliderRec {
     Proxy proxy;
 };
 
+// What a wheel was told at its last solve; a sleeping body wakes when any of it changes.
+struct WheelInputs {
+    bool enabled = false;
+    float motorTorque = 0.0f, brakeTorque = 0.0f, steerAngle = 0.0f;
+    bool operator==(const WheelInputs& o) const {
+        return enabled == o.enabled && motorTorque == o.motorTorque &&
+               brakeTorque == o.brakeTorque && steerAngle == o.steerAngle;
+    }
+};
+
 struct WheelRec {
     WheelCollider* comp = nullptr;
     size_t index = 0;
     BodyRec* owner = nullptr;
+    WheelInputs inputs;
 };
+
+// A dynamic body slower than these (metres and radians per second) for two seconds sleeps.
+constexpr float kSleepLinear = 0.1f;
+constexpr float kSleepAngular = 0.1f;
+
+// Wakes a sleeping dynamic body.
+void wakeBody(btRigidBody* body);
+// Wakes a sleeping body whose velocity is changed by this much (it would move again).
+void wakeIfMoved(btRigidBody& body, const btVector3& linear, const btVector3& angular);
 
 struct BodyRec {
     Rigidbody* comp = nullptr;
@@ -191,6 +211,11 @@ class WorldImpl {
     void rebuildBody(BodyRec& b, const std::vector<ColliderRec*>* children = nullptr);
     void removeFromWorld(ColliderRec& c);
     void removeFromWorld(BodyRec& b);
+    // Wakes the sleeping bodies that touch or nearly touch the object's bounds.
+    void wakeAround(const btCollisionObject& o);
+    // A sleeping body with wheels wakes when their inputs change; otherwise its wheels stop.
+    bool keepSleeping(BodyRec& b);
+    void noteWheelInputs(BodyRec& b);
     void syncBodiesIn();
     void syncCollidersIn();
     void syncBodyIn(BodyRec& b);

@@ -57,12 +57,16 @@ Pose WorldImpl::colliderPose(const Collider& c, const Pose& objPose) {
 }
 
 void WorldImpl::removeFromWorld(ColliderRec& c) {
-    if (c.inWorld) world_->removeCollisionObject(c.object.get());
+    if (!c.inWorld) return;
+    if (!c.trigger) wakeAround(*c.object);
+    world_->removeCollisionObject(c.object.get());
     c.inWorld = false;
 }
 
 void WorldImpl::removeFromWorld(BodyRec& b) {
-    if (b.inWorld) world_->removeRigidBody(b.body.get());
+    if (!b.inWorld) return;
+    wakeAround(*b.body);
+    world_->removeRigidBody(b.body.get());
     b.inWorld = false;
 }
 
@@ -189,7 +193,11 @@ void WorldImpl::rebuildBody(BodyRec& b, const std::vector<ColliderRec*>* owned) 
     b.body = std::make_unique<btRigidBody>(info);
     btRigidBody& body = *b.body;
     body.setUserPointer(&b.proxy);
-    body.setActivationState(DISABLE_DEACTIVATION);
+    // Bodies that follow their transform stay awake to push what they meet.
+    if (b.followsTransform)
+        body.setActivationState(DISABLE_DEACTIVATION);
+    else
+        body.setSleepingThresholds(kSleepLinear, kSleepAngular);
 
     int group = kGroupBody, mask = kGroupAll;
     if (b.followsTransform) {
@@ -386,10 +394,16 @@ void WorldImpl::syncBodyIn(BodyRec& b) {
         return;
     }
     const btTransform t = toBt(p.position, p.rotation);
+    // What rests on a moved solid wakes where it was and where it is; a teleported body wakes.
+    if (b.followsTransform) wakeAround(*b.body);
     b.body->setWorldTransform(t);
     // Kinematic bodies get their velocity from the move; everything else jumps.
     if (!b.comp->kinematic_) b.body->setInterpolationWorldTransform(t);
     world_->updateSingleAabb(b.body.get());
+    if (b.followsTransform)
+        wakeAround(*b.body);
+    else
+        wakeBody(b.body.get());
     b.lastPose = p;
 }
 
@@ -416,8 +430,10 @@ void WorldImpl::syncColliderIn(ColliderRec& c) {
             c.sweepPending = true;
         }
     }
+    if (!c.trigger) wakeAround(*c.object);
     c.object->setWorldTransform(t);
     world_->updateSingleAabb(c.object.get());
+    if (!c.trigger) wakeAround(*c.object);
     c.lastWorld = t;
     c.lastPose = op;
 }
@@ -425,9 +441,11 @@ void WorldImpl::syncColliderIn(ColliderRec& c) {
 void WorldImpl::applyGatheredForces() {
     for (auto& b : bodies_) {
         Rigidbody& rb = *b->comp;
-        if (b->inWorld && !b->followsTransform) {
-            if (rb.force_ != glm::vec3(0.0f)) b->body->applyCentralForce(toBt(rb.force_));
-            if (rb.torque_ != glm::vec3(0.0f)) b->body->applyTorque(toBt(rb.torque_));
+        if (b->inWorld && !b->followsTransform &&
+            (rb.force_ != glm::vec3(0.0f) || rb.torque_ != glm::vec3(0.0f))) {
+            wakeBody(b->body.get());
+            b->body->applyCentralForce(toBt(rb.force_));
+            b->body->applyTorque(toBt(rb.torque_));
         }
         rb.force_ = rb.torque_ = glm::vec3(0.0f);
     }
@@ -435,7 +453,8 @@ void WorldImpl::applyGatheredForces() {
 
 void WorldImpl::syncBodiesOut() {
     for (auto& b : bodies_) {
-        if (!b->inWorld || b->followsTransform) continue;
+        // A sleeping body has not moved.
+        if (!b->inWorld || b->followsTransform || !b->body->isActive()) continue;
         const btTransform& t = b->body->getWorldTransform();
         GameObject& obj = b->comp->gameObject();
         const glm::vec3 p = toGlm(t.getOrigin());
@@ -453,7 +472,8 @@ void WorldImpl::syncBodiesOut() {
 void WorldImpl::sweepFastBodies() {
     for (auto& bp : bodies_) {
         BodyRec& b = *bp;
-        if (!b.inWorld || b.followsTransform || b.ccdThreshold <= 0.0f) continue;
+        if (!b.inWorld || b.followsTransform || b.ccdThreshold <= 0.0f || !b.body->isActive())
+            continue;
         btRigidBody& body = *b.body;
         const btVector3 end = body.getCenterOfMassPosition();
         const btVector3 motion = end - b.stepStart;
@@ -481,8 +501,10 @@ void WorldImpl::sweepFastBodies() {
 void WorldImpl::setGravity(const glm::vec3& g) {
     world_->setGravity(toBt(g));
     for (auto& b : bodies_)
-        if (b->inWorld && !b->followsTransform && b->comp->useGravity_)
+        if (b->inWorld && !b->followsTransform && b->comp->useGravity_) {
             b->body->setGravity(toBt(g));
+            wakeBody(b->body.get());
+        }
 }
 
 void WorldImpl::step(float dt) {
@@ -490,9 +512,12 @@ void WorldImpl::step(float dt) {
     lastDt_ = dt;
     sync(true);
     applyGatheredForces();
-    for (auto& b : bodies_)
-        if (b->inWorld && !b->followsTransform && !b->wheels.empty())
-            WheelSolver::solve(*world_, *b, dt);
+    for (auto& b : bodies_) {
+        if (!b->inWorld || b->followsTransform || b->wheels.empty()) continue;
+        if (!b->body->isActive() && keepSleeping(*b)) continue;
+        WheelSolver::solve(*world_, *b, dt);
+        noteWheelInputs(*b);
+    }
     for (auto& b : bodies_)
         if (b->inWorld) b->stepStart = b->body->getCenterOfMassPosition();
     simulating_ = true;
