@@ -15,6 +15,7 @@
 #include "engine/input/input_script_driver.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics_world.h"
+#include "engine/physics/rigidbody.h"
 #include "engine/platform/random.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_manager.h"
@@ -81,6 +82,10 @@ int main(int argc, char** argv) {
                 all.size(), vehicles, kGameSeconds, frameCount);
     std::printf("wall %.3f s: %.1f game seconds per wall second, %.0f frames per second\n", wall,
                 kGameSeconds / wall, frameCount / wall);
+    int sleeping = 0;
+    for (ih::MbvUnit* u : ih::AppCore::thePC_Units->Get_Units())
+        if (const eng::Rigidbody* rb = u->rbUnit.get(); rb && rb->isSleeping()) ++sleeping;
+    std::printf("%d units asleep at the end\n", sleeping);
     std::printf("peak memory (max RSS): %.1f MB\n", ru.ru_maxrss / 1024.0);
     std::fflush(stdout);
     // The scene goes before the process's audio and physics do.

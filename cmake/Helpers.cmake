@@ -12,15 +12,18 @@ function(ih_collect var dir)
     set(${var} ${all} PARENT_SCOPE)
 endfunction()
 
-# ih_include_root(TARGET SCOPE FOLDER...): gives TARGET an include folder of its own in the build
-# tree holding only a link to each FOLDER of the repository, so that `#include "FOLDER/..."`
-# works and no other folder of the repository is reachable through it: the engine's users see
-# engine/ alone, and an engine file that includes a game header does not compile.
+# ih_include_root(TARGET SCOPE PATH...): gives TARGET an include folder of its own in the build
+# tree holding only a link to each PATH (a folder or a single file) of the repository, so that
+# `#include "PATH/..."` works and no other part of the repository is reachable through it: the
+# engine's users see engine/ alone, and an engine file that includes a game header does not
+# compile.
 function(ih_include_root target scope)
     set(root ${CMAKE_BINARY_DIR}/include/${target})
     file(MAKE_DIRECTORY ${root})
-    foreach(folder ${ARGN})
-        file(CREATE_LINK ${PROJECT_SOURCE_DIR}/${folder} ${root}/${folder} SYMBOLIC)
+    foreach(path ${ARGN})
+        get_filename_component(parent ${root}/${path} DIRECTORY)
+        file(MAKE_DIRECTORY ${parent})
+        file(CREATE_LINK ${PROJECT_SOURCE_DIR}/${path} ${root}/${path} SYMBOLIC)
     endforeach()
     target_include_directories(${target} ${scope} ${root})
 endfunction()

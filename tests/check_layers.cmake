@@ -1,6 +1,8 @@
-# Fails when a file under engine/ includes a game header, or a file under game/ includes a
-# platform library (or the engine's private JSON library) directly. The compiler enforces the
-# first too: the engine's include root holds engine/ alone (ih_include_root).
+# Fails when a file under engine/ includes a game header, a file under game/ includes a
+# platform library (or the engine's private JSON library) directly, or the asset generator or
+# the unit model table it links includes anything of the game but the table and its data
+# headers (or anything of the engine). The compiler enforces the first and the last too: each
+# include root holds only what its library may see (ih_include_root).
 file(GLOB_RECURSE engine_files ${ROOT}/engine/*.h ${ROOT}/engine/*.cpp)
 file(GLOB_RECURSE game_files ${ROOT}/game/*.h ${ROOT}/game/*.cpp)
 set(bad "")
@@ -12,6 +14,20 @@ foreach(f ${engine_files})
 endforeach()
 foreach(f ${game_files})
     file(STRINGS ${f} lines REGEX "^[ \t]*#[ \t]*include[ \t]*[<\"](SDL|GL|EGL|epoxy|AL/|btBullet|Bullet|bullet|sqlite3|curl/|sndfile|nlohmann/)")
+    if(lines)
+        list(APPEND bad "${f}: ${lines}")
+    endif()
+endforeach()
+file(GLOB_RECURSE generator_files ${ROOT}/tools/assetgen/*.h ${ROOT}/tools/assetgen/*.cpp)
+list(APPEND generator_files ${ROOT}/game/units/UnitModels.cpp ${ROOT}/game/units/UnitModelEntry.h)
+foreach(f ${generator_files})
+    file(STRINGS ${f} lines REGEX "^[ \t]*#[ \t]*include[ \t]*[<\"](engine|app)/")
+    file(STRINGS ${f} game_lines REGEX "^[ \t]*#[ \t]*include[ \t]*[<\"]game/")
+    foreach(l ${game_lines})
+        if(NOT l MATCHES "game/(units/UnitModelEntry\\.h|rules/GameEnums\\.h|rules/data/)")
+            list(APPEND lines "${l}")
+        endif()
+    endforeach()
     if(lines)
         list(APPEND bad "${f}: ${lines}")
     endif()

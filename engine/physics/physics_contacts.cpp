@@ -22,23 +22,36 @@ glm::vec3 pointVelocity(const btCollisionObject* o, const btVector3& p) {
     return toGlm(rb->getVelocityInLocalPoint(p - rb->getCenterOfMassPosition()));
 }
 
-PairState& pairFor(std::map<PairKey, PairState>& pairs, Collider* ca, Collider* cb, bool trigger,
-                   bool& swapped) {
+// The record of a point between two colliders, its pair's key and order (smaller id first)
+// set, the normal and relative velocity turned to go with that order.
+ContactRecord recordFor(Collider* ca, Collider* cb, bool trigger, const glm::vec3& at,
+                        const glm::vec3& normal, const glm::vec3& rel) {
     const uint64_t ia = ca->physicsId(), ib = cb->physicsId();
-    swapped = ib < ia;
-    const PairKey key{std::min(ia, ib), std::max(ia, ib)};
-    auto [it, fresh] = pairs.try_emplace(key);
-    if (fresh) {
-        it->second.a = swapped ? cb : ca;
-        it->second.b = swapped ? ca : cb;
-        it->second.trigger = trigger;
-    }
-    return it->second;
+    const bool swapped = ib < ia;
+    ContactRecord r;
+    r.key = {std::min(ia, ib), std::max(ia, ib)};
+    r.a = swapped ? cb : ca;
+    r.b = swapped ? ca : cb;
+    r.trigger = trigger;
+    r.point = {at, swapped ? -normal : normal};
+    r.relativeVelocity = swapped ? -rel : rel;
+    return r;
 }
 
 }  // namespace
 
-void WorldImpl::gatherContacts(std::map<PairKey, PairState>& now) {
+bool ContactSet::contains(const PairKey& key) const {
+    const auto it =
+        std::lower_bound(pairs.begin(), pairs.end(), key,
+                         [](const PairState& p, const PairKey& k) { return p.key < k; });
+    return it != pairs.end() && it->key == key;
+}
+
+void WorldImpl::gatherContacts() {
+    records_.clear();
+    // Points of one manifold mostly belong to one pair: its last lookup is kept.
+    PairKey lastKey;
+    bool lastKnown = false;
     const int n = dispatcher_->getNumManifolds();
     for (int i = 0; i < n; ++i) {
         const btPersistentManifold* m = dispatcher_->getManifoldByIndexInternal(i);
@@ -57,21 +70,21 @@ void WorldImpl::gatherContacts(std::map<PairKey, PairState>& now) {
             if (!ca || !cb || ca == cb) continue;
             const uint64_t ia = ca->physicsId(), ib = cb->physicsId();
             const PairKey key{std::min(ia, ib), std::max(ia, ib)};
-            const float limit = pairs_.count(key) ? kKeepDistance : kTouchDistance;
-            if (pt.getDistance() > limit) continue;
-            bool swapped = false;
-            PairState& st = pairFor(now, ca, cb, trigger, swapped);
+            if (!(key == lastKey)) {
+                lastKey = key;
+                lastKnown = pairs_.contains(key);
+            }
+            if (pt.getDistance() > (lastKnown ? kKeepDistance : kTouchDistance)) continue;
             const btVector3 at = (pt.getPositionWorldOnA() + pt.getPositionWorldOnB()) * 0.5f;
             // Bullet's normal points from b's object toward a's.
-            const glm::vec3 normal = toGlm(pt.m_normalWorldOnB);
-            st.points.push_back({toGlm(at), swapped ? -normal : normal});
             const glm::vec3 rel = pointVelocity(oa, at) - pointVelocity(ob, at);
-            st.relativeVelocity = swapped ? -rel : rel;
+            records_.push_back(
+                recordFor(ca, cb, trigger, toGlm(at), toGlm(pt.m_normalWorldOnB), rel));
         }
     }
 }
 
-void WorldImpl::sweepMovedTriggers(std::map<PairKey, PairState>& now) {
+void WorldImpl::sweepMovedTriggers() {
     for (auto& cp : colliders_) {
         ColliderRec& c = *cp;
         if (!c.sweepPending) continue;
@@ -90,10 +103,10 @@ void WorldImpl::sweepMovedTriggers(std::map<PairKey, PairState>& now) {
             if (h.entry < 0.0f) continue;  // touching where it started: the last step saw it
             Collider* touched = colliderOf(h.object, h.child);
             if (!touched || touched == c.comp) continue;
-            bool swapped = false;
-            PairState& st = pairFor(now, c.comp, touched, true, swapped);
-            if (st.points.empty())
-                st.points.push_back({toGlm(h.point), swapped ? -toGlm(h.normal) : toGlm(h.normal)});
+            ContactRecord r =
+                recordFor(c.comp, touched, true, toGlm(h.point), toGlm(h.normal), glm::vec3(0.0f));
+            r.swept = true;
+            records_.push_back(r);
         }
     }
 }
@@ -115,12 +128,29 @@ bool canHear(Component* c) {
     return c && c->enabled() && !c->gameObject().isDestroying();
 }
 
+// A pair that began or ended, copied out of the step's sets: the callbacks may add or remove
+// colliders and bodies.
 struct Event {
-    const PairState* pair;
-    bool enter;
+    Weak<Collider> a, b;
+    bool trigger = false;
+    std::vector<ContactPoint> points;
+    glm::vec3 relativeVelocity{0.0f};
+    bool enter = false;
 };
 
-void deliver(const PairState& st, bool enter) {
+Event eventOf(const ContactSet& set, const PairState& st, bool enter) {
+    Event e;
+    e.a = st.a;
+    e.b = st.b;
+    e.trigger = st.trigger;
+    e.points.assign(set.points.begin() + st.first, set.points.begin() + st.first + st.count);
+    e.relativeVelocity = st.relativeVelocity;
+    e.enter = enter;
+    return e;
+}
+
+void deliver(const Event& st) {
+    const bool enter = st.enter;
     Collider* a = st.a.get();
     Collider* b = st.b.get();
     if (!a || !b) return;
@@ -166,16 +196,48 @@ void deliver(const PairState& st, bool enter) {
 
 }  // namespace
 
-void WorldImpl::deliverContacts(std::map<PairKey, PairState> now) {
-    std::map<PairKey, PairState> previous = std::move(pairs_);
-    pairs_ = std::move(now);
-    // Work from copies: the callbacks may add or remove colliders and bodies.
-    std::vector<std::pair<PairState, bool>> events;
-    for (const auto& [key, st] : previous)
-        if (!pairs_.count(key) && st.a && st.b) events.emplace_back(st, false);
-    for (const auto& [key, st] : pairs_)
-        if (!previous.count(key)) events.emplace_back(st, true);
-    for (const auto& [st, enter] : events) deliver(st, enter);
+void WorldImpl::deliverContacts() {
+    // Records of one pair are grouped in the order they were gathered: Bullet's points first,
+    // then a swept trigger's, which count only for a pair with no other point.
+    std::stable_sort(records_.begin(), records_.end(),
+                     [](const ContactRecord& x, const ContactRecord& y) { return x.key < y.key; });
+    next_.clear();
+    for (const ContactRecord& r : records_) {
+        if (next_.pairs.empty() || !(next_.pairs.back().key == r.key)) {
+            PairState st;
+            st.key = r.key;
+            st.a = r.a;
+            st.b = r.b;
+            st.trigger = r.trigger;
+            st.first = static_cast<uint32_t>(next_.points.size());
+            next_.pairs.push_back(std::move(st));
+        }
+        PairState& st = next_.pairs.back();
+        if (r.swept) {
+            if (st.count > 0) continue;
+        } else {
+            st.relativeVelocity = r.relativeVelocity;
+        }
+        next_.points.push_back(r.point);
+        ++st.count;
+    }
+
+    // What ended (in key order), then what began.
+    std::vector<Event> events;
+    const auto& was = pairs_.pairs;
+    const auto& now = next_.pairs;
+    for (size_t i = 0, j = 0; i < was.size(); ++i) {
+        while (j < now.size() && now[j].key < was[i].key) ++j;
+        if ((j == now.size() || !(now[j].key == was[i].key)) && was[i].a && was[i].b)
+            events.push_back(eventOf(pairs_, was[i], false));
+    }
+    for (size_t j = 0, i = 0; j < now.size(); ++j) {
+        while (i < was.size() && was[i].key < now[j].key) ++i;
+        if (i == was.size() || !(was[i].key == now[j].key))
+            events.push_back(eventOf(next_, now[j], true));
+    }
+    std::swap(pairs_, next_);
+    for (const Event& e : events) deliver(e);
 }
 
 }  // namespace eng::detail

@@ -4,7 +4,6 @@
 #include <btBulletDynamicsCommon.h>
 
 #include <cstdint>
-#include <map>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -73,11 +72,31 @@ struct ColliderRec {
     Proxy proxy;
 };
 
+// What a wheel was told at its last solve; a sleeping body wakes when any of it changes.
+struct WheelInputs {
+    bool enabled = false;
+    float motorTorque = 0.0f, brakeTorque = 0.0f, steerAngle = 0.0f;
+    bool operator==(const WheelInputs& o) const {
+        return enabled == o.enabled && motorTorque == o.motorTorque &&
+               brakeTorque == o.brakeTorque && steerAngle == o.steerAngle;
+    }
+};
+
 struct WheelRec {
     WheelCollider* comp = nullptr;
     size_t index = 0;
     BodyRec* owner = nullptr;
+    WheelInputs inputs;
 };
+
+// A dynamic body slower than these (metres and radians per second) for two seconds sleeps.
+constexpr float kSleepLinear = 0.1f;
+constexpr float kSleepAngular = 0.1f;
+
+// Wakes a sleeping dynamic body.
+void wakeBody(btRigidBody* body);
+// Wakes a sleeping body whose velocity is changed by this much (it would move again).
+void wakeIfMoved(btRigidBody& body, const btVector3& linear, const btVector3& angular);
 
 struct BodyRec {
     Rigidbody* comp = nullptr;
@@ -105,13 +124,37 @@ struct BodyRec {
 struct PairKey {
     uint64_t a = 0, b = 0;
     bool operator<(const PairKey& o) const { return a != o.a ? a < o.a : b < o.b; }
+    bool operator==(const PairKey& o) const { return a == o.a && b == o.b; }
 };
 
+// One contact point of a step, as gathered, before the points are grouped by pair.
+struct ContactRecord {
+    PairKey key;
+    Collider* a = nullptr;  // the smaller id
+    Collider* b = nullptr;
+    bool trigger = false;
+    bool swept = false;  // from a trigger's swept path: counts only for a pair without points
+    ContactPoint point;  // normal from b toward a
+    glm::vec3 relativeVelocity{0.0f};
+};
+
+// The touching pairs of one step, sorted by key; each pair's points are a run of `points`.
 struct PairState {
+    PairKey key;
     Weak<Collider> a, b;
     bool trigger = false;
-    std::vector<ContactPoint> points;  // normals point from b toward a
+    uint32_t first = 0, count = 0;     // in ContactSet::points; normals point from b toward a
     glm::vec3 relativeVelocity{0.0f};  // velocity of a relative to b
+};
+
+struct ContactSet {
+    std::vector<PairState> pairs;
+    std::vector<ContactPoint> points;
+    bool contains(const PairKey& key) const;
+    void clear() {
+        pairs.clear();
+        points.clear();
+    }
 };
 
 class WorldImpl {
@@ -168,6 +211,11 @@ class WorldImpl {
     void rebuildBody(BodyRec& b, const std::vector<ColliderRec*>* children = nullptr);
     void removeFromWorld(ColliderRec& c);
     void removeFromWorld(BodyRec& b);
+    // Wakes the sleeping bodies that touch or nearly touch the object's bounds.
+    void wakeAround(const btCollisionObject& o);
+    // A sleeping body with wheels wakes when their inputs change; otherwise its wheels stop.
+    bool keepSleeping(BodyRec& b);
+    void noteWheelInputs(BodyRec& b);
     void syncBodiesIn();
     void syncCollidersIn();
     void syncBodyIn(BodyRec& b);
@@ -175,9 +223,10 @@ class WorldImpl {
     void syncBodiesOut();
     void sweepFastBodies();
     void applyGatheredForces();
-    void sweepMovedTriggers(std::map<PairKey, PairState>& pairs);
-    void gatherContacts(std::map<PairKey, PairState>& pairs);
-    void deliverContacts(std::map<PairKey, PairState> now);
+    void sweepMovedTriggers();
+    void gatherContacts();
+    // Groups the step's records into `next_` and delivers what began and ended since `pairs_`.
+    void deliverContacts();
     static Pose colliderPose(const Collider& c, const Pose& objPose);
 
     std::unique_ptr<btDefaultCollisionConfiguration> config_;
@@ -190,7 +239,10 @@ class WorldImpl {
     std::vector<std::unique_ptr<BodyRec>> bodies_;
     std::vector<std::unique_ptr<ColliderRec>> colliders_;
     std::vector<std::unique_ptr<WheelRec>> wheels_;
-    std::map<PairKey, PairState> pairs_;
+    ContactSet pairs_;  // the pairs touching after the last step
+    // Kept between steps for their capacity.
+    std::vector<ContactRecord> records_;
+    ContactSet next_;
     uint64_t nextId_ = 1;
     // Added since the last sync; valid only while onlyAdded_ (nothing was removed since).
     std::vector<ColliderRec*> addedColliders_;

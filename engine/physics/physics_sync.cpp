@@ -37,6 +37,15 @@ float damping(float drag, float dt) {
     return std::clamp(1.0f - std::pow(keep, 1.0f / dt), 0.0f, 1.0f);
 }
 
+// Sorts records by a number of their own and drops repeats. Never by address: the order in
+// which bodies enter Bullet is the order its solver visits them, and addresses differ between
+// builds and allocators.
+template <class Rec, class Key>
+void sortUnique(std::vector<Rec*>& v, Key key) {
+    std::sort(v.begin(), v.end(), [&](const Rec* x, const Rec* y) { return key(x) < key(y); });
+    v.erase(std::unique(v.begin(), v.end()), v.end());
+}
+
 }  // namespace
 
 // ---- building Bullet objects -----------------------------------------------------------
@@ -48,12 +57,16 @@ Pose WorldImpl::colliderPose(const Collider& c, const Pose& objPose) {
 }
 
 void WorldImpl::removeFromWorld(ColliderRec& c) {
-    if (c.inWorld) world_->removeCollisionObject(c.object.get());
+    if (!c.inWorld) return;
+    if (!c.trigger) wakeAround(*c.object);
+    world_->removeCollisionObject(c.object.get());
     c.inWorld = false;
 }
 
 void WorldImpl::removeFromWorld(BodyRec& b) {
-    if (b.inWorld) world_->removeRigidBody(b.body.get());
+    if (!b.inWorld) return;
+    wakeAround(*b.body);
+    world_->removeRigidBody(b.body.get());
     b.inWorld = false;
 }
 
@@ -180,7 +193,11 @@ void WorldImpl::rebuildBody(BodyRec& b, const std::vector<ColliderRec*>* owned) 
     b.body = std::make_unique<btRigidBody>(info);
     btRigidBody& body = *b.body;
     body.setUserPointer(&b.proxy);
-    body.setActivationState(DISABLE_DEACTIVATION);
+    // Bodies that follow their transform stay awake to push what they meet.
+    if (b.followsTransform)
+        body.setActivationState(DISABLE_DEACTIVATION);
+    else
+        body.setSleepingThresholds(kSleepLinear, kSleepAngular);
 
     int group = kGroupBody, mask = kGroupAll;
     if (b.followsTransform) {
@@ -309,10 +326,8 @@ void WorldImpl::syncAdded() {
         b->active = objectLive(b->comp->gameObject());
         b->dirty = true;
     }
-    std::sort(cols.begin(), cols.end());
-    cols.erase(std::unique(cols.begin(), cols.end()), cols.end());
-    std::sort(wheels.begin(), wheels.end());
-    wheels.erase(std::unique(wheels.begin(), wheels.end()), wheels.end());
+    sortUnique(cols, [](const ColliderRec* r) { return r->id; });
+    sortUnique(wheels, [](const WheelRec* r) { return r->index; });
 
     std::vector<BodyRec*> touched = addedBodies_;
     for (BodyRec* b : changedBodies_)
@@ -347,8 +362,7 @@ void WorldImpl::syncAdded() {
                       [](const WheelRec* x, const WheelRec* y) { return x->index < y->index; });
         }
     }
-    std::sort(touched.begin(), touched.end());
-    touched.erase(std::unique(touched.begin(), touched.end()), touched.end());
+    sortUnique(touched, [](const BodyRec* r) { return r->id; });
     for (BodyRec* b : touched) {
         // Every collider a body owns lies below it.
         std::vector<Collider*> below;
@@ -380,10 +394,16 @@ void WorldImpl::syncBodyIn(BodyRec& b) {
         return;
     }
     const btTransform t = toBt(p.position, p.rotation);
+    // What rests on a moved solid wakes where it was and where it is; a teleported body wakes.
+    if (b.followsTransform) wakeAround(*b.body);
     b.body->setWorldTransform(t);
     // Kinematic bodies get their velocity from the move; everything else jumps.
     if (!b.comp->kinematic_) b.body->setInterpolationWorldTransform(t);
     world_->updateSingleAabb(b.body.get());
+    if (b.followsTransform)
+        wakeAround(*b.body);
+    else
+        wakeBody(b.body.get());
     b.lastPose = p;
 }
 
@@ -410,8 +430,10 @@ void WorldImpl::syncColliderIn(ColliderRec& c) {
             c.sweepPending = true;
         }
     }
+    if (!c.trigger) wakeAround(*c.object);
     c.object->setWorldTransform(t);
     world_->updateSingleAabb(c.object.get());
+    if (!c.trigger) wakeAround(*c.object);
     c.lastWorld = t;
     c.lastPose = op;
 }
@@ -419,9 +441,11 @@ void WorldImpl::syncColliderIn(ColliderRec& c) {
 void WorldImpl::applyGatheredForces() {
     for (auto& b : bodies_) {
         Rigidbody& rb = *b->comp;
-        if (b->inWorld && !b->followsTransform) {
-            if (rb.force_ != glm::vec3(0.0f)) b->body->applyCentralForce(toBt(rb.force_));
-            if (rb.torque_ != glm::vec3(0.0f)) b->body->applyTorque(toBt(rb.torque_));
+        if (b->inWorld && !b->followsTransform &&
+            (rb.force_ != glm::vec3(0.0f) || rb.torque_ != glm::vec3(0.0f))) {
+            wakeBody(b->body.get());
+            b->body->applyCentralForce(toBt(rb.force_));
+            b->body->applyTorque(toBt(rb.torque_));
         }
         rb.force_ = rb.torque_ = glm::vec3(0.0f);
     }
@@ -429,7 +453,8 @@ void WorldImpl::applyGatheredForces() {
 
 void WorldImpl::syncBodiesOut() {
     for (auto& b : bodies_) {
-        if (!b->inWorld || b->followsTransform) continue;
+        // A sleeping body has not moved.
+        if (!b->inWorld || b->followsTransform || !b->body->isActive()) continue;
         const btTransform& t = b->body->getWorldTransform();
         GameObject& obj = b->comp->gameObject();
         const glm::vec3 p = toGlm(t.getOrigin());
@@ -447,7 +472,8 @@ void WorldImpl::syncBodiesOut() {
 void WorldImpl::sweepFastBodies() {
     for (auto& bp : bodies_) {
         BodyRec& b = *bp;
-        if (!b.inWorld || b.followsTransform || b.ccdThreshold <= 0.0f) continue;
+        if (!b.inWorld || b.followsTransform || b.ccdThreshold <= 0.0f || !b.body->isActive())
+            continue;
         btRigidBody& body = *b.body;
         const btVector3 end = body.getCenterOfMassPosition();
         const btVector3 motion = end - b.stepStart;
@@ -475,8 +501,10 @@ void WorldImpl::sweepFastBodies() {
 void WorldImpl::setGravity(const glm::vec3& g) {
     world_->setGravity(toBt(g));
     for (auto& b : bodies_)
-        if (b->inWorld && !b->followsTransform && b->comp->useGravity_)
+        if (b->inWorld && !b->followsTransform && b->comp->useGravity_) {
             b->body->setGravity(toBt(g));
+            wakeBody(b->body.get());
+        }
 }
 
 void WorldImpl::step(float dt) {
@@ -484,9 +512,12 @@ void WorldImpl::step(float dt) {
     lastDt_ = dt;
     sync(true);
     applyGatheredForces();
-    for (auto& b : bodies_)
-        if (b->inWorld && !b->followsTransform && !b->wheels.empty())
-            WheelSolver::solve(*world_, *b, dt);
+    for (auto& b : bodies_) {
+        if (!b->inWorld || b->followsTransform || b->wheels.empty()) continue;
+        if (!b->body->isActive() && keepSleeping(*b)) continue;
+        WheelSolver::solve(*world_, *b, dt);
+        noteWheelInputs(*b);
+    }
     for (auto& b : bodies_)
         if (b->inWorld) b->stepStart = b->body->getCenterOfMassPosition();
     simulating_ = true;
@@ -497,10 +528,9 @@ void WorldImpl::step(float dt) {
     syncBodiesOut();
     for (auto& b : bodies_)
         if (b->inWorld && !b->wheels.empty()) WheelSolver::updatePoses(*b, dt);
-    std::map<PairKey, PairState> now;
-    gatherContacts(now);
-    sweepMovedTriggers(now);
-    deliverContacts(std::move(now));
+    gatherContacts();
+    sweepMovedTriggers();
+    deliverContacts();
 }
 
 }  // namespace eng::detail

@@ -10,6 +10,14 @@ namespace {
 btRigidBody* liveBody(detail::BodyRec* rec) {
     return rec && rec->inWorld && !rec->followsTransform ? rec->body.get() : nullptr;
 }
+
+// Applies an impulse; a sleeping body wakes when it changes its velocity enough to move.
+template <class Apply>
+void applyImpulseTo(btRigidBody& b, Apply apply) {
+    const btVector3 v = b.getLinearVelocity(), w = b.getAngularVelocity();
+    apply();
+    detail::wakeIfMoved(b, b.getLinearVelocity() - v, b.getAngularVelocity() - w);
+}
 }  // namespace
 
 Rigidbody::~Rigidbody() {
@@ -74,8 +82,11 @@ glm::vec3 Rigidbody::velocity() const {
 void Rigidbody::setVelocity(const glm::vec3& v) {
     velocity_ = v;
     // Frozen axes stay frozen whatever the caller asks for.
-    if (btRigidBody* b = liveBody(rec_))
-        b->setLinearVelocity(detail::toBt(v) * b->getLinearFactor());
+    if (btRigidBody* b = liveBody(rec_)) {
+        const btVector3 to = detail::toBt(v) * b->getLinearFactor();
+        detail::wakeIfMoved(*b, to - b->getLinearVelocity(), btVector3(0, 0, 0));
+        b->setLinearVelocity(to);
+    }
 }
 
 glm::vec3 Rigidbody::angularVelocity() const {
@@ -85,8 +96,20 @@ glm::vec3 Rigidbody::angularVelocity() const {
 
 void Rigidbody::setAngularVelocity(const glm::vec3& w) {
     angularVelocity_ = w;
-    if (btRigidBody* b = liveBody(rec_))
-        b->setAngularVelocity(detail::toBt(w) * b->getAngularFactor());
+    if (btRigidBody* b = liveBody(rec_)) {
+        const btVector3 to = detail::toBt(w) * b->getAngularFactor();
+        detail::wakeIfMoved(*b, btVector3(0, 0, 0), to - b->getAngularVelocity());
+        b->setAngularVelocity(to);
+    }
+}
+
+bool Rigidbody::isSleeping() const {
+    const btRigidBody* b = liveBody(rec_);
+    return b && !b->isActive();
+}
+
+void Rigidbody::wakeUp() {
+    detail::wakeBody(liveBody(rec_));
 }
 
 glm::vec3 Rigidbody::pointVelocity(const glm::vec3& p) const {
@@ -98,9 +121,11 @@ glm::vec3 Rigidbody::pointVelocity(const glm::vec3& p) const {
 
 void Rigidbody::applyAtOnce(const glm::vec3& linear, const glm::vec3& angular) {
     if (btRigidBody* b = liveBody(rec_)) {
-        b->setLinearVelocity(b->getLinearVelocity() + detail::toBt(linear) * b->getLinearFactor());
-        b->setAngularVelocity(b->getAngularVelocity() +
-                              detail::toBt(angular) * b->getAngularFactor());
+        const btVector3 dv = detail::toBt(linear) * b->getLinearFactor();
+        const btVector3 dw = detail::toBt(angular) * b->getAngularFactor();
+        detail::wakeIfMoved(*b, dv, dw);
+        b->setLinearVelocity(b->getLinearVelocity() + dv);
+        b->setAngularVelocity(b->getAngularVelocity() + dw);
         return;
     }
     velocity_ += linear;
@@ -135,7 +160,7 @@ void Rigidbody::addForceAtPosition(const glm::vec3& f, const glm::vec3& p, Force
     }
     const glm::vec3 impulse = mode == ForceMode::Impulse ? f : f * mass_;
     if (btRigidBody* b = liveBody(rec_)) {
-        b->applyImpulse(detail::toBt(impulse), detail::toBt(r));
+        applyImpulseTo(*b, [&] { b->applyImpulse(detail::toBt(impulse), detail::toBt(r)); });
         return;
     }
     velocity_ += impulse / (mass_ > 0.0f ? mass_ : 1.0f);
@@ -150,7 +175,7 @@ void Rigidbody::addTorque(const glm::vec3& t, ForceMode mode) {
     if (mode == ForceMode::VelocityChange) {
         applyAtOnce(glm::vec3(0.0f), t);
     } else if (b) {
-        b->applyTorqueImpulse(detail::toBt(t));
+        applyImpulseTo(*b, [&] { b->applyTorqueImpulse(detail::toBt(t)); });
     }
 }
 

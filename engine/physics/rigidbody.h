@@ -5,6 +5,11 @@
 // Dynamic bodies move the object after each step; setting the object's transform from code
 // teleports the body (its velocity is kept). Kinematic bodies, and bodies with every axis
 // frozen, follow their object's transform and push dynamic bodies out of the way.
+//
+// A dynamic body that has rested (slower than 0.1 m/s and 0.1 rad/s) for two seconds sleeps:
+// it keeps its contacts and costs nothing until a moving body touches it, it is teleported,
+// given a velocity, force or impulse that moves it, its wheels are driven, braked or steered,
+// or a solid it rests on moves or goes away.
 
 #include <glm/vec3.hpp>
 
@@ -41,6 +46,8 @@ class Rigidbody : public Component {
     // Radians per second about the world axes.
     glm::vec3 angularVelocity() const;
     void setAngularVelocity(const glm::vec3& w);
+    bool isSleeping() const;
+    void wakeUp();
     // Velocity of the body's point at a world position.
     glm::vec3 pointVelocity(const glm::vec3& worldPoint) const;
 

@@ -15,6 +15,7 @@
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/mip_chain.h"
 #include "engine/render/quality.h"
 #include "engine/render/shader_sources.h"
 #include "engine/render/text_mesh.h"
@@ -126,6 +127,10 @@ bool Renderer::init(bool gles) {
     glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, 8 * sizeof(float),
                           reinterpret_cast<void*>(4 * sizeof(float)));
     glBindVertexArray(0);
+    // Every program is built: the GLSL compiler's tables (several MB in Mesa) can go. GL ES 2
+    // and desktop GL 4.1 have the call; older desktop contexts only with ES2 compatibility.
+    if (gles || epoxy_gl_version() >= 41 || epoxy_has_gl_extension("GL_ARB_ES2_compatibility"))
+        glReleaseShaderCompiler();
     initialized_ = true;
     return true;
 }
@@ -219,7 +224,15 @@ uint32_t Renderer::bindTexture(Texture* tex) {
     if (point) {
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
     } else {
-        glGenerateMipmap(GL_TEXTURE_2D);
+        // The levels are made here rather than by the driver (see mip_chain.h).
+        std::vector<uint8_t> level = std::move(flipped);
+        for (int lw = w, lh = h, i = 1; lw > 1 || lh > 1; ++i) {
+            level = halveRgba8(level.data(), lw, lh);
+            lw = halvedSize(lw);
+            lh = halvedSize(lh);
+            glTexImage2D(GL_TEXTURE_2D, i, GL_RGBA8, lw, lh, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                         level.data());
+        }
         setMipmapFilter(*tex);
     }
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, point ? GL_NEAREST : GL_LINEAR);
@@ -227,6 +240,7 @@ uint32_t Renderer::bindTexture(Texture* tex) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
     tex->gpuVersion = tex->version();
+    tex->dropPixels();  // the GL copy is the one drawn; a picture with a source lets its own go
     return tex->gpuId;
 }
 

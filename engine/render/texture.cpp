@@ -4,6 +4,7 @@
 #include <atomic>
 #include <cmath>
 
+#include "engine/platform/log.h"
 #include "engine/render/gpu_release.h"
 
 namespace eng {
@@ -55,8 +56,29 @@ void Texture::setPixels(int width, int height, std::vector<uint8_t> rgba) {
     width_ = width;
     height_ = height;
     pixels_ = std::move(rgba);
+    source_ = nullptr;
     hasAlpha_ = anyTranslucent(pixels_);
     ++version_;
+}
+
+const std::vector<uint8_t>& Texture::pixels() const {
+    if (pixels_.empty() && source_) {
+        pixels_ = source_();
+        const size_t need = static_cast<size_t>(width_) * height_ * 4;
+        if (pixels_.size() != need) {
+            // The source changed under us (a file rewritten since): a plain white picture of
+            // the same size rather than a read past the end.
+            log::warning("picture " + name_ + " cannot be read again; drawn white");
+            pixels_.assign(need, 255);
+        }
+    }
+    return pixels_;
+}
+
+bool Texture::dropPixels() {
+    if (!source_) return false;
+    std::vector<uint8_t>().swap(pixels_);
+    return true;
 }
 
 void Texture::setFilter(FilterMode f) {

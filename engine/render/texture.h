@@ -1,9 +1,12 @@
 #pragma once
 // A picture held in memory as RGBA8 rows (top row first) with its sampling state; texture
-// coordinate (0, 0) is its lower-left corner when drawn. The pixels
-// stay on the CPU side; the renderer uploads them when the texture is first drawn or changed.
+// coordinate (0, 0) is its lower-left corner when drawn. The renderer uploads the pixels when
+// the texture is first drawn or changed. A texture that knows how to make its pixels again (a
+// picture read from a file) lets the CPU copy go once it is uploaded, and makes it anew
+// whenever it is asked for (another GL context, a reader of pixels()).
 
 #include <cstdint>
+#include <functional>
 #include <glm/vec4.hpp>
 #include <memory>
 #include <string>
@@ -29,9 +32,17 @@ class Texture {
     void setName(std::string n) { name_ = std::move(n); }
     int width() const { return width_; }
     int height() const { return height_; }
-    const std::vector<uint8_t>& pixels() const { return pixels_; }
-    // Replaces the pixels; `rgba` must hold width * height * 4 bytes.
+    const std::vector<uint8_t>& pixels() const;
+    // Replaces the pixels; `rgba` must hold width * height * 4 bytes. Pixels set this way
+    // have no source and are kept.
     void setPixels(int width, int height, std::vector<uint8_t> rgba);
+
+    // Makes the picture's pixels again, as first given (width * height * 4 bytes).
+    using PixelSource = std::function<std::vector<uint8_t>()>;
+    void setPixelSource(PixelSource source) { source_ = std::move(source); }
+    // Lets the CPU copy go when a source can make it again; false (and kept) without one.
+    bool dropPixels();
+    bool pixelsHeld() const { return !pixels_.empty(); }
     FilterMode filter() const { return filter_; }
     void setFilter(FilterMode f);
     WrapMode wrap() const { return wrap_; }
@@ -54,7 +65,8 @@ class Texture {
     std::string name_;
     int width_;
     int height_;
-    std::vector<uint8_t> pixels_;
+    mutable std::vector<uint8_t> pixels_;
+    PixelSource source_;
     FilterMode filter_ = FilterMode::Bilinear;
     WrapMode wrap_ = WrapMode::Repeat;
     bool hasAlpha_ = false;

@@ -136,7 +136,9 @@ struct Loaded {
     std::vector<std::vector<std::shared_ptr<Material>>> meshMaterials;
 };
 
-std::shared_ptr<Texture> makeTexture(const Model& m, const tinygltf::Texture& t) {
+// `file` is the picture's own file when it has one (read again once the pixels are dropped).
+std::shared_ptr<Texture> makeTexture(const Model& m, const tinygltf::Texture& t,
+                                     const std::string& file) {
     if (t.source < 0 || t.source >= int(m.images.size())) return nullptr;
     const tinygltf::Image& img = m.images[t.source];
     if (img.width <= 0 || img.height <= 0 || img.component <= 0 || img.bits != 8) return nullptr;
@@ -157,6 +159,7 @@ std::shared_ptr<Texture> makeTexture(const Model& m, const tinygltf::Texture& t)
         name = name.substr(0, name.find_last_of('.'));
     }
     auto tex = std::make_shared<Texture>(name, img.width, img.height, std::move(rgba));
+    if (!file.empty()) tex->setPixelSource([file] { return readPicturePixels(file); });
     if (t.sampler >= 0 && t.sampler < int(m.samplers.size()) &&
         m.samplers[t.sampler].magFilter == TINYGLTF_TEXTURE_FILTER_NEAREST)
         tex->setFilter(FilterMode::Point);
@@ -369,6 +372,16 @@ bool loadImage(tinygltf::Image* image, const int index, std::string* err, std::s
     return tinygltf::LoadImageData(image, index, err, warn, reqWidth, reqHeight, bytes, size, user);
 }
 
+// The file of a texture's picture when it is one inside the model's folder; empty for a
+// picture held in a buffer or a data uri.
+std::string pictureFile(const Model& m, const tinygltf::Texture& t, const ModelFolder& folder) {
+    if (t.source < 0 || t.source >= int(m.images.size())) return {};
+    const tinygltf::Image& img = m.images[t.source];
+    if (img.uri.empty() || img.uri.rfind("data:", 0) == 0 || folder.dir.empty()) return {};
+    const std::string file = (folder.dir / img.uri).string();
+    return folder.inside(file) ? file : std::string();
+}
+
 }  // namespace
 
 std::shared_ptr<const ObjectTemplate> loadGltfFromMemory(const uint8_t* bytes, size_t size,
@@ -398,7 +411,8 @@ std::shared_ptr<const ObjectTemplate> loadGltfFromMemory(const uint8_t* bytes, s
     }
     Loaded l;
     const MeshProblems problems{file};
-    for (const auto& t : m.textures) l.textures.push_back(makeTexture(m, t));
+    for (const auto& t : m.textures)
+        l.textures.push_back(makeTexture(m, t, pictureFile(m, t, folder)));
     for (const auto& mat : m.materials) l.materials.push_back(makeMaterial(m, mat, l));
     for (const auto& mesh : m.meshes) {
         l.meshMaterials.emplace_back();

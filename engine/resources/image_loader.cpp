@@ -11,20 +11,39 @@
 
 namespace eng {
 
-std::shared_ptr<Texture> loadPngFromMemory(const uint8_t* bytes, size_t size,
-                                           const std::string& name) {
-    if (size == 0 || size > file_limits::kPicture) return nullptr;
+namespace {
+
+// RGBA rows of a picture in memory, top row first; empty on any failure. The header's size is
+// checked before a single pixel is decoded: a damaged or hostile picture must not ask for
+// gigabytes.
+std::vector<uint8_t> decode(const uint8_t* bytes, size_t size, int& w, int& h) {
+    if (size == 0 || size > file_limits::kPicture) return {};
     const int length = static_cast<int>(size);
-    // The header's size is checked before a single pixel is decoded: a damaged or hostile
-    // picture must not ask for gigabytes.
-    int w = 0, h = 0, n = 0;
+    int n = 0;
     if (!stbi_info_from_memory(bytes, length, &w, &h, &n) || !checked::imageSizeAcceptable(w, h))
-        return nullptr;
+        return {};
     stbi_uc* data = stbi_load_from_memory(bytes, length, &w, &h, &n, 4);
-    if (!data) return nullptr;
+    if (!data) return {};
     std::vector<uint8_t> rgba(static_cast<size_t>(w) * h * 4);
     std::memcpy(rgba.data(), data, rgba.size());
     stbi_image_free(data);
+    return rgba;
+}
+
+}  // namespace
+
+std::vector<uint8_t> readPicturePixels(const std::string& file) {
+    std::vector<uint8_t> bytes;
+    if (!readFileBounded(file, file_limits::kPicture, bytes).ok()) return {};
+    int w = 0, h = 0;
+    return decode(bytes.data(), bytes.size(), w, h);
+}
+
+std::shared_ptr<Texture> loadPngFromMemory(const uint8_t* bytes, size_t size,
+                                           const std::string& name) {
+    int w = 0, h = 0;
+    std::vector<uint8_t> rgba = decode(bytes, size, w, h);
+    if (rgba.empty()) return nullptr;
     return std::make_shared<Texture>(name, w, h, std::move(rgba));
 }
 
@@ -36,7 +55,12 @@ std::shared_ptr<Texture> loadPng(const std::string& file, const std::string& nam
         return nullptr;
     }
     auto t = loadPngFromMemory(bytes.data(), bytes.size(), name);
-    if (!t) log::warning("picture " + file + " is damaged, too large or not a PNG");
+    if (!t) {
+        log::warning("picture " + file + " is damaged, too large or not a PNG");
+        return nullptr;
+    }
+    // Once drawn, the picture is read again from its file whenever its pixels are needed.
+    t->setPixelSource([file] { return readPicturePixels(file); });
     return t;
 }
 

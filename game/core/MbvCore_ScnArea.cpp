@@ -88,6 +88,9 @@ bool MbvCore_ScnArea::CheckCore() {
     return true;
 }
 
+// The area's share of the per-second dispatch, in its one written order (after the AI pass and
+// the scene-information panel of MbvBaseScene::tickSecond). A service that acts each game second
+// gets its line here; its start-up and reset places are its row in AppCoreServices.def.
 void MbvCore_ScnArea::timerCheck_Scene() {
     auto sec = [](ServiceBase* s) {
         AppCore::Trace("Second", s->serviceName());

@@ -4,20 +4,19 @@
 #include "game/core/AppCore.h"
 #include "game/districts/District.h"
 #include "game/districts/DistrictRules.h"
-#include "game/districts/content/DistrictArea_01_001.h"
-#include "game/districts/content/DistrictArea_01_002.h"
-#include "game/districts/content/DistrictArea_01_003.h"
-#include "game/districts/content/DistrictArea_01_901.h"
-#include "game/districts/content/DistrictArea_01_902.h"
-#include "game/districts/content/DistrictArea_01_903.h"
-#include "game/districts/content/DistrictArea_01_931.h"
-#include "game/districts/content/DistrictArea_01_932.h"
+#include "game/districts/content/ContentBuilder.h"
+#include "game/districts/content/DistrictContents.h"
 #include "game/persistence/PrsCore_PlayerPrefs.h"
 
 namespace ih {
 
 const std::vector<int>& PrsCore_Districts::AllDistrictIds() {
-    static const std::vector<int> ids{1, 2, 3, 901, 902, 903, 931, 932};
+    static const std::vector<int> ids = [] {
+        std::vector<int> all;
+        for (const DistrictContents::Entry& e : DistrictContents::All())
+            all.push_back(e.districtId);
+        return all;
+    }();
     return ids;
 }
 
@@ -58,26 +57,9 @@ int PrsCore_Districts::ChooseRaceId(int prmDistrictId) {
 }
 
 std::shared_ptr<District> PrsCore_Districts::Generate(int prmDistrictId, int prmRaceId) {
-    switch (prmDistrictId) {
-        case 1:
-            return ih::DistrictArea_01_001().GenDistrict(prmDistrictId, 1, prmRaceId);
-        case 2:
-            return ih::DistrictArea_01_002().GenDistrict(prmDistrictId, 1, prmRaceId);
-        case 3:
-            return ih::DistrictArea_01_003().GenDistrict(prmDistrictId, 1, prmRaceId);
-        case 901:
-            return ih::DistrictArea_01_901().GenDistrict(prmDistrictId, 1, prmRaceId);
-        case 902:
-            return ih::DistrictArea_01_902().GenDistrict(prmDistrictId, 1, prmRaceId);
-        case 903:
-            return ih::DistrictArea_01_903().GenDistrict(prmDistrictId, 1, prmRaceId);
-        case 931:
-            return ih::DistrictArea_01_931().GenDistrict(prmDistrictId, 1, prmRaceId);
-        case 932:
-            return ih::DistrictArea_01_932().GenDistrict(prmDistrictId, 1, prmRaceId);
-        default:
-            return nullptr;
-    }
+    const ContentTables::Content* content = DistrictContents::Find(prmDistrictId);
+    if (!content) return nullptr;
+    return ContentBuilder::GenDistrict(*content, prmDistrictId, 1, prmRaceId);
 }
 
 std::shared_ptr<District> PrsCore_Districts::Fill_District(int prmFieldTypeId, int prmDistrictId) {

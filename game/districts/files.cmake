@@ -15,4 +15,5 @@ set(IH_FILES
     content/DistrictArea_01_902.cpp
     content/DistrictArea_01_903.cpp
     content/DistrictArea_01_931.cpp
-    content/DistrictArea_01_932.cpp)
+    content/DistrictArea_01_932.cpp
+    content/DistrictContents.cpp)

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "engine/render/font.h"
 #include "game/core/AppCore.h"
 #include "game/core/PrsCore_ScnArea.h"
 #include "game/core/User.h"
@@ -35,7 +36,7 @@ MbvRoadSign* genSign(const DisPropRoadSign& r, const glm::vec3& prmCentre,
         r.ccvRotY, r.ccvRotZHead, r.ccvScaleValue, r.ccvPosY);
     if (!sign) return nullptr;
     sign->AddText({0.0f, 4.0f, 0.5f}, glm::vec3(0.4f), glm::vec4(1.0f),
-                  AppCore::thePC_Ui->fntTahomaBold.ccvPath, 14, WorldTextAlignment::Center,
+                  AppCore::thePC_Ui->fntTahomaBold.ccvPath, 14, eng::HorizontalAlign::Center,
                   eng::TextAlign::MiddleCenter, prmText);
     return sign;
 }

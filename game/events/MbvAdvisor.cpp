@@ -1,10 +1,10 @@
 #include "game/events/MbvAdvisor.h"
 
+#include "engine/render/text_mesh.h"
 #include "engine/scene/scene.h"
 #include "game/core/AppCore.h"
 #include "game/core/User.h"
 #include "game/units/MbvVehicle.h"
-#include "game/world/WorldText.h"
 
 namespace ih {
 
@@ -23,7 +23,7 @@ void MbvAdvisor::update() {
     vecTempPos = {p.x, ccvY, p.z};
     transform().setPosition(vecTempPos);
     if (eng::GameObject* arrow = goArrow.get()) arrow->transform().lookAt(vecTempLook);
-    if (WorldText* txt = txtAdvise.get())
+    if (eng::TextMesh* txt = txtAdvise.get())
         txt->gameObject().transform().lookAt(AppCore::getCamPosition());
 }
 

@@ -9,9 +9,11 @@
 #include "engine/scene/tracked.h"
 #include "game/rules/GameEnums.h"
 
-namespace ih {
+namespace eng {
+class TextMesh;
+}  // namespace eng
 
-class WorldText;
+namespace ih {
 
 class MbvAdvisor : public eng::Component {
   public:
@@ -28,7 +30,7 @@ class MbvAdvisor : public eng::Component {
     glm::vec3 vecTarget{0.0f};
     eng::Weak<eng::GameObject> goArrow;
     eng::Weak<eng::GameObject> goArrowMesh;
-    eng::Weak<WorldText> txtAdvise;
+    eng::Weak<eng::TextMesh> txtAdvise;
     glm::vec3 vecTempPos{0.0f};
     glm::vec3 vecTempLook{0.0f};
     float ccvY = 0.5f;

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/render/text_mesh.h"
 #include "engine/scene/euler.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_manager.h"
@@ -14,7 +15,8 @@
 #include "game/rules/Lib_Texture.h"
 #include "game/rules/Lib_Tools.h"
 #include "game/ui/PrsCore_Ui.h"
-#include "game/world/WorldKit.h"
+#include "game/world/WorldLinesAndTexts.h"
+#include "game/world/WorldScene.h"
 
 namespace ih {
 
@@ -56,15 +58,15 @@ MbvAdvisor* PrsCore_Advisor::Gen_Advisor(int prmAdvisorTypeId, const glm::vec3& 
     mesh->setName("goArrowMesh");
     advisor->goArrowMesh = mesh;
 
-    eng::GameObject* goText = WorldKit::NewObject("goText", mesh);
+    eng::GameObject* goText = WorldScene::NewObject("goText", mesh);
     goText->transform().setLocalPosition({0.0f, 0.0f, 0.82f});
     goText->transform().setLocalScale({-0.13f, 0.13f, 0.13f});
     const std::string font = AppCore::thePC_Ui ? AppCore::thePC_Ui->fntTahomaBold.ccvPath : "";
     const std::string text =
         AppCore::thePC_Lang ? AppCore::thePC_Lang->GetSent("MISSION_HIVE_ADVISER_01") : "";
-    advisor->txtAdvise =
-        WorldKit::AddText(goText, font, kTextFontSize, Lib_Tools::GetColorFromHtml(kTextColor),
-                          WorldTextAlignment::Center, eng::TextAlign::MiddleCenter, text);
+    advisor->txtAdvise = WorldLinesAndTexts::AddText(
+        goText, font, kTextFontSize, Lib_Tools::GetColorFromHtml(kTextColor),
+        eng::HorizontalAlign::Center, eng::TextAlign::MiddleCenter, text);
 
     if (AppCore::theLib_Texture)
         AppCore::theLib_Texture->Set_Material_Albeo(

@@ -406,8 +406,10 @@ void PrsCore_Units::SplitUnit_By_LowPolyLevel(MbvUnit* scrUnit, int prmUnitKindD
         if (building && m->isEnergyCapsule) {
             eng::GameObject* all = goBody->scene().createObject("goEnergyTopAll", goBody);
             building->bhpEnergy.goTopAll = all;
-            GetPoly_Building_EnergyBar(goMesh, building, L, "plyRes_EnergyBar", glm::vec3(0.0f));
-            GetPoly_Building_EnergyTop(goMesh, building, L, "plyRes_Top", glm::vec3(0.0f));
+            GetPoly_Building_EnergyBar(goMesh, building, L, UnitModels::kEnergyBarPart,
+                                       glm::vec3(0.0f));
+            GetPoly_Building_EnergyTop(goMesh, building, L, UnitModels::kEnergyTopPart,
+                                       glm::vec3(0.0f));
         }
 
         eng::GameObject* root = &scrUnit->gameObject();

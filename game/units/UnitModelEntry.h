@@ -1,7 +1,8 @@
 #pragma once
 // What the assembly builds for one unit model: behaviour values, colliders and mass, the
 // mesh parts copied into the unit and its parts, the shadows, and the material steps. The
-// values themselves live in UnitModels.cpp.
+// values themselves live in UnitModels.cpp. The table is data alone (the library
+// game_unit_models): the asset generator builds every model's meshes to the same numbers.
 
 #include <glm/vec3.hpp>
 #include <glm/vec4.hpp>
@@ -128,6 +129,9 @@ class UnitModels {
         "Meshes/Units/Units/Vehicles/Cars/Car_01/Turret03_a";
     static constexpr const char* kCarLauncher =
         "Meshes/Units/Units/Vehicles/Launchers/Launcher_06/Launcher_06a";
+    // The energy capsule's two parts in the energy building's own resource.
+    static constexpr const char* kEnergyBarPart = "plyRes_EnergyBar";
+    static constexpr const char* kEnergyTopPart = "plyRes_Top";
 };
 
 }  // namespace ih

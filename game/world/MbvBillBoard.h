@@ -7,10 +7,12 @@
 #include "engine/scene/tracked.h"
 #include "game/districts/DisPropBillBoard.h"
 
-namespace ih {
+namespace eng {
+class BoxCollider;
+class Rigidbody;
+}  // namespace eng
 
-class WorldBody;
-class WorldCollider;
+namespace ih {
 
 class MbvBillBoard : public eng::Component {
   public:
@@ -24,8 +26,8 @@ class MbvBillBoard : public eng::Component {
     eng::Weak<eng::GameObject> goChest;
     eng::Weak<eng::GameObject> goShadow;
     DisPropBillBoard theDisPropBillBoard;
-    eng::Weak<WorldBody> rbUnit;
-    eng::Weak<WorldCollider> colMain;
+    eng::Weak<eng::Rigidbody> rbUnit;
+    eng::Weak<eng::BoxCollider> colMain;
 };
 
 }  // namespace ih

@@ -8,10 +8,12 @@
 #include "game/core/LowPolyBase.h"
 #include "game/rules/GameEnums.h"
 
-namespace ih {
+namespace eng {
+class BoxCollider;
+class Rigidbody;
+}  // namespace eng
 
-class WorldBody;
-class WorldCollider;
+namespace ih {
 
 class MbvEnv : public eng::Component {
   public:
@@ -27,8 +29,8 @@ class MbvEnv : public eng::Component {
     eng::Weak<eng::GameObject> goBody;
     eng::Weak<eng::GameObject> goChest;
     LowPolyBase theLowPoly;
-    eng::Weak<WorldBody> rbUnit;
-    eng::Weak<WorldCollider> colMain;
+    eng::Weak<eng::Rigidbody> rbUnit;
+    eng::Weak<eng::BoxCollider> colMain;
 };
 
 }  // namespace ih

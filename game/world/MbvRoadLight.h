@@ -7,10 +7,12 @@
 #include "game/rules/GameEnums.h"
 #include "game/world/LowPolyRoadLight.h"
 
-namespace ih {
+namespace eng {
+class BoxCollider;
+class Rigidbody;
+}  // namespace eng
 
-class WorldBody;
-class WorldCollider;
+namespace ih {
 
 class MbvRoadLight : public eng::Component {
   public:
@@ -29,8 +31,8 @@ class MbvRoadLight : public eng::Component {
     float ccvRotY = 0.0f;
     float ccvScaleValue = 1.0f;
     LowPolyRoadLight theLowPolyRoadLight;
-    eng::Weak<WorldBody> rbUnit;
-    eng::Weak<WorldCollider> colMain;
+    eng::Weak<eng::Rigidbody> rbUnit;
+    eng::Weak<eng::BoxCollider> colMain;
 };
 
 }  // namespace ih

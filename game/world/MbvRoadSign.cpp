@@ -1,6 +1,8 @@
 #include "game/world/MbvRoadSign.h"
 
-#include "game/world/WorldKit.h"
+#include "engine/render/text_mesh.h"
+#include "game/world/WorldLinesAndTexts.h"
+#include "game/world/WorldScene.h"
 
 namespace ih {
 
@@ -18,31 +20,22 @@ void MbvRoadSign::InitComp(int prmRoadSignId, int prmRoadSignTypeId, int prmRoad
 
 void MbvRoadSign::AddText(const glm::vec3& prmPos, const glm::vec3& prmScale,
                           const glm::vec4& prmColor, const std::string& prmFont, int prmFontSize,
-                          WorldTextAlignment prmTextAlignment, eng::TextAlign prmTextAnchor,
+                          eng::HorizontalAlign prmTextAlignment, eng::TextAlign prmTextAnchor,
                           const std::string& prmText) {
     eng::GameObject* go = goText.get();
     if (!go) {
-        go = WorldKit::NewObject("goText", &gameObject());
+        go = WorldScene::NewObject("goText", &gameObject());
         goText = go;
     }
     go->transform().setLocalPosition(prmPos);
     go->transform().setLocalScale(prmScale);
-    WorldKit::SetLocalEuler(go, glm::vec3(0.0f, 180.0f, 0.0f));
-    if (WorldText* t = txtMesh.get()) {
-        t->color = prmColor;
-        t->font = prmFont;
-        t->fontSize = prmFontSize;
-        t->alignment = prmTextAlignment;
-        t->textAnchor = prmTextAnchor;
-        WorldKit::SetText(t, prmText);
-    } else {
-        txtMesh = WorldKit::AddText(go, prmFont, prmFontSize, prmColor, prmTextAlignment,
-                                    prmTextAnchor, prmText);
-    }
+    WorldScene::SetLocalEuler(go, glm::vec3(0.0f, 180.0f, 0.0f));
+    txtMesh = WorldLinesAndTexts::AddText(go, prmFont, prmFontSize, prmColor, prmTextAlignment,
+                                          prmTextAnchor, prmText);
 }
 
 void MbvRoadSign::SetText(const std::string& prmText) {
-    WorldKit::SetText(txtMesh.get(), prmText);
+    WorldLinesAndTexts::SetText(txtMesh.get(), prmText);
 }
 
 }  // namespace ih

@@ -6,17 +6,21 @@
 #include <glm/vec4.hpp>
 #include <string>
 
+#include "engine/render/font.h"
 #include "engine/scene/component.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/tracked.h"
+#include "engine/ui/ui_draw_list.h"
 #include "game/core/LowPolyBase.h"
 #include "game/rules/GameEnums.h"
-#include "game/world/WorldText.h"
+
+namespace eng {
+class BoxCollider;
+class Rigidbody;
+class TextMesh;
+}  // namespace eng
 
 namespace ih {
-
-class WorldBody;
-class WorldCollider;
 
 class MbvRoadSign : public eng::Component {
   public:
@@ -24,7 +28,7 @@ class MbvRoadSign : public eng::Component {
                   int prmRoadSignHeadType, float prmRotY, float prmRotZHead, float prmScaleValue);
     // The child "goText" at the local position and scale, turned to face the sign's front.
     void AddText(const glm::vec3& prmPos, const glm::vec3& prmScale, const glm::vec4& prmColor,
-                 const std::string& prmFont, int prmFontSize, WorldTextAlignment prmTextAlignment,
+                 const std::string& prmFont, int prmFontSize, eng::HorizontalAlign prmTextAlignment,
                  eng::TextAlign prmTextAnchor, const std::string& prmText);
     void SetText(const std::string& prmText);
 
@@ -32,9 +36,9 @@ class MbvRoadSign : public eng::Component {
     eng::Weak<eng::GameObject> goChest;
     eng::Weak<eng::GameObject> goText;
     LowPolyBase theLowPoly;
-    eng::Weak<WorldBody> rbUnit;
-    eng::Weak<WorldCollider> colMain;
-    eng::Weak<WorldText> txtMesh;
+    eng::Weak<eng::Rigidbody> rbUnit;
+    eng::Weak<eng::BoxCollider> colMain;
+    eng::Weak<eng::TextMesh> txtMesh;
     int ccvRoadSignId = 0;
     int ccvRoadSignTypeId = RoadSignType::NONE;
     int ccvRoadSignKindId = RoadSignKind::NONE;

@@ -6,10 +6,12 @@
 #include "engine/scene/tracked.h"
 #include "game/districts/DisPropWall.h"
 
-namespace ih {
+namespace eng {
+class BoxCollider;
+class Rigidbody;
+}  // namespace eng
 
-class WorldBody;
-class WorldCollider;
+namespace ih {
 
 class MbvWall : public eng::Component {
   public:
@@ -23,8 +25,8 @@ class MbvWall : public eng::Component {
     eng::Weak<eng::GameObject> goBody;
     eng::Weak<eng::GameObject> goPoly;
     eng::Weak<eng::GameObject> goShadow;
-    eng::Weak<WorldBody> rbUnit;
-    eng::Weak<WorldCollider> colMain;
+    eng::Weak<eng::Rigidbody> rbUnit;
+    eng::Weak<eng::BoxCollider> colMain;
 };
 
 }  // namespace ih

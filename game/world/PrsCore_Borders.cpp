@@ -3,22 +3,25 @@
 #include <cmath>
 #include <vector>
 
+#include "engine/render/line_renderer.h"
+#include "engine/render/material.h"
 #include "game/districts/District.h"
 #include "game/rules/Lib_Tools.h"
-#include "game/world/WorldKit.h"
-#include "game/world/WorldLine.h"
+#include "game/world/WorldLinesAndTexts.h"
+#include "game/world/WorldMaterials.h"
+#include "game/world/WorldScene.h"
 
 namespace ih {
 
 void PrsCore_Borders::ResetComp(int prmSceneType) {
     (void)prmSceneType;  // built for every scene type
-    goBorders = WorldKit::NewObject("goBorders", WorldKit::GenoRealm());
+    goBorders = WorldScene::NewObject("goBorders", WorldScene::GenoRealm());
     AddlineRenderer_To_Borders();
     AddBorders_By_District();
 }
 
 void PrsCore_Borders::AddlineRenderer_To_Borders() {
-    const District* d = WorldKit::CurrentDistrict();
+    const District* d = WorldScene::CurrentDistrict();
     if (!d || !goBorders) return;
     const glm::vec2 a = d->vecBorderA;
     const glm::vec2 b = d->vecBorderB;
@@ -26,12 +29,12 @@ void PrsCore_Borders::AddlineRenderer_To_Borders() {
     const std::vector<glm::vec3> pos{
         {a.x, y, a.y}, {a.x, y, b.y}, {b.x, y, b.y}, {b.x, y, a.y}, {a.x, y, a.y}};
     const glm::vec4 red(1.0f, 0.0f, 0.0f, 0.4f);
-    WorldKit::AddLine(goBorders.get(), pos, ccvCubeWidth, red, red, WorldKit::kShaderSprite);
-    lrBorders = goBorders->getComponent<WorldLine>();
+    lrBorders = WorldLinesAndTexts::AddLine(goBorders.get(), pos, ccvCubeWidth, red, red,
+                                            eng::shaders::kSprite);
 }
 
 void PrsCore_Borders::AddBorders_By_District() {
-    const District* d = WorldKit::CurrentDistrict();
+    const District* d = WorldScene::CurrentDistrict();
     if (!d) return;
     const glm::vec2 a = d->vecBorderA;
     const glm::vec2 b = d->vecBorderB;
@@ -49,10 +52,10 @@ void PrsCore_Borders::AddBorders_By_District() {
 eng::GameObject* PrsCore_Borders::AddBorder(const char* prmNameCode, float prmPosX, float prmPosZ,
                                             float prmRotY, float prmBorderWidth) {
     (void)prmNameCode;
-    eng::GameObject* go = WorldKit::MakeCube(goBorders.get());
-    WorldKit::RemoveRenderer(go);
+    eng::GameObject* go = WorldMaterials::MakeCube(goBorders.get());
+    WorldMaterials::RemoveRenderer(go);
     go->transform().setPosition(glm::vec3(prmPosX, ccvCubeHeight / 2.0f, prmPosZ));
-    WorldKit::SetWorldEuler(go, glm::vec3(0.0f, prmRotY, 0.0f));
+    WorldScene::SetWorldEuler(go, glm::vec3(0.0f, prmRotY, 0.0f));
     go->transform().setLocalScale(glm::vec3(ccvCubeWidth, ccvCubeHeight, prmBorderWidth));
     return go;
 }

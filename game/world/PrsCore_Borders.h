@@ -6,9 +6,11 @@
 #include "engine/scene/tracked.h"
 #include "game/core/ServiceBase.h"
 
-namespace ih {
+namespace eng {
+class LineRenderer;
+}  // namespace eng
 
-class WorldLine;
+namespace ih {
 
 class PrsCore_Borders : public ServiceBase {
   public:
@@ -24,7 +26,7 @@ class PrsCore_Borders : public ServiceBase {
                                float prmBorderWidth);
 
     eng::Weak<eng::GameObject> goBorders;
-    eng::Weak<WorldLine> lrBorders;
+    eng::Weak<eng::LineRenderer> lrBorders;
     float ccvCubeWidth = 0.02f;
     float ccvCubeHeight = 15.0f;
 };

@@ -3,14 +3,21 @@
 #include <glm/geometric.hpp>
 #include <string>
 
+#include "engine/physics/collider.h"
+#include "engine/physics/rigidbody.h"
+#include "engine/render/material.h"
 #include "game/core/AppCore.h"
 #include "game/districts/District.h"
 #include "game/rules/GameEnums.h"
+#include "game/rules/Lib_ImagePaths.h"
+#include "game/rules/Lib_TemplatePaths.h"
 #include "game/rules/Lib_Tools.h"
 #include "game/world/MbvEnv.h"
-#include "game/world/WorldBody.h"
-#include "game/world/WorldCollider.h"
-#include "game/world/WorldKit.h"
+#include "game/world/WorldMaterials.h"
+#include "game/world/WorldPhysics.h"
+#include "game/world/WorldRequests.h"
+#include "game/world/WorldScene.h"
+#include "game/world/WorldTemplates.h"
 
 namespace ih {
 
@@ -42,13 +49,13 @@ void PrsCore_Envs::ResetComp(int prmSceneType) {
     ccvLast_EnvId = 0;
     dictEnvs.clear();
     dictSources.clear();
-    goEnvs = WorldKit::NewObject("goEnvs", WorldKit::GenoRealm());
+    goEnvs = WorldScene::NewObject("goEnvs", WorldScene::GenoRealm());
     Gen_By_DisPropEnvs();
     AppCore::cLog(true, "ENVS ******* END ccvLast_EnvId: " + std::to_string(ccvLast_EnvId));
 }
 
 void PrsCore_Envs::Gen_By_DisPropEnvs() {
-    const District* d = WorldKit::CurrentDistrict();
+    const District* d = WorldScene::CurrentDistrict();
     if (!d) return;
     for (const auto& r : d->lstDisPropEnvs)
         if (r)
@@ -100,24 +107,24 @@ eng::GameObject* PrsCore_Envs::Gen_Env(int prmEnvTypeId, int prmEnvDetialId,
                                        const glm::vec3& prmScale, bool prmIsCheckEmptyPos) {
     (void)prmIsCheckEmptyPos;
     const int id = ++ccvLast_EnvId;
-    eng::GameObject* go = WorldKit::NewObject("goEnv_" + std::to_string(id),
-                                              WorldKit::IsAreaScene() ? goEnvs.get() : nullptr);
+    eng::GameObject* go = WorldScene::NewObject("goEnv_" + std::to_string(id),
+                                                WorldScene::IsAreaScene() ? goEnvs.get() : nullptr);
     go->transform().setPositionAndRotation(prmPos, prmRot);
     auto* env = go->addComponent<MbvEnv>();
     env->InitComp(id, prmEnvTypeId, prmEnvDetialId);
 
-    eng::GameObject* body = WorldKit::NewObject("goBody", go);
+    eng::GameObject* body = WorldScene::NewObject("goBody", go);
     env->goBody = body;
-    env->goChest = WorldKit::NewObject("goChest", body);
+    env->goChest = WorldScene::NewObject("goChest", body);
     GenPoly_Env(*env, prmEnvTypeId, prmEnvDetialId);
 
     const glm::vec3 local = Get_Env_Scale_By_Type(prmEnvTypeId, prmEnvDetialId, prmScale);
     go->transform().setLocalScale(local);
     const glm::vec3 size =
         Get_EnvCollider_Scale_By_Type(prmEnvTypeId, prmEnvDetialId, prmScale, local);
-    env->colMain = WorldKit::AddBoxCollider(go, glm::vec3(0.0f, size.y / 2.0f, 0.0f), size, true);
-    WorldKit::AddFrozenBody(go, kMassStill);
-    env->rbUnit = go->getComponent<WorldBody>();
+    env->colMain =
+        WorldPhysics::AddBoxCollider(go, glm::vec3(0.0f, size.y / 2.0f, 0.0f), size, true);
+    env->rbUnit = WorldPhysics::AddFrozenBody(go, kMassStill);
 
     Gen_Shadow(*env, prmEnvTypeId, prmEnvDetialId);
     dictEnvs[id] = env;
@@ -125,9 +132,9 @@ eng::GameObject* PrsCore_Envs::Gen_Env(int prmEnvTypeId, int prmEnvDetialId,
 }
 
 void PrsCore_Envs::GenPoly_Env(MbvEnv& scrEnv, int prmEnvTypeId, int prmEnvDetialId) {
-    eng::GameObject* poly =
-        WorldKit::InstantiateTemplate(WorldKit::TemplatePath_EnvType(prmEnvTypeId, prmEnvDetialId),
-                                      glm::vec3(0.0f), glm::quat(1, 0, 0, 0), nullptr);
+    eng::GameObject* poly = WorldTemplates::InstantiateTemplate(
+        Lib_TemplatePaths::Get_TemplatePath_By_EnvType(prmEnvTypeId, prmEnvDetialId),
+        glm::vec3(0.0f), glm::quat(1, 0, 0, 0), nullptr);
     if (poly) {
         poly->setName("goPoly70");
         scrEnv.theLowPoly.goPoly70 = poly;
@@ -138,37 +145,37 @@ void PrsCore_Envs::GenPoly_Env(MbvEnv& scrEnv, int prmEnvTypeId, int prmEnvDetia
 }
 
 void PrsCore_Envs::Gen_Sprite(MbvEnv& scrEnv, int prmEnvTypeId, int prmEnvDetialId) {
-    eng::GameObject* lp10 = WorldKit::NewObject("goPoly10", scrEnv.goChest.get());
+    eng::GameObject* lp10 = WorldScene::NewObject("goPoly10", scrEnv.goChest.get());
     scrEnv.theLowPoly.goPoly10 = lp10;
     scrEnv.theLowPoly.isCheck = true;
     scrEnv.theLowPoly.InitComp(true, {kSpriteDist}, {kSpriteDist});
     scrEnv.theLowPoly.isLookAt = true;
 
-    eng::GameObject* qd = WorldKit::AssignMaterialToQuad(
-        WorldKit::kShaderSprite, 20, 20, 1.0f, 1.0f,
-        WorldKit::ImagePath_Sprite_EnvType(prmEnvTypeId, prmEnvDetialId));
+    eng::GameObject* qd = WorldMaterials::AssignMaterialToQuad(
+        eng::shaders::kSprite, 20, 20, 1.0f, 1.0f,
+        Lib_ImagePaths::Get_ImagePath_By_Sprite_EnvType(prmEnvTypeId, prmEnvDetialId));
     const glm::vec2 size = Get_Sprite_Scale_By_Type(prmEnvTypeId, prmEnvDetialId);
     qd->transform().setLocalScale(glm::vec3(size.x, size.y, 1.0f));
-    WorldKit::SetWorldEuler(qd, glm::vec3(0.0f, 180.0f, 0.0f));
+    WorldScene::SetWorldEuler(qd, glm::vec3(0.0f, 180.0f, 0.0f));
     qd->setParent(lp10, true);
     qd->transform().setLocalPosition(Get_Sprite_Pos_By_Type(prmEnvTypeId, prmEnvDetialId));
 }
 
 void PrsCore_Envs::Gen_Shadow(MbvEnv& scrEnv, int prmEnvTypeId, int prmEnvDetialId) {
     eng::GameObject& go = scrEnv.gameObject();
-    eng::GameObject* sh = WorldKit::NewObject("goShadow_Env_" + std::to_string(scrEnv.ccvEnvId),
-                                              WorldKit::GenoShadows());
+    eng::GameObject* sh = WorldScene::NewObject("goShadow_Env_" + std::to_string(scrEnv.ccvEnvId),
+                                                WorldScene::GenoShadows());
     sh->transform().setPosition(go.transform().position());
     scrEnv.theLowPoly.goShadow = sh;
 
-    eng::GameObject* qd = WorldKit::AssignMaterialToQuad(
-        WorldKit::kShaderSprite, 20, 20, 1.0f, 1.0f,
-        WorldKit::ImagePath_Shadow_EnvType(prmEnvTypeId, prmEnvDetialId));
+    eng::GameObject* qd = WorldMaterials::AssignMaterialToQuad(
+        eng::shaders::kSprite, 20, 20, 1.0f, 1.0f,
+        Lib_ImagePaths::Get_ImagePath_By_Shadow_EnvType(prmEnvTypeId, prmEnvDetialId));
     qd->transform().setLocalScale(go.transform().localScale() *
                                   Get_EnvShadow_Scale_By_Type(prmEnvTypeId, prmEnvDetialId));
     qd->setParent(sh, false);
     qd->transform().setLocalPosition(glm::vec3(0.0f, Lib_Tools::ccvY_Shadow, 0.0f));
-    WorldKit::SetWorldEuler(qd, glm::vec3(90.0f, 0.0f, 0.0f));
+    WorldScene::SetWorldEuler(qd, glm::vec3(90.0f, 0.0f, 0.0f));
 }
 
 void PrsCore_Envs::timerCheck_OneSec() {
@@ -184,9 +191,9 @@ void PrsCore_Envs::timerCheck_OneSec() {
 void PrsCore_Envs::Collision_Ammo_To_Env(eng::GameObject* goAmmo, eng::GameObject* prmCollider) {
     (void)prmCollider;
     if (!goAmmo) return;
-    WorldKit::GenExplosion(EffectType::Explosion_Standard, goAmmo->transform().position(),
-                           glm::quat(1, 0, 0, 0), glm::vec3(0.2f), nullptr);
-    WorldKit::DestroyAmmo(goAmmo);
+    WorldRequests::GenExplosion(EffectType::Explosion_Standard, goAmmo->transform().position(),
+                                glm::quat(1, 0, 0, 0), glm::vec3(0.2f), nullptr);
+    WorldRequests::DestroyAmmo(goAmmo);
 }
 
 }  // namespace ih

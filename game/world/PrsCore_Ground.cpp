@@ -5,12 +5,16 @@
 #include <cstdlib>
 #include <glm/geometric.hpp>
 
+#include "engine/render/material.h"
 #include "game/core/AppCore.h"
 #include "game/districts/District.h"
 #include "game/rules/GameEnums.h"
+#include "game/rules/Lib_ImagePaths.h"
 #include "game/rules/Lib_Tools.h"
 #include "game/world/MbvSector.h"
-#include "game/world/WorldKit.h"
+#include "game/world/WorldMaterials.h"
+#include "game/world/WorldPhysics.h"
+#include "game/world/WorldScene.h"
 
 namespace ih {
 
@@ -37,26 +41,26 @@ void PrsCore_Ground::ResetComp(int prmSceneType) {
     ccvSectorHalf = ccvSectorWidth / 2;
     vecPosLastCheck = glm::vec3(1e8f, 1e8f, 0.0f);
 
-    goGround = WorldKit::NewObject("goGround", WorldKit::GenoRealm());
-    goBasements = WorldKit::NewObject("goBasements", goGround.get());
-    goSectors = WorldKit::NewObject("goSectors", goGround.get());
+    goGround = WorldScene::NewObject("goGround", WorldScene::GenoRealm());
+    goBasements = WorldScene::NewObject("goBasements", goGround.get());
+    goSectors = WorldScene::NewObject("goSectors", goGround.get());
     AddBasement();
     AddBasementCorners();
 }
 
 void PrsCore_Ground::AddBasement() {
-    eng::GameObject* go = WorldKit::NewObject("goBasement", goBasements.get());
+    eng::GameObject* go = WorldScene::NewObject("goBasement", goBasements.get());
     const float w = static_cast<float>(ccvBasementWidth);
     go->transform().setLocalPosition(glm::vec3(0.0f, Lib_Tools::ccvY_Basement, 0.0f));
     go->setTag("Ground");
     // The height is twice the basement's depth, so that the top face lies at y 0.
     const float h = 2.0f * std::fabs(Lib_Tools::ccvY_Basement);
     go->transform().setLocalScale(glm::vec3(w, h, w));
-    WorldKit::AddBoxCollider(go, glm::vec3(0.0f), glm::vec3(w, h, w), true);
+    WorldPhysics::AddBoxCollider(go, glm::vec3(0.0f), glm::vec3(w, h, w), true);
 }
 
 void PrsCore_Ground::AddBasementCorners() {
-    goBasementCorners = WorldKit::NewObject("goBasementCorners", goBasements.get());
+    goBasementCorners = WorldScene::NewObject("goBasementCorners", goBasements.get());
     goBasementCorners->transform().setLocalPosition(
         glm::vec3(0.0f, Lib_Tools::ccvY_BasementCorners, 0.0f));
     const float b = static_cast<float>(ccvBasementWidth);
@@ -74,37 +78,37 @@ void PrsCore_Ground::AddBasementCorners() {
 
 void PrsCore_Ground::AddBasementCorner(eng::GameObject* goParent, const std::string& prmCode,
                                        const glm::vec3& prmPos, const glm::vec3& prmScale) {
-    eng::GameObject* go = WorldKit::NewObject("goBasementCorner_" + prmCode, goParent);
+    eng::GameObject* go = WorldScene::NewObject("goBasementCorner_" + prmCode, goParent);
     go->transform().setLocalPosition(prmPos);
     go->transform().setLocalScale(prmScale);
-    eng::GameObject* qd = WorldKit::AssignMaterialToQuad(WorldKit::kShaderUnlit, 100, 100, 10.0f,
-                                                         10.0f, WorldKit::ImagePath_StainId(0));
+    eng::GameObject* qd = WorldMaterials::AssignMaterialToQuad(
+        eng::shaders::kUnlit, 100, 100, 10.0f, 10.0f, Lib_ImagePaths::Get_ImagePath_By_StainId(0));
     qd->setParent(go, false);
     qd->transform().setLocalPosition(glm::vec3(0.0f));
-    WorldKit::SetWorldEuler(qd, glm::vec3(90.0f, 0.0f, 0.0f));
+    WorldScene::SetWorldEuler(qd, glm::vec3(90.0f, 0.0f, 0.0f));
 }
 
 MbvSector* PrsCore_Ground::AddSector(int prmSectorX, int prmSectorZ, float prmPosX, float prmPosZ,
                                      int prmStainId, int prmRotY) {
     const int id = ++ccvLast_SectorId;
-    eng::GameObject* go = WorldKit::NewObject("goSector_" + std::to_string(id), goSectors.get());
+    eng::GameObject* go = WorldScene::NewObject("goSector_" + std::to_string(id), goSectors.get());
     auto* sector = go->addComponent<MbvSector>();
     sector->EnableComp(prmSectorX, prmSectorZ, ccvSectorWidth, prmPosX, prmPosZ, prmRotY);
 
-    eng::GameObject* body = WorldKit::NewObject("goBody", go);
+    eng::GameObject* body = WorldScene::NewObject("goBody", go);
     sector->goBody = body;
-    eng::GameObject* qd =
-        WorldKit::AssignMaterialToQuad(WorldKit::kShaderUnlit, ccvSectorWidth, ccvSectorWidth, 1.0f,
-                                       1.0f, WorldKit::ImagePath_StainId(prmStainId));
+    eng::GameObject* qd = WorldMaterials::AssignMaterialToQuad(
+        eng::shaders::kUnlit, ccvSectorWidth, ccvSectorWidth, 1.0f, 1.0f,
+        Lib_ImagePaths::Get_ImagePath_By_StainId(prmStainId));
     qd->setName("qdSector_" + std::to_string(id));
     qd->setParent(body, false);
     qd->transform().setLocalPosition(glm::vec3(0.0f));
-    WorldKit::SetWorldEuler(qd, glm::vec3(90.0f, 0.0f, 0.0f));
+    WorldScene::SetWorldEuler(qd, glm::vec3(90.0f, 0.0f, 0.0f));
     sector->qdSector = qd;
 
     sector->InitComp(id, prmSectorX, prmSectorZ, ccvSectorWidth, prmStainId);
     applyQuadScale(*sector);
-    WorldKit::SetRenderQueue(qd, Lib_Tools::ccvRQ_Sector);
+    WorldMaterials::SetRenderQueue(qd, Lib_Tools::ccvRQ_Sector);
     dictSectors[id] = sector;
     return sector;
 }
@@ -125,13 +129,13 @@ void PrsCore_Ground::timerCheck_OneSec() {
 }
 
 void PrsCore_Ground::CheckVisuals_By_CamDist() {
-    if (!WorldKit::IsCamRigFocused()) return;
+    if (!WorldScene::IsCamRigFocused()) return;
     DisableFarSectors();
 
     const glm::vec3 cam = AppCore::getCamPosition();
     const int a = Convert_EachPos_To_SectorPos(cam.x);
     const int b = Convert_EachPos_To_SectorPos(cam.z);
-    const District* district = WorldKit::CurrentDistrict();
+    const District* district = WorldScene::CurrentDistrict();
     for (int x = a - ccvRadius; x <= a + ccvRadius; ++x) {
         for (int z = b - ccvRadius; z <= b + ccvRadius; ++z) {
             if (Get_Sector_By_SectorPos(x, z)) continue;

@@ -2,15 +2,20 @@
 
 #include <string>
 
+#include "engine/render/material.h"
 #include "game/rules/GameEnums.h"
+#include "game/rules/Lib_MeshPaths.h"
 #include "game/rules/Lib_Tools.h"
-#include "game/world/WorldKit.h"
+#include "game/world/WorldMaterials.h"
+#include "game/world/WorldPhysics.h"
+#include "game/world/WorldScene.h"
+#include "game/world/WorldTemplates.h"
 
 namespace ih {
 
 void PrsCore_Hills::ResetComp(int prmSceneType) {
     if (prmSceneType != SceneType::AREA) return;
-    goHills = WorldKit::NewObject("goHills", WorldKit::GenoRealm());
+    goHills = WorldScene::NewObject("goHills", WorldScene::GenoRealm());
     const glm::quat none(1, 0, 0, 0);
     const glm::vec3 scale(300.0f, 250.0f, 300.0f);
     for (const glm::vec3& pos : {glm::vec3(0, -1, 4000), glm::vec3(0, -1, -4500),
@@ -35,20 +40,21 @@ eng::GameObject* PrsCore_Hills::Gen_Hill(int prmEnvType, int prmEnvDetialId,
                                          const glm::vec3& prmPos, const glm::quat& prmRot,
                                          const glm::vec3& prmScale, bool prmIsAddCollider) {
     const int id = ++ccvLast_HillId;
-    eng::GameObject* go = WorldKit::NewObject("goHill_" + std::to_string(id), goHills.get());
+    eng::GameObject* go = WorldScene::NewObject("goHill_" + std::to_string(id), goHills.get());
     glm::vec3 pos = prmPos;
     if (pos.y == 0.0f) pos.y = Lib_Tools::ccvY_Hill;  // just below the ground, never level with it
     go->transform().setPosition(pos);
 
     const std::string path =
-        WorldKit::MeshPath_EnvType(prmEnvType, prmEnvDetialId, LowPolyLevel::POLY70);
-    if (eng::GameObject* mesh = WorldKit::InstantiateTemplate(path, pos, glm::quat(1, 0, 0, 0), go))
+        Lib_MeshPaths::Get_MeshPath_By_EnvType(prmEnvType, prmEnvDetialId, LowPolyLevel::POLY70);
+    if (eng::GameObject* mesh =
+            WorldTemplates::InstantiateTemplate(path, pos, glm::quat(1, 0, 0, 0), go))
         mesh->transform().setLocalPosition(glm::vec3(0.0f));
 
     glm::vec3 factor, colSize, colCenter;
     GetDefValues_By_EnvType(prmEnvType, prmEnvDetialId, factor, colSize, colCenter);
-    if (prmIsAddCollider) WorldKit::AddBoxCollider(go, colCenter, colSize, true);
-    WorldKit::SetMaterial(go, "", WorldKit::kShaderUnlit, glm::vec2(1.0f), "");
+    if (prmIsAddCollider) WorldPhysics::AddBoxCollider(go, colCenter, colSize, true);
+    WorldMaterials::SetMaterial(go, "", eng::shaders::kUnlit, glm::vec2(1.0f), "");
 
     go->transform().setLocalScale(prmScale * factor);
     go->transform().setRotation(prmRot);

@@ -4,14 +4,19 @@
 #include <glm/geometric.hpp>
 #include <string>
 
+#include "engine/physics/collider.h"
+#include "engine/physics/rigidbody.h"
 #include "game/core/AppCore.h"
 #include "game/districts/District.h"
 #include "game/rules/GameEnums.h"
+#include "game/rules/Lib_ImagePaths.h"
+#include "game/rules/Lib_MeshPaths.h"
 #include "game/world/MbvRoadSign.h"
-#include "game/world/WorldBody.h"
-#include "game/world/WorldCollider.h"
-#include "game/world/WorldKit.h"
+#include "game/world/WorldMaterials.h"
+#include "game/world/WorldPhysics.h"
+#include "game/world/WorldScene.h"
 #include "game/world/WorldShadow.h"
+#include "game/world/WorldTemplates.h"
 
 namespace ih {
 
@@ -35,12 +40,12 @@ void PrsCore_RoadSigns::ResetComp(int prmSceneType) {
     (void)prmSceneType;
     ccvLast_RoadSignId = 0;
     dictRoadSigns.clear();
-    goRoadSigns = WorldKit::NewObject("goRoadSigns", WorldKit::GenoRealm());
+    goRoadSigns = WorldScene::NewObject("goRoadSigns", WorldScene::GenoRealm());
     Gen_By_DisPropRoadSigns();
 }
 
 void PrsCore_RoadSigns::Gen_By_DisPropRoadSigns() {
-    const District* d = WorldKit::CurrentDistrict();
+    const District* d = WorldScene::CurrentDistrict();
     if (!d) return;
     for (const auto& r : d->lstDisPropRoadSigns)
         if (r)
@@ -53,26 +58,26 @@ MbvRoadSign* PrsCore_RoadSigns::Gen_RoadSign(int prmRoadSignTypeId, int prmRoadS
                                              float prmRotY, float prmRotZHead, float prmScaleValue,
                                              float prmPosY) {
     const int id = ++ccvLast_RoadSignId;
-    eng::GameObject* go = WorldKit::NewObject(
-        "goRoadSign_" + std::to_string(id), WorldKit::IsAreaScene() ? goRoadSigns.get() : nullptr);
+    eng::GameObject* go =
+        WorldScene::NewObject("goRoadSign_" + std::to_string(id),
+                              WorldScene::IsAreaScene() ? goRoadSigns.get() : nullptr);
     go->transform().setPosition(prmPos);
     auto* sign = go->addComponent<MbvRoadSign>();
     sign->InitComp(id, prmRoadSignTypeId, prmRoadSignKindId, prmRoadSignHeadType, prmRotY,
                    prmRotZHead, prmScaleValue);
 
-    eng::GameObject* body = WorldKit::NewObject("goBody", go);
+    eng::GameObject* body = WorldScene::NewObject("goBody", go);
     body->transform().setLocalPosition(glm::vec3(0.0f, prmPosY, 0.0f));
     sign->goBody = body;
-    sign->goChest = WorldKit::NewObject("goChest", body);
+    sign->goChest = WorldScene::NewObject("goChest", body);
 
     GenPoly_RoadSign(*sign, prmRoadSignTypeId, prmRoadSignKindId, prmRoadSignHeadType);
 
     go->transform().setLocalScale(glm::vec3(prmScaleValue * kSignScale));
-    WorldKit::SetWorldEuler(go, glm::vec3(0.0f, prmRotY, 0.0f));
-    sign->colMain = WorldKit::AddBoxCollider(go, glm::vec3(0.0f, 4.5f, 0.0f),
-                                             glm::vec3(0.2f, 9.0f, 0.2f), true);
-    WorldKit::AddFrozenBody(go, kMassStill);
-    sign->rbUnit = go->getComponent<WorldBody>();
+    WorldScene::SetWorldEuler(go, glm::vec3(0.0f, prmRotY, 0.0f));
+    sign->colMain = WorldPhysics::AddBoxCollider(go, glm::vec3(0.0f, 4.5f, 0.0f),
+                                                 glm::vec3(0.2f, 9.0f, 0.2f), true);
+    sign->rbUnit = WorldPhysics::AddFrozenBody(go, kMassStill);
 
     Gen_Shadow(*sign, prmRoadSignTypeId, glm::vec3(0.0f, 0.05f, 0.08f),
                Get_SignShadow_Scale_By_HeadType(prmRoadSignHeadType));
@@ -83,25 +88,28 @@ MbvRoadSign* PrsCore_RoadSigns::Gen_RoadSign(int prmRoadSignTypeId, int prmRoadS
 void PrsCore_RoadSigns::GenPoly_RoadSign(MbvRoadSign& scrRoadSign, int prmRoadSignTypeId,
                                          int prmRoadSignKindId, int prmRoadSignHeadType) {
     const std::string path =
-        WorldKit::MeshPath_RoadSignType(prmRoadSignTypeId, LowPolyLevel::POLY70);
+        Lib_MeshPaths::Get_MeshPath_By_RoadSignType(prmRoadSignTypeId, LowPolyLevel::POLY70);
     if (path.empty()) return;
     const std::array<std::string, 3> heads = headNames(prmRoadSignHeadType);
     // Every level's head sits at the height of the level-10 head.
-    const float headY = WorldKit::TemplateChildPosition(path, heads[0]).y;
-    const std::string picture = WorldKit::ImagePath_RoadSignText(prmRoadSignKindId);
+    const float headY = WorldTemplates::TemplateChildPosition(path, heads[0]).y;
+    const std::string picture =
+        Lib_ImagePaths::Get_ImagePath_By_RoadSignText_SignKindId(prmRoadSignKindId);
 
     const std::array<const char*, 3> levelNames{"goPoly_All10", "goPoly_All40", "goPoly_All70"};
     std::array<eng::GameObject*, 3> levels{};
     for (size_t i = 0; i < levels.size(); ++i) {
-        eng::GameObject* level = WorldKit::NewObject(levelNames[i], scrRoadSign.goChest.get());
-        if (eng::GameObject* post = WorldKit::InstantiateTemplateChild(path, "plySign_Post", level))
+        eng::GameObject* level = WorldScene::NewObject(levelNames[i], scrRoadSign.goChest.get());
+        if (eng::GameObject* post =
+                WorldTemplates::InstantiateTemplateChild(path, "plySign_Post", level))
             post->setName("goPost");
-        if (eng::GameObject* head = WorldKit::InstantiateTemplateChild(path, heads[i], level)) {
+        if (eng::GameObject* head =
+                WorldTemplates::InstantiateTemplateChild(path, heads[i], level)) {
             head->setName("goHead");
             head->transform().setLocalPosition(glm::vec3(0.0f, headY, kHeadZ));
-            WorldKit::SetLocalEuler(head, glm::vec3(0.0f, 0.0f, scrRoadSign.ccvRotZHead));
+            WorldScene::SetLocalEuler(head, glm::vec3(0.0f, 0.0f, scrRoadSign.ccvRotZHead));
         }
-        WorldKit::SetRoadSignTexture(level, kFrontMaterial, picture);
+        WorldMaterials::SetRoadSignTexture(level, kFrontMaterial, picture);
         levels[i] = level;
     }
     scrRoadSign.theLowPoly.goPoly10 = levels[0];
@@ -114,7 +122,7 @@ void PrsCore_RoadSigns::Gen_Shadow(MbvRoadSign& scrRoadSign, int prmRoadSignType
                                    const glm::vec3& prmPos, const glm::vec3& prmScale) {
     scrRoadSign.theLowPoly.goShadow = WorldShadow::Gen(
         "goShadow_RoadSign_" + std::to_string(scrRoadSign.ccvRoadSignId), scrRoadSign.gameObject(),
-        WorldKit::ImagePath_Shadow_RoadSignType(prmRoadSignTypeId), prmPos, prmScale);
+        Lib_ImagePaths::Get_ImagePath_By_Shadow_RoadSignType(prmRoadSignTypeId), prmPos, prmScale);
 }
 
 glm::vec3 PrsCore_RoadSigns::Get_SignShadow_Scale_By_HeadType(int prmRoadSignHeadType) {

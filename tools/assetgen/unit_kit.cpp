@@ -1,27 +1,100 @@
 #include "unit_kit.h"
 
+#include <array>
 #include <cmath>
+#include <stdexcept>
 
+#include "game/rules/data/UnitModelTable.h"
+#include "game/rules/data/UnitPaths.h"
 #include "palette.h"
 
 namespace ag {
 
-UnitKit::UnitKit(Out& out, std::string modelName, std::string base, glm::vec3 bodyPos,
-                 float bodyScale)
-    : out_(out),
-      name_(std::move(modelName)),
-      base_(std::move(base)),
-      body_(T(bodyPos) * S(bodyScale)) {}
+namespace {
 
-int UnitKit::turret(glm::vec3 pos) {
-    turrets_.push_back(body_ * T(pos));
-    guns_.emplace_back();
-    return int(turrets_.size()) - 1;
+const ih::UnitModelEntry& entryOf(int unitKindDetail) {
+    const ih::UnitModelEntry* e = ih::UnitModels::Get_UnitModelEntry(unitKindDetail);
+    if (!e) throw std::runtime_error("no unit model entry for " + std::to_string(unitKindDetail));
+    return *e;
 }
 
-int UnitKit::gun(int t, glm::vec3 pos) {
-    guns_[size_t(t)].push_back(turrets_[size_t(t)] * T(pos));
-    return int(guns_[size_t(t)].size()) - 1;
+std::string nameOf(int unitKindDetail) {
+    const ih::models::UnitModelRow* r = ih::models::findUnitModel(unitKindDetail);
+    return r ? std::string(r->name) : std::string(ih::models::kUnknownModelName);
+}
+
+template <size_t N>
+std::string pathOf(const std::array<ih::paths::KeyPath, N>& table, int unitKindDetail) {
+    return std::string(ih::paths::find(table, unitKindDetail));
+}
+
+}  // namespace
+
+UnitKit::UnitKit(Out& out, int unitKindDetail)
+    : out_(out),
+      entry_(entryOf(unitKindDetail)),
+      name_(nameOf(unitKindDetail)),
+      base_(pathOf(ih::paths::kUnitBase, unitKindDetail)),
+      body_(T(entry_.bodyPos) * S(entry_.bodyScale)) {
+    for (const ih::UnitTurretEntry& t : entry_.turrets) {
+        turrets_.push_back(body_ * T(t.pos));
+        guns_.emplace_back();
+        for (const ih::UnitGunEntry& g : t.guns) guns_.back().push_back(turrets_.back() * T(g.pos));
+    }
+}
+
+Slot UnitKit::slot(const glm::mat4& frame, const ih::UnitMeshPartEntry& p, bool scaled,
+                   int group) const {
+    Slot s;
+    s.frame = frame;
+    s.res = p.strResource.empty() ? base_ : p.strResource;
+    s.node = p.strPart;
+    s.pos = p.pos;
+    if (scaled) s.scale = p.scale;
+    s.group = group;
+    return s;
+}
+
+Slot UnitKit::chest(const std::string& wholeNode) const {
+    Slot s = slot(body_, entry_.chest, false, 0);
+    if (entry_.isChestWhole) s.node = wholeNode;
+    return s;
+}
+
+// A turret's copies, and those of its guns, cast the turret's own shadow when it has one.
+Slot UnitKit::turret(int t) const {
+    const ih::UnitTurretEntry& e = entry_.turrets[size_t(t)];
+    return slot(turretFrame(t), e.mesh, true, e.shadow.isUsing ? t + 1 : 0);
+}
+
+Slot UnitKit::gunBody(int t, int g) const {
+    const ih::UnitTurretEntry& te = entry_.turrets[size_t(t)];
+    const ih::UnitGunEntry& e = te.guns[size_t(g)];
+    return slot(gunFrame(t, g), e.body, e.body.isScaleEnable, te.shadow.isUsing ? t + 1 : 0);
+}
+
+Slot UnitKit::barrel(int t, int g) const {
+    const ih::UnitTurretEntry& te = entry_.turrets[size_t(t)];
+    const ih::UnitGunEntry& e = te.guns[size_t(g)];
+    return slot(gunFrame(t, g) * T(e.barrelPos), e.barrel, false, te.shadow.isUsing ? t + 1 : 0);
+}
+
+Slot UnitKit::wheel(int w) const {
+    const ih::UnitWheelEntry& e = entry_.wheels[size_t(w)];
+    return slot(body_ * T(e.pos), e.mesh, false, 0);
+}
+
+Slot UnitKit::propeller(int p) const {
+    const ih::UnitPropellerEntry& e = entry_.propellers[size_t(p)];
+    return slot(body_ * T(e.pos), e.mesh, false, e.shadow.isUsing ? -1 : 0);
+}
+
+Slot UnitKit::energyCapsule(const char* node) const {
+    Slot s;
+    s.frame = body_;
+    s.res = base_;
+    s.node = node;
+    return s;
 }
 
 Model& UnitKit::model(const std::string& res) {
@@ -43,18 +116,18 @@ int UnitKit::camoMat(const std::string& res, const std::string& name, const std:
     return mat(res, camo(out_, res, name, texture, a, b, c, seed, color));
 }
 
-Mesh UnitKit::part(const glm::mat4& frame, glm::vec3 copyPos, glm::vec3 copyScale) const {
+Mesh UnitKit::part(const Slot& s) const {
     Mesh m;
-    m.setTransform(glm::inverse(frame * T(copyPos) * S(copyScale)));
+    m.setTransform(glm::inverse(s.frame * T(s.pos) * S(s.scale)));
     return m;
 }
 
-void UnitKit::add(const std::string& res, const std::string& node, Mesh mesh,
-                  const glm::mat4& frame, glm::vec3 copyPos, glm::vec3 copyScale, int group) {
+void UnitKit::add(const Slot& s, Mesh mesh) {
     // The node carries the copy's place and scale, so the resource looks assembled on its own
-    // too; the assembly overrides the position and (where it gives one) the scale anyway.
-    model(res).node(node, std::move(mesh), wholeResource ? glm::vec3(0) : copyPos, copyScale);
-    placed_.push_back({res, node, frame * T(copyPos) * S(copyScale), group});
+    // too; the assembly overrides the position and (where it gives one) the scale anyway. The
+    // nodes of a resource copied whole keep their own places, at the origin.
+    model(s.res).node(s.node, std::move(mesh), entry_.isChestWhole ? glm::vec3(0) : s.pos, s.scale);
+    placed_.push_back({s.res, s.node, s.frame * T(s.pos) * S(s.scale), s.group});
 }
 
 std::vector<ColorTri> UnitKit::tris(int group) const {
@@ -81,7 +154,7 @@ std::vector<ColorTri> UnitKit::tris(int group) const {
     return out;
 }
 
-Image shadowPicture(const std::vector<ColorTri>& tris, glm::vec3 at, const UnitShadow& s) {
+Image shadowPicture(const std::vector<ColorTri>& tris, glm::vec3 at, const ih::UnitShadowEntry& s) {
     const int n = 128;
     glm::vec3 c = at + s.pos;
     Image sil = silhouette(tris, topView(c.x, c.z, s.width, s.depth), n, n);
@@ -96,21 +169,29 @@ Image shadowPicture(const std::vector<ColorTri>& tris, glm::vec3 at, const UnitS
     return img;
 }
 
-void UnitKit::finish(bool icon, bool minimap, const std::vector<std::string>& minimapSuffixes) {
+void UnitKit::finish(bool icon, bool minimap) {
+    using namespace ih::paths;
     for (const std::string& res : order_) out_.model(res, models_.at(res));
     std::vector<ColorTri> all = tris();
+    const int kind = entry_.ccvUnitKindDetail;
     if (icon) {
         Image img = render(all, orbitView(all, 35, 24, 0.08f), 128, 128);
         outline(img, 2, glm::vec4(0.05f, 0.07f, 0.1f, 0.85f));
-        out_.image(base_ + "_Icon_01", img);
+        out_.image(base_ + std::string(kSuffixIcon), img);
     }
-    if (unitShadow.used) {
-        std::vector<ColorTri> cast = tris(0);
-        std::string suffix = (name_ == "CAR_01" || name_ == "LAUNCHER_02" || name_ == "LAUNCHER_04")
-                                 ? "_Shadow_Body"
-                                 : "_Shadow_01";
-        out_.image(base_ + suffix, shadowPicture(cast, glm::vec3(0), unitShadow));
-    }
+    // Each shadow square lies under its part, turned and sized as the table gives it.
+    if (entry_.unitShadow.isUsing)
+        out_.image(base_ + pathOf(kUnitShadowSuffix, kind),
+                   shadowPicture(tris(0), glm::vec3(0), entry_.unitShadow));
+    if (!entry_.turrets.empty() && entry_.turrets[0].shadow.isUsing)
+        out_.image(pathOf(kTurretShadow0, kind),
+                   shadowPicture(tris(1), world(turretFrame(0)) * glm::vec3(1, 0, 1),
+                                 entry_.turrets[0].shadow));
+    if (!entry_.propellers.empty() && entry_.propellers[0].shadow.isUsing)
+        out_.image(
+            pathOf(kPropellerShadow0, kind),
+            shadowPicture(tris(-1), world(body_ * T(entry_.propellers[0].pos)) * glm::vec3(1, 0, 1),
+                          entry_.propellers[0].shadow));
     if (minimap) {
         // Top-down mark in the race's colour with a light rim; buildings get their own symbol
         // drawn by the caller instead.
@@ -127,8 +208,7 @@ void UnitKit::finish(bool icon, bool minimap, const std::vector<std::string>& mi
             // A nose mark shows the heading.
             img.polygon({{32, 3}, {39, 13}, {25, 13}}, glm::vec4(1, 1, 1, 0.95f));
             outline(img, 3, glm::vec4(1, 1, 1, 0.9f));
-            for (const std::string& sfx : minimapSuffixes)
-                out_.image(base_ + "_MiniMapItem_Race_0" + std::to_string(race) + sfx, img);
+            out_.image(base_ + std::string(kSuffixMiniMapItemRace) + std::to_string(race), img);
         }
     }
 }

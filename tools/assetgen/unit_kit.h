@@ -1,8 +1,10 @@
 #pragma once
-// Building a unit's mesh resources the way the game assembles them: every part is authored in
-// the unit root's space (where its box colliders, gun and wheel positions are given) and stored
-// in the frame that the part's copy gets in the assembled unit, so the assembled unit lands on
-// those numbers exactly.
+// Building a unit's mesh resources the way the game assembles them. Every number the assembly
+// uses (body place and scale, turret, gun, barrel, wheel and propeller places, the copies'
+// resources, part names, places and scales, the shadows) is read from the game's own model
+// table; only the shapes are the generator's. Every part is authored in the unit root's space
+// (where the table gives its box colliders, gun and wheel positions) and stored in the frame
+// that the part's copy gets in the assembled unit, so the assembled unit lands on those numbers.
 
 #include <glm/glm.hpp>
 #include <glm/gtc/matrix_transform.hpp>
@@ -10,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "game/units/UnitModelEntry.h"
 #include "model.h"
 #include "out.h"
 #include "raster.h"
@@ -26,30 +29,40 @@ inline glm::mat4 S(float s) {
     return S(glm::vec3(s));
 }
 
-struct UnitShadow {
-    bool used = false;
-    glm::vec3 pos{0};  // shadow body offset
-    float width = 1, depth = 1, rotY = 0;
+// Where the assembly puts one mesh copy: the frame of the part object that receives it, and
+// the copy's resource, part name, place and scale. group says whose shadow the copy casts: 0
+// the unit's, t + 1 turret t's own, -1 a propeller's own.
+struct Slot {
+    glm::mat4 frame{1};
+    std::string res, node;
+    glm::vec3 pos{0}, scale{1};
+    int group = 0;
 };
 
-// One unit model: its resource, frames and the pieces placed so far.
+// One unit model: its table entry, resources, frames and the pieces placed so far.
 class UnitKit {
   public:
-    UnitKit(Out& out, std::string modelName, std::string base, glm::vec3 bodyPos, float bodyScale);
+    UnitKit(Out& out, int unitKindDetail);
 
+    const ih::UnitModelEntry& entry() const { return entry_; }
     const std::string& base() const { return base_; }
     const std::string& name() const { return name_; }
     glm::mat4 body() const { return body_; }
-    // Frames of the part objects (before any mesh copy).
-    int turret(glm::vec3 pos);           // returns the turret index
-    int gun(int turret, glm::vec3 pos);  // returns the gun index within the turret
     glm::mat4 turretFrame(int t) const { return turrets_[size_t(t)]; }
     glm::mat4 gunFrame(int t, int g) const { return guns_[size_t(t)][size_t(g)]; }
-    glm::mat4 barrelFrame(int t, int g, glm::vec3 pos) const { return gunFrame(t, g) * T(pos); }
-    glm::mat4 frameAt(glm::vec3 pos) const { return body_ * T(pos); }  // wheels, propellers
     glm::vec3 world(const glm::mat4& frame, glm::vec3 p = glm::vec3(0)) const {
         return glm::vec3(frame * glm::vec4(p, 1));
     }
+
+    // The places of the table's mesh copies. The chest of a resource copied whole is any node
+    // of the resource, named by the caller.
+    Slot chest(const std::string& wholeNode = {}) const;
+    Slot turret(int t) const;
+    Slot gunBody(int t, int g) const;
+    Slot barrel(int t, int g) const;
+    Slot wheel(int w) const;
+    Slot propeller(int p) const;
+    Slot energyCapsule(const char* node) const;
 
     // The model resource with this path (created on first use).
     Model& model(const std::string& res);
@@ -61,25 +74,18 @@ class UnitKit {
                 glm::vec4 color = glm::vec4(1));
     Out& out() { return out_; }
 
-    // A mesh whose authored (unit-space) geometry is stored in the frame of a copy placed at
-    // `copyPos` with `copyScale` under `frame`.
-    Mesh part(const glm::mat4& frame, glm::vec3 copyPos = glm::vec3(0),
-              glm::vec3 copyScale = glm::vec3(1)) const;
-    // Adds the mesh as a top-level node of `res` and remembers where the assembly puts it.
-    // group: 0 the unit (and its unit shadow), t + 1 a turret with its own shadow, -1 a
-    // propeller with its own shadow, -2 nothing casts (kept out of every shadow).
-    void add(const std::string& res, const std::string& node, Mesh mesh, const glm::mat4& frame,
-             glm::vec3 copyPos = glm::vec3(0), glm::vec3 copyScale = glm::vec3(1), int group = 0);
+    // A mesh whose authored (unit-space) geometry is stored in the frame of the slot's copy.
+    Mesh part(const Slot& s) const;
+    // Adds the mesh as a top-level node of the slot's resource and remembers where the
+    // assembly puts it.
+    void add(const Slot& s, Mesh mesh);
 
-    // A resource copied whole keeps each node's own place, so its nodes stay at the origin.
-    bool wholeResource = false;
-    UnitShadow unitShadow, turretShadow, propellerShadow;
-    glm::vec3 turretShadowAt{0}, propellerShadowAt{0};
-
-    // Every triangle of the assembled unit in unit space, with its material's colour.
+    // Every triangle of the assembled unit in unit space, with its material's colour; only
+    // those casting the group's shadow when a group is given.
     std::vector<ColorTri> tris(int group = 99) const;
-    // Writes the model resources, icon, shadows and minimap items of the unit.
-    void finish(bool icon, bool minimap, const std::vector<std::string>& minimapSuffixes);
+    // Writes the model resources, icon, the shadows the table gives (the unit's, turret 0's,
+    // propeller 0's) and minimap items of the unit.
+    void finish(bool icon, bool minimap);
 
     std::map<std::string, glm::vec3> previewColor;  // material name -> colour for pictures
 
@@ -89,7 +95,10 @@ class UnitKit {
         glm::mat4 world;
         int group;
     };
+    Slot slot(const glm::mat4& frame, const ih::UnitMeshPartEntry& p, bool scaled, int group) const;
+
     Out& out_;
+    const ih::UnitModelEntry& entry_;
     std::string name_, base_;
     glm::mat4 body_;
     std::vector<glm::mat4> turrets_;
@@ -108,6 +117,6 @@ MaterialDef camo(Out& out, const std::string& modelRes, const std::string& name,
 MaterialDef plain(const std::string& name, glm::vec3 c, float alpha = 1.0f);
 
 // A shadow picture: the silhouette seen from above in the shadow square, softened.
-Image shadowPicture(const std::vector<ColorTri>& tris, glm::vec3 at, const UnitShadow& s);
+Image shadowPicture(const std::vector<ColorTri>& tris, glm::vec3 at, const ih::UnitShadowEntry& s);
 
 }  // namespace ag

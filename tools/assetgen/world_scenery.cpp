@@ -35,7 +35,7 @@ std::vector<ColorTri> scaled(std::vector<ColorTri> t, float s) {
 }
 
 Image treeShadow(const std::vector<ColorTri>& tris, float window) {
-    UnitShadow s{true, vec3(0), window, window, 0};
+    ih::UnitShadowEntry s{true, vec3(0), window, window, 0};
     Image img = shadowPicture(tris, vec3(0), s);
     return img;
 }

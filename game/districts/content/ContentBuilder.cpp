@@ -1,6 +1,7 @@
 #include "game/districts/content/ContentBuilder.h"
 
 #include "engine/scene/euler.h"
+#include "game/core/AppCore.h"
 #include "game/districts/DistrictRules.h"
 
 namespace ih {
@@ -44,6 +45,16 @@ void ContentBuilder::WriteStart(District& dis, const T::Header& h, bool prmUseSt
     en.vecPosCenter = glm::vec3(0.0f);
 }
 
+void ContentBuilder::WriteDeveloperStart(District& dis, const T::DeveloperStart& d) {
+    if (d.placesPlayer) {
+        dis.tbvVal.isBehav = true;
+        dis.tbvVal.isInitPos = true;
+        dis.tbvVal.vecMyPos = d.myPos;
+        dis.tbvVal.ccvRotY = d.rotY;
+    }
+    dis.tbvVal.ccvCanAutoTarget = d.canAutoTarget;
+}
+
 void ContentBuilder::AddRoads(District& dis, std::span<const T::Road> roads) {
     for (const T::Road& r : roads) {
         const bool alongX = r.axis == 'x';
@@ -63,8 +74,8 @@ void ContentBuilder::AddGiftEvent(District& dis, const T::GiftEvent& row) {
                                                   Heading(row.buildingRotY), false);
     auto event = dis.AddGiftEvent(glm::vec3(row.x, 0.0f, row.z), building, 30, true, true);
     for (const T::Gift& g : row.gifts)
-        event->AddGiftEventItem(UnitKindDetail::GIFTUNIT_01, glm::vec3(g.dx, 0.0f, g.dz),
-                                Price(), g.health, 0, g.ammoKind, g.ammoCount);
+        event->AddGiftEventItem(UnitKindDetail::GIFTUNIT_01, glm::vec3(g.dx, 0.0f, g.dz), Price(),
+                                g.health, 0, g.ammoKind, g.ammoCount);
 }
 
 void ContentBuilder::AddMatch(District& dis, const T::Match& row) {
@@ -151,11 +162,36 @@ void ContentBuilder::Build(District& dis, const T::Layout& l) {
 
     for (const T::Revive& r : l.revives)
         dis.AddRevivePoint(glm::vec3(r.x, 0.0f, r.z), r.radius, r.rotY);
-    for (const T::Region& r : l.regions) dis.AddRegion(glm::vec3(r.x, 0.0f, r.z), r.label);
+    for (const T::Region& r : l.regions)
+        dis.AddRegion(glm::vec3(r.x, 0.0f, r.z), r.labelOf ? r.labelOf() : std::string(r.label));
 
     for (const T::GiftEvent& g : l.giftEvents) AddGiftEvent(dis, g);
     for (const T::Match& m : l.matches) AddMatch(dis, m);
     for (const T::MissionLine& m : l.missionLines) AddMissionLine(dis, m);
+
+    for (const T::Patrol& p : l.patrols) {
+        auto patrol = dis.AddPatrol(p.type, p.kind, p.centre, p.radius, p.price);
+        for (const glm::vec3& corner : p.corners) patrol->AddCorner(corner);
+    }
+}
+
+std::shared_ptr<District> ContentBuilder::GenDistrict(const T::Content& c, int prmDistrictId,
+                                                      int prmFieldTypeId, int prmRaceId) {
+    auto dis = std::make_shared<District>();
+    WriteHeader(*dis, prmDistrictId, prmFieldTypeId, prmRaceId, c.header);
+    if (c.developer && AppCore::isDeveloperMode) WriteDeveloperStart(*dis, *c.developer);
+    WriteStart(*dis, c.header, c.takesDeveloperStrength);
+
+    if (!c.roadsBehind.empty()) {
+        AddRoads(*dis, c.roadsBehind);
+        dis->rvs.cPos = c.header.start;
+    }
+    Build(*dis, c.layout);
+
+    if (AppCore::isDeveloperMode)
+        for (const glm::vec3& pos : c.developerPortals.positions)
+            dis->AddPortal(-1)->DeployOnMap(pos, c.developerPortals.kind, c.developerPortals.rotY);
+    return dis;
 }
 
 }  // namespace ih

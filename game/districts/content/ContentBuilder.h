@@ -1,12 +1,18 @@
 #pragma once
 // Turns a district's map tables into records through the district's builder operations.
 
+#include <memory>
+
 #include "game/districts/District.h"
 #include "game/districts/content/ContentTables.h"
 
 namespace ih {
 
 struct ContentBuilder {
+    // A fresh district from its content: the header, the developer start (in developer mode),
+    // the starting records, the road behind the start, the layout, then the developer portals.
+    static std::shared_ptr<District> GenDistrict(const ContentTables::Content& c, int prmDistrictId,
+                                                 int prmFieldTypeId, int prmRaceId);
     // Identity, border, terrain code, wall scale ratio and starting cursors.
     static void WriteHeader(District& dis, int prmDistrictId, int prmFieldTypeId, int prmRaceId,
                             const ContentTables::Header& h);
@@ -14,6 +20,7 @@ struct ContentBuilder {
     // prmUseStrengthOverride the development strength applies when it is switched on.
     static void WriteStart(District& dis, const ContentTables::Header& h,
                            bool prmUseStrengthOverride);
+    static void WriteDeveloperStart(District& dis, const ContentTables::DeveloperStart& d);
     // Every table of the layout, kind by kind, each in its own order.
     static void Build(District& dis, const ContentTables::Layout& l);
 

@@ -6,6 +6,7 @@
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 #include <span>
+#include <string>
 
 #include "game/persistence/PlayerAmmoStatus.h"
 #include "game/rules/GameEnums.h"
@@ -106,6 +107,9 @@ struct ContentTables {
     struct Region {
         float x, z;
         const char* label;
+        // A label in the player's language, read from the sentences when the district is built
+        // (it takes the place of `label`).
+        std::string (*labelOf)() = nullptr;
     };
 
     // A minimap indicator: rotation, line length, description and reward box positions.
@@ -172,22 +176,62 @@ struct ContentTables {
         int centreSearchRadius = 10;
     };
 
+    // A patrol driving its corners in order, from the first to the last and back.
+    struct Patrol {
+        int type;  // PatrolType
+        int kind;  // UnitKindDetail of the patrolling vehicle
+        glm::vec3 centre;
+        float radius;
+        AreaAmounts price;
+        std::span<const glm::vec3> corners;
+    };
+
     // A district's whole map, kind by kind; each table is in route order.
     struct Layout {
-        std::span<const Tile> tiles;
-        std::span<const GroundLine> groundLines;
-        std::span<const Road> roads;
-        std::span<const Wall> walls;
-        std::span<const Sign> signs;
-        std::span<const LightPair> lights;
-        std::span<const Tree> trees;
-        std::span<const Unit> units;
-        std::span<const Pack> packs;
-        std::span<const Revive> revives;
-        std::span<const Region> regions;
-        std::span<const GiftEvent> giftEvents;
-        std::span<const Match> matches;
-        std::span<const MissionLine> missionLines;
+        std::span<const Tile> tiles{};
+        std::span<const GroundLine> groundLines{};
+        std::span<const Road> roads{};
+        std::span<const Wall> walls{};
+        std::span<const Sign> signs{};
+        std::span<const LightPair> lights{};
+        std::span<const Tree> trees{};
+        std::span<const Unit> units{};
+        std::span<const Pack> packs{};
+        std::span<const Revive> revives{};
+        std::span<const Region> regions{};
+        std::span<const GiftEvent> giftEvents{};
+        std::span<const Match> matches{};
+        std::span<const MissionLine> missionLines{};
+        std::span<const Patrol> patrols{};
+    };
+
+    // Where developer mode starts the player, and whether computer vehicles pick their own
+    // targets there.
+    struct DeveloperStart {
+        bool placesPlayer = false;  // the player's vehicle starts at `myPos`, heading `rotY`
+        glm::vec3 myPos{0.0f};
+        float rotY = 0.0f;
+        bool canAutoTarget = true;
+    };
+
+    // Portals deployed on the map in developer mode only, all of one kind and heading.
+    struct DeveloperPortals {
+        std::span<const glm::vec3> positions{};
+        int kind = 0;  // UnitKindDetail
+        float rotY = 0.0f;
+    };
+
+    // Everything one district is built from; ContentBuilder::GenDistrict builds it.
+    struct Content {
+        Header header;
+        Layout layout;
+        // Road laid first, walking the road cursor west from the start; the cursor then
+        // returns to the start.
+        std::span<const Road> roadsBehind{};
+        // The development strength applies when developer mode switches it on.
+        bool takesDeveloperStrength = false;
+        const DeveloperStart* developer = nullptr;  // applied in developer mode only
+        DeveloperPortals developerPortals{};
     };
 };
 

@@ -7,27 +7,15 @@
 // Everything below is map data in world units (x grows east along the route, z is across
 // it); headings are degrees (90 faces east, 0 north, 180 south, 270 west).
 
-#include "game/districts/content/DistrictArea_01_001.h"
-
 #include "game/districts/DistrictRules.h"
-#include "game/districts/content/ContentBuilder.h"
+#include "game/districts/content/ContentNames.h"
+#include "game/districts/content/DistrictContents.h"
 
 namespace ih {
 
 namespace {
 
-using T = ContentTables;
-using U = UnitKindDetail;
-constexpr int STRAIGHT = RoadType::ROAD_01;
-constexpr int CROSSWALK = RoadType::ROAD_CROSSWALK_01;
-constexpr int CENTER = RoadType::ROAD_CENTER_01;
-constexpr int MOVE = RoadType::NONE;
-constexpr int WALL = WallType::WALL_01;
-constexpr int POST = WallType::WALL_CORNER_01;
-constexpr int AHEAD = RoadSignKind::AHEAD_ONLY;
-constexpr int MAX30 = RoadSignKind::MAXIMUM_SPEED_30;
-constexpr int M04 = AmmoKind::MISSILE_04;
-constexpr int M05 = AmmoKind::MISSILE_05;
+using namespace content;
 
 const T::Header kHeader{
     .borderA = {-250, -70},
@@ -51,6 +39,14 @@ const T::GroundLine kGroundLines[] = {
 const T::Tile kTiles[] = {
     {.x = 17, .z = -1, .stain = 1, .rotY = 0},
     {.x = 18, .z = -1, .stain = 2, .rotY = 0},
+};
+
+// The road behind the start, walking the road cursor west.
+const T::Road kRoadsBehind[] = {
+    {CROSSWALK, 'x', -5.75f, 1},
+    {STRAIGHT, 'x', -5.75f, 11},
+    {CROSSWALK, 'x', -5.75f, 1},
+    {STRAIGHT, 'x', -5.75f, 11},
 };
 
 // The road from the start (x -200) east. A straight piece is 11 steps long, crosswalks and
@@ -162,6 +158,9 @@ const T::Pack kPacks[] = {
     {U::DRONE_04, 10, 420, 50},
 };
 
+// The hive's region takes its name from the sentences when the district is built.
+const T::Region kRegions[] = {{125, 40, nullptr, DistrictRules::GetRegionLabel_1_A}};
+
 const T::Revive kRevives[] = {
     {-200, 0, 10, 90}, {-24, 0, 15, 90}, {150, 0, 15, 90},
     {238, 0, 15, 90},  {370, 0, 30, 90}, {470, 20, 30, 0},
@@ -237,44 +236,24 @@ const T::MissionLine kMissionLines[] = {
 
 }  // namespace
 
-void DistrictArea_01_001::Add_Road_Pre(District& dis) {
-    const float steps[] = {-5.75f, -5.75f, -5.75f, -5.75f};
-    const int types[] = {CROSSWALK, STRAIGHT, CROSSWALK, STRAIGHT};
-    for (int i = 0; i < 4; ++i) {
-        const float x = dis.rvs.addX(steps[i]);
-        dis.AddRoad(types[i], glm::vec3(x, 0.0f, dis.rvs.addZ(0)), 90.0f,
-                    types[i] == STRAIGHT ? 11.0f : 1.0f, glm::vec2(0.0f));
-    }
-}
-
-std::shared_ptr<District> DistrictArea_01_001::GenDistrict(int prmDistrictId, int prmFieldTypeId,
-                                                           int prmRaceId) {
-    auto dis = std::make_shared<District>();
-    ContentBuilder::WriteHeader(*dis, prmDistrictId, prmFieldTypeId, prmRaceId, kHeader);
-    ContentBuilder::WriteStart(*dis, kHeader, true);
-
-    Add_Road_Pre(*dis);
-    dis->rvs.cPos = kHeader.start;
-
-    T::Layout layout;
-    layout.tiles = kTiles;
-    layout.groundLines = kGroundLines;
-    layout.roads = kRoads;
-    layout.walls = kWalls;
-    layout.signs = kSigns;
-    layout.lights = kLights;
-    layout.trees = kTrees;
-    layout.units = kUnits;
-    layout.packs = kPacks;
-    layout.revives = kRevives;
-    layout.giftEvents = kGiftEvents;
-    layout.matches = kMatches;
-    layout.missionLines = kMissionLines;
-    ContentBuilder::Build(*dis, layout);
-
-    // The hive's region takes its name from the sentence table when the district is built.
-    dis->AddRegion(glm::vec3(125, 0, 40), DistrictRules::GetRegionLabel_1_A());
-    return dis;
-}
+const ContentTables::Content DistrictContents::DistrictArea_01_001{
+    .header = kHeader,
+    .layout = {.tiles = kTiles,
+               .groundLines = kGroundLines,
+               .roads = kRoads,
+               .walls = kWalls,
+               .signs = kSigns,
+               .lights = kLights,
+               .trees = kTrees,
+               .units = kUnits,
+               .packs = kPacks,
+               .revives = kRevives,
+               .regions = kRegions,
+               .giftEvents = kGiftEvents,
+               .matches = kMatches,
+               .missionLines = kMissionLines},
+    .roadsBehind = kRoadsBehind,
+    .takesDeveloperStrength = true,
+};
 
 }  // namespace ih

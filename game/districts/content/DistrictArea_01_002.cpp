@@ -4,27 +4,14 @@
 // Map data in world units (x grows east along the route, z is across it); headings in
 // degrees (90 faces east, 0 north, 180 south, 270 west).
 
-#include "game/districts/content/DistrictArea_01_002.h"
-
-#include "game/core/AppCore.h"
-#include "game/districts/content/ContentBuilder.h"
+#include "game/districts/content/ContentNames.h"
+#include "game/districts/content/DistrictContents.h"
 
 namespace ih {
 
 namespace {
 
-using T = ContentTables;
-using U = UnitKindDetail;
-constexpr int STRAIGHT = RoadType::ROAD_01;
-constexpr int CROSSWALK = RoadType::ROAD_CROSSWALK_01;
-constexpr int CENTER = RoadType::ROAD_CENTER_01;
-constexpr int MOVE = RoadType::NONE;
-constexpr int WALL = WallType::WALL_01;
-constexpr int POST = WallType::WALL_CORNER_01;
-constexpr int AHEAD = RoadSignKind::AHEAD_ONLY;
-constexpr int MAX30 = RoadSignKind::MAXIMUM_SPEED_30;
-constexpr int M04 = AmmoKind::MISSILE_04;
-constexpr int M05 = AmmoKind::MISSILE_05;
+using namespace content;
 
 const T::Header kHeader{
     .borderA = {-50, -90},
@@ -40,20 +27,28 @@ const T::Header kHeader{
     .enAmounts = {2500, 800, 0},
 };
 
-// Ground tiles by sector (column x, row z), stain and rotation: the road's row, then the
-// rows either side of it. The road behind the start adds two more.
+// Ground tiles by sector (column x, row z), stain and rotation: two under the road behind the
+// start, the road's row, then the rows either side of it.
 const T::Tile kTiles[] = {
-    {-2, 0, 2, 0},   {-1, 0, 3, 90},  {0, 0, 1, 0},    {1, 0, 2, 180},   {2, 0, 3, 0},
-    {3, 0, 1, 270},  {4, 0, 2, 0},    {5, 0, 3, 90},   {6, 0, 1, 0},     {7, 0, 2, 180},
-    {8, 0, 3, 0},    {9, 0, 1, 270},  {10, 0, 2, 0},   {11, 0, 3, 90},   {12, 0, 1, 0},
-    {13, 0, 2, 180}, {14, 0, 3, 0},   {15, 0, 1, 270}, {16, 0, 2, 0},    {17, 0, 3, 90},
-    {18, 0, 1, 0},   {19, 0, 2, 180}, {20, 0, 3, 0},   {0, 1, 3, 0},     {1, 1, 1, 90},
-    {2, 1, 2, 0},    {3, 1, 3, 180},  {4, 1, 1, 0},    {5, 1, 2, 270},   {6, 1, 3, 0},
-    {7, 1, 1, 90},   {8, 1, 2, 0},    {9, 1, 3, 180},  {10, 1, 1, 0},    {11, 1, 2, 270},
-    {12, 1, 3, 0},   {13, 1, 1, 90},  {0, -1, 1, 0},   {1, -1, 2, 90},   {2, -1, 3, 0},
-    {3, -1, 1, 180}, {4, -1, 2, 0},   {5, -1, 3, 270}, {6, -1, 1, 0},    {7, -1, 2, 90},
-    {8, -1, 3, 0},   {9, -1, 1, 180}, {10, -1, 2, 0},  {11, -1, 3, 270}, {12, -1, 1, 0},
-    {13, -1, 2, 90}, {14, -1, 3, 0},
+    {-3, 0, 1, 0},    {-4, 0, 3, 180}, {-2, 0, 2, 0},   {-1, 0, 3, 90},  {0, 0, 1, 0},
+    {1, 0, 2, 180},   {2, 0, 3, 0},    {3, 0, 1, 270},  {4, 0, 2, 0},    {5, 0, 3, 90},
+    {6, 0, 1, 0},     {7, 0, 2, 180},  {8, 0, 3, 0},    {9, 0, 1, 270},  {10, 0, 2, 0},
+    {11, 0, 3, 90},   {12, 0, 1, 0},   {13, 0, 2, 180}, {14, 0, 3, 0},   {15, 0, 1, 270},
+    {16, 0, 2, 0},    {17, 0, 3, 90},  {18, 0, 1, 0},   {19, 0, 2, 180}, {20, 0, 3, 0},
+    {0, 1, 3, 0},     {1, 1, 1, 90},   {2, 1, 2, 0},    {3, 1, 3, 180},  {4, 1, 1, 0},
+    {5, 1, 2, 270},   {6, 1, 3, 0},    {7, 1, 1, 90},   {8, 1, 2, 0},    {9, 1, 3, 180},
+    {10, 1, 1, 0},    {11, 1, 2, 270}, {12, 1, 3, 0},   {13, 1, 1, 90},  {0, -1, 1, 0},
+    {1, -1, 2, 90},   {2, -1, 3, 0},   {3, -1, 1, 180}, {4, -1, 2, 0},   {5, -1, 3, 270},
+    {6, -1, 1, 0},    {7, -1, 2, 90},  {8, -1, 3, 0},   {9, -1, 1, 180}, {10, -1, 2, 0},
+    {11, -1, 3, 270}, {12, -1, 1, 0},  {13, -1, 2, 90}, {14, -1, 3, 0},
+};
+
+// The road behind the start, walking the road cursor west.
+const T::Road kRoadsBehind[] = {
+    {CROSSWALK, 'x', -5.75f, 1},
+    {STRAIGHT, 'x', -5.75f, 11},
+    {CROSSWALK, 'x', -5.75f, 1},
+    {STRAIGHT, 'x', -5.75f, 11},
 };
 
 const T::Road kRoads[] = {
@@ -247,51 +242,31 @@ const T::MissionLine kMissionLines[] = {
      .indicator = &kHiveIndicator2},
 };
 
+// In developer mode the player starts past the first crossroads, and computer vehicles
+// wait to be given targets.
+const T::DeveloperStart kDeveloper{
+    .placesPlayer = true, .myPos = {180, 0, 0}, .rotY = 90, .canAutoTarget = false};
+
 }  // namespace
 
-void DistrictArea_01_002::Add_Road_Pre(District& dis) {
-    const int types[] = {CROSSWALK, STRAIGHT, CROSSWALK, STRAIGHT};
-    for (int type : types) {
-        const float x = dis.rvs.addX(-5.75f);
-        dis.AddRoad(type, glm::vec3(x, 0.0f, dis.rvs.addZ(0)), 90.0f,
-                    type == STRAIGHT ? 11.0f : 1.0f, glm::vec2(0.0f));
-    }
-    dis.AddGround(1, -3, 0, 0);
-    dis.AddGround(3, -4, 0, 180);
-}
-
-std::shared_ptr<District> DistrictArea_01_002::GenDistrict(int prmDistrictId, int prmFieldTypeId,
-                                                           int prmRaceId) {
-    auto dis = std::make_shared<District>();
-    ContentBuilder::WriteHeader(*dis, prmDistrictId, prmFieldTypeId, prmRaceId, kHeader);
-    if (AppCore::isDeveloperMode) {
-        dis->tbvVal.isBehav = true;
-        dis->tbvVal.isInitPos = true;
-        dis->tbvVal.vecMyPos = glm::vec3(180, 0, 0);
-        dis->tbvVal.ccvRotY = 90;
-        dis->tbvVal.ccvCanAutoTarget = false;
-    }
-    ContentBuilder::WriteStart(*dis, kHeader, true);
-
-    Add_Road_Pre(*dis);
-    dis->rvs.cPos = kHeader.start;
-
-    T::Layout layout;
-    layout.tiles = kTiles;
-    layout.roads = kRoads;
-    layout.walls = kWalls;
-    layout.signs = kSigns;
-    layout.lights = kLights;
-    layout.trees = kTrees;
-    layout.units = kUnits;
-    layout.packs = kPacks;
-    layout.revives = kRevives;
-    layout.regions = kRegions;
-    layout.giftEvents = kGiftEvents;
-    layout.matches = kMatches;
-    layout.missionLines = kMissionLines;
-    ContentBuilder::Build(*dis, layout);
-    return dis;
-}
+const ContentTables::Content DistrictContents::DistrictArea_01_002{
+    .header = kHeader,
+    .layout = {.tiles = kTiles,
+               .roads = kRoads,
+               .walls = kWalls,
+               .signs = kSigns,
+               .lights = kLights,
+               .trees = kTrees,
+               .units = kUnits,
+               .packs = kPacks,
+               .revives = kRevives,
+               .regions = kRegions,
+               .giftEvents = kGiftEvents,
+               .matches = kMatches,
+               .missionLines = kMissionLines},
+    .roadsBehind = kRoadsBehind,
+    .takesDeveloperStrength = true,
+    .developer = &kDeveloper,
+};
 
 }  // namespace ih

@@ -6,26 +6,14 @@
 // Map data in world units (x grows east along the route, z is across it); headings in
 // degrees (90 faces east, 0 north, 180 south, 270 west).
 
-#include "game/districts/content/DistrictArea_01_003.h"
-
-#include "game/core/AppCore.h"
-#include "game/districts/content/ContentBuilder.h"
+#include "game/districts/content/ContentNames.h"
+#include "game/districts/content/DistrictContents.h"
 
 namespace ih {
 
 namespace {
 
-using T = ContentTables;
-using U = UnitKindDetail;
-constexpr int STRAIGHT = RoadType::ROAD_01;
-constexpr int CENTER = RoadType::ROAD_CENTER_01;
-constexpr int MOVE = RoadType::NONE;
-constexpr int WALL = WallType::WALL_01;
-constexpr int POST = WallType::WALL_CORNER_01;
-constexpr int AHEAD = RoadSignKind::AHEAD_ONLY;
-constexpr int MAX30 = RoadSignKind::MAXIMUM_SPEED_30;
-constexpr int M04 = AmmoKind::MISSILE_04;
-constexpr int M05 = AmmoKind::MISSILE_05;
+using namespace content;
 
 const T::Header kHeader{
     .borderA = {-50, -110},
@@ -312,40 +300,35 @@ const T::MissionLine kMissionLines[] = {
 // The patrol drives the main road between the first and the last crossroads.
 const glm::vec3 kPatrolCorners[] = {{43.8f, 0, -2}, {175.3f, 0, -2}, {306.7f, 0, -2}};
 
+const T::Patrol kPatrols[] = {{.type = PatrolType::ROAD,
+                               .kind = U::DRONE_01,
+                               .centre = {0, 0, 0},
+                               .radius = 150,
+                               .price = {100, 0, 1},
+                               .corners = kPatrolCorners}};
+
 // Developer portals: one near the start, one past the first crossroads.
 const glm::vec3 kPortals[] = {{18, 0, 7}, {55, 0, 7}};
 
 }  // namespace
 
-std::shared_ptr<District> DistrictArea_01_003::GenDistrict(int prmDistrictId, int prmFieldTypeId,
-                                                           int prmRaceId) {
-    auto dis = std::make_shared<District>();
-    ContentBuilder::WriteHeader(*dis, prmDistrictId, prmFieldTypeId, prmRaceId, kHeader);
-    ContentBuilder::WriteStart(*dis, kHeader, true);
-
-    T::Layout layout;
-    layout.tiles = kTiles;
-    layout.roads = kRoads;
-    layout.walls = kWalls;
-    layout.signs = kSigns;
-    layout.lights = kLights;
-    layout.trees = kTrees;
-    layout.units = kUnits;
-    layout.revives = kRevives;
-    layout.regions = kRegions;
-    layout.giftEvents = kGiftEvents;
-    layout.matches = kMatches;
-    layout.missionLines = kMissionLines;
-    ContentBuilder::Build(*dis, layout);
-
-    auto patrol = dis->AddPatrol(PatrolType::ROAD, U::DRONE_01, glm::vec3(0.0f), 150.0f,
-                                 Price().Fill_Area(100, 0, 1));
-    for (const glm::vec3& corner : kPatrolCorners) patrol->AddCorner(corner);
-
-    if (AppCore::isDeveloperMode)
-        for (const glm::vec3& pos : kPortals)
-            dis->AddPortal(-1)->DeployOnMap(pos, U::PORTAL_01, 225.0f);
-    return dis;
-}
+const ContentTables::Content DistrictContents::DistrictArea_01_003{
+    .header = kHeader,
+    .layout = {.tiles = kTiles,
+               .roads = kRoads,
+               .walls = kWalls,
+               .signs = kSigns,
+               .lights = kLights,
+               .trees = kTrees,
+               .units = kUnits,
+               .revives = kRevives,
+               .regions = kRegions,
+               .giftEvents = kGiftEvents,
+               .matches = kMatches,
+               .missionLines = kMissionLines,
+               .patrols = kPatrols},
+    .takesDeveloperStrength = true,
+    .developerPortals = {.positions = kPortals, .kind = U::PORTAL_01, .rotY = 225},
+};
 
 }  // namespace ih

@@ -2,17 +2,14 @@
 //
 // Map data in world units; headings in degrees (90 faces east).
 
-#include "game/districts/content/DistrictArea_01_901.h"
-
-#include "game/core/AppCore.h"
-#include "game/districts/content/ContentBuilder.h"
+#include "game/districts/content/ContentNames.h"
+#include "game/districts/content/DistrictContents.h"
 
 namespace ih {
 
 namespace {
 
-using T = ContentTables;
-using U = UnitKindDetail;
+using namespace content;
 
 const T::Header kHeader{
     .borderA = {-210, -210},
@@ -64,22 +61,15 @@ const T::MissionLine kMissionLines[] = {
      .points = kHivePoints},
 };
 
+// In developer mode computer vehicles wait to be given targets.
+const T::DeveloperStart kDeveloper{.canAutoTarget = false};
+
 }  // namespace
 
-std::shared_ptr<District> DistrictArea_01_901::GenDistrict(int prmDistrictId, int prmFieldTypeId,
-                                                           int prmRaceId) {
-    auto dis = std::make_shared<District>();
-    ContentBuilder::WriteHeader(*dis, prmDistrictId, prmFieldTypeId, prmRaceId, kHeader);
-    if (AppCore::isDeveloperMode) dis->tbvVal.ccvCanAutoTarget = false;
-    ContentBuilder::WriteStart(*dis, kHeader, false);
-
-    T::Layout layout;
-    layout.tiles = kTiles;
-    layout.trees = kTrees;
-    layout.units = kUnits;
-    layout.missionLines = kMissionLines;
-    ContentBuilder::Build(*dis, layout);
-    return dis;
-}
+const ContentTables::Content DistrictContents::DistrictArea_01_901{
+    .header = kHeader,
+    .layout = {.tiles = kTiles, .trees = kTrees, .units = kUnits, .missionLines = kMissionLines},
+    .developer = &kDeveloper,
+};
 
 }  // namespace ih

@@ -3,21 +3,14 @@
 //
 // Map data in world units; headings in degrees (90 faces east).
 
-#include "game/districts/content/DistrictArea_01_902.h"
-
-#include "game/districts/content/ContentBuilder.h"
+#include "game/districts/content/ContentNames.h"
+#include "game/districts/content/DistrictContents.h"
 
 namespace ih {
 
 namespace {
 
-using T = ContentTables;
-using U = UnitKindDetail;
-constexpr int STRAIGHT = RoadType::ROAD_01;
-constexpr int CROSSWALK = RoadType::ROAD_CROSSWALK_01;
-constexpr int CENTER = RoadType::ROAD_CENTER_01;
-constexpr int MOVE = RoadType::NONE;
-constexpr int WALL = WallType::WALL_01;
+using namespace content;
 
 const T::Header kHeader{
     .borderA = {-160, -70},
@@ -92,20 +85,13 @@ const T::MissionLine kMissionLines[] = {
 
 }  // namespace
 
-std::shared_ptr<District> DistrictArea_01_902::GenDistrict(int prmDistrictId, int prmFieldTypeId,
-                                                           int prmRaceId) {
-    auto dis = std::make_shared<District>();
-    ContentBuilder::WriteHeader(*dis, prmDistrictId, prmFieldTypeId, prmRaceId, kHeader);
-    ContentBuilder::WriteStart(*dis, kHeader, false);
-
-    T::Layout layout;
-    layout.tiles = kTiles;
-    layout.roads = kRoads;
-    layout.walls = kWalls;
-    layout.trees = kTrees;
-    layout.missionLines = kMissionLines;
-    ContentBuilder::Build(*dis, layout);
-    return dis;
-}
+const ContentTables::Content DistrictContents::DistrictArea_01_902{
+    .header = kHeader,
+    .layout = {.tiles = kTiles,
+               .roads = kRoads,
+               .walls = kWalls,
+               .trees = kTrees,
+               .missionLines = kMissionLines},
+};
 
 }  // namespace ih

@@ -2,17 +2,14 @@
 //
 // Map data in world units; headings in degrees (90 faces east).
 
-#include "game/districts/content/DistrictArea_01_903.h"
-
-#include "game/core/AppCore.h"
-#include "game/districts/content/ContentBuilder.h"
+#include "game/districts/content/ContentNames.h"
+#include "game/districts/content/DistrictContents.h"
 
 namespace ih {
 
 namespace {
 
-using T = ContentTables;
-using U = UnitKindDetail;
+using namespace content;
 
 const T::Header kHeader{
     .borderA = {-30, -250},
@@ -40,26 +37,15 @@ const T::Gift kGifts[] = {
 };
 const T::GiftEvent kGiftEvents[] = {{.x = 30, .z = 20, .buildingRotY = 0, .gifts = kGifts}};
 
+// In developer mode the player starts at the origin, heading east.
+const T::DeveloperStart kDeveloper{.placesPlayer = true, .myPos = {0, 0, 0}, .rotY = 90};
+
 }  // namespace
 
-std::shared_ptr<District> DistrictArea_01_903::GenDistrict(int prmDistrictId, int prmFieldTypeId,
-                                                           int prmRaceId) {
-    auto dis = std::make_shared<District>();
-    ContentBuilder::WriteHeader(*dis, prmDistrictId, prmFieldTypeId, prmRaceId, kHeader);
-    if (AppCore::isDeveloperMode) {
-        dis->tbvVal.isBehav = true;
-        dis->tbvVal.isInitPos = true;
-        dis->tbvVal.vecMyPos = glm::vec3(0.0f);
-        dis->tbvVal.ccvRotY = 90;
-    }
-    ContentBuilder::WriteStart(*dis, kHeader, false);
-
-    T::Layout layout;
-    layout.roads = kRoads;
-    layout.units = kUnits;
-    layout.giftEvents = kGiftEvents;
-    ContentBuilder::Build(*dis, layout);
-    return dis;
-}
+const ContentTables::Content DistrictContents::DistrictArea_01_903{
+    .header = kHeader,
+    .layout = {.roads = kRoads, .units = kUnits, .giftEvents = kGiftEvents},
+    .developer = &kDeveloper,
+};
 
 }  // namespace ih

@@ -3,21 +3,16 @@
 //
 // Map data in world units; headings in degrees (90 faces east).
 
-#include "game/districts/content/DistrictArea_01_931.h"
-
-#include "game/districts/content/ContentBuilder.h"
+#include "game/districts/content/ContentNames.h"
+#include "game/districts/content/DistrictContents.h"
 
 namespace ih {
 
 namespace {
 
-using T = ContentTables;
-using U = UnitKindDetail;
-constexpr int STEP = RoadType::ROAD_01;
-constexpr int AHEAD = RoadSignKind::AHEAD_ONLY;
-constexpr int MAX30 = RoadSignKind::MAXIMUM_SPEED_30;
-constexpr int M04 = AmmoKind::MISSILE_04;
-constexpr int M05 = AmmoKind::MISSILE_05;
+using namespace content;
+// The pieces of this road are one road step long.
+constexpr int STEP = STRAIGHT;
 
 const T::Header kHeader{
     .borderA = {-140, -30},
@@ -101,23 +96,16 @@ const T::Match kMatches[] = {
 
 }  // namespace
 
-std::shared_ptr<District> DistrictArea_01_931::GenDistrict(int prmDistrictId, int prmFieldTypeId,
-                                                           int prmRaceId) {
-    auto dis = std::make_shared<District>();
-    ContentBuilder::WriteHeader(*dis, prmDistrictId, prmFieldTypeId, prmRaceId, kHeader);
-    ContentBuilder::WriteStart(*dis, kHeader, false);
-
-    T::Layout layout;
-    layout.tiles = kTiles;
-    layout.roads = kRoads;
-    layout.signs = kSigns;
-    layout.lights = kLights;
-    layout.trees = kTrees;
-    layout.units = kUnits;
-    layout.giftEvents = kGiftEvents;
-    layout.matches = kMatches;
-    ContentBuilder::Build(*dis, layout);
-    return dis;
-}
+const ContentTables::Content DistrictContents::DistrictArea_01_931{
+    .header = kHeader,
+    .layout = {.tiles = kTiles,
+               .roads = kRoads,
+               .signs = kSigns,
+               .lights = kLights,
+               .trees = kTrees,
+               .units = kUnits,
+               .giftEvents = kGiftEvents,
+               .matches = kMatches},
+};
 
 }  // namespace ih

@@ -3,21 +3,14 @@
 //
 // Map data in world units; headings in degrees (90 faces east).
 
-#include "game/districts/content/DistrictArea_01_932.h"
-
-#include "game/districts/content/ContentBuilder.h"
+#include "game/districts/content/ContentNames.h"
+#include "game/districts/content/DistrictContents.h"
 
 namespace ih {
 
 namespace {
 
-using T = ContentTables;
-using U = UnitKindDetail;
-constexpr int STRAIGHT = RoadType::ROAD_01;
-constexpr int CROSSWALK = RoadType::ROAD_CROSSWALK_01;
-constexpr int CENTER = RoadType::ROAD_CENTER_01;
-constexpr int AHEAD = RoadSignKind::AHEAD_ONLY;
-constexpr int MAX30 = RoadSignKind::MAXIMUM_SPEED_30;
+using namespace content;
 
 const T::Header kHeader{
     .borderA = {-30, -250},
@@ -106,24 +99,17 @@ const T::MissionLine kMissionLines[] = {
 
 }  // namespace
 
-std::shared_ptr<District> DistrictArea_01_932::GenDistrict(int prmDistrictId, int prmFieldTypeId,
-                                                           int prmRaceId) {
-    auto dis = std::make_shared<District>();
-    ContentBuilder::WriteHeader(*dis, prmDistrictId, prmFieldTypeId, prmRaceId, kHeader);
-    ContentBuilder::WriteStart(*dis, kHeader, false);
-
-    T::Layout layout;
-    layout.groundLines = kGroundLines;
-    layout.roads = kRoads;
-    layout.signs = kSigns;
-    layout.lights = kLights;
-    layout.trees = kTrees;
-    layout.units = kUnits;
-    layout.packs = kPacks;
-    layout.giftEvents = kGiftEvents;
-    layout.missionLines = kMissionLines;
-    ContentBuilder::Build(*dis, layout);
-    return dis;
-}
+const ContentTables::Content DistrictContents::DistrictArea_01_932{
+    .header = kHeader,
+    .layout = {.groundLines = kGroundLines,
+               .roads = kRoads,
+               .signs = kSigns,
+               .lights = kLights,
+               .trees = kTrees,
+               .units = kUnits,
+               .packs = kPacks,
+               .giftEvents = kGiftEvents,
+               .missionLines = kMissionLines},
+};
 
 }  // namespace ih

@@ -6,6 +6,7 @@
 #include "engine/audio/audio_system.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_manager.h"
+#include "tests/engine_test.h"
 
 namespace {
 
@@ -17,10 +18,11 @@ std::shared_ptr<const eng::AudioClip> clipOfSeconds(float s) {
     return c;
 }
 
-TEST(Audio, NullDeviceKeepsPlayState) {
+class Audio : public ihtest::EngineTest {};
+
+TEST_F(Audio, NullDeviceKeepsPlayState) {
     eng::audio().open(true);
     ASSERT_TRUE(eng::audio().isNull());
-    eng::sceneManager().reset();
     eng::GameObject* go = eng::currentScene().createObject("goSource");
     auto* src = go->addComponent<eng::AudioSource>();
     src->play();

@@ -7,6 +7,7 @@
 #include "engine/platform/device.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/time/time.h"
+#include "tests/engine_test.h"
 
 namespace {
 
@@ -113,18 +114,13 @@ TEST(InputScriptTest, PlayerAppliesEventsAsTheClockPasses) {
 namespace {
 
 // Two empty scenes, the main one loaded, and frames of a tenth of a second.
-class ScriptDriverTest : public ::testing::Test {
+class ScriptDriverTest : public ihtest::EngineTest {
   protected:
     void SetUp() override {
-        eng::sceneManager().reset();
-        eng::time().reset();
+        EngineTest::SetUp();
         eng::sceneManager().registerScene("scnMain", [](eng::Scene&) {});
         eng::sceneManager().registerScene("scnArea", [](eng::Scene&) {});
         eng::sceneManager().loadSceneNow("scnMain");
-    }
-    void TearDown() override {
-        eng::sceneManager().reset();
-        eng::time().reset();
     }
     eng::InputScriptDriver driverFor(const char* text) {
         std::string error;

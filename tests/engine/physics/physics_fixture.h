@@ -3,7 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/core/engine_reset.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics_world.h"
 #include "engine/physics/rigidbody.h"
@@ -13,16 +12,16 @@
 #include "engine/scene/scene_manager.h"
 #include "engine/time/frame_driver.h"
 #include "engine/time/time.h"
+#include "tests/engine_test.h"
 
 namespace phys_test {
 
-class PhysicsTest : public ::testing::Test {
+class PhysicsTest : public ihtest::EngineTest {
   protected:
     void SetUp() override {
-        eng::resetEngine();
+        EngineTest::SetUp();
         eng::installPhysics(driver);
     }
-    void TearDown() override { eng::sceneManager().reset(); }
 
     eng::Scene& scene() { return eng::currentScene(); }
     // Frames of exactly one fixed step each.

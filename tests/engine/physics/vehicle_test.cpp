@@ -131,6 +131,28 @@ TEST_F(Vehicle, AcceleratesHoldsItsLimitBrakesAndRests) {
     EXPECT_NEAR(car->transform().up().y, 1.0f, 1e-4f);
 }
 
+TEST_F(Vehicle, ParkedItSleepsAndTheThrottleOrTheBrakeWakesIt) {
+    ground();
+    buildCar({0, 0.05f, 0});
+    steps(200);
+    ASSERT_TRUE(rb->isSleeping());
+    for (auto* w : {drive->fl, drive->fr, drive->rl, drive->rr}) EXPECT_TRUE(w->isGrounded());
+    drive->throttle = 1.0f;
+    steps(1);
+    EXPECT_FALSE(rb->isSleeping());
+    steps(100);
+    EXPECT_GT(car->transform().position().z, 1.0f);
+
+    // Parked again, then released with no throttle: the brake's change wakes it for a look.
+    drive->throttle = 0.0f;
+    steps(250);
+    ASSERT_TRUE(rb->isSleeping());
+    car->getComponent<Driver>()->setEnabled(false);
+    drive->rl->brakeTorque = drive->rr->brakeTorque = 0.0f;
+    steps(1);
+    EXPECT_FALSE(rb->isSleeping());
+}
+
 TEST_F(Vehicle, SteersRightWithoutSliding) {
     ground();
     buildCar({0, 0.05f, 0});

@@ -10,6 +10,7 @@
 #include "engine/scene/scene.h"
 #include "engine/time/time.h"
 #include "tests/engine/render/gl_fixture.h"
+#include "tests/engine_test.h"
 
 namespace {
 
@@ -21,7 +22,10 @@ eng::ParticleSystem* emitter(eng::Scene& scene, const eng::ParticleParams& p) {
     return ps;
 }
 
-TEST(Particles, BurstRateAndLifetimeGiveTheCountOverTime) {
+// Trails read the frame time: each test starts on a fresh clock.
+class Particles : public ihtest::EngineTest {};
+
+TEST_F(Particles, BurstRateAndLifetimeGiveTheCountOverTime) {
     eng::Scene scene("test");
     eng::ParticleParams p;
     p.burst = 10;
@@ -43,7 +47,7 @@ TEST(Particles, BurstRateAndLifetimeGiveTheCountOverTime) {
     EXPECT_TRUE(ps->finished());
 }
 
-TEST(Particles, DelayedBurstWaitsAndKeepsTheEmitterUnfinished) {
+TEST_F(Particles, DelayedBurstWaitsAndKeepsTheEmitterUnfinished) {
     eng::Scene scene("test");
     eng::ParticleParams p;
     p.burst = 5;
@@ -61,7 +65,7 @@ TEST(Particles, DelayedBurstWaitsAndKeepsTheEmitterUnfinished) {
     EXPECT_TRUE(ps->finished());
 }
 
-TEST(Particles, LoopingRunsUntilSwitchedOffAndPauseFreezes) {
+TEST_F(Particles, LoopingRunsUntilSwitchedOffAndPauseFreezes) {
     eng::Scene scene("test");
     eng::ParticleParams p;
     p.rate = 10.0f;
@@ -84,7 +88,7 @@ TEST(Particles, LoopingRunsUntilSwitchedOffAndPauseFreezes) {
     EXPECT_TRUE(ps->finished());
 }
 
-TEST(Particles, EmitterAndOverallCapsHold) {
+TEST_F(Particles, EmitterAndOverallCapsHold) {
     eng::Scene scene("test");
     eng::ParticleParams p;
     p.burst = 1000;
@@ -102,8 +106,7 @@ TEST(Particles, EmitterAndOverallCapsHold) {
     EXPECT_LT(eng::ParticleSystem::liveTotal(), eng::ParticleSystem::kMaxTotal);
 }
 
-TEST(Particles, TrailFadesAwayOnceItsObjectStops) {
-    eng::time().reset();
+TEST_F(Particles, TrailFadesAwayOnceItsObjectStops) {
     eng::Scene scene("test");
     eng::GameObject* o = scene.createObject("goTrail");
     auto* trail = o->addComponent<eng::TrailRenderer>();
@@ -130,7 +133,6 @@ TEST(Particles, TrailFadesAwayOnceItsObjectStops) {
         trail->lateUpdate();
     }
     EXPECT_TRUE(trail->finished());
-    eng::time().reset();
 }
 
 class ParticlePixels : public GlTest {

@@ -8,6 +8,7 @@
 #include "engine/render/mesh.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/text_mesh.h"
+#include "engine/render/texture.h"
 #include "engine/scene/euler.h"
 #include "engine/scene/scene.h"
 #include "tests/engine/render/gl_fixture.h"
@@ -140,6 +141,35 @@ TEST_F(RenderPixels, HigherRenderQueueDrawsOverACoplanarSurface) {
         else
             EXPECT_GT(c.g, c.r) << k.secondQueue << " over " << k.firstQueue;
     }
+}
+
+TEST_F(RenderPixels, AnUploadedPictureLetsItsPixelsGoAndReadsThemAgainForTheNextUpload) {
+    eng::Camera* cam = camera({0, 0, -5}, {0, 0, 0});
+    const std::vector<uint8_t> green = {0, 255, 0, 255, 0, 255, 0, 255,
+                                        0, 255, 0, 255, 0, 255, 0, 255};  // 2 x 2
+    auto tex = std::make_shared<eng::Texture>("Green", 2, 2, green);
+    int reads = 0;
+    tex->setPixelSource([&] {
+        ++reads;
+        return green;
+    });
+    MeshRenderer* quad = object(Mesh::quad(), {0, 0, 0}, {1, 1, 1, 1}, eng::shaders::kUnlit);
+    quad->transform().setLocalScale({20, 20, 1});
+    quad->sharedMaterial()->setMainTexture(tex);
+    render();
+    EXPECT_EQ(atWorld(*cam, {0, 0, 0}), glm::ivec4(0, 255, 0, 255));
+    EXPECT_FALSE(tex->pixelsHeld());
+    EXPECT_EQ(reads, 0);
+    // A change of sampling is a new upload: the pixels are read again, and let go again.
+    tex->setFilter(eng::FilterMode::Point);
+    render();
+    EXPECT_EQ(atWorld(*cam, {0, 0, 0}), glm::ivec4(0, 255, 0, 255));
+    EXPECT_EQ(reads, 1);
+    EXPECT_FALSE(tex->pixelsHeld());
+    // Pixels set by code have no source: they stay.
+    tex->setPixels(2, 2, green);
+    render();
+    EXPECT_TRUE(tex->pixelsHeld());
 }
 
 TEST_F(RenderPixels, CulledObjectsAreNotDrawnAndSharedStateIsBatched) {

@@ -47,6 +47,28 @@ TEST_F(Resources, APictureLoadsOnceUnderItsFileName) {
     EXPECT_EQ(eng::resources().unresolvedCount(), 1);
 }
 
+TEST_F(Resources, APictureLetGoIsReadAgainFromItsFile) {
+    std::vector<uint8_t> px = {255, 0, 0, 255, 0, 255, 0, 128};  // 2 x 1
+    std::filesystem::create_directories(dir_ / "Images/Ui");
+    const std::string file = (dir_ / "Images/Ui/Dot.png").string();
+    ASSERT_TRUE(eng::writePng(file, 2, 1, px));
+    auto t = eng::resources().texture("Images/Ui/Dot");
+    ASSERT_NE(t, nullptr);
+    ASSERT_TRUE(t->dropPixels());
+    EXPECT_FALSE(t->pixelsHeld());
+    EXPECT_EQ(t->pixels(), px);
+    EXPECT_TRUE(t->hasAlpha());
+    // A file rewritten at another size since: a white picture of the size the texture has.
+    ASSERT_TRUE(eng::writePng(file, 1, 1, {0, 0, 0, 255}));
+    ASSERT_TRUE(t->dropPixels());
+    EXPECT_EQ(t->pixels(), std::vector<uint8_t>(8, 255));
+    EXPECT_EQ(warningsMentioning("cannot be read again"), 1);
+    // A picture made in code has nothing to read again from.
+    auto solid = eng::Texture::solid("Plain", 1, 1, glm::vec4(1.0f));
+    EXPECT_FALSE(solid->dropPixels());
+    EXPECT_TRUE(solid->pixelsHeld());
+}
+
 TEST_F(Resources, AFontLoadsFromTheAssetFolder) {
     const std::filesystem::path dejavu = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
     if (!std::filesystem::exists(dejavu)) GTEST_SKIP() << "fonts-dejavu-core is missing";
@@ -55,6 +77,11 @@ TEST_F(Resources, AFontLoadsFromTheAssetFolder) {
     auto f = eng::resources().font("Externals/Fonts/Tahoma/TAHOMABD");
     ASSERT_NE(f, nullptr);
     EXPECT_TRUE(f->atlas(18).has(0x15F));  // ş
+    // The atlas picture can go once uploaded: its glyph coverage makes it again.
+    const std::shared_ptr<eng::Texture>& atlas = f->atlas(18).texture;
+    const std::vector<uint8_t> baked = atlas->pixels();
+    ASSERT_TRUE(atlas->dropPixels());
+    EXPECT_EQ(atlas->pixels(), baked);
     EXPECT_GT(eng::measureText("Externals/Fonts/Tahoma/TAHOMABD", 18, "Şimşek").x, 30.0f);
     // A missing font measures with the default one rather than as nothing.
     EXPECT_GT(eng::measureText("Externals/Fonts/Missing", 18, "Şimşek").x, 30.0f);

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "engine/physics/collider.h"
+#include "engine/render/capture.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/resources/component_registry.h"
 #include "engine/scene/scene.h"
@@ -209,6 +210,30 @@ TEST_F(Templates, AGltfModelKeepsNodeNamesTransformsAndMaterialNames) {
     eng::GameObject* car = eng::resources().instantiate("Prefabs/Car", scene_);
     ASSERT_NE(car, nullptr);
     EXPECT_NE(car->findChild("Body/Turret"), nullptr);
+}
+
+TEST_F(Templates, AGltfPictureInItsFolderIsReadAgainFromItsFileOnceLetGo) {
+    const std::vector<uint8_t> px = {10, 20, 30, 255, 40, 50, 60, 255};  // 2 x 1
+    std::filesystem::create_directories(dir_ / "Meshes/Units");
+    ASSERT_TRUE(eng::writePng((dir_ / "Meshes/Units/Skin.png").string(), 2, 1, px));
+    std::string g = tinyGltf();
+    const std::string plain = R"("pbrMetallicRoughness":
+                 {"baseColorFactor": [0.2, 0.4, 0.6, 1]}}],)";
+    const size_t at = g.find(plain);
+    ASSERT_NE(at, std::string::npos);
+    g.replace(at, plain.size(), R"("pbrMetallicRoughness": {"baseColorTexture": {"index": 0}}}],
+  "textures": [{"source": 0}],
+  "images": [{"uri": "Skin.png"}],)");
+    write("Meshes/Units/Skinned.gltf", g);
+    eng::GameObject* o = eng::resources().instantiate("Meshes/Units/Skinned", scene_);
+    ASSERT_NE(o, nullptr);
+    auto* r = o->findChild("Body")->getComponent<eng::MeshRenderer>();
+    ASSERT_NE(r, nullptr);
+    const std::shared_ptr<eng::Texture>& tex = r->sharedMaterial()->mainTexture();
+    ASSERT_NE(tex, nullptr);
+    EXPECT_EQ(tex->pixels(), px);
+    ASSERT_TRUE(tex->dropPixels());
+    EXPECT_EQ(tex->pixels(), px);
 }
 
 TEST_F(Templates, AGltfWithDamagedSizesLoadsNoGeometryAndSaysWhy) {

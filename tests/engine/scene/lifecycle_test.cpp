@@ -10,6 +10,7 @@
 #include "engine/scene/scene_manager.h"
 #include "engine/time/frame_driver.h"
 #include "engine/time/time.h"
+#include "tests/engine_test.h"
 
 namespace {
 
@@ -26,12 +27,11 @@ struct Probe : eng::Component {
     std::string name;
 };
 
-class SceneTest : public ::testing::Test {
+class SceneTest : public ihtest::EngineTest {
   protected:
     void SetUp() override {
+        EngineTest::SetUp();
         g_calls.clear();
-        eng::sceneManager().reset();
-        eng::time().reset();
         driver.reset();
     }
     eng::Scene& scene() { return eng::currentScene(); }

@@ -5,6 +5,7 @@
 #include "engine/scene/euler.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_manager.h"
+#include "tests/engine_test.h"
 
 namespace {
 
@@ -56,8 +57,10 @@ TEST(Euler, RoundTripAndWrap) {
     expectVec(eng::quatFromEuler(g) * glm::vec3(0, 0, 1), {0, -1, 0});
 }
 
-TEST(Transform, WorldFromParentChain) {
-    eng::sceneManager().reset();
+// Every transform test builds its objects in a fresh scene.
+class Transform : public ihtest::EngineTest {};
+
+TEST_F(Transform, WorldFromParentChain) {
     eng::Scene& s = eng::currentScene();
     eng::GameObject* p = s.createObject("p");
     p->transform().setLocalPosition({10, 0, 0});
@@ -74,8 +77,7 @@ TEST(Transform, WorldFromParentChain) {
     expectVec(p->transform().inverseTransformPoint({12, 0, 0}), {0, 0, 1});
 }
 
-TEST(Transform, ReparentKeepsWorldOrLocal) {
-    eng::sceneManager().reset();
+TEST_F(Transform, ReparentKeepsWorldOrLocal) {
     eng::Scene& s = eng::currentScene();
     eng::GameObject* a = s.createObject("a");
     a->transform().setPosition({5, 0, 0});
@@ -99,8 +101,7 @@ TEST(Transform, ReparentKeepsWorldOrLocal) {
     expectVec(c->transform().forward(), {1, 0, 0});
 }
 
-TEST(Transform, LookAtAndTranslate) {
-    eng::sceneManager().reset();
+TEST_F(Transform, LookAtAndTranslate) {
     eng::GameObject* o = eng::currentScene().createObject("o");
     o->transform().lookAt({0, 0, -5});
     expectVec(o->transform().forward(), {0, 0, -1});
@@ -114,8 +115,7 @@ TEST(Transform, LookAtAndTranslate) {
 
 // World values are kept between reads: every change above an object, and a new parent, must
 // reach the objects below it, however deep and whatever was read in between.
-TEST(Transform, KeptWorldValuesFollowEveryChangeAbove) {
-    eng::sceneManager().reset();
+TEST_F(Transform, KeptWorldValuesFollowEveryChangeAbove) {
     eng::Scene& s = eng::currentScene();
     eng::GameObject* a = s.createObject("a");
     eng::GameObject* b = s.createObject("b", a);

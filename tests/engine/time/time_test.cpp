@@ -7,6 +7,7 @@
 #include "engine/scene/scene_manager.h"
 #include "engine/time/frame_driver.h"
 #include "engine/time/frame_stats.h"
+#include "tests/engine_test.h"
 
 namespace {
 
@@ -28,9 +29,10 @@ TEST(Time, ScaledAndCapped) {
     EXPECT_EQ(t.frameCount(), 4);
 }
 
-TEST(FrameDriver, FixedUpdateSeesTheFixedStep) {
-    eng::sceneManager().reset();
-    eng::time().reset();
+// Frames read the process clock and the current scene: each test starts with fresh ones.
+class FrameDriver : public ihtest::EngineTest {};
+
+TEST_F(FrameDriver, FixedUpdateSeesTheFixedStep) {
     struct Reader : eng::Component {
         float fixedDt = -1, frameDt = -1;
         void fixedUpdate() override { fixedDt = eng::time().deltaTime(); }

@@ -11,6 +11,7 @@
 #include "engine/ui/graphic.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_system.h"
+#include "tests/engine_test.h"
 
 namespace uitest {
 
@@ -18,20 +19,16 @@ struct RectSpec {
     glm::vec2 pos, size, aMin, aMax, pivot;
 };
 
-class UiFixture : public ::testing::Test {
+class UiFixture : public ihtest::EngineTest {
   protected:
     void SetUp() override {
-        eng::sceneManager().reset();
-        eng::ui().reset();
-        eng::input().reset();
+        EngineTest::SetUp();
         setScreen(1280, 720);
         canvasGo = eng::currentScene().createObject("cvs");
         canvas = canvasGo->addComponent<eng::Canvas>();
     }
     void TearDown() override {
-        eng::sceneManager().reset();
-        eng::ui().reset();
-        eng::input().reset();
+        EngineTest::TearDown();
         setScreen(1280, 720);
     }
     static void setScreen(int w, int h) {

@@ -11,7 +11,6 @@
 #include "engine/render/particle_system.h"
 #include "engine/render/trail_renderer.h"
 #include "game/world/MbvWall.h"
-#include "game/world/WorldKit.h"
 
 namespace {
 
@@ -195,7 +194,6 @@ TEST_F(Ammo, FastMissileCannotPassAThinWall) {
     wall->transform().setPosition({0, 1, 10});
     wall->addComponent<ih::MbvWall>();
     wall->addComponent<eng::BoxCollider>()->setSize({10, 4, 0.05f});
-    ih::WorldKit::Explosions().clear();
     eng::Weak<ih::MbvAmmo> a = fire(AmmoKind::MISSILE_01, 2, gun({0, 1, 0}, {0, 0, 1}));
     a->spdMove_Cur = 3.8f;  // at full speed: 3.8 per step against a wall 0.05 thick
     bool ended = false;
@@ -207,8 +205,9 @@ TEST_F(Ammo, FastMissileCannotPassAThinWall) {
         }
     }
     ASSERT_TRUE(ended);
-    ASSERT_EQ(ih::WorldKit::Explosions().size(), 1u);
-    EXPECT_NEAR(ih::WorldKit::Explosions()[0].vecPos.z, 10.0f, 0.1f);
+    const std::vector<ih::MbvExplosion*> fx = explosions();
+    ASSERT_EQ(fx.size(), 1u);
+    EXPECT_NEAR(fx[0]->transform().position().z, 10.0f, 0.1f);
 }
 
 }  // namespace

@@ -9,7 +9,6 @@
 #include <memory>
 
 #include "app/frame_setup.h"
-#include "engine/core/engine_reset.h"
 #include "engine/input/input.h"
 #include "engine/input/input_script_driver.h"
 #include "engine/physics/collider.h"
@@ -32,21 +31,22 @@
 #include "game/ui/MbvUi_ScnArea.h"
 #include "game/ui/Mbv_Ui_PlayerConsole.h"
 #include "game/units/MbvVehicle.h"
+#include "tests/game_test.h"
 
 namespace gametest {
 
-class GameFixture : public ::testing::Test {
+class GameFixture : public ihtest::GameTest {
   protected:
     static constexpr float kDt = 1.0f / 30.0f;
 
     void SetUp() override {
+        GameTest::SetUp();
         dir = std::filesystem::temp_directory_path() /
               ("ironhive_console_" +
                std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         std::filesystem::create_directories(dir);
         eng::paths::setDataDir(dir.string());
         eng::setPrefsStore(std::make_unique<eng::MemoryStore>());
-        eng::resetEngine();
         std::string error;
         auto parsed = eng::parseInputScript("", error);
         ASSERT_TRUE(parsed) << error;
@@ -54,8 +54,7 @@ class GameFixture : public ::testing::Test {
         app::installGameHooks(frames, *script);
     }
     void TearDown() override {
-        eng::resetEngine();
-        ih::AppCore::Reset();
+        GameTest::TearDown();
         eng::setPrefsStore(std::make_unique<eng::MemoryStore>());
         std::filesystem::remove_all(dir);
     }

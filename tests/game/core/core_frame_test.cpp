@@ -21,24 +21,26 @@
 #include "game/districts/District.h"
 #include "game/persistence/PrsCore_PlayerPrefs.h"
 #include "game/services/PrsCore_Analytic.h"
+#include "tests/game_test.h"
 
 namespace {
 
 using Trace = std::vector<std::string>;
 
-class CoreFrame : public ::testing::Test {
+class CoreFrame : public ihtest::GameTest {
   protected:
     void SetUp() override {
-        eng::sceneManager().reset();
-        eng::time().reset();
+        GameTest::SetUp();
         // Every test starts from an empty store of its own.
         eng::setPrefsStore(std::make_unique<eng::MemoryStore>());
-        ih::AppCore::Reset();
         ih::AppCore::isDeveloperMode = false;
         ih::AppCore::callTrace = &trace;
         ih::RegisterGameScenes();
     }
-    void TearDown() override { ih::AppCore::callTrace = nullptr; }
+    void TearDown() override {
+        ih::AppCore::callTrace = nullptr;
+        GameTest::TearDown();
+    }
 
     // Loads the main scene and runs frames until the area has dispatched `n` times.
     void runUntilDispatches(int64_t n) {

@@ -5,12 +5,14 @@
 #include "engine/time/time.h"
 #include "game/core/AppCore.h"
 #include "game/core/PrsCore_GamePauser.h"
+#include "tests/game_test.h"
 
 namespace {
 
-TEST(GamePauser, CountsNamesNotCalls) {
-    ih::AppCore::Reset();
-    eng::time().reset();
+// The pauser sets the process clock's time scale: a fresh clock and core per test.
+class GamePauser : public ihtest::GameTest {};
+
+TEST_F(GamePauser, CountsNamesNotCalls) {
     ih::PrsCore_GamePauser& p = *ih::AppCore::thePC_GamePauser;
 
     p.AddPauser("pnlMarket");

@@ -14,6 +14,7 @@
 #include "game/districts/District.h"
 #include "game/districts/PrsCore_Districts.h"
 #include "game/persistence/PrsCore_PlayerPrefs.h"
+#include "tests/game_test.h"
 
 namespace ih {
 namespace {
@@ -30,10 +31,10 @@ std::ostream& operator<<(std::ostream& os, const MapCase& c) {
     return os << "district " << c.id;
 }
 
-class AuthoredMap : public testing::TestWithParam<MapCase> {
+class AuthoredMap : public ihtest::GameTest, public testing::WithParamInterface<MapCase> {
   protected:
     void SetUp() override {
-        AppCore::Reset();
+        GameTest::SetUp();
         AppCore::thePC_PlayerPrefs->InitComp();
         AppCore::isDeveloperMode = true;  // portals and development placements included
         AppCore::thePC_Districts->ResetComp(SceneType::MAIN);

@@ -13,18 +13,17 @@
 #include "game/districts/District.h"
 #include "game/districts/PrsCore_Districts.h"
 #include "game/persistence/PrsCore_PlayerPrefs.h"
+#include "tests/game_test.h"
 
 namespace ih {
 namespace {
 
-class Registry : public testing::Test {
+class Registry : public ihtest::GameTest {
   protected:
     void SetUp() override {
-        AppCore::Reset();
+        GameTest::SetUp();
         AppCore::thePC_PlayerPrefs->InitComp();
     }
-    // The player record made here dies with the fixture.
-    void TearDown() override { AppCore::theUser = nullptr; }
 
     void SetMyDistricts(const std::string& value) {
         AppCore::thePC_PlayerPrefs->Get_PreItemStr("MyDistricts")->curValue = value;

@@ -30,7 +30,6 @@ class EventsFixture : public unittest::UnitsFixture {
   protected:
     void SetUp() override {
         UnitsFixture::SetUp();
-        eng::ui().reset();
         eng::setPrefsStore(std::make_unique<eng::MemoryStore>());
         ih::AppCore::thePC_PlayerPrefs->InitComp();
         ih::AppCore::thePC_Ui->InitComp();
@@ -45,7 +44,6 @@ class EventsFixture : public unittest::UnitsFixture {
     }
     void TearDown() override {
         UnitsFixture::TearDown();
-        eng::ui().reset();
         eng::setPrefsStore(std::make_unique<eng::MemoryStore>());
     }
     void second(int64_t s) {

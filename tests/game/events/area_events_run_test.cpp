@@ -47,6 +47,7 @@
 #include "game/units/MbvGiftUnit.h"
 #include "game/units/MbvVehicle.h"
 #include "game/units/PrsCore_Units.h"
+#include "tests/game_test.h"
 
 namespace {
 
@@ -55,27 +56,19 @@ using ih::MatchStatus;
 
 constexpr float kDt = 0.05f;
 
-class AreaEventsRun : public ::testing::Test {
+class AreaEventsRun : public ihtest::GameTest {
   protected:
     void SetUp() override {
+        GameTest::SetUp();
         dir = std::filesystem::temp_directory_path() /
               ("ironhive_area_events_" +
                std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         std::filesystem::create_directories(dir);
         eng::paths::setDataDir(dir.string());
         eng::setPrefsStore(std::make_unique<eng::MemoryStore>());
-        eng::sceneManager().reset();
-        eng::time().reset();
-        eng::input().reset();
-        eng::ui().reset();
-        eng::resetPhysics();
     }
     void TearDown() override {
-        eng::sceneManager().reset();
-        eng::ui().reset();
-        eng::input().reset();
-        eng::time().reset();
-        AppCore::Reset();
+        GameTest::TearDown();
         eng::setPrefsStore(std::make_unique<eng::MemoryStore>());
         std::filesystem::remove_all(dir);
     }

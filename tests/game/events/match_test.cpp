@@ -3,6 +3,7 @@
 // single payout, and the match list of the save applied to a resumed district.
 
 #include "EventsFixture.h"
+#include "engine/render/text_mesh.h"
 #include "engine/ui/button.h"
 #include "game/districts/content/ContentBuilder.h"
 #include "game/events/MatchEnergy.h"
@@ -14,7 +15,6 @@
 #include "game/ui/Mbv_Ui_MatchStarter.h"
 #include "game/units/MbvBuilding.h"
 #include "game/world/MbvRoadSign.h"
-#include "game/world/WorldText.h"
 
 namespace eventstest {
 namespace {
@@ -46,7 +46,7 @@ class Matches : public EventsFixture {
     ih::PrsCore_MatchEnergy& service() { return *ih::AppCore::thePC_MatchEnergy; }
     ih::MatchEnergy& match() { return *service().Get_MatchEnergy(1); }
     ih::MbvBuilding* capsule() { return match().scrBuilding.get(); }
-    std::string sign1Text() { return match().scrRoadSign1->txtMesh->text; }
+    std::string sign1Text() { return match().scrRoadSign1->txtMesh->text(); }
     bool shown(const eng::Weak<ih::MbvRoadSign>& s) {
         eng::GameObject* shadow = s->theLowPoly.goShadow.get();
         return s->gameObject().activeSelf() && (!shadow || shadow->activeSelf());
@@ -72,7 +72,7 @@ TEST_F(Matches, AFreshMatchWaitsAtSecondZeroAndIsReadyAtSecondOne) {
     EXPECT_TRUE(shown(match().scrRoadSign1));
     EXPECT_FALSE(shown(match().scrRoadSign2));
     EXPECT_EQ(sign1Text(), "New Capsule\nwill be generated in\n30 sec");
-    EXPECT_EQ(match().scrRoadSign2->txtMesh->text, "An Energy\nCapsule Generated");
+    EXPECT_EQ(match().scrRoadSign2->txtMesh->text(), "An Energy\nCapsule Generated");
     ASSERT_NE(capsule(), nullptr);
     EXPECT_EQ(capsule()->bhpEnergy.ccvMatchStatus, MatchStatus::WAITING_FOR_READY);
     EXPECT_FALSE(capsule()->isSaveble);

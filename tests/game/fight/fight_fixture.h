@@ -10,7 +10,6 @@
 #include <string>
 
 #include "app/frame_setup.h"
-#include "engine/core/engine_reset.h"
 #include "engine/input/input.h"
 #include "engine/input/input_script_driver.h"
 #include "engine/platform/device.h"
@@ -32,26 +31,26 @@
 #include "game/units/MbvUnit.h"
 #include "game/units/MbvVehicle.h"
 #include "game/units/PrsCore_Units.h"
+#include "tests/game_test.h"
 
 namespace fighttest {
 
-class FightFixture : public ::testing::Test {
+class FightFixture : public ihtest::GameTest {
   protected:
     // Frames of a tenth of a second keep these runs short.
     static constexpr float kFrame = 0.1f;
 
     void SetUp() override {
-        resetEngine();
+        GameTest::SetUp();
+        setScreen();
         if (!keepStore) eng::setPrefsStore(std::make_unique<eng::MemoryStore>());
     }
     void TearDown() override {
-        resetEngine();
-        ih::AppCore::Reset();
-        ih::AppCore::theUser = nullptr;
+        GameTest::TearDown();
+        setScreen();
         eng::closePrefsStore();
     }
-    static void resetEngine() {
-        eng::resetEngine();
+    static void setScreen() {
         auto d = std::make_unique<eng::DesktopDevice>();
         d->setScreenSize(1280, 720);
         eng::setDevice(std::move(d));

@@ -8,14 +8,15 @@
 #include "game/core/User.h"
 #include "game/lang/PrsCore_Lang.h"
 #include "game/rules/GameEnums.h"
+#include "tests/game_test.h"
 
 namespace ih {
 namespace {
 
-class Sentences : public ::testing::Test {
+class Sentences : public ihtest::GameTest {
   protected:
     void SetUp() override {
-        AppCore::Reset();
+        GameTest::SetUp();
         AppCore::theUser = &user;
         lang.InitComp();
         eng::log::setCapture(true);
@@ -24,7 +25,7 @@ class Sentences : public ::testing::Test {
     void TearDown() override {
         eng::log::setCapture(false);
         eng::log::clearCaptured();
-        AppCore::theUser = nullptr;
+        GameTest::TearDown();
     }
     int warningsContaining(const std::string& text) const {
         int n = 0;

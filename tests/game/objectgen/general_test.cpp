@@ -5,19 +5,20 @@
 #include "engine/scene/scene_manager.h"
 #include "engine/scene/template_hook.h"
 #include "game/core/MbvGeneral.h"
+#include "tests/engine_test.h"
 
 namespace {
 
-class General : public ::testing::Test {
+class General : public ihtest::EngineTest {
   protected:
     void SetUp() override {
-        eng::sceneManager().reset();
+        EngineTest::SetUp();
         eng::setTemplateInstantiator({});
         gen = scene().createObject("goCore")->addComponent<ih::MbvGeneral>();
     }
     void TearDown() override {
         eng::setTemplateInstantiator({});
-        eng::sceneManager().reset();
+        EngineTest::TearDown();
     }
     eng::Scene& scene() { return eng::currentScene(); }
     ih::MbvGeneral* gen = nullptr;

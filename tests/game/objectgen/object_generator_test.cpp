@@ -10,14 +10,14 @@
 #include "engine/platform/random.h"
 #include "engine/scene/scene_manager.h"
 #include "game/core/MbvObjectGenerator.h"
+#include "tests/engine_test.h"
 
 namespace {
 
-class ObjectGenerator : public ::testing::Test {
+class ObjectGenerator : public ihtest::EngineTest {
   protected:
     void SetUp() override {
-        eng::sceneManager().reset();
-        eng::resetPhysics();
+        EngineTest::SetUp();
         eng::random().setSeed(7);
         eng::log::setCapture(true);
         eng::log::clearCaptured();
@@ -33,7 +33,7 @@ class ObjectGenerator : public ::testing::Test {
     void TearDown() override {
         eng::log::setCapture(false);
         eng::log::setStderrLevel(eng::log::Level::Info);
-        eng::sceneManager().reset();
+        EngineTest::TearDown();
     }
 
     eng::Scene& scene() { return eng::currentScene(); }

@@ -5,6 +5,7 @@
 
 #include "RacesFixture.h"
 #include "engine/platform/random.h"
+#include "engine/render/text_mesh.h"
 #include "engine/store/memory_store.h"
 #include "engine/store/prefs_store.h"
 #include "game/districts/District.h"
@@ -15,7 +16,6 @@
 #include "game/persistence/PrsCore_PlayerPrefs.h"
 #include "game/persistence/UnitRecord.h"
 #include "game/units/MbvVehicle.h"
-#include "game/world/WorldText.h"
 
 namespace unittest {
 namespace {
@@ -362,7 +362,7 @@ TEST_F(Advisor, ApproachingTheBillboardShowsAnArrowThatPointsAtTheLine) {
     EXPECT_EQ(arrow()->goArrowMesh->transform().localPosition(), glm::vec3(0, 0, 1.3f));
     EXPECT_EQ(arrow()->goArrowMesh->transform().localScale(), glm::vec3(0.35f));
     ASSERT_TRUE(arrow()->txtAdvise);
-    EXPECT_EQ(arrow()->txtAdvise->text, "Hive Generated");
+    EXPECT_EQ(arrow()->txtAdvise->text(), "Hive Generated");
 
     // A frame: it rides with the car at height 0.5 and points horizontally at the centre.
     driver.runFrame(0.02f);

@@ -11,6 +11,7 @@
 #include "game/rules/Lib_SoundPath.h"
 #include "game/rules/Lib_TemplatePaths.h"
 #include "game/rules/MaterialRaceItem.h"
+#include "tests/game_test.h"
 
 namespace ih {
 namespace {
@@ -75,13 +76,12 @@ TEST(UnitPaths, Shadows) {
     EXPECT_EQ(Img::Get_ImagePath_By_Shadow_Turret(U::LAUNCHER_03, 0), "");
 }
 
-class LanguagePaths : public ::testing::Test {
+class LanguagePaths : public ihtest::GameTest {
   protected:
     void SetUp() override {
-        AppCore::Reset();
+        GameTest::SetUp();
         AppCore::theUser = &user;
     }
-    void TearDown() override { AppCore::theUser = nullptr; }
     User user{2};
 };
 

@@ -12,17 +12,17 @@
 #include "game/core/User.h"
 #include "game/rules/GameEnums.h"
 #include "game/rules/Lib_Tools.h"
+#include "tests/game_test.h"
 
 namespace ih {
 namespace {
 
-class LibToolsWithUser : public ::testing::Test {
+class LibToolsWithUser : public ihtest::GameTest {
   protected:
     void SetUp() override {
-        AppCore::Reset();
+        GameTest::SetUp();
         AppCore::theUser = &user;
     }
-    void TearDown() override { AppCore::theUser = nullptr; }
     User user{2};
 };
 

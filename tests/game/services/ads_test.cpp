@@ -17,6 +17,7 @@
 #include "game/core/AppCore.h"
 #include "game/services/MbvAdsItem.h"
 #include "game/services/PrsCore_Ads.h"
+#include "tests/game_test.h"
 
 namespace ih {
 namespace {
@@ -35,13 +36,11 @@ class LateAds : public eng::AdsService {
     void hideBanner() override {}
 };
 
-class Ads : public ::testing::Test {
+class Ads : public ihtest::GameTest {
   protected:
     void SetUp() override {
-        eng::sceneManager().reset();
-        eng::time().reset();
+        GameTest::SetUp();
         eng::setPrefsStore(std::make_unique<eng::MemoryStore>());
-        AppCore::Reset();
         eng::sceneManager().registerScene("scnAds", [](eng::Scene&) {});
         eng::sceneManager().loadSceneNow("scnAds");
         eng::log::setCapture(true);
@@ -50,6 +49,7 @@ class Ads : public ::testing::Test {
     void TearDown() override {
         eng::setAdsService(std::make_unique<eng::LocalAds>());
         eng::log::setCapture(false);
+        GameTest::TearDown();
     }
     MbvAdsItem* addItem() {
         AppCore::thePC_Ads->AddAdsItem(nullptr);

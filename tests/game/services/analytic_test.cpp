@@ -29,27 +29,27 @@
 #include "game/persistence/PrsCore_PlayerPrefs.h"
 #include "game/services/PrsCore_Analytic.h"
 #include "tests/engine/net/log_server.h"
+#include "tests/game_test.h"
 
 namespace ih {
 namespace {
 
 constexpr const char* kKey = "kVn58Bq";
 
-class Analytic : public ::testing::Test {
+class Analytic : public ihtest::GameTest {
   protected:
     void SetUp() override {
-        eng::sceneManager().reset();
-        eng::time().reset();
+        GameTest::SetUp();
         eng::setPrefsStore(std::make_unique<eng::MemoryStore>());
         setenv("IRONHIVE_LOG_SERVER_URL", (server.base() + "/").c_str(), 1);
         setenv("IRONHIVE_LOG_SERVER_KEY", kKey, 1);
         eng::settings().set("telemetry", "true");
-        AppCore::Reset();
         AppCore::isDeveloperMode = false;
         eng::log::setCapture(true);
         eng::log::clearCaptured();
     }
     void TearDown() override {
+        GameTest::TearDown();
         drain();
         unsetenv("IRONHIVE_LOG_SERVER_URL");
         unsetenv("IRONHIVE_LOG_SERVER_KEY");

@@ -13,18 +13,17 @@
 #include "game/rules/GameEnums.h"
 #include "game/services/MbvSound.h"
 #include "game/services/PrsCore_Sounds.h"
+#include "tests/game_test.h"
 
 namespace ih {
 namespace {
 
-class Sounds : public ::testing::Test {
+class Sounds : public ihtest::GameTest {
   protected:
     void SetUp() override {
         eng::audio().open(true);
-        eng::sceneManager().reset();
-        eng::time().reset();
+        GameTest::SetUp();
         eng::setPrefsStore(std::make_unique<eng::MemoryStore>());
-        AppCore::Reset();
         AppCore::thePC_Sounds->InitComp();
     }
     PrsCore_Sounds& sounds() { return *AppCore::thePC_Sounds; }

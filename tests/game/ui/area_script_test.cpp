@@ -21,17 +21,27 @@
 #include "game/rules/GameEnums.h"
 #include "game/ui/MbvCamera_ScnArea.h"
 #include "game/ui/Mbv_Ui_Helm.h"
+#include "tests/game_test.h"
 
 namespace {
 
-TEST(AreaScriptTest, ScriptedKeysSteerTheFreeCamera) {
-    const auto dir = std::filesystem::temp_directory_path() / "ironhive_area_script_test";
-    std::filesystem::create_directories(dir);
-    eng::paths::setDataDir(dir.string());
-    eng::time().reset();
-    eng::input().reset();
-    eng::ui().reset();
+// A data folder of its own, removed after the engine and the core have let go of it.
+class AreaScriptTest : public ihtest::GameTest {
+  protected:
+    void SetUp() override {
+        GameTest::SetUp();
+        std::filesystem::create_directories(dir);
+        eng::paths::setDataDir(dir.string());
+    }
+    void TearDown() override {
+        GameTest::TearDown();
+        std::filesystem::remove_all(dir);
+    }
+    const std::filesystem::path dir =
+        std::filesystem::temp_directory_path() / "ironhive_area_script_test";
+};
 
+TEST_F(AreaScriptTest, ScriptedKeysSteerTheFreeCamera) {
     std::string error;
     auto script = eng::parseInputScript("0.5 down D\n1.5 up D", error);
     ASSERT_TRUE(script) << error;
@@ -60,13 +70,6 @@ TEST(AreaScriptTest, ScriptedKeysSteerTheFreeCamera) {
         const glm::vec3 f = camera()->transform().forward();
         EXPECT_GT(std::atan2(f.x, f.z), 0.1f);
     }
-
-    eng::sceneManager().reset();
-    eng::ui().reset();
-    eng::input().reset();
-    eng::time().reset();
-    ih::AppCore::Reset();
-    std::filesystem::remove_all(dir);
 }
 
 }  // namespace

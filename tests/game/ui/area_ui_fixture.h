@@ -7,7 +7,6 @@
 
 #include <memory>
 
-#include "engine/core/engine_reset.h"
 #include "engine/input/input.h"
 #include "engine/platform/device.h"
 #include "engine/scene/scene.h"
@@ -24,6 +23,7 @@
 #include "game/ui/Mbv_Ui_Helm.h"
 #include "game/ui/Mbv_Ui_MenuNavigator.h"
 #include "game/ui/PrsCore_Ui.h"
+#include "tests/game_test.h"
 
 namespace uitest {
 
@@ -44,21 +44,20 @@ class RecordingUi : public ih::MbvUi_ScnArea {
     std::vector<int> fired;
 };
 
-class AreaUiFixture : public ::testing::Test {
+class AreaUiFixture : public ihtest::GameTest {
   protected:
     void SetUp() override { build("LinuxPlayer"); }
     void TearDown() override {
-        eng::resetEngine();
-        ih::AppCore::Reset();
-        ih::AppCore::theUser = nullptr;
+        GameTest::TearDown();
         eng::setDevice(std::make_unique<eng::DesktopDevice>());
     }
+    // Builds the area on a fresh engine and core; tests call it again for another platform or
+    // screen size.
     void build(const std::string& platform, int w = 1280, int h = 720) {
         auto d = std::make_unique<TestDevice>(platform);
         d->setScreenSize(w, h);
         eng::setDevice(std::move(d));
-        eng::resetEngine();
-        ih::AppCore::Reset();
+        GameTest::SetUp();
         ih::AppCore::thePC_Ui->InitComp();
         ih::AppCore::thePC_Lang->InitComp();
         ih::AppCore::theUser = user.get();

@@ -9,7 +9,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/engine_reset.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics_world.h"
 #include "engine/scene/game_object.h"
@@ -30,6 +29,7 @@
 #include "game/units/MbvUnit.h"
 #include "game/units/PrsCore_Units.h"
 #include "game/units/UnitLook.h"
+#include "tests/game_test.h"
 
 namespace unittest {
 
@@ -40,13 +40,12 @@ class IdleArea : public ih::MbvCore_ScnArea {
     void update() override {}
 };
 
-class UnitsFixture : public ::testing::Test {
+class UnitsFixture : public ihtest::GameTest {
   protected:
     void SetUp() override {
-        eng::resetEngine();
+        GameTest::SetUp();
         eng::installPhysics(driver);
         eng::setTemplateInstantiator({});
-        ih::AppCore::Reset();
         user = std::make_unique<ih::User>(2);
         ih::AppCore::theUser = user.get();
         ih::AppCore::thePC_Units->InitComp();
@@ -61,12 +60,9 @@ class UnitsFixture : public ::testing::Test {
         units().ResetComp(ih::SceneType::AREA);
     }
     void TearDown() override {
-        eng::sceneManager().reset();
+        GameTest::TearDown();
         eng::setTemplateInstantiator({});
         ih::UnitLook::onStep = {};
-        ih::AppCore::Reset();
-        ih::AppCore::theUser = nullptr;
-        eng::time().reset();
     }
 
     eng::Scene& scene() { return eng::currentScene(); }

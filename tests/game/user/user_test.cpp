@@ -12,14 +12,15 @@
 #include "engine/scene/scene.h"
 #include "game/core/AppCore.h"
 #include "game/rules/GameEnums.h"
+#include "tests/game_test.h"
 
 namespace ih {
 namespace {
 
-class UserTest : public ::testing::Test {
+class UserTest : public ihtest::GameTest {
   protected:
     void SetUp() override {
-        AppCore::Reset();
+        GameTest::SetUp();
         AppCore::isDeveloperMode = false;
         User::theHooks = {};
         setDeviceLanguage(eng::SystemLanguage::English);
@@ -27,6 +28,7 @@ class UserTest : public ::testing::Test {
         eng::log::clearCaptured();
     }
     void TearDown() override {
+        GameTest::TearDown();
         eng::log::setCapture(false);
         eng::log::clearCaptured();
         User::theHooks = {};

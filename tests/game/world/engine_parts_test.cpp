@@ -21,7 +21,10 @@
 #include "game/world/PrsCore_Ground.h"
 #include "game/world/PrsCore_RoadSigns.h"
 #include "game/world/PrsCore_Walls.h"
-#include "game/world/WorldCollider.h"
+#include "game/world/WorldMaterials.h"
+#include "game/world/WorldPhysics.h"
+#include "game/world/WorldScene.h"
+#include "game/world/WorldTemplates.h"
 #include "world_fixture.h"
 
 namespace {
@@ -39,7 +42,6 @@ TEST_F(EngineParts, TheFloorStopsWhatFallsOnIt) {
     ASSERT_NE(box, nullptr);
     expectVec(box->size(), {3000, 1, 3000});
     EXPECT_TRUE(box->enabled());
-    EXPECT_EQ(floor->getComponent<ih::WorldCollider>()->theBox.get(), box);
     EXPECT_EQ(floor->getComponent<eng::MeshRenderer>(), nullptr);  // never drawn
 
     // A small box dropped from above lands on the top face, at y 0.
@@ -63,7 +65,8 @@ TEST_F(EngineParts, AWallStopsASweepAndNeverMoves) {
     ASSERT_NE(body, nullptr);
     EXPECT_EQ(body->mass(), 1000000.0f);
     EXPECT_EQ(body->constraints(), eng::kFreezeAll);
-    ASSERT_TRUE(w->colMain && w->colMain->theBox);
+    ASSERT_TRUE(w->colMain);
+    EXPECT_EQ(go.getComponent<eng::BoxCollider>(), w->colMain.get());
 
     eng::physics().syncTransforms();
     // A shell-sized box flying along +z at knee height meets the wall's near face.
@@ -81,9 +84,9 @@ TEST_F(EngineParts, AWallStopsASweepAndNeverMoves) {
 }
 
 TEST_F(EngineParts, AColliderSwitchedOffStopsNothing) {
-    eng::GameObject* go = ih::WorldKit::NewObject("goPost", nullptr);
+    eng::GameObject* go = ih::WorldScene::NewObject("goPost", nullptr);
     go->transform().setPosition({0, 0, 5});
-    ih::WorldKit::AddBoxCollider(go, glm::vec3(0, 1, 0), glm::vec3(2), false);
+    ih::WorldPhysics::AddBoxCollider(go, glm::vec3(0, 1, 0), glm::vec3(2), false);
     eng::physics().syncTransforms();
     eng::RaycastHit hit;
     EXPECT_FALSE(eng::physics().raycast({0, 1, 0}, {0, 0, 1}, 20, hit));
@@ -117,7 +120,7 @@ TEST_F(EngineParts, SectorsBorderLineAndSignTextAreDrawn) {
     ih::MbvRoadSign* s = ih::AppCore::thePC_RoadSigns->Gen_RoadSign(
         ih::RoadSignType::ROADSIGN_01, ih::RoadSignKind::MATCH_ENERGY_01,
         ih::RoadSignHeadType::HEAD_RECT2, {0, 0, 0}, 0, 0, 1, 0);
-    s->AddText({0, 8, -0.3f}, glm::vec3(0.5f), {1, 1, 0, 1}, "", 40, ih::WorldTextAlignment::Center,
+    s->AddText({0, 8, -0.3f}, glm::vec3(0.5f), {1, 1, 0, 1}, "", 40, eng::HorizontalAlign::Center,
                eng::TextAlign::MiddleCenter, "60");
     auto* text = s->goText->getComponent<eng::TextMesh>();
     ASSERT_NE(text, nullptr);
@@ -155,34 +158,36 @@ class ResourceChildren : public worldtest::WorldTest {
 
 TEST_F(ResourceChildren, ANamedChildIsCopiedWithItsPoseAndMaterials) {
     const std::string path = "Meshes/Kit/Sign";
-    eng::GameObject* parent = ih::WorldKit::NewObject("goLevel", nullptr);
-    eng::GameObject* head = ih::WorldKit::InstantiateTemplateChild(path, "plySign_Head", parent);
+    eng::GameObject* parent = ih::WorldScene::NewObject("goLevel", nullptr);
+    eng::GameObject* head =
+        ih::WorldTemplates::InstantiateTemplateChild(path, "plySign_Head", parent);
     ASSERT_NE(head, nullptr);
     EXPECT_EQ(head->parent(), parent);
     expectVec(head->transform().localPosition(), {0, 7.25f, 0.3f});
     EXPECT_NEAR(head->transform().localEulerAngles().z, 30.0f, 1e-3f);
-    expectVec(ih::WorldKit::TemplateChildPosition(path, "plySign_Head"), {0, 7.25f, 0.3f});
+    expectVec(ih::WorldTemplates::TemplateChildPosition(path, "plySign_Head"), {0, 7.25f, 0.3f});
     ASSERT_NE(head->getComponent<eng::MeshRenderer>(), nullptr);
 
-    ih::WorldKit::SetRoadSignTexture(head, "mtrl_RoadSign_Front (Instance)", "Images/None");
+    ih::WorldMaterials::SetRoadSignTexture(head, "mtrl_RoadSign_Front (Instance)", "Images/None");
     const eng::Material* m = head->getComponent<eng::MeshRenderer>()->material();
     EXPECT_EQ(m->shader(), "sprite");
     EXPECT_EQ(m->color(), glm::vec4(0.99f, 0.99f, 0.99f, 1));
 
     // A child the resource does not hold gives nothing and sits nowhere.
-    EXPECT_EQ(ih::WorldKit::InstantiateTemplateChild(path, "plySign_Head_Missing", parent),
+    EXPECT_EQ(ih::WorldTemplates::InstantiateTemplateChild(path, "plySign_Head_Missing", parent),
               nullptr);
-    expectVec(ih::WorldKit::TemplateChildPosition(path, "plySign_Head_Missing"), glm::vec3(0));
+    expectVec(ih::WorldTemplates::TemplateChildPosition(path, "plySign_Head_Missing"),
+              glm::vec3(0));
     EXPECT_EQ(parent->childCount(), 1u);
 }
 
 TEST_F(EngineParts, ACubeIsDrawnAndHidingItKeepsItsCollider) {
-    eng::GameObject* cube = ih::WorldKit::MakeCube(nullptr);
+    eng::GameObject* cube = ih::WorldMaterials::MakeCube(nullptr);
     EXPECT_EQ(cube->name(), "Cube");
     auto* r = cube->getComponent<eng::MeshRenderer>();
     ASSERT_NE(r, nullptr);
     EXPECT_EQ(r->mesh(), eng::Mesh::cube());
-    ih::WorldKit::RemoveRenderer(cube);
+    ih::WorldMaterials::RemoveRenderer(cube);
     EXPECT_FALSE(r->enabled());
     ASSERT_NE(cube->getComponent<eng::BoxCollider>(), nullptr);
     expectVec(cube->getComponent<eng::BoxCollider>()->size(), glm::vec3(1));

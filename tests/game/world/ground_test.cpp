@@ -5,12 +5,12 @@
 
 #include <cmath>
 
+#include "engine/physics/collider.h"
+#include "engine/render/line_renderer.h"
+#include "engine/render/mesh_renderer.h"
 #include "game/world/MbvSector.h"
 #include "game/world/PrsCore_Borders.h"
 #include "game/world/PrsCore_Ground.h"
-#include "game/world/WorldCollider.h"
-#include "game/world/WorldLine.h"
-#include "game/world/WorldVisual.h"
 #include "world_fixture.h"
 
 namespace {
@@ -18,10 +18,13 @@ namespace {
 using ih::PrsCore_Ground;
 using worldtest::expectVec;
 
+const char* const kPlainGround = "Images/Envs/Ground/Sector/Ground_01a_q70";
+
 class Ground : public worldtest::WorldTest {
   protected:
     void SetUp() override {
         WorldTest::SetUp();
+        addPicture(kPlainGround);
         ground = ih::AppCore::thePC_Ground;
         ground->ResetComp(ih::SceneType::AREA);
     }
@@ -59,15 +62,15 @@ TEST_F(Ground, ResetBuildsFloorAndFarGroundRing) {
     ASSERT_NE(floor, nullptr);
     EXPECT_EQ(floor->tag(), "Ground");
     expectVec(floor->transform().position(), {0, -0.5f, 0});
-    const auto* col = floor->getComponent<ih::WorldCollider>();
+    const auto* col = floor->getComponent<eng::BoxCollider>();
     ASSERT_NE(col, nullptr);
-    expectVec(col->size, {3000, 1, 3000});
+    expectVec(col->size(), {3000, 1, 3000});
     expectVec(floor->transform().localScale(), {3000, 1, 3000});
     // The top face lies at y 0 and the floor reaches far beyond any district.
     const float top = floor->transform().position().y +
-                      (col->center.y + col->size.y / 2) * floor->transform().lossyScale().y;
+                      (col->center().y + col->size().y / 2) * floor->transform().lossyScale().y;
     EXPECT_NEAR(top, 0.0f, 1e-6f);
-    EXPECT_FALSE(floor->getComponent<ih::WorldVisual>());
+    EXPECT_FALSE(floor->getComponent<eng::MeshRenderer>());
 
     eng::GameObject* ring = ground->goBasementCorners.get();
     EXPECT_NEAR(ring->transform().localPosition().y, -0.2f, 1e-6f);
@@ -77,11 +80,11 @@ TEST_F(Ground, ResetBuildsFloorAndFarGroundRing) {
     expectVec(ne->transform().localPosition(), {1650, 0, 1650});
     expectVec(ne->transform().localScale(), {3000, 1, 3000});
     ASSERT_NE(ring->findChild("goBasementCorner_NortWest"), nullptr);
-    const auto* v = ne->child(0)->getComponent<ih::WorldVisual>();
-    EXPECT_EQ(v->shader, "unlit");
-    EXPECT_EQ(v->texture, "Images/Envs/Ground/Sector/Ground_01a_q70");
-    EXPECT_EQ(v->tiling, glm::vec2(10, 10));
-    EXPECT_EQ(v->placeholderWidth, 100);
+    const eng::Material* m = material(ne->child(0));
+    ASSERT_NE(m, nullptr);
+    EXPECT_EQ(m->shader(), "unlit");
+    EXPECT_EQ(textureName(ne->child(0)), "Ground_01a_q70");
+    EXPECT_EQ(m->mainTextureScale(), glm::vec2(10, 10));
     // The quad lies flat: its own forward axis points down.
     expectVec(ne->child(0)->transform().forward(), {0, -1, 0});
     // North covers the strip above the hole: 300 wide in x, 3000 deep in z.
@@ -109,9 +112,10 @@ TEST_F(Ground, FirstCheckFillsTheWindowWithoutCameraMovement) {
     expectVec(corner->gameObject().transform().position(), {-160.5f, 0, 160.5f});
     EXPECT_EQ(ground->Get_Sector_By_SectorPos(9, 0), nullptr);
 
-    const auto* qv = centre->qdSector->getComponent<ih::WorldVisual>();
-    EXPECT_EQ(qv->renderQueue, 2021);
-    EXPECT_EQ(qv->shader, "unlit");
+    const eng::Material* qm = material(centre->qdSector.get());
+    ASSERT_NE(qm, nullptr);
+    EXPECT_EQ(qm->renderQueue(), 2021);
+    EXPECT_EQ(qm->shader(), "unlit");
     EXPECT_EQ(centre->qdSector->name(), "qdSector_" + std::to_string(centre->ccvSectorId));
     EXPECT_EQ(countTree(ground->goSectors.get()), 1u + 289u * 3u);
 }
@@ -175,14 +179,14 @@ TEST_F(Ground, TilesGiveTheirStainAndMissingTilesPlainGround) {
     // The first tile listed for a sector wins.
     EXPECT_EQ(ground->Get_Sector_By_SectorPos(1, 0)->ccvStainId, 2);
     EXPECT_EQ(ground->Get_Sector_By_SectorPos(2, 0)->ccvStainId, 0);
-    const auto* plain =
-        ground->Get_Sector_By_SectorPos(2, 0)->qdSector->getComponent<ih::WorldVisual>();
-    EXPECT_EQ(plain->texture, "Images/Envs/Ground/Sector/Ground_01a_q70");
-    // An unknown stain keeps the blank placeholder.
-    const auto* odd =
-        ground->Get_Sector_By_SectorPos(0, 1)->qdSector->getComponent<ih::WorldVisual>();
-    EXPECT_EQ(odd->texture, "");
-    EXPECT_EQ(odd->placeholderWidth, 20);
+    EXPECT_EQ(textureName(ground->Get_Sector_By_SectorPos(2, 0)->qdSector.get()), "Ground_01a_q70");
+    // An unknown stain keeps the blank point-filtered placeholder of the sector's size.
+    const eng::Material* odd = material(ground->Get_Sector_By_SectorPos(0, 1)->qdSector.get());
+    ASSERT_NE(odd, nullptr);
+    ASSERT_NE(odd->mainTexture(), nullptr);
+    EXPECT_EQ(odd->mainTexture()->name(), "");
+    EXPECT_EQ(odd->mainTexture()->width(), 20);
+    EXPECT_EQ(odd->mainTexture()->filter(), eng::FilterMode::Point);
 }
 
 TEST_F(Ground, HiddenSectorsAreReusedOnlyForTheSameStain) {
@@ -239,6 +243,7 @@ TEST_F(Borders, OutlineAndFourInvisibleWalls) {
 
     const auto* line = borders->lrBorders.get();
     ASSERT_NE(line, nullptr);
+    EXPECT_EQ(go->getComponent<eng::LineRenderer>(), line);
     ASSERT_EQ(line->positions.size(), 5u);
     expectVec(line->positions[0], {-250, 0.2f, -70});
     expectVec(line->positions[1], {-250, 0.2f, 70});
@@ -247,7 +252,8 @@ TEST_F(Borders, OutlineAndFourInvisibleWalls) {
     expectVec(line->positions[4], line->positions[0]);
     EXPECT_NEAR(line->widthMultiplier, 0.02f, 1e-6f);
     EXPECT_EQ(line->startColor, glm::vec4(1, 0, 0, 0.4f));
-    EXPECT_EQ(line->shader, "sprite");
+    ASSERT_NE(line->material, nullptr);
+    EXPECT_EQ(line->material->shader(), "sprite");
 
     const struct {
         glm::vec3 pos;
@@ -262,11 +268,11 @@ TEST_F(Borders, OutlineAndFourInvisibleWalls) {
         expectVec(wall->transform().position(), want[i].pos);
         EXPECT_NEAR(wall->transform().eulerAngles().y, want[i].heading, 1e-3f);
         expectVec(wall->transform().localScale(), {0.02f, 15, want[i].length});
-        const auto* col = wall->getComponent<ih::WorldCollider>();
+        const auto* col = wall->getComponent<eng::BoxCollider>();
         ASSERT_NE(col, nullptr);
         EXPECT_TRUE(col->enabled());
-        const auto* vis = wall->getComponent<ih::WorldVisual>();
-        EXPECT_TRUE(!vis || !vis->enabled());
+        const auto* drawn = wall->getComponent<eng::MeshRenderer>();
+        EXPECT_TRUE(!drawn || !drawn->enabled());
         EXPECT_EQ(wall->tag(), "Untagged");
     }
 }

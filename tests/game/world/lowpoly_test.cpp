@@ -8,15 +8,16 @@
 #include "engine/scene/scene_manager.h"
 #include "game/core/LowPolyBase.h"
 #include "game/rules/GameEnums.h"
+#include "tests/engine_test.h"
 
 namespace {
 
 using ih::LowPolyLevel;
 
-class LowPoly : public ::testing::Test {
+class LowPoly : public ihtest::EngineTest {
   protected:
     void SetUp() override {
-        eng::sceneManager().reset();
+        EngineTest::SetUp();
         eng::Scene& s = eng::currentScene();
         owner = s.createObject("goOwner");
         lp70 = s.createObject("lp70", owner);

@@ -3,13 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/physics/collider.h"
+#include "engine/physics/rigidbody.h"
 #include "game/world/MbvEnv.h"
 #include "game/world/PrsCore_Envs.h"
 #include "game/world/PrsCore_Ground.h"
 #include "game/world/PrsCore_Hills.h"
-#include "game/world/WorldBody.h"
-#include "game/world/WorldCollider.h"
-#include "game/world/WorldVisual.h"
 #include "world_fixture.h"
 
 namespace {
@@ -27,25 +26,28 @@ class Scenery : public worldtest::WorldTest {
         return envs()->dictEnvs.rbegin()->second.get();
     }
     static glm::vec3 worldCollider(const ih::MbvEnv* e) {
-        return e->colMain->size * e->gameObject().transform().localScale();
+        return e->colMain->size() * e->gameObject().transform().localScale();
     }
 };
 
 TEST_F(Scenery, PineOfScaleSevenTenths) {
+    addModel("IronHive/Trees/Pine", {{"", {"mtrl_Pine"}}});
+    addPicture("Meshes/Envs/Trees/Tree_02/Sprite_Tree_02");
+    addPicture("Meshes/Envs/Trees/Tree_02/Shadow_Tree_02");
     ih::MbvEnv* e = tree(2, glm::vec3(0.7f));
     eng::GameObject& go = e->gameObject();
     EXPECT_EQ(go.name(), "goEnv_1");
     EXPECT_EQ(go.parent(), envs()->goEnvs.get());
     expectVec(go.transform().localScale(), glm::vec3(0.42f));
     expectVec(worldCollider(e), {0.7f, 10.5f, 0.7f});
-    EXPECT_NEAR(e->colMain->center.y * 0.42f, 10.5f / 2, 1e-4f);
-    EXPECT_EQ(e->rbUnit->mass, 1000000.0f);
-    EXPECT_TRUE(e->rbUnit->isFrozen);
+    EXPECT_NEAR(e->colMain->center().y * 0.42f, 10.5f / 2, 1e-4f);
+    EXPECT_EQ(go.getComponent<eng::BoxCollider>(), e->colMain.get());
+    EXPECT_EQ(e->rbUnit->mass(), 1000000.0f);
+    EXPECT_EQ(e->rbUnit->constraints(), eng::kFreezeAll);
 
     ASSERT_TRUE(e->theLowPoly.goPoly70);
     EXPECT_EQ(e->theLowPoly.goPoly70->name(), "goPoly70");
-    EXPECT_EQ(e->theLowPoly.goPoly70->getComponent<ih::WorldVisual>()->mesh,
-              "IronHive/Trees/Pine");
+    EXPECT_NE(material(e->theLowPoly.goPoly70.get(), "mtrl_Pine (Instance)"), nullptr);
     ASSERT_TRUE(e->theLowPoly.goPoly10);
     EXPECT_TRUE(e->theLowPoly.isCheck);
     EXPECT_TRUE(e->theLowPoly.isLookAt);
@@ -53,17 +55,16 @@ TEST_F(Scenery, PineOfScaleSevenTenths) {
     eng::GameObject* qd = e->theLowPoly.goPoly10->child(0);
     expectVec(qd->transform().localPosition(), {0, 11.27f, 0});
     expectVec(qd->transform().localScale(), {25, 25, 1});
-    const auto* v = qd->getComponent<ih::WorldVisual>();
-    EXPECT_EQ(v->texture, "Meshes/Envs/Trees/Tree_02/Sprite_Tree_02");
-    EXPECT_EQ(v->shader, "sprite");
+    EXPECT_EQ(textureName(qd), "Sprite_Tree_02");
+    ASSERT_NE(material(qd), nullptr);
+    EXPECT_EQ(material(qd)->shader(), "sprite");
 
     eng::GameObject* sh = e->theLowPoly.goShadow.get();
     EXPECT_EQ(sh->name(), "goShadow_Env_1");
     EXPECT_EQ(sh->parent(), shadows());
     expectVec(sh->child(0)->transform().localScale(), glm::vec3(0.42f * 13));
     expectVec(sh->child(0)->transform().localPosition(), {0, 0.05f, 0});
-    EXPECT_EQ(sh->child(0)->getComponent<ih::WorldVisual>()->texture,
-              "Meshes/Envs/Trees/Tree_02/Shadow_Tree_02");
+    EXPECT_EQ(textureName(sh->child(0)), "Shadow_Tree_02");
     // Object, body, chest, mesh, picture level and its quad.
     EXPECT_EQ(countTree(&go), 6u);
 }
@@ -100,8 +101,8 @@ TEST_F(Scenery, WillowSwitchesToItsPictureBeyondEighty) {
 
 TEST_F(Scenery, ZeroScaleGivesAZeroColliderNotADivisionByZero) {
     ih::MbvEnv* e = tree(2, glm::vec3(0.0f, 1.0f, 1.0f));
-    EXPECT_EQ(e->colMain->size.x, 0.0f);
-    EXPECT_TRUE(std::isfinite(e->colMain->size.y));
+    EXPECT_EQ(e->colMain->size().x, 0.0f);
+    EXPECT_TRUE(std::isfinite(e->colMain->size().y));
 }
 
 TEST_F(Scenery, OtherTypesUseTheRecordsScaleAndHaveNoMesh) {
@@ -112,7 +113,8 @@ TEST_F(Scenery, OtherTypesUseTheRecordsScaleAndHaveNoMesh) {
     expectVec(e->gameObject().transform().localScale(), {4, 6, 8});
     expectVec(worldCollider(e), {2, 3, 4});
     EXPECT_FALSE(e->theLowPoly.goPoly70);
-    EXPECT_EQ(e->theLowPoly.goShadow->child(0)->getComponent<ih::WorldVisual>()->texture, "");
+    // Its shadow shows the blank placeholder, no picture.
+    EXPECT_EQ(textureName(e->theLowPoly.goShadow->child(0)), "");
 }
 
 TEST_F(Scenery, AmmunitionExplodesOnTreesAndOnTheFloor) {
@@ -126,11 +128,12 @@ TEST_F(Scenery, AmmunitionExplodesOnTreesAndOnTheFloor) {
         envs()->Collision_Ammo_To_Env(ammo, touched);
         EXPECT_TRUE(ammo->isDestroying());
     }
-    EXPECT_EQ(ih::WorldKit::Explosions().size(), 2u);
+    EXPECT_EQ(explosions().size(), 2u);
     EXPECT_FALSE(e->gameObject().isDestroying());
 }
 
 TEST_F(Scenery, FourHillsFarAwayWithoutColliders) {
+    addModel("Meshes/Envs/Hills/Hill_01/Hill_01a", {{"", {"mtrl_Hill"}}});
     auto* hills = ih::AppCore::thePC_Hills;
     hills->ResetComp(ih::SceneType::AREA);
     eng::GameObject* g = hills->goHills.get();
@@ -144,10 +147,10 @@ TEST_F(Scenery, FourHillsFarAwayWithoutColliders) {
         EXPECT_EQ(h->name(), "goHill_" + std::to_string(i + 1));
         expectVec(h->transform().position(), at[i]);
         expectVec(h->transform().localScale(), {600, 225, 600});
-        EXPECT_FALSE(h->getComponent<ih::WorldCollider>());
-        const auto* v = h->child(0)->getComponent<ih::WorldVisual>();
-        EXPECT_EQ(v->mesh, "Meshes/Envs/Hills/Hill_01/Hill_01a");
-        EXPECT_EQ(v->shader, "unlit");
+        EXPECT_FALSE(h->getComponent<eng::BoxCollider>());
+        const eng::Material* m = material(h->child(0), "mtrl_Hill (Instance)");
+        ASSERT_NE(m, nullptr);
+        EXPECT_EQ(m->shader(), "unlit");
     }
     // Hill ids keep counting in the next scene; a hill asked at height 0 stands just below it.
     hills->ResetComp(ih::SceneType::AREA);
@@ -155,10 +158,10 @@ TEST_F(Scenery, FourHillsFarAwayWithoutColliders) {
     eng::GameObject* low =
         hills->Gen_Hill(EnvType::HILL, 1, {7, 0, 7}, glm::quat(1, 0, 0, 0), glm::vec3(1), true);
     EXPECT_NEAR(low->transform().position().y, -0.002f, 1e-7f);
-    const auto* col = low->getComponent<ih::WorldCollider>();
+    const auto* col = low->getComponent<eng::BoxCollider>();
     ASSERT_NE(col, nullptr);
-    expectVec(col->size, {10.2f, 3, 10.2f});
-    expectVec(col->center, {0, 1.5f, 0});
+    expectVec(col->size(), {10.2f, 3, 10.2f});
+    expectVec(col->center(), {0, 1.5f, 0});
     hills->ResetComp(ih::SceneType::MAIN);
     EXPECT_EQ(hills->ccvLast_HillId, 9);
 }

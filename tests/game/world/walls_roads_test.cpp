@@ -3,14 +3,13 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/physics/collider.h"
+#include "engine/physics/rigidbody.h"
 #include "engine/scene/euler.h"
 #include "game/world/MbvRoad.h"
 #include "game/world/MbvWall.h"
 #include "game/world/PrsCore_Roads.h"
 #include "game/world/PrsCore_Walls.h"
-#include "game/world/WorldBody.h"
-#include "game/world/WorldCollider.h"
-#include "game/world/WorldVisual.h"
 #include "world_fixture.h"
 
 namespace {
@@ -18,6 +17,8 @@ namespace {
 using ih::DisPropWall;
 using ih::WallType;
 using worldtest::expectVec;
+
+const char* const kWallMesh = "Meshes/Envs/Walls/Walls/Wall_01/Wall_01a_All";
 
 class Walls : public worldtest::WorldTest {
   protected:
@@ -35,6 +36,8 @@ class Walls : public worldtest::WorldTest {
 };
 
 TEST_F(Walls, StraightWallOfWidthTwenty) {
+    addModel(kWallMesh, {{"plyBody_w020", {"mtrl_MainA"}}});
+    addPicture("Meshes/Envs/Walls/Walls/Wall_01/Wall_01a_Shadow_01");
     ih::MbvWall* w = build(WallType::WALL_01, 20, 90, 1.2f);
     ASSERT_NE(w, nullptr);
     eng::GameObject& go = w->gameObject();
@@ -49,17 +52,20 @@ TEST_F(Walls, StraightWallOfWidthTwenty) {
     EXPECT_EQ(w->goPoly->name(), "plyBody_w020");
     EXPECT_EQ(w->goPoly->parent(), w->goBody.get());
     expectVec(w->goPoly->transform().localEulerAngles(), {270, 0, 0});
-    const auto* vis = w->goPoly->getComponent<ih::WorldVisual>();
-    EXPECT_EQ(vis->mesh, "Meshes/Envs/Walls/Walls/Wall_01/Wall_01a_All:plyBody_w020");
-    EXPECT_EQ(vis->materialColors.at("mtrl_MainA (Instance)"), glm::vec4(0.95f, 0.95f, 0.95f, 1));
+    // The model's width-20 piece, drawn in the wall's grey.
+    const eng::Material* body = material(w->goPoly.get(), "mtrl_MainA (Instance)");
+    ASSERT_NE(body, nullptr);
+    EXPECT_EQ(body->color(), glm::vec4(0.95f, 0.95f, 0.95f, 1));
 
     ASSERT_TRUE(w->colMain);
-    expectVec(w->colMain->size, {25.4f, 1.27f, 1.27f});
-    expectVec(w->colMain->center, {0, 0.635f, 0});
+    EXPECT_EQ(go.getComponent<eng::BoxCollider>(), w->colMain.get());
+    expectVec(w->colMain->size(), {25.4f, 1.27f, 1.27f});
+    expectVec(w->colMain->center(), {0, 0.635f, 0});
     EXPECT_TRUE(w->colMain->enabled());
     ASSERT_TRUE(w->rbUnit);
-    EXPECT_EQ(w->rbUnit->mass, 1000000.0f);
-    EXPECT_TRUE(w->rbUnit->isFrozen);
+    EXPECT_EQ(go.getComponent<eng::Rigidbody>(), w->rbUnit.get());
+    EXPECT_EQ(w->rbUnit->mass(), 1000000.0f);
+    EXPECT_EQ(w->rbUnit->constraints(), eng::kFreezeAll);
 
     ASSERT_TRUE(w->goShadow);
     EXPECT_EQ(w->goShadow->name(), "goShadow_Wall_1");
@@ -69,9 +75,9 @@ TEST_F(Walls, StraightWallOfWidthTwenty) {
     EXPECT_NEAR(w->goShadow->transform().eulerAngles().y, 90, 1e-3f);
     expectVec(quadScale(w), {48.96f, 17.4f, 1.2f});
     expectVec(w->goShadow->child(0)->transform().localPosition(), {0, 0.05f, 0});
-    const auto* sv = w->goShadow->child(0)->getComponent<ih::WorldVisual>();
-    EXPECT_EQ(sv->shader, "sprite");
-    EXPECT_EQ(sv->texture, "Meshes/Envs/Walls/Walls/Wall_01/Wall_01a_Shadow_01");
+    ASSERT_NE(material(w->goShadow->child(0)), nullptr);
+    EXPECT_EQ(material(w->goShadow->child(0))->shader(), "sprite");
+    EXPECT_EQ(textureName(w->goShadow->child(0)), "Wall_01a_Shadow_01");
 }
 
 TEST_F(Walls, WidthCodesAndShadowLengths) {
@@ -92,17 +98,20 @@ TEST_F(Walls, WidthCodesAndShadowLengths) {
     // A width-80 wall of scale 1.2: its collider is 121.92 long in the world.
     district->lstDisPropWalls.clear();
     ih::MbvWall* w = build(WallType::WALL_01, 80, 0, 1.2f);
-    EXPECT_NEAR(w->colMain->size.x * 1.2f, 121.92f, 1e-3f);
+    EXPECT_NEAR(w->colMain->size().x * 1.2f, 121.92f, 1e-3f);
 }
 
 TEST_F(Walls, CornerPostWithoutCollider) {
+    // The corner is the whole model, not one child of it.
+    addModel("Meshes/Envs/Walls/WallCorners/WallCorner_01/WallCorner_01a", {{"", {"mtrl_MainA"}}});
     ih::MbvWall* w = build(WallType::WALL_CORNER_01, 1, 0, 1.2f, false);
-    expectVec(w->colMain->size, {1.45f, 2.8f, 1.45f});
-    expectVec(w->colMain->center, {0, 1.4f, 0});
+    expectVec(w->colMain->size(), {1.45f, 2.8f, 1.45f});
+    expectVec(w->colMain->center(), {0, 1.4f, 0});
     EXPECT_FALSE(w->colMain->enabled());
     expectVec(quadScale(w), {4, 4, 4});
-    EXPECT_EQ(w->goPoly->getComponent<ih::WorldVisual>()->mesh,
-              "Meshes/Envs/Walls/WallCorners/WallCorner_01/WallCorner_01a");
+    ASSERT_TRUE(w->goPoly);
+    EXPECT_EQ(w->goPoly->name(), "WallCorner_01a");
+    EXPECT_NE(material(w->goPoly.get(), "mtrl_MainA (Instance)"), nullptr);
 }
 
 TEST_F(Walls, ResetTwiceStartsIdsAgain) {
@@ -124,10 +133,11 @@ TEST_F(Walls, AmmunitionExplodesOnAWallAndGoes) {
     eng::GameObject* ammo = eng::currentScene().createObject("goAmmo");
     ammo->transform().setPosition({3, 1, 2});
     walls()->Collision_Ammo_To_Wall(ammo, &w->gameObject());
-    ASSERT_EQ(ih::WorldKit::Explosions().size(), 1u);
-    EXPECT_EQ(ih::WorldKit::Explosions()[0].ccvEffectType, ih::EffectType::Explosion_Standard);
-    expectVec(ih::WorldKit::Explosions()[0].vecPos, {3, 1, 2});
-    expectVec(ih::WorldKit::Explosions()[0].vecScale, glm::vec3(0.2f));
+    const std::vector<ih::MbvExplosion*> fx = explosions();
+    ASSERT_EQ(fx.size(), 1u);
+    EXPECT_EQ(fx[0]->ccvEffectTypeId, ih::EffectType::Explosion_Standard);
+    expectVec(fx[0]->transform().position(), {3, 1, 2});
+    expectVec(fx[0]->transform().localScale(), glm::vec3(0.2f));
     EXPECT_TRUE(ammo->isDestroying());
     EXPECT_FALSE(w->gameObject().isDestroying());
 }
@@ -138,6 +148,8 @@ class Roads : public worldtest::WorldTest {
 };
 
 TEST_F(Roads, StraightPieceIsStretchedAndCrosswalkIsNot) {
+    addModel("Meshes/Envs/Roads/Roads/Road_01/Road_01a", {{"", {"mtrl_Road"}}});
+    addModel("Meshes/Envs/Roads/CrossWalks/CrossWalk_01/CrossWalk_01a", {{"", {"mtrl_Road"}}});
     district->lstDisPropRoads.push_back(std::make_shared<ih::DisPropRoad>(
         ih::RoadType::ROAD_01, glm::vec3(43.815f, 0, 0), 90, 11, glm::vec2(1, 2)));
     district->lstDisPropRoads.push_back(std::make_shared<ih::DisPropRoad>(
@@ -156,16 +168,18 @@ TEST_F(Roads, StraightPieceIsStretchedAndCrosswalkIsNot) {
     expectVec(r->goBody->transform().localPosition(), {0, 0.03f, 0});
     expectVec(r->goBody->transform().localScale(), {1, 1, 11});
     expectVec(r->goPoly->transform().localEulerAngles(), {270, 0, 0});
-    const auto* v = r->goPoly->getComponent<ih::WorldVisual>();
-    EXPECT_EQ(v->mesh, "Meshes/Envs/Roads/Roads/Road_01/Road_01a");
-    EXPECT_EQ(v->tiling, glm::vec2(1, 11));
-    EXPECT_EQ(v->shader, "unlit");
-    EXPECT_EQ(v->renderQueue, 2031);
-    EXPECT_FALSE(r->gameObject().getComponent<ih::WorldCollider>());
+    EXPECT_EQ(r->goPoly->name(), "Road_01a");
+    const eng::Material* m = material(r->goPoly.get(), "mtrl_Road (Instance)");
+    ASSERT_NE(m, nullptr);
+    EXPECT_EQ(m->mainTextureScale(), glm::vec2(1, 11));
+    EXPECT_EQ(m->shader(), "unlit");
+    EXPECT_EQ(m->renderQueue(), 2031);
+    EXPECT_FALSE(r->gameObject().getComponent<eng::BoxCollider>());
 
     ih::MbvRoad* cw = roads()->dictRoads.at(2).get();
     expectVec(cw->goBody->transform().localScale(), {1, 1, 1});
-    EXPECT_EQ(cw->goPoly->getComponent<ih::WorldVisual>()->tiling, glm::vec2(1, 1));
+    ASSERT_NE(material(cw->goPoly.get()), nullptr);
+    EXPECT_EQ(material(cw->goPoly.get())->mainTextureScale(), glm::vec2(1, 1));
 }
 
 TEST_F(Roads, UnknownTypeHasNoMeshButStillTakesItsPlace) {

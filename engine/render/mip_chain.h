@@ -1,0 +1,22 @@
+#pragma once
+// Mipmap levels made on the CPU. Asking the driver for them (glGenerateMipmap) costs nothing on
+// a GPU, but a software rasteriser draws each level with a blit shader that it first compiles,
+// once per kind of texture size, which took most of the first frame's time.
+
+#include <cstdint>
+#include <vector>
+
+namespace eng {
+
+// The next level down of an RGBA8 picture (rows in either order): max(1, size / 2) each way.
+// Each new texel is a bilinear sample of the level above at the texel's centre, with weights
+// and blends in 8-bit fixed point, rounded: a 2 x 2 average for even sizes, the same blend a
+// driver's own mipmap blit gives for odd ones.
+std::vector<uint8_t> halveRgba8(const uint8_t* pixels, int width, int height);
+
+// The size of the level below `size` (one side).
+inline int halvedSize(int size) {
+    return size > 1 ? size / 2 : 1;
+}
+
+}  // namespace eng
