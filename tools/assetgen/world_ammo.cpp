@@ -123,7 +123,10 @@ void buildProjectiles(Out& out, std::vector<SheetItem>& sheet) {
             const float c = std::cos(0.785398f), sn = std::sin(0.785398f);
             for (auto& x : turned)
                 for (auto& p : x.p) p = vec3(p.y, p.z * sn + p.x * c, p.z * c - p.x * sn);
-            Image img = render(turned, orbitView(turned, 90, 10, 0.12f), 128, 128);
+            // The fat howitzer shells get a wider margin so that, drawn a size larger than the
+            // missiles on their round fire buttons, they stay inside the button's ring.
+            const float margin = a.laser || a.number <= 2 ? 0.12f : 0.5f;
+            Image img = render(turned, orbitView(turned, 90, 10, margin), 128, 128);
             outline(img, 2, glm::vec4(0.05f, 0.07f, 0.1f, 0.8f));
             std::string n = std::to_string(a.number);
             out.image(a.laser ? "Meshes/Units/Ammos/Lasers/Laser_01/Laser01_05_Blue"

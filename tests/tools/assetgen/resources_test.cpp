@@ -83,6 +83,34 @@ TEST(AssetFolder, ListCoversTheCataloguesNamedCases) {
     EXPECT_FALSE(has("image", "Meshes/Units/Units/GiftUnits/GiftUnit_01/GiftUnit_01a_Icon_01"));
 }
 
+// How far from the picture's middle its visible pixels reach, as a fraction of half its width.
+float opaqueReach(const std::string& res) {
+    int w = 0, h = 0, n = 0;
+    unsigned char* px = stbi_load((assetDir() / (res + ".png")).string().c_str(), &w, &h, &n, 4);
+    if (!px) return -1;
+    float reach = 0;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            if (px[(y * w + x) * 4 + 3] > 128)
+                reach = std::max(reach, std::hypot(x + 0.5f - w / 2.0f, y + 0.5f - h / 2.0f));
+    stbi_image_free(px);
+    return reach / (w / 2.0f);
+}
+
+TEST(AssetFolder, HowitzerShellsStayInsideTheirFireButtons) {
+    // The console draws a howitzer's icon 85 units wide over its 100-unit round button; the fat
+    // shell must end inside the button's blue ring (a tenth short of the button's edge), not
+    // spill over it.
+    const float button = 50 * opaqueReach("Images/Ui/PlayerConsole/FireButton/FireButton_Back");
+    ASSERT_GT(button, 40.0f);
+    for (const char* res : {"Meshes/Units/Ammos/Missiles/Missile_04/Missile_04a_Icon_01",
+                            "Meshes/Units/Ammos/Missiles/Missile_05/Missile_05a_Icon_01"}) {
+        const float shell = 42.5f * opaqueReach(res);
+        EXPECT_GT(shell, 25.0f) << res << ": still plain to see";
+        EXPECT_LT(shell, 0.9f * button) << res;
+    }
+}
+
 ihtest::Box nodeBox(const std::string& res, const std::string& node) {
     auto f = ihtest::loadGltf(res);
     ihtest::Box b;
