@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "engine/platform/device.h"
+#include "engine/platform/rasterizer_threads.h"
 
 namespace eng {
 
@@ -38,6 +39,7 @@ bool Window::open(const std::string& title, int width, int height, bool vsync, s
         SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER);
         return false;
     }
+    chooseSoftwareRasterizerThreads();  // the driver reads it when the context is made
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);

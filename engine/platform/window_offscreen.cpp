@@ -2,6 +2,8 @@
 
 #include <epoxy/egl.h>
 
+#include "engine/platform/rasterizer_threads.h"
+
 namespace eng {
 
 namespace {
@@ -10,6 +12,7 @@ namespace {
 // leaves allocations the leak checker cannot attribute.
 EGLDisplay display() {
     static EGLDisplay d = [] {
+        chooseSoftwareRasterizerThreads();  // the driver reads it when the display starts
         EGLDisplay dpy = EGL_NO_DISPLAY;
         const char* ext = eglQueryString(EGL_NO_DISPLAY, EGL_EXTENSIONS);
         if (ext && epoxy_has_egl_extension(EGL_NO_DISPLAY, "EGL_MESA_platform_surfaceless"))

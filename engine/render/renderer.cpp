@@ -127,6 +127,10 @@ bool Renderer::init(bool gles) {
     glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, 8 * sizeof(float),
                           reinterpret_cast<void*>(4 * sizeof(float)));
     glBindVertexArray(0);
+    // Every program is built: the GLSL compiler's tables (several MB in Mesa) can go. GL ES 2
+    // and desktop GL 4.1 have the call; older desktop contexts only with ES2 compatibility.
+    if (gles || epoxy_gl_version() >= 41 || epoxy_has_gl_extension("GL_ARB_ES2_compatibility"))
+        glReleaseShaderCompiler();
     initialized_ = true;
     return true;
 }

@@ -153,6 +153,13 @@ class Renderer {
     std::vector<float> instanceData_;
     std::vector<float> lineVertices_;
     std::vector<float> uiVertices_;
+    struct UiBatch {
+        Texture* texture;
+        bool clip;
+        glm::vec4 clipRect;
+        size_t first;  // first vertex
+    };
+    std::vector<UiBatch> uiBatches_;
     std::vector<class Camera*> cameras_;
     RenderStats stats_;
 };

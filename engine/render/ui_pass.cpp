@@ -35,6 +35,53 @@ void pushQuad(std::vector<float>& v, const glm::vec2 corners[4], const glm::vec4
     for (int k : {0, 1, 2, 0, 2, 3}) pushVertex(v, corners[k], t[k].x, t[k].y, c);
 }
 
+constexpr size_t kUiFloats = 8;  // position, uv, colour
+
+// The rectangle a command covers, when it is an unrotated one (x0, y0, x1, y1).
+bool axisAligned(const UiDrawCommand& c, glm::vec4& box) {
+    const glm::vec2* p = c.corners;
+    if (p[0].x != p[1].x || p[2].x != p[3].x || p[1].y != p[2].y || p[0].y != p[3].y) return false;
+    box = {std::min(p[0].x, p[2].x), std::min(p[0].y, p[1].y), std::max(p[0].x, p[2].x),
+           std::max(p[0].y, p[1].y)};
+    return true;
+}
+
+// What a rectangle command can paint at most: its bounding box, cut by its clipping box.
+glm::vec4 paintedBox(const UiDrawCommand& c) {
+    glm::vec4 box(c.corners[0], c.corners[0]);
+    for (const glm::vec2& p : c.corners)
+        box = {std::min(box.x, p.x), std::min(box.y, p.y), std::max(box.z, p.x),
+               std::max(box.w, p.y)};
+    if (c.clip)
+        box = {std::max(box.x, c.clipRect.x), std::max(box.y, c.clipRect.y),
+               std::min(box.z, c.clipRect.x + c.clipRect.z),
+               std::min(box.w, c.clipRect.y + c.clipRect.w)};
+    return box;
+}
+
+// True when a later plain, fully opaque, unrotated rectangle paints over every pixel the
+// command could reach (a panel's backdrop under its own opaque background): drawing it would
+// only cost the rasteriser blending work that nobody sees. Looks a few commands ahead.
+bool hiddenByLaterRect(const UiDrawList& list, size_t index) {
+    if (list.commands[index].kind != UiDrawCommand::Kind::Rect) return false;
+    const glm::vec4 painted = paintedBox(list.commands[index]);
+    const size_t end = std::min(list.commands.size(), index + 8);
+    for (size_t k = index + 1; k < end; ++k) {
+        const UiDrawCommand& c = list.commands[k];
+        glm::vec4 box;
+        if (c.kind != UiDrawCommand::Kind::Rect || !c.texture.empty() || c.color.a < 1.0f ||
+            !axisAligned(c, box))
+            continue;
+        if (c.clip)
+            box = {std::max(box.x, c.clipRect.x), std::max(box.y, c.clipRect.y),
+                   std::min(box.z, c.clipRect.x + c.clipRect.z),
+                   std::min(box.w, c.clipRect.y + c.clipRect.w)};
+        if (box.x <= painted.x && box.y <= painted.y && box.z >= painted.z && box.w >= painted.w)
+            return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 void Renderer::drawUi(const UiDrawList& list, int width, int height, uint32_t target) {
@@ -54,40 +101,24 @@ void Renderer::drawUi(const UiDrawList& list, int width, int height, uint32_t ta
     glBindVertexArray(uiVao_);
     glBindBuffer(GL_ARRAY_BUFFER, uiVbo_);
 
-    UiBatchState state;
-    bool haveState = false;
+    // Every batch's vertices go into one buffer, uploaded once: a software rasteriser
+    // allocates fresh storage for every upload, and a frame has dozens of batches.
+    uiBatches_.clear();
     uiVertices_.clear();
-    auto flush = [&] {
-        if (uiVertices_.empty()) return;
-        if (state.clip) {
-            glEnable(GL_SCISSOR_TEST);
-            const glm::vec4& r = state.clipRect;
-            glScissor(static_cast<GLint>(std::floor(r.x)),
-                      static_cast<GLint>(std::floor(float(height) - (r.y + r.w))),
-                      static_cast<GLsizei>(std::max(0.0f, std::ceil(r.z))),
-                      static_cast<GLsizei>(std::max(0.0f, std::ceil(r.w))));
-        } else {
-            glDisable(GL_SCISSOR_TEST);
-        }
-        bindTexture(state.texture);
-        const size_t bytes = uiVertices_.size() * sizeof(float);
-        if (bytes > uiCapacity_) uiCapacity_ = std::max(bytes, uiCapacity_ * 2);
-        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(uiCapacity_), nullptr,
-                     GL_STREAM_DRAW);
-        glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), uiVertices_.data());
-        glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(uiVertices_.size() / 8));
-        ++stats_.uiDrawCalls;
-        uiVertices_.clear();
-    };
+    UiBatchState state;
     auto use = [&](const UiBatchState& s) {
-        if (haveState && s == state) return;
-        flush();
+        const size_t first = uiVertices_.size() / kUiFloats;
+        if (!uiBatches_.empty() && s == state) return;
+        if (!uiBatches_.empty() && uiBatches_.back().first == first) uiBatches_.pop_back();
         state = s;
-        haveState = true;
+        uiBatches_.push_back({s.texture, s.clip, s.clipRect, first});
     };
 
     thread_local TextLayout layout;
-    for (const UiDrawCommand& cmd : list.commands) {
+    const size_t n = list.commands.size();
+    for (size_t c = 0; c < n; ++c) {
+        const UiDrawCommand& cmd = list.commands[c];
+        if (hiddenByLaterRect(list, c)) continue;
         UiBatchState s;
         s.clip = cmd.clip;
         s.clipRect = cmd.clipRect;
@@ -120,7 +151,34 @@ void Renderer::drawUi(const UiDrawList& list, int width, int height, uint32_t ta
             pushQuad(uiVertices_, corners, glm::vec4(g.u0, g.v1, g.u1, g.v0), cmd.color);
         }
     }
-    flush();
+    if (!uiBatches_.empty() && uiBatches_.back().first == uiVertices_.size() / kUiFloats)
+        uiBatches_.pop_back();
+    if (!uiVertices_.empty()) {
+        const size_t bytes = uiVertices_.size() * sizeof(float);
+        if (bytes > uiCapacity_) uiCapacity_ = std::max(bytes, uiCapacity_ * 2);
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(uiCapacity_), nullptr,
+                     GL_STREAM_DRAW);
+        glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), uiVertices_.data());
+    }
+    const size_t total = uiVertices_.size() / kUiFloats;
+    for (size_t b = 0; b < uiBatches_.size(); ++b) {
+        const UiBatch& batch = uiBatches_[b];
+        const size_t end = b + 1 < uiBatches_.size() ? uiBatches_[b + 1].first : total;
+        if (batch.clip) {
+            glEnable(GL_SCISSOR_TEST);
+            const glm::vec4& r = batch.clipRect;
+            glScissor(static_cast<GLint>(std::floor(r.x)),
+                      static_cast<GLint>(std::floor(float(height) - (r.y + r.w))),
+                      static_cast<GLsizei>(std::max(0.0f, std::ceil(r.z))),
+                      static_cast<GLsizei>(std::max(0.0f, std::ceil(r.w))));
+        } else {
+            glDisable(GL_SCISSOR_TEST);
+        }
+        bindTexture(batch.texture);
+        glDrawArrays(GL_TRIANGLES, static_cast<GLint>(batch.first),
+                     static_cast<GLsizei>(end - batch.first));
+        ++stats_.uiDrawCalls;
+    }
     glDisable(GL_SCISSOR_TEST);
     glDisable(GL_BLEND);
     glDepthMask(GL_TRUE);

@@ -8,6 +8,7 @@
 #include "engine/platform/device.h"
 #include "engine/platform/paths.h"
 #include "engine/platform/random.h"
+#include "engine/platform/rasterizer_threads.h"
 
 namespace {
 
@@ -51,6 +52,24 @@ TEST(Device, LanguageFromLocale) {
     EXPECT_EQ(DesktopDevice::languageFromLocale("C"), SystemLanguage::English);
     EXPECT_EQ(DesktopDevice::languageFromLocale(""), SystemLanguage::English);
     EXPECT_EQ(DesktopDevice::languageFromLocale("de_DE"), SystemLanguage::Other);
+}
+
+TEST(Device, SoftwareRasterizerThreadsOneMoreThanProcessorsAndKeepsTheUsersCount) {
+    const struct {
+        int processors, threads;
+    } cases[] = {{1, 2}, {2, 3}, {4, 5}, {15, 16}, {64, 16}};
+    for (const auto& c : cases)
+        EXPECT_EQ(eng::softwareRasterizerThreads(c.processors), c.threads) << c.processors;
+
+    unsetenv("LP_NUM_THREADS");
+    eng::chooseSoftwareRasterizerThreads();
+    ASSERT_NE(std::getenv("LP_NUM_THREADS"), nullptr);
+    EXPECT_EQ(std::atoi(std::getenv("LP_NUM_THREADS")),
+              eng::softwareRasterizerThreads(eng::usableProcessorCount()));
+    setenv("LP_NUM_THREADS", "7", 1);
+    eng::chooseSoftwareRasterizerThreads();
+    EXPECT_STREQ(std::getenv("LP_NUM_THREADS"), "7");
+    unsetenv("LP_NUM_THREADS");
 }
 
 TEST(Paths, XdgAndOverrides) {
