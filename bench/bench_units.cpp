@@ -8,6 +8,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <memory>
 
 #include "app/frame_setup.h"
@@ -32,7 +33,16 @@
 
 int main(int argc, char** argv) {
     // The game seconds to play may be given (a short run for an instruction-counting profiler).
-    const int kGameSeconds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 120;
+    // `--extra-ground` lays a second floor under the district's own basement, as this bench did
+    // before the district had one (every unit then rests on two floors: twice the contacts).
+    int kGameSeconds = 120;
+    bool extraGround = false;
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--extra-ground") == 0)
+            extraGround = true;
+        else
+            kGameSeconds = std::max(1, std::atoi(argv[i]));
+    }
     constexpr float kFrame = 1.0f / 60.0f;
     eng::setPrefsStore(std::make_unique<eng::MemoryStore>());
     eng::random().setSeed(7);
@@ -52,11 +62,13 @@ int main(int argc, char** argv) {
     while (!ih::AppCore::crArea) frames.runFrame(kFrame);
     frames.runFrame(kFrame);  // the area's start-up creates the units
 
-    eng::GameObject* g = eng::currentScene().createObject("goGround");
-    g->transform().setPosition({0, -0.5f, 0});
-    g->transform().setLocalScale({3000, 1, 3000});
-    g->addComponent<eng::BoxCollider>();
-    g->setTag("Ground");
+    if (extraGround) {
+        eng::GameObject* g = eng::currentScene().createObject("goGround");
+        g->transform().setPosition({0, -0.5f, 0});
+        g->transform().setLocalScale({3000, 1, 3000});
+        g->addComponent<eng::BoxCollider>();
+        g->setTag("Ground");
+    }
     const std::vector<ih::MbvUnit*> all = ih::AppCore::thePC_Units->Get_Units();
     int vehicles = 0;
     for (ih::MbvUnit* u : all)
@@ -78,8 +90,9 @@ int main(int argc, char** argv) {
         std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
     rusage ru{};
     getrusage(RUSAGE_SELF, &ru);
-    std::printf("district 1: %zu units (%d computer vehicles), %d game seconds, %ld frames\n",
-                all.size(), vehicles, kGameSeconds, frameCount);
+    std::printf("district 1: %zu units (%d computer vehicles), %d game seconds, %ld frames%s\n",
+                all.size(), vehicles, kGameSeconds, frameCount,
+                extraGround ? ", an extra floor" : "");
     std::printf("wall %.3f s: %.1f game seconds per wall second, %.0f frames per second\n", wall,
                 kGameSeconds / wall, frameCount / wall);
     int sleeping = 0;

@@ -199,8 +199,11 @@ void deliver(const Event& st) {
 void WorldImpl::deliverContacts() {
     // Records of one pair are grouped in the order they were gathered: Bullet's points first,
     // then a swept trigger's, which count only for a pair with no other point.
-    std::stable_sort(records_.begin(), records_.end(),
-                     [](const ContactRecord& x, const ContactRecord& y) { return x.key < y.key; });
+    // (A sort on the key and then the gathering order: stable, without stable_sort's buffer.)
+    for (size_t i = 0; i < records_.size(); ++i) records_[i].order = static_cast<uint32_t>(i);
+    std::sort(records_.begin(), records_.end(), [](const ContactRecord& x, const ContactRecord& y) {
+        return x.key < y.key || (x.key == y.key && x.order < y.order);
+    });
     next_.clear();
     for (const ContactRecord& r : records_) {
         if (next_.pairs.empty() || !(next_.pairs.back().key == r.key)) {

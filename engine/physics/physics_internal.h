@@ -134,6 +134,7 @@ struct ContactRecord {
     Collider* b = nullptr;
     bool trigger = false;
     bool swept = false;  // from a trigger's swept path: counts only for a pair without points
+    uint32_t order = 0;  // in the step's gathering
     ContactPoint point;  // normal from b toward a
     glm::vec3 relativeVelocity{0.0f};
 };

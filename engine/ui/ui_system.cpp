@@ -52,6 +52,17 @@ void UiSystem::layout(Scene& scene, glm::vec2 screen, bool draw) {
     }
 }
 
+Graphic* UiSystem::asGraphic(Component& c) {
+    // Whether a type is a graphic is asked once per type: a failed dynamic_cast walks the
+    // whole class tree, and the layout asks for every component of every element every frame.
+    const std::type_info* type = &typeid(c);
+    for (const auto& [t, graphic] : graphicTypes_)
+        if (t == type) return graphic ? static_cast<Graphic*>(&c) : nullptr;
+    Graphic* g = dynamic_cast<Graphic*>(&c);
+    graphicTypes_.emplace_back(type, g != nullptr);
+    return g;
+}
+
 void UiSystem::walk(GameObject& go, const UiRect* parentRect, const glm::mat4& parentWorld,
                     bool clip, glm::vec4 clipRect, float scale, float screenH, bool draw) {
     if (!go.activeSelf() || go.isDestroying()) return;
@@ -85,7 +96,7 @@ void UiSystem::walk(GameObject& go, const UiRect* parentRect, const glm::mat4& p
                                       bounds.w < clipRect.y || bounds.y > clipRect.w);
     for (const auto& comp : go.components()) {
         if (comp.get() == rt || comp.get() == mask) continue;
-        auto* g = dynamic_cast<Graphic*>(comp.get());
+        Graphic* g = asGraphic(*comp);
         if (!g || !g->enabled()) continue;
         if (g->raycastTarget) {
             const glm::mat2 m{glm::vec2(world[0]), glm::vec2(world[1])};

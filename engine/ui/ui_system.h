@@ -16,6 +16,8 @@
 #include <glm/vec4.hpp>
 #include <map>
 #include <memory>
+#include <typeinfo>
+#include <utility>
 #include <vector>
 
 #include "engine/scene/tracked.h"
@@ -30,6 +32,8 @@ class GameObject;
 class Input;
 class TextMeasurer;
 class Canvas;
+class Component;
+class Graphic;
 
 class UiSystem {
   public:
@@ -86,6 +90,7 @@ class UiSystem {
     // `parentRect`: the parent's rectangle when the parent has one, laid out just before.
     void walk(GameObject& go, const UiRect* parentRect, const glm::mat4& parentWorld, bool clip,
               glm::vec4 clipRect, float scale, float screenH, bool draw);
+    Graphic* asGraphic(Component& c);
     void pointer(int64_t id, glm::vec2 pos, bool down, bool up);
     bool pointersAtRest(const Input& in) const;
     void send(GameObject* go, PointerEventKind kind, const PointerEventData& d);
@@ -94,6 +99,8 @@ class UiSystem {
     std::vector<Target> targets_;
     std::map<int64_t, PointerState> pointers_;
     std::shared_ptr<TextMeasurer> measurer_;
+    // Component types met by the layout, and whether each is a Graphic.
+    std::vector<std::pair<const std::type_info*, bool>> graphicTypes_;
 };
 
 UiSystem& ui();

@@ -19,8 +19,8 @@
 #include "game/rules/Lib_Amounts.h"
 #include "game/rules/Lib_Tools.h"
 #include "game/services/PrsCore_Sounds.h"
-#include "game/ui/Mbv_Ui_HitEdge.h"
 #include "game/ui/MbvUi_ScnArea.h"
+#include "game/ui/Mbv_Ui_HitEdge.h"
 #include "game/ui/Mbv_Ui_UnitInfo.h"
 #include "game/ui/MiniMaps.h"
 #include "game/units/MbvAmmo.h"
@@ -123,7 +123,6 @@ void HitFeedback(MbvUnit& scrUnit, const MbvAmmo* scrAmmo) {
 void PrsCore_Units::Collision_Ammo_To_Unit(MbvAmmo* scrAmmo, eng::GameObject* prmCollider,
                                            int prmRaceId) {
     if (!scrAmmo || !prmCollider) return;
-    MbvVehicle* shooter = findShooter(scrAmmo);
     MbvUnit* hit = prmCollider->getComponent<MbvUnit>();
     if (!hit) return;
     // Its own side: the projectile passes through and flies on.
@@ -131,7 +130,7 @@ void PrsCore_Units::Collision_Ammo_To_Unit(MbvAmmo* scrAmmo, eng::GameObject* pr
     if (scrAmmo->isHowitzer)
         HowiterAmmoToGround(scrAmmo);
     else
-        DamageUnit(shooter, hit, scrAmmo, scrAmmo->ccvPower);
+        DamageUnit(findShooter(scrAmmo), hit, scrAmmo, scrAmmo->ccvPower);
     AppCore::thePC_Ammos->Destroy_Ammo(scrAmmo);
 }
 
