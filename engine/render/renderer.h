@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/render/draw_merge.h"
 #include "engine/render/render_target.h"
 #include "engine/render/shader_program.h"
 #include "engine/ui/ui_draw_list.h"
@@ -92,6 +93,7 @@ class Renderer {
                  float farLimit);
     void addSurface(const Mesh* mesh, uint32_t subMesh, const Material* mat, const glm::mat4& m,
                     float depth);
+    void mergeBlendedDraws(const glm::mat4& viewProj);
     void drawSorted(const glm::mat4& viewProj, const glm::vec3& camPos, const glm::vec3& camFwd,
                     float farLimit);
     void drawLine(const LineRenderer& line, const glm::mat4& viewProj, const glm::vec3& camPos);
@@ -150,6 +152,9 @@ class Renderer {
 
     std::vector<DrawData> draws_;
     std::vector<SortItem> order_;
+    std::vector<MergeItem> mergeItems_;
+    std::vector<uint32_t> mergeStates_, mergeOrder_;
+    std::vector<SortItem> mergedSort_;
     std::vector<float> instanceData_;
     std::vector<float> lineVertices_;
     std::vector<float> uiVertices_;
