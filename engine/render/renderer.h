@@ -158,13 +158,30 @@ class Renderer {
     std::vector<float> instanceData_;
     std::vector<float> lineVertices_;
     std::vector<float> uiVertices_;
+    // The interface pass's state of a draw (ui_pass.cpp): picture and clipping.
+    struct UiState {
+        Texture* texture = nullptr;
+        bool clip = false;
+        glm::vec4 clipRect{0.0f};
+        bool operator==(const UiState& o) const {
+            return texture == o.texture && clip == o.clip && (!clip || clipRect == o.clipRect);
+        }
+    };
     struct UiBatch {
-        Texture* texture;
-        bool clip;
-        glm::vec4 clipRect;
+        UiState state;
         size_t first;  // first vertex
+        uint32_t id;   // in uiStates_
+    };
+    // Each command's vertices (floats first..end of uiScratch_) before they are put in order.
+    struct UiPiece {
+        size_t first, end;
     };
     std::vector<UiBatch> uiBatches_;
+    std::vector<float> uiScratch_;
+    std::vector<UiPiece> uiPieces_;
+    std::vector<UiState> uiStates_;
+    std::vector<MergeItem> uiMerge_;
+    std::vector<uint32_t> uiOrder_;
     std::vector<class Camera*> cameras_;
     RenderStats stats_;
 };
