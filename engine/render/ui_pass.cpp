@@ -153,6 +153,9 @@ void Renderer::drawUi(const UiDrawList& list, int width, int height, uint32_t ta
     }
     if (!uiBatches_.empty() && uiBatches_.back().first == uiVertices_.size() / kUiFloats)
         uiBatches_.pop_back();
+    pendingTextures_.clear();
+    for (const UiBatch& batch : uiBatches_) pendingTextures_.push_back(batch.texture);
+    preparePixels(pendingTextures_);
     if (!uiVertices_.empty()) {
         const size_t bytes = uiVertices_.size() * sizeof(float);
         if (bytes > uiCapacity_) uiCapacity_ = std::max(bytes, uiCapacity_ * 2);
