@@ -196,34 +196,43 @@ void deliver(const Event& st) {
 
 }  // namespace
 
+void WorldImpl::takeRecord(const ContactRecord& r) {
+    if (next_.pairs.empty() || !(next_.pairs.back().key == r.key)) {
+        PairState st;
+        st.key = r.key;
+        st.a = r.a;
+        st.b = r.b;
+        st.trigger = r.trigger;
+        st.first = static_cast<uint32_t>(next_.points.size());
+        next_.pairs.push_back(std::move(st));
+    }
+    PairState& st = next_.pairs.back();
+    if (r.swept) {
+        if (st.count > 0) return;
+    } else {
+        st.relativeVelocity = r.relativeVelocity;
+    }
+    next_.points.push_back(r.point);
+    ++st.count;
+}
+
 void WorldImpl::deliverContacts() {
     // Records of one pair are grouped in the order they were gathered: Bullet's points first,
-    // then a swept trigger's, which count only for a pair with no other point.
-    // (A sort on the key and then the gathering order: stable, without stable_sort's buffer.)
-    for (size_t i = 0; i < records_.size(); ++i) records_[i].order = static_cast<uint32_t>(i);
-    std::sort(records_.begin(), records_.end(), [](const ContactRecord& x, const ContactRecord& y) {
-        return x.key < y.key || (x.key == y.key && x.order < y.order);
+    // then a swept trigger's, which count only for a pair with no other point. A manifold's
+    // points mostly share a pair, so the runs of equal keys are sorted, not every record.
+    runs_.clear();
+    for (uint32_t i = 0; i < records_.size(); ++i) {
+        if (!runs_.empty() && runs_.back().key == records_[i].key)
+            ++runs_.back().count;
+        else
+            runs_.push_back({records_[i].key, i, 1});
+    }
+    std::sort(runs_.begin(), runs_.end(), [](const RecordRun& x, const RecordRun& y) {
+        return x.key < y.key || (x.key == y.key && x.first < y.first);
     });
     next_.clear();
-    for (const ContactRecord& r : records_) {
-        if (next_.pairs.empty() || !(next_.pairs.back().key == r.key)) {
-            PairState st;
-            st.key = r.key;
-            st.a = r.a;
-            st.b = r.b;
-            st.trigger = r.trigger;
-            st.first = static_cast<uint32_t>(next_.points.size());
-            next_.pairs.push_back(std::move(st));
-        }
-        PairState& st = next_.pairs.back();
-        if (r.swept) {
-            if (st.count > 0) continue;
-        } else {
-            st.relativeVelocity = r.relativeVelocity;
-        }
-        next_.points.push_back(r.point);
-        ++st.count;
-    }
+    for (const RecordRun& run : runs_)
+        for (uint32_t i = run.first; i < run.first + run.count; ++i) takeRecord(records_[i]);
 
     // What ended (in key order), then what began.
     std::vector<Event> events;

@@ -134,9 +134,14 @@ struct ContactRecord {
     Collider* b = nullptr;
     bool trigger = false;
     bool swept = false;  // from a trigger's swept path: counts only for a pair without points
-    uint32_t order = 0;  // in the step's gathering
     ContactPoint point;  // normal from b toward a
     glm::vec3 relativeVelocity{0.0f};
+};
+
+// Records next to each other with one key.
+struct RecordRun {
+    PairKey key;
+    uint32_t first = 0, count = 0;
 };
 
 // The touching pairs of one step, sorted by key; each pair's points are a run of `points`.
@@ -228,6 +233,7 @@ class WorldImpl {
     void gatherContacts();
     // Groups the step's records into `next_` and delivers what began and ended since `pairs_`.
     void deliverContacts();
+    void takeRecord(const ContactRecord& r);
     static Pose colliderPose(const Collider& c, const Pose& objPose);
 
     std::unique_ptr<btDefaultCollisionConfiguration> config_;
@@ -243,6 +249,7 @@ class WorldImpl {
     ContactSet pairs_;  // the pairs touching after the last step
     // Kept between steps for their capacity.
     std::vector<ContactRecord> records_;
+    std::vector<RecordRun> runs_;
     ContactSet next_;
     uint64_t nextId_ = 1;
     // Added since the last sync; valid only while onlyAdded_ (nothing was removed since).

@@ -115,9 +115,13 @@ void WorldImpl::rebuildCollider(ColliderRec& c) {
         world_->addCollisionObject(c.object.get(), kGroupTrigger, kGroupAll & ~kGroupTrigger);
     } else {
         flags |= btCollisionObject::CF_STATIC_OBJECT;
+        // A solid never moves by itself: asleep, Bullet neither refreshes its bounds every
+        // step nor tests it against sleeping bodies. Moves from code update it directly.
+        c.object->setActivationState(ISLAND_SLEEPING);
         world_->addCollisionObject(c.object.get(), kGroupStatic, kGroupBody | kGroupTrigger);
     }
     c.object->setCollisionFlags(flags);
+    if (!c.trigger) wakeAround(*c.object);  // a solid put down where bodies sleep
     c.lastPose = op;
     c.sweepPending = false;
     c.inWorld = true;
@@ -193,10 +197,11 @@ void WorldImpl::rebuildBody(BodyRec& b, const std::vector<ColliderRec*>* owned) 
     b.body = std::make_unique<btRigidBody>(info);
     btRigidBody& body = *b.body;
     body.setUserPointer(&b.proxy);
-    // Bodies that follow their transform stay awake to push what they meet.
-    if (b.followsTransform)
+    // Kinematic bodies stay awake to push what they meet; frozen ones are solids, and Bullet
+    // puts them to sleep as it does every static body.
+    if (rb.kinematic_)
         body.setActivationState(DISABLE_DEACTIVATION);
-    else
+    else if (!b.followsTransform)
         body.setSleepingThresholds(kSleepLinear, kSleepAngular);
 
     int group = kGroupBody, mask = kGroupAll;
@@ -226,6 +231,7 @@ void WorldImpl::rebuildBody(BodyRec& b, const std::vector<ColliderRec*>* owned) 
     if (b.children.empty()) group = mask = 0;
     world_->addRigidBody(&body, group, mask);
     if (!rb.useGravity_) body.setGravity(btVector3(0, 0, 0));
+    if (b.followsTransform) wakeAround(body);
     b.lastPose = bp;
     b.inWorld = true;
 }

@@ -11,6 +11,8 @@ namespace detail {
 
 namespace {
 
+constexpr int kSolverIterations = 6;
+
 // Pairs of objects that belong to one body never meet (a body's trigger and its solids).
 struct SameBodyFilter : btOverlapFilterCallback {
     bool needBroadphaseCollision(btBroadphaseProxy* p0, btBroadphaseProxy* p1) const override {
@@ -61,6 +63,9 @@ WorldImpl::WorldImpl()
     world_->setForceUpdateAllAabbs(false);
     // Same inputs, same results: no randomised solver order.
     world_->getSolverInfo().m_solverMode &= ~SOLVER_RANDMIZE_ORDER;
+    // Six solver iterations per step rather than Bullet's ten: resting and driving contacts
+    // settle in fewer, and the solve is the largest part of a busy district's step.
+    world_->getSolverInfo().m_numIterations = kSolverIterations;
 }
 
 WorldImpl::~WorldImpl() {

@@ -8,6 +8,7 @@
 
 #include "engine/platform/log.h"
 #include "engine/render/camera.h"
+#include "engine/render/draw_merge.h"
 #include "engine/render/frustum.h"
 #include "engine/render/gl.h"
 #include "engine/render/gpu_release.h"
@@ -426,9 +427,40 @@ void Renderer::collect(const glm::mat4& viewProj, const glm::vec3& camPos, const
     collectEffects(camPos, camFwd);
 }
 
+// Blended surfaces of one state that the back-to-front order separates are drawn together
+// where no pixel can tell (draw_merge.h): a district's shadows take a few draws instead of one
+// each.
+void Renderer::mergeBlendedDraws(const glm::mat4& viewProj) {
+    mergeItems_.resize(order_.size());
+    mergeStates_.clear();
+    for (size_t i = 0; i < order_.size(); ++i) {
+        const DrawData& d = draws_[order_[i].index];
+        MergeItem& it = mergeItems_[i];
+        it = {MergeItem::kNoMerge, ScreenRect::everything()};
+        if (!d.mesh || !d.material || !d.material->isTransparent()) continue;
+        for (size_t s = 0; s < mergeStates_.size() && it.state == MergeItem::kNoMerge; ++s) {
+            const DrawData& o = draws_[mergeStates_[s]];
+            if (o.mesh == d.mesh && o.subMesh == d.subMesh && sameState(*o.material, *d.material))
+                it.state = static_cast<uint32_t>(s);
+        }
+        if (it.state == MergeItem::kNoMerge) {
+            it.state = static_cast<uint32_t>(mergeStates_.size());
+            mergeStates_.push_back(order_[i].index);
+        }
+        const Bounds& b = d.mesh->bounds();
+        it.rect = screenRectOf(viewProj * d.model, b.min, b.max);
+    }
+    if (mergeStates_.empty()) return;
+    mergeDisjointDraws(mergeItems_, mergeOrder_);
+    mergedSort_.resize(order_.size());
+    for (size_t i = 0; i < order_.size(); ++i) mergedSort_[i] = order_[mergeOrder_[i]];
+    order_.swap(mergedSort_);
+}
+
 void Renderer::drawSorted(const glm::mat4& viewProj, const glm::vec3& camPos,
                           const glm::vec3& camFwd, float farLimit) {
     std::sort(order_.begin(), order_.end());
+    mergeBlendedDraws(viewProj);
     uploadEffects();
     pendingTextures_.clear();
     for (const SortItem& k : order_)
@@ -554,52 +586,6 @@ void Renderer::drawSorted(const glm::mat4& viewProj, const glm::vec3& camPos,
     glBindVertexArray(0);
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
-}
-
-void Renderer::drawLine(const LineRenderer& line, const glm::mat4& viewProj,
-                        const glm::vec3& camPos) {
-    const glm::mat4 m =
-        line.useWorldSpace ? glm::mat4(1.0f) : line.transform().localToWorldMatrix();
-    const size_t count = line.positions.size();
-    const size_t segments = line.loop ? count : count - 1;
-    float total = 0.0f;
-    for (size_t s = 0; s < segments; ++s)
-        total += glm::length(line.positions[(s + 1) % count] - line.positions[s]);
-    lineVertices_.clear();
-    float walked = 0.0f;
-    const float half = std::max(line.widthMultiplier, 0.0f) * 0.5f;
-    for (size_t s = 0; s < segments; ++s) {
-        const glm::vec3 a = glm::vec3(m * glm::vec4(line.positions[s], 1.0f));
-        const glm::vec3 b = glm::vec3(m * glm::vec4(line.positions[(s + 1) % count], 1.0f));
-        const float len = glm::length(line.positions[(s + 1) % count] - line.positions[s]);
-        const float t0 = total > 0.0f ? walked / total : 0.0f;
-        walked += len;
-        const float t1 = total > 0.0f ? walked / total : 1.0f;
-        const glm::vec4 ca = glm::mix(line.startColor, line.endColor, t0);
-        const glm::vec4 cb = glm::mix(line.startColor, line.endColor, t1);
-        glm::vec3 side = glm::cross(b - a, camPos - (a + b) * 0.5f);
-        const float sl = glm::length(side);
-        side = sl > 1e-8f ? side / sl * half : glm::vec3(0.0f);
-        const glm::vec3 quad[6] = {a - side, a + side, b + side, a - side, b + side, b - side};
-        const glm::vec4 cols[6] = {ca, ca, cb, ca, cb, cb};
-        for (int k = 0; k < 6; ++k) {
-            lineVertices_.insert(lineVertices_.end(), {quad[k].x, quad[k].y, quad[k].z});
-            lineVertices_.insert(lineVertices_.end(), {cols[k].r, cols[k].g, cols[k].b, cols[k].a});
-        }
-    }
-    if (lineVertices_.empty()) return;
-    glUseProgram(lineProgram_.id());
-    glUniformMatrix4fv(lineViewProj_, 1, GL_FALSE, glm::value_ptr(viewProj));
-    const glm::vec4 tint = line.material ? line.material->color() : glm::vec4(1.0f);
-    glUniform4fv(lineColor_, 1, glm::value_ptr(tint));
-    glBindVertexArray(lineVao_);
-    glBindBuffer(GL_ARRAY_BUFFER, lineVbo_);
-    const size_t bytes = lineVertices_.size() * sizeof(float);
-    if (bytes > lineCapacity_) lineCapacity_ = std::max(bytes, lineCapacity_ * 2);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(lineCapacity_), nullptr, GL_STREAM_DRAW);
-    glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), lineVertices_.data());
-    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(lineVertices_.size() / kLineFloats));
-    ++stats_.drawCalls;
 }
 
 }  // namespace eng

@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/render/draw_merge.h"
 #include "engine/render/render_target.h"
 #include "engine/render/shader_program.h"
 #include "engine/ui/ui_draw_list.h"
@@ -92,6 +93,7 @@ class Renderer {
                  float farLimit);
     void addSurface(const Mesh* mesh, uint32_t subMesh, const Material* mat, const glm::mat4& m,
                     float depth);
+    void mergeBlendedDraws(const glm::mat4& viewProj);
     void drawSorted(const glm::mat4& viewProj, const glm::vec3& camPos, const glm::vec3& camFwd,
                     float farLimit);
     void drawLine(const LineRenderer& line, const glm::mat4& viewProj, const glm::vec3& camPos);
@@ -154,16 +156,36 @@ class Renderer {
     std::vector<DrawData> draws_;
     std::vector<SortItem> order_;
     std::vector<Texture*> pendingTextures_;
+    std::vector<MergeItem> mergeItems_;
+    std::vector<uint32_t> mergeStates_, mergeOrder_;
+    std::vector<SortItem> mergedSort_;
     std::vector<float> instanceData_;
     std::vector<float> lineVertices_;
     std::vector<float> uiVertices_;
+    // The interface pass's state of a draw (ui_pass.cpp): picture and clipping.
+    struct UiState {
+        Texture* texture = nullptr;
+        bool clip = false;
+        glm::vec4 clipRect{0.0f};
+        bool operator==(const UiState& o) const {
+            return texture == o.texture && clip == o.clip && (!clip || clipRect == o.clipRect);
+        }
+    };
     struct UiBatch {
-        Texture* texture;
-        bool clip;
-        glm::vec4 clipRect;
+        UiState state;
         size_t first;  // first vertex
+        uint32_t id;   // in uiStates_
+    };
+    // Each command's vertices (floats first..end of uiScratch_) before they are put in order.
+    struct UiPiece {
+        size_t first, end;
     };
     std::vector<UiBatch> uiBatches_;
+    std::vector<float> uiScratch_;
+    std::vector<UiPiece> uiPieces_;
+    std::vector<UiState> uiStates_;
+    std::vector<MergeItem> uiMerge_;
+    std::vector<uint32_t> uiOrder_;
     std::vector<class Camera*> cameras_;
     RenderStats stats_;
 };

@@ -1,12 +1,13 @@
 // The renderer's effects: particle emitters drawn as instanced camera-facing quads (one call per
-// emitter) and trails drawn as ribbons, both in the transparent queue by depth. Skipped
-// entirely at a quality level without effects.
+// emitter) and trails drawn as ribbons, both in the transparent queue by depth (skipped
+// entirely at a quality level without effects), and line renderers as camera-facing strips.
 
 #include <algorithm>
 #include <cstring>
 #include <glm/gtc/type_ptr.hpp>
 
 #include "engine/render/gl.h"
+#include "engine/render/line_renderer.h"
 #include "engine/render/material.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/quality.h"
@@ -23,6 +24,7 @@ namespace {
 
 constexpr size_t kParticleFloats = 8;  // centre, size, colour
 constexpr size_t kRibbonFloats = 7;    // position, colour (the line program's layout)
+constexpr size_t kLineFloats = 7;      // position, colour
 
 uint32_t depthBits(float depth) {
     float f = std::max(depth, 0.0f);
@@ -201,6 +203,52 @@ void Renderer::drawTrail(const DrawData& d, const glm::mat4& viewProj) {
     if (d.trail->additive) glBlendFunc(GL_SRC_ALPHA, GL_ONE);
     glBindVertexArray(ribbonVao_);
     glDrawArrays(GL_TRIANGLES, static_cast<GLint>(d.first), static_cast<GLsizei>(d.count));
+    ++stats_.drawCalls;
+}
+
+void Renderer::drawLine(const LineRenderer& line, const glm::mat4& viewProj,
+                        const glm::vec3& camPos) {
+    const glm::mat4 m =
+        line.useWorldSpace ? glm::mat4(1.0f) : line.transform().localToWorldMatrix();
+    const size_t count = line.positions.size();
+    const size_t segments = line.loop ? count : count - 1;
+    float total = 0.0f;
+    for (size_t s = 0; s < segments; ++s)
+        total += glm::length(line.positions[(s + 1) % count] - line.positions[s]);
+    lineVertices_.clear();
+    float walked = 0.0f;
+    const float half = std::max(line.widthMultiplier, 0.0f) * 0.5f;
+    for (size_t s = 0; s < segments; ++s) {
+        const glm::vec3 a = glm::vec3(m * glm::vec4(line.positions[s], 1.0f));
+        const glm::vec3 b = glm::vec3(m * glm::vec4(line.positions[(s + 1) % count], 1.0f));
+        const float len = glm::length(line.positions[(s + 1) % count] - line.positions[s]);
+        const float t0 = total > 0.0f ? walked / total : 0.0f;
+        walked += len;
+        const float t1 = total > 0.0f ? walked / total : 1.0f;
+        const glm::vec4 ca = glm::mix(line.startColor, line.endColor, t0);
+        const glm::vec4 cb = glm::mix(line.startColor, line.endColor, t1);
+        glm::vec3 side = glm::cross(b - a, camPos - (a + b) * 0.5f);
+        const float sl = glm::length(side);
+        side = sl > 1e-8f ? side / sl * half : glm::vec3(0.0f);
+        const glm::vec3 quad[6] = {a - side, a + side, b + side, a - side, b + side, b - side};
+        const glm::vec4 cols[6] = {ca, ca, cb, ca, cb, cb};
+        for (int k = 0; k < 6; ++k) {
+            lineVertices_.insert(lineVertices_.end(), {quad[k].x, quad[k].y, quad[k].z});
+            lineVertices_.insert(lineVertices_.end(), {cols[k].r, cols[k].g, cols[k].b, cols[k].a});
+        }
+    }
+    if (lineVertices_.empty()) return;
+    glUseProgram(lineProgram_.id());
+    glUniformMatrix4fv(lineViewProj_, 1, GL_FALSE, glm::value_ptr(viewProj));
+    const glm::vec4 tint = line.material ? line.material->color() : glm::vec4(1.0f);
+    glUniform4fv(lineColor_, 1, glm::value_ptr(tint));
+    glBindVertexArray(lineVao_);
+    glBindBuffer(GL_ARRAY_BUFFER, lineVbo_);
+    const size_t bytes = lineVertices_.size() * sizeof(float);
+    if (bytes > lineCapacity_) lineCapacity_ = std::max(bytes, lineCapacity_ * 2);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(lineCapacity_), nullptr, GL_STREAM_DRAW);
+    glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), lineVertices_.data());
+    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(lineVertices_.size() / kLineFloats));
     ++stats_.drawCalls;
 }
 

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <glm/geometric.hpp>
 
+#include "engine/render/draw_merge.h"
 #include "engine/render/font.h"
 #include "engine/render/gl.h"
 #include "engine/render/renderer.h"
@@ -14,15 +15,6 @@
 namespace eng {
 
 namespace {
-
-struct UiBatchState {
-    Texture* texture = nullptr;
-    bool clip = false;
-    glm::vec4 clipRect{0.0f};
-    bool operator==(const UiBatchState& o) const {
-        return texture == o.texture && clip == o.clip && (!clip || clipRect == o.clipRect);
-    }
-};
 
 void pushVertex(std::vector<float>& v, const glm::vec2& p, float u, float t, const glm::vec4& c) {
     v.insert(v.end(), {p.x, p.y, u, t, c.r, c.g, c.b, c.a});
@@ -82,6 +74,18 @@ bool hiddenByLaterRect(const UiDrawList& list, size_t index) {
     return false;
 }
 
+// The window-pixel rectangle a command's vertices (from float `first` on) paint, inside its
+// clipping box, with half a pixel to spare.
+ScreenRect paintedRect(const std::vector<float>& v, size_t first, bool clip,
+                       const glm::vec4& clipRect) {
+    ScreenRect r{1e30f, 1e30f, -1e30f, -1e30f};
+    for (size_t i = first; i < v.size(); i += kUiFloats) r.add({v[i], v[i + 1], v[i], v[i + 1]});
+    if (clip)
+        r = {std::max(r.x0, clipRect.x), std::max(r.y0, clipRect.y),
+             std::min(r.x1, clipRect.x + clipRect.z), std::min(r.y1, clipRect.y + clipRect.w)};
+    return {r.x0 - 0.5f, r.y0 - 0.5f, r.x1 + 0.5f, r.y1 + 0.5f};
+}
+
 }  // namespace
 
 void Renderer::drawUi(const UiDrawList& list, int width, int height, uint32_t target) {
@@ -101,61 +105,69 @@ void Renderer::drawUi(const UiDrawList& list, int width, int height, uint32_t ta
     glBindVertexArray(uiVao_);
     glBindBuffer(GL_ARRAY_BUFFER, uiVbo_);
 
-    // Every batch's vertices go into one buffer, uploaded once: a software rasteriser
-    // allocates fresh storage for every upload, and a frame has dozens of batches.
-    uiBatches_.clear();
-    uiVertices_.clear();
-    UiBatchState state;
-    auto use = [&](const UiBatchState& s) {
-        const size_t first = uiVertices_.size() / kUiFloats;
-        if (!uiBatches_.empty() && s == state) return;
-        if (!uiBatches_.empty() && uiBatches_.back().first == first) uiBatches_.pop_back();
-        state = s;
-        uiBatches_.push_back({s.texture, s.clip, s.clipRect, first});
-    };
-
+    // Every command's quads first, with the rectangle they paint; then the commands are put in
+    // drawing order, those of one picture and clipping next to each other where nothing drawn
+    // between them overlaps (draw_merge.h), and uploaded once: a software rasteriser allocates
+    // fresh storage for every upload and pays for every draw.
+    uiScratch_.clear();
+    uiPieces_.clear();
+    uiStates_.clear();
+    uiMerge_.clear();
     thread_local TextLayout layout;
     const size_t n = list.commands.size();
     for (size_t c = 0; c < n; ++c) {
         const UiDrawCommand& cmd = list.commands[c];
         if (hiddenByLaterRect(list, c)) continue;
-        UiBatchState s;
+        UiState s;
         s.clip = cmd.clip;
         s.clipRect = cmd.clipRect;
+        const size_t first = uiScratch_.size();
         if (cmd.kind == UiDrawCommand::Kind::Rect) {
             if (!cmd.texture.empty()) s.texture = resources().texture(cmd.texture).get();
-            use(s);
-            pushQuad(uiVertices_, cmd.corners, cmd.uv, cmd.color);
-            continue;
+            pushQuad(uiScratch_, cmd.corners, cmd.uv, cmd.color);
+        } else {
+            if (cmd.text.empty() || cmd.fontSize <= 0.0f) continue;
+            std::shared_ptr<Font> font = cmd.font.empty() ? nullptr : resources().font(cmd.font);
+            if (!font || !font->valid()) font = defaultFont();
+            const glm::vec2 origin = cmd.corners[1];
+            const glm::vec2 ax = cmd.corners[2] - cmd.corners[1];
+            const glm::vec2 ay = cmd.corners[0] - cmd.corners[1];
+            const float w = glm::length(ax), h = glm::length(ay);
+            if (w <= 0.0f || h <= 0.0f) continue;
+            const glm::vec2 ux = ax / w, uy = ay / h;
+            const int col = static_cast<int>(cmd.align) % 3;
+            const int row = static_cast<int>(cmd.align) / 3;
+            layoutText(*font, cmd.fontSize, cmd.text, w, cmd.wrap,
+                       static_cast<HorizontalAlign>(col), layout);
+            const float top = (h - layout.size.y) * 0.5f * float(row);
+            s.texture = font->atlas(static_cast<int>(std::lround(cmd.fontSize))).texture.get();
+            for (const PlacedGlyph& g : layout.glyphs) {
+                auto at = [&](float lx, float ly) { return origin + ux * lx + uy * (ly + top); };
+                const glm::vec2 corners[4] = {at(g.x0, g.y1), at(g.x0, g.y0), at(g.x1, g.y0),
+                                              at(g.x1, g.y1)};
+                pushQuad(uiScratch_, corners, glm::vec4(g.u0, g.v1, g.u1, g.v0), cmd.color);
+            }
         }
-        if (cmd.text.empty() || cmd.fontSize <= 0.0f) continue;
-        std::shared_ptr<Font> font = cmd.font.empty() ? nullptr : resources().font(cmd.font);
-        if (!font || !font->valid()) font = defaultFont();
-        const glm::vec2 origin = cmd.corners[1];
-        const glm::vec2 ax = cmd.corners[2] - cmd.corners[1];
-        const glm::vec2 ay = cmd.corners[0] - cmd.corners[1];
-        const float w = glm::length(ax), h = glm::length(ay);
-        if (w <= 0.0f || h <= 0.0f) continue;
-        const glm::vec2 ux = ax / w, uy = ay / h;
-        const int col = static_cast<int>(cmd.align) % 3;
-        const int row = static_cast<int>(cmd.align) / 3;
-        layoutText(*font, cmd.fontSize, cmd.text, w, cmd.wrap, static_cast<HorizontalAlign>(col),
-                   layout);
-        const float top = (h - layout.size.y) * 0.5f * float(row);
-        s.texture = font->atlas(static_cast<int>(std::lround(cmd.fontSize))).texture.get();
-        use(s);
-        for (const PlacedGlyph& g : layout.glyphs) {
-            auto at = [&](float lx, float ly) { return origin + ux * lx + uy * (ly + top); };
-            const glm::vec2 corners[4] = {at(g.x0, g.y1), at(g.x0, g.y0), at(g.x1, g.y0),
-                                          at(g.x1, g.y1)};
-            pushQuad(uiVertices_, corners, glm::vec4(g.u0, g.v1, g.u1, g.v0), cmd.color);
-        }
+        if (uiScratch_.size() == first) continue;
+        uint32_t id = 0;
+        while (id < uiStates_.size() && !(uiStates_[id] == s)) ++id;
+        if (id == uiStates_.size()) uiStates_.push_back(s);
+        uiPieces_.push_back({first, uiScratch_.size()});
+        uiMerge_.push_back({id, paintedRect(uiScratch_, first, s.clip, s.clipRect)});
     }
-    if (!uiBatches_.empty() && uiBatches_.back().first == uiVertices_.size() / kUiFloats)
-        uiBatches_.pop_back();
+    mergeDisjointDraws(uiMerge_, uiOrder_);
     pendingTextures_.clear();
-    for (const UiBatch& batch : uiBatches_) pendingTextures_.push_back(batch.texture);
+    for (const UiState& st : uiStates_) pendingTextures_.push_back(st.texture);
     preparePixels(pendingTextures_);
+    uiBatches_.clear();
+    uiVertices_.clear();
+    for (uint32_t k : uiOrder_) {
+        const uint32_t id = uiMerge_[k].state;
+        if (uiBatches_.empty() || uiBatches_.back().id != id)
+            uiBatches_.push_back({uiStates_[id], uiVertices_.size() / kUiFloats, id});
+        uiVertices_.insert(uiVertices_.end(), uiScratch_.begin() + uiPieces_[k].first,
+                           uiScratch_.begin() + uiPieces_[k].end);
+    }
     if (!uiVertices_.empty()) {
         const size_t bytes = uiVertices_.size() * sizeof(float);
         if (bytes > uiCapacity_) uiCapacity_ = std::max(bytes, uiCapacity_ * 2);
@@ -167,9 +179,9 @@ void Renderer::drawUi(const UiDrawList& list, int width, int height, uint32_t ta
     for (size_t b = 0; b < uiBatches_.size(); ++b) {
         const UiBatch& batch = uiBatches_[b];
         const size_t end = b + 1 < uiBatches_.size() ? uiBatches_[b + 1].first : total;
-        if (batch.clip) {
+        if (batch.state.clip) {
             glEnable(GL_SCISSOR_TEST);
-            const glm::vec4& r = batch.clipRect;
+            const glm::vec4& r = batch.state.clipRect;
             glScissor(static_cast<GLint>(std::floor(r.x)),
                       static_cast<GLint>(std::floor(float(height) - (r.y + r.w))),
                       static_cast<GLsizei>(std::max(0.0f, std::ceil(r.z))),
@@ -177,7 +189,7 @@ void Renderer::drawUi(const UiDrawList& list, int width, int height, uint32_t ta
         } else {
             glDisable(GL_SCISSOR_TEST);
         }
-        bindTexture(batch.texture);
+        bindTexture(batch.state.texture);
         glDrawArrays(GL_TRIANGLES, static_cast<GLint>(batch.first),
                      static_cast<GLsizei>(end - batch.first));
         ++stats_.uiDrawCalls;

@@ -1,5 +1,6 @@
 #include "game/rules/Lib_Texture.h"
 
+#include <string_view>
 #include <vector>
 
 #include "engine/render/material.h"
@@ -35,6 +36,17 @@ const std::string& textureName(const eng::Material& m) {
     return m.mainTexture() ? m.mainTexture()->name() : none;
 }
 
+// A renderer's own copy of a material the asset already calls "... (Instance)" (as every
+// generated model names them) carries the suffix twice; it is still that material.
+bool isNamed(const eng::Material& m, const std::string& prmMaterialName) {
+    const std::string_view suffix(kInstanceSuffix);
+    const bool isInstanceName =
+        prmMaterialName.size() >= suffix.size() &&
+        std::string_view(prmMaterialName).substr(prmMaterialName.size() - suffix.size()) == suffix;
+    return m.name() == prmMaterialName ||
+           (isInstanceName && m.name() == prmMaterialName + kInstanceSuffix);
+}
+
 }  // namespace
 
 void Lib_Texture::Set_Material(eng::GameObject* goSource,
@@ -43,9 +55,9 @@ void Lib_Texture::Set_Material(eng::GameObject* goSource,
                                const std::string& prmMaterialName, bool prmIsLog) {
     forEachMaterial(goSource, [&](eng::Material& m) {
         const bool match = m.mainTexture()
-                               ? (prmMaterialName.empty() || m.name() == prmMaterialName ||
+                               ? (prmMaterialName.empty() || isNamed(m, prmMaterialName) ||
                                   textureName(m) == prmMaterialName)
-                               : m.name() == prmMaterialName;
+                               : isNamed(m, prmMaterialName);
         AppCore::cLog(prmIsLog, "Set_Material material: " + m.name() + " texture: " +
                                     textureName(m) + (match ? " matches" : " skipped"));
         if (!match) return;
@@ -61,7 +73,7 @@ void Lib_Texture::set_RoadSign_Texture(eng::GameObject* goSource,
     std::shared_ptr<eng::Texture> tex;
     bool loaded = false;
     forEachMaterial(goSource, [&](eng::Material& m) {
-        if (m.name() != prmMaterialName) return;
+        if (!isNamed(m, prmMaterialName)) return;
         if (!loaded) {
             tex = eng::resources().texture(prmTexturePath);
             loaded = true;
@@ -89,11 +101,7 @@ void Lib_Texture::Set_Material_Albeo(eng::GameObject* goSource, const std::strin
                                      const glm::vec4& prmColor, bool prmIsLog) {
     forEachMaterial(goSource, [&](eng::Material& m) {
         const bool byTexture = m.mainTexture() && textureName(m) == prmMaterialName;
-        // A renderer's own copy of a material the asset already calls "... (Instance)" carries
-        // the suffix twice; it is still that material.
-        const bool byName =
-            m.name() == prmMaterialName || m.name() == prmMaterialName + kInstanceSuffix;
-        if (!byTexture && !byName) return;
+        if (!byTexture && !isNamed(m, prmMaterialName)) return;
         AppCore::cLog(prmIsLog, "Set_Material_Albeo material: " + m.name());
         m.setColor(prmColor);
     });

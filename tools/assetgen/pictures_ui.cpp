@@ -1,5 +1,6 @@
 // Interface pictures. Backgrounds are light so that the interface can tint them with its image
-// colours; icons are drawn in their own colours.
+// colours (except the two button backs it leaves white under white labels); icons are drawn in
+// their own colours.
 
 #include <algorithm>
 #include <cmath>
@@ -19,11 +20,20 @@ vec4 c4(glm::vec3 c, float a = 1) {
     return vec4(c, a);
 }
 
-// A glossy light panel: tintable background with a soft border.
-Image back(int w, int h, float radius, float edge) {
+struct BackColours {
+    vec4 top, bottom, edge;
+};
+// Light, for panels the interface tints with its image colours.
+const BackColours kLightBack{vec4(1, 1, 1, 1), vec4(0.82f, 0.84f, 0.88f, 1),
+                             vec4(0.6f, 0.64f, 0.7f, 1)};
+// Coloured, for the buttons the interface leaves white and labels in white.
+const BackColours kGreenBack{vec4(0.16f, 0.58f, 0.30f, 1), vec4(0.08f, 0.42f, 0.20f, 1),
+                             vec4(0.04f, 0.26f, 0.12f, 1)};
+
+// A glossy panel with a soft border.
+Image back(int w, int h, float radius, float edge, const BackColours& col = kLightBack) {
     Image img(w, h);
-    img.gradientRect(0, 0, float(w), float(h), vec4(1, 1, 1, 1), vec4(0.82f, 0.84f, 0.88f, 1),
-                     radius);
+    img.gradientRect(0, 0, float(w), float(h), col.top, col.bottom, radius);
     img.gradientRect(edge, edge, float(w) - edge, float(h) * 0.5f, vec4(1, 1, 1, 0.35f),
                      vec4(1, 1, 1, 0.0f), radius - edge);
     img.shape(
@@ -34,7 +44,7 @@ Image back(int w, int h, float radius, float edge) {
                       std::min(std::max(qx, qy), 0.0f) - radius;
             return std::fabs(d + edge / 2) - edge / 2;
         },
-        vec4(0.6f, 0.64f, 0.7f, 1));
+        col.edge);
     return img;
 }
 
@@ -230,8 +240,9 @@ void buildInterfacePictures(Out& out) {
         ball.circle(50, 46, 22, vec4(1, 1, 1, 0.45f));
         save(out, "Images/Ui/Helms/Helm/Helm_Ball01", ball);
     }
-    save(out, "Images/Ui/Backs/Back_01a", back(256, 80, 18, 3));
-    save(out, "Images/Ui/Backs/Back_01b", back(220, 80, 30, 3));
+    // The match starter's and the match notifier's buttons: white labels on an untinted back.
+    save(out, "Images/Ui/Backs/Back_01a", back(256, 80, 18, 3, kGreenBack));
+    save(out, "Images/Ui/Backs/Back_01b", back(220, 80, 30, 3, kGreenBack));
     save(out, "Images/Ui/Backs/Back_02b", back(220, 90, 14, 4));
     save(out, "Images/Ui/Backs/Back_03a", back(200, 70, 12, 2));
     {

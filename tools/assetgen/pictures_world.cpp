@@ -89,27 +89,15 @@ Image aheadSign() {
     return img;
 }
 
-void boltShape(Image& img, vec2 c, float s, vec4 col) {
-    img.polygon({{c.x + s * 0.15f, c.y - s},
-                 {c.x - s * 0.55f, c.y + s * 0.15f},
-                 {c.x - s * 0.05f, c.y + s * 0.15f},
-                 {c.x - s * 0.2f, c.y + s},
-                 {c.x + s * 0.55f, c.y - s * 0.2f},
-                 {c.x + s * 0.05f, c.y - s * 0.2f}},
-                col);
-}
-
-// The energy match signs carry both languages: they have no per-language picture.
-Image matchSign(const Out& out, bool second) {
-    Image img(384, 256);
-    img.rect(0, 0, 384, 256, c4(pal::uiDark), 24);
-    img.rect(8, 8, 376, 248, c4(second ? pal::race1 : pal::energy), 18);
-    img.rect(18, 18, 366, 238, c4(pal::uiDark), 12);
-    boltShape(img, {78, 128}, 70, c4(pal::energy));
-    const char* en = second ? "CAPSULE" : "ENERGY";
-    const char* tr = second ? "KAPSÜL" : "ENERJİ";
-    img.textFit(out.bold(), en, 240, 98, 220, 58, vec4(1, 1, 1, 1));
-    img.textFit(out.bold(), tr, 240, 166, 220, 58, c4(pal::energy));
+// The energy match signs: a framed panel for the match's own 3D text (the countdown on the
+// first sign, the announcement on the second), which the game writes in the player's language.
+Image matchSign(bool second) {
+    Image img(576, 240);
+    img.rect(0, 0, 576, 240, c4(pal::uiDark), 24);
+    img.rect(8, 8, 568, 232, c4(second ? pal::race1 : pal::energy), 18);
+    img.rect(18, 18, 558, 222, c4(pal::uiDark), 12);
+    img.rect(26, 26, 550, 214, c4(second ? pal::race1 : pal::energy, 0.25f), 8);
+    img.rect(29, 29, 547, 211, c4(pal::uiDark), 6);
     return img;
 }
 
@@ -187,8 +175,8 @@ void buildWorldPictures(Out& out) {
     Image s01a = speedSign(out.bold(), "30"), s01b = aheadSign();
     out.image(signs + "RoadSignText_01a", s01a);
     out.image(signs + "RoadSignText_01b", s01b);
-    out.image(signs + "RoadSignText_02a", matchSign(out, false));
-    out.image(signs + "RoadSignText_02b", matchSign(out, true));
+    out.image(signs + "RoadSignText_02a", matchSign(false));
+    out.image(signs + "RoadSignText_02b", matchSign(true));
     out.texture(signs + "RoadSign_01a", "RoadSignText_01a.png", s01a);
     const std::string bb = "Meshes/Envs/Roads/BillBoards/BillBoard_01/";
     out.image(bb + "BillBoardTexture_01a_EN", billboard(out, false));

@@ -101,7 +101,8 @@ void buildFurniture(Out& out, std::vector<SheetItem>& sheet) {
         p.cylinder({0, 0, 0}, {0, 8.2f, 0}, 0.09f, 0.09f, 6);
         p.cylinder({0, 0, 0}, {0, 0.3f, 0}, 0.18f, 0.14f, 6);
         m.node("plySign_Post", std::move(p));
-        // Heads sit 7.2 up and 0.116 in front of the post.
+        // Heads sit 7.2 up and 0.116 in front of the post. The wide rectangle is the energy
+        // match's panel: it carries three lines of the match's 3D text.
         const vec3 at(0, 7.2f, 0.116f);
         const int sides[3] = {8, 16, 32}, corners[3] = {0, 2, 4};
         const char* lv[3] = {"Lp10", "Lp40", "Lp70"};
@@ -110,7 +111,7 @@ void buildFurniture(Out& out, std::vector<SheetItem>& sheet) {
             head(c, circle(1.0f, sides[i]), 0.04f, front, back);
             m.node(std::string("plySign_Head_001_") + lv[i], std::move(c), at);
             Mesh r;
-            head(r, roundRect(3.0f, 2.0f, 0.25f, corners[i]), 0.04f, front, back);
+            head(r, roundRect(7.2f, 3.0f, 0.3f, corners[i]), 0.04f, front, back);
             m.node(std::string("plySign_Head_006_") + lv[i], std::move(r), at);
         }
         out.model(res, m);

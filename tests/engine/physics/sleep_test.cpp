@@ -107,6 +107,11 @@ TEST_F(Sleep, EveryCauseOfMotionWakesItAndNothingElseDoes) {
              body(box("dropped", {0, 2.5f, 0}, {1, 1, 1}), 10.0f);
          },
          true, [](const glm::vec3&) { return true; }},
+        {"a solid put down on it",
+         [this] {
+             box("lid", {0, 1.3f, 0}, {1, 1, 1});
+         },
+         true, [](const glm::vec3&) { return true; }},
         {"a solid put down far away",
          [this] {
              box("far", {50, 0.5f, 0}, {1, 1, 1});

@@ -112,6 +112,38 @@ TEST_F(RenderPixels, TransparentSurfacesDrawBackToFront) {
     EXPECT_NEAR(c.g, 128, 6);
 }
 
+TEST_F(RenderPixels, BlendedSurfacesOfOnePictureShareADrawOnlyWhereTheOrderCannotShow) {
+    const std::vector<uint8_t> white = {255, 255, 255, 255};
+    auto red = std::make_shared<eng::Texture>("Red", 1, 1, white);
+    auto green = std::make_shared<eng::Texture>("Green", 1, 1, white);
+    auto blended = [&](const glm::vec3& pos, const std::shared_ptr<eng::Texture>& tex,
+                       const glm::vec4& color) {
+        MeshRenderer* r = object(Mesh::quad(), pos, color, eng::shaders::kSprite);
+        r->sharedMaterial()->setMainTexture(tex);
+    };
+    const glm::vec4 halfRed{1, 0, 0, 0.5f}, halfGreen{0, 1, 0, 0.5f};
+    // Apart on screen: the two red ones are drawn together, before the green one between.
+    eng::Camera* cam = camera({0, 0, -10}, {0, 0, 0});
+    blended({-3, 0, 2}, red, halfRed);
+    blended({0, 0, 1}, green, halfGreen);
+    blended({3, 0, 0}, red, halfRed);
+    render();
+    EXPECT_EQ(renderer_->stats().drawCalls, 2);
+    EXPECT_NEAR(atWorld(*cam, {3, 0, 0}).r, 128, 6);
+
+    // Overlapping: the near red one must stay over the green one.
+    freshScene();
+    cam = camera({0, 0, -10}, {0, 0, 0});
+    blended({0, 0, 2}, red, halfRed);
+    blended({0.6f, 0, 1}, green, halfGreen);
+    blended({1.2f, 0, 0}, red, halfRed);
+    render();
+    EXPECT_EQ(renderer_->stats().drawCalls, 3);
+    const glm::ivec4 c = atWorld(*cam, {0.9f, 0, 0});  // near red over green, far red not here
+    EXPECT_NEAR(c.r, 128, 6);
+    EXPECT_NEAR(c.g, 64, 6);
+}
+
 TEST_F(RenderPixels, HigherRenderQueueDrawsOverACoplanarSurface) {
     struct Case {
         int firstQueue;

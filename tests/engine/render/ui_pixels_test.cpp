@@ -35,6 +35,35 @@ TEST_F(UiPixels, RectanglesDrawInListOrderAndClipToTheirRectangle) {
     EXPECT_EQ(at(130, 30), glm::ivec4(0, 0, 0, 255));  // outside the clip
 }
 
+TEST_F(UiPixels, ElementsOfOneStateShareADrawOnlyWhereTheOrderCannotShow) {
+    render();
+    auto clipped = [](eng::UiDrawCommand c) {
+        c.clip = true;
+        c.clipRect = {0, 0, 200, 200};
+        return c;
+    };
+    eng::UiDrawList list;
+    // Apart: the unclipped ones go together.
+    list.commands.push_back(rect(10, 10, 20, 20, {1, 0, 0, 1}));
+    list.commands.push_back(clipped(rect(40, 10, 20, 20, {0, 1, 0, 1})));
+    list.commands.push_back(rect(70, 10, 20, 20, {0, 0, 1, 1}));
+    // Overlapping: the half blue one must stay over the green one.
+    list.commands.push_back(rect(10, 50, 20, 20, {1, 0, 0, 1}));
+    list.commands.push_back(clipped(rect(20, 50, 20, 20, {0, 1, 0, 1})));
+    list.commands.push_back(rect(30, 50, 20, 20, {0, 0, 1, 0.5f}));
+    // A backdrop wholly under a later opaque rectangle is not drawn at all.
+    list.commands.push_back(rect(100, 100, 30, 30, {1, 1, 0, 0.5f}));
+    list.commands.push_back(rect(95, 95, 40, 40, {0, 1, 1, 1}));
+    renderUi(list);
+    EXPECT_EQ(renderer_->stats().uiDrawCalls, 3);
+    EXPECT_EQ(at(75, 20), glm::ivec4(0, 0, 255, 255));
+    EXPECT_EQ(at(15, 60), glm::ivec4(255, 0, 0, 255));
+    const glm::ivec4 c = at(35, 60);
+    EXPECT_NEAR(c.g, 128, 3);
+    EXPECT_NEAR(c.b, 128, 3);
+    EXPECT_EQ(at(110, 110), glm::ivec4(0, 255, 255, 255));
+}
+
 TEST_F(UiPixels, TextInkStaysInsideTheMeasuredBoxAtItsAlignment) {
     render();
     const glm::vec2 size = eng::measureText("", 20.0f, "Ağaç Işık");

@@ -3,6 +3,7 @@
 // single payout, and the match list of the save applied to a resumed district.
 
 #include "EventsFixture.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/render/text_mesh.h"
 #include "engine/ui/button.h"
 #include "game/districts/content/ContentBuilder.h"
@@ -227,6 +228,46 @@ TEST_F(Matches, TheSavedTimesComeBackAndAStartedMatchWaitsAFullRoundAfterTheResu
     ih::MatchEnergy restored(nullptr);
     restored.InitTimes(300, 250);
     EXPECT_EQ(restored.tmcMatchEnd, 300);
+}
+
+// Both signs' texts, in both languages and with a three-digit countdown, stay on the sign's
+// panel: measured on the real sign model and the real interface font.
+TEST_F(Matches, TheSignTextsStayOnTheirPanelsInBothLanguages) {
+    if (eng::resources().assetRoot().empty()) GTEST_SKIP() << "needs the generated assets";
+    service().ResetComp(ih::SceneType::AREA);
+    ASSERT_NE(ih::AppCore::theUser, nullptr);
+    // Points of an object's mesh, in the sign's own frame.
+    auto extent = [](ih::MbvRoadSign& sign, eng::GameObject& go, const eng::Mesh& mesh) {
+        const glm::mat4 toSign = sign.gameObject().transform().worldToLocalMatrix();
+        glm::vec2 lo(1e9f), hi(-1e9f);
+        for (const eng::Vertex& v : mesh.vertices()) {
+            const glm::vec3 p = toSign * glm::vec4(go.transform().transformPoint(v.position), 1);
+            lo = glm::min(lo, glm::vec2(p));
+            hi = glm::max(hi, glm::vec2(p));
+        }
+        return std::make_pair(lo, hi);
+    };
+    for (int lang : {ih::LangType::ENGLISH, ih::LangType::TURKISH}) {
+        ih::AppCore::theUser->LangTypeId = lang;
+        match().SetTextCountDown(600);
+        const std::string second = ih::AppCore::thePC_Lang->GetSent("MATCH_ENERGY_SIGNTXT2");
+        match().scrRoadSign2->SetText(second);
+        for (ih::MbvRoadSign* sign : {match().scrRoadSign1.get(), match().scrRoadSign2.get()}) {
+            ASSERT_NE(sign, nullptr);
+            eng::GameObject* head = sign->goChest->child(0)->findChild("goHead");
+            ASSERT_NE(head, nullptr);
+            auto* headRenderer = head->getComponent<eng::MeshRenderer>();
+            ASSERT_TRUE(headRenderer && headRenderer->mesh());
+            const auto [headLo, headHi] = extent(*sign, *head, *headRenderer->mesh());
+            const std::shared_ptr<eng::Mesh>& glyphs = sign->txtMesh->mesh();
+            ASSERT_TRUE(glyphs && !glyphs->vertices().empty()) << sign->txtMesh->text();
+            const auto [textLo, textHi] = extent(*sign, *sign->goText.get(), *glyphs);
+            EXPECT_GE(textLo.x, headLo.x) << sign->txtMesh->text();
+            EXPECT_LE(textHi.x, headHi.x) << sign->txtMesh->text();
+            EXPECT_GE(textLo.y, headLo.y) << sign->txtMesh->text();
+            EXPECT_LE(textHi.y, headHi.y) << sign->txtMesh->text();
+        }
+    }
 }
 
 }  // namespace

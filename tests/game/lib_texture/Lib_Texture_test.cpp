@@ -90,9 +90,10 @@ TEST_F(LibTexture, SetMaterialSetsTextureAndShaderOnlyWhenGiven) {
     EXPECT_EQ(all()[2]->shader(), "lit");
 }
 
-// An asset material already named "... (Instance)" gets the suffix twice on its renderer's copy;
-// the game still reaches it by the name it knows (the car's gun covers).
-TEST_F(LibTexture, AlbedoReachesTheCopyOfAMaterialNamedAsAnInstance) {
+// An asset material already named "... (Instance)" (every generated model names them so) gets
+// the suffix twice on its renderer's copy; every rule still reaches it by the name the game knows:
+// the car's gun covers, a sign's or billboard's face, a gift unit's face, the capsule's shader.
+TEST_F(LibTexture, EveryRuleReachesTheCopyOfAMaterialNamedAsAnInstance) {
     eng::GameObject* gun = scene_.createObject("goGun", root_);
     gun->addComponent<eng::MeshRenderer>(eng::Mesh::cube())
         ->setSharedMaterial(material("mtCover1 (Instance)", ""));
@@ -104,6 +105,29 @@ TEST_F(LibTexture, AlbedoReachesTheCopyOfAMaterialNamedAsAnInstance) {
     EXPECT_EQ(rs[0]->materials()[0]->color(), glm::vec4(1, 0, 0, 1));
     lib_.Set_Material_Albeo(gun, "mtCover1", {0, 1, 0, 1}, false);  // another material
     EXPECT_EQ(rs[0]->materials()[0]->color(), glm::vec4(1, 0, 0, 1));
+
+    picture("Meshes/Envs/Roads/RoadSigns/RoadSign_01/RoadSignText_02b");
+    eng::GameObject* head = scene_.createObject("goHead", root_);
+    head->addComponent<eng::MeshRenderer>(eng::Mesh::cube())
+        ->setSharedMaterial(material("mtrl_RoadSign_Front (Instance)", "RoadSignText_01a"));
+    lib_.set_RoadSign_Texture(head, "mtrl_RoadSign_Front (Instance)",
+                              "Meshes/Envs/Roads/RoadSigns/RoadSign_01/RoadSignText_02b", false);
+    eng::Material* face = head->getComponent<eng::MeshRenderer>()->material();
+    ASSERT_NE(face->mainTexture(), nullptr);
+    EXPECT_EQ(face->mainTexture()->name(), "RoadSignText_02b");
+    EXPECT_EQ(face->shader(), "sprite");
+
+    eng::GameObject* gift = scene_.createObject("goGift", root_);
+    gift->addComponent<eng::MeshRenderer>(eng::Mesh::cube())
+        ->setSharedMaterials({material("mtrl_Main1 (Instance)", "GiftUnit_01a"),
+                              material("mtrl_Energy (Instance)", "")});
+    auto tex = eng::Texture::solid("GiftFace_Health", 1, 1, glm::vec4(1));
+    lib_.Set_Material(gift, tex, "", {1, 1}, "mtrl_Main1 (Instance)", false);
+    lib_.Set_Material(gift, nullptr, "unlit", {1, 1}, "mtrl_Energy (Instance)", false);
+    const auto& gm = gift->getComponent<eng::MeshRenderer>()->materials();
+    ASSERT_NE(gm[0]->mainTexture(), nullptr);
+    EXPECT_EQ(gm[0]->mainTexture()->name(), "GiftFace_Health");
+    EXPECT_EQ(gm[1]->shader(), "unlit");
 }
 
 TEST_F(LibTexture, AlbedoRenderQueueAndFadeCube) {

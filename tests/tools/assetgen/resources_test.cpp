@@ -111,6 +111,34 @@ TEST(AssetFolder, HowitzerShellsStayInsideTheirFireButtons) {
     }
 }
 
+TEST(AssetFolder, ButtonsLabelledInWhiteAreDarkEnoughToReadTheLabel) {
+    // The match notifier's "Detail" and the match starter's "Bring Capsule" are white labels on
+    // these backs, which the interface leaves untinted: the back's mean colour must give white
+    // text a contrast of at least 3 to 1.
+    auto linear = [](float c) {
+        return c <= 0.04045f ? c / 12.92f : std::pow((c + 0.055f) / 1.055f, 2.4f);
+    };
+    for (const char* res : {"Images/Ui/Backs/Back_01a", "Images/Ui/Backs/Back_01b"}) {
+        int w = 0, h = 0, n = 0;
+        unsigned char* px =
+            stbi_load((assetDir() / (res + std::string(".png"))).string().c_str(), &w, &h, &n, 4);
+        ASSERT_NE(px, nullptr) << res;
+        double sum = 0;
+        int count = 0;
+        for (int i = 0; i < w * h; ++i) {
+            const unsigned char* p = px + i * 4;
+            if (p[3] < 128) continue;
+            sum += 0.2126 * linear(p[0] / 255.0f) + 0.7152 * linear(p[1] / 255.0f) +
+                   0.0722 * linear(p[2] / 255.0f);
+            ++count;
+        }
+        stbi_image_free(px);
+        ASSERT_GT(count, 0) << res;
+        const double contrast = 1.05 / (sum / count + 0.05);
+        EXPECT_GE(contrast, 3.0) << res;
+    }
+}
+
 ihtest::Box nodeBox(const std::string& res, const std::string& node) {
     auto f = ihtest::loadGltf(res);
     ihtest::Box b;
