@@ -29,8 +29,12 @@ void Canvas::fitToScreen(glm::vec2 screen) {
     rt->setPivot(glm::vec2(0.5f));
     rt->setSizeDelta(screen / scale_);
     rt->setAnchoredPosition(screen * 0.5f);
-    transform().setLocalScale(glm::vec3(scale_));
-    transform().setLocalRotation(glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
+    // Unchanged values stay unwritten: a write marks every element's kept world matrix stale
+    // and lists the canvas as moved, every frame.
+    const glm::vec3 scale(scale_);
+    const glm::quat upright(1.0f, 0.0f, 0.0f, 0.0f);
+    if (transform().localScale() != scale) transform().setLocalScale(scale);
+    if (transform().localRotation() != upright) transform().setLocalRotation(upright);
 }
 
 Canvas* Canvas::of(const GameObject& go) {

@@ -47,57 +47,80 @@ void UiSystem::layout(Scene& scene, glm::vec2 screen, bool draw) {
     targets_.clear();
     for (Canvas* c : canvasesInDrawingOrder(scene)) {
         c->fitToScreen(screen);
-        walk(c->gameObject(), nullptr, glm::mat4(1.0f), false, glm::vec4(0.0f), c->scaleFactor(),
-             screen.y, draw);
+        walk(c->gameObject(), nullptr, false, glm::vec4(0.0f), c->scaleFactor(), screen.y, draw);
     }
 }
 
-Graphic* UiSystem::asGraphic(Component& c) {
-    // Whether a type is a graphic is asked once per type: a failed dynamic_cast walks the
-    // whole class tree, and the layout asks for every component of every element every frame.
+UiSystem::ComponentKind UiSystem::kindOf(const Component& c) {
+    // Asked once per component type: a failed dynamic_cast walks the whole class tree, and even
+    // comparing type_info may compare names; the layout asks for every component of every
+    // element every frame.
     const std::type_info* type = &typeid(c);
-    for (const auto& [t, graphic] : graphicTypes_)
-        if (t == type) return graphic ? static_cast<Graphic*>(&c) : nullptr;
-    Graphic* g = dynamic_cast<Graphic*>(&c);
-    graphicTypes_.emplace_back(type, g != nullptr);
-    return g;
+    for (size_t i = 0; i < componentKinds_.size(); ++i)
+        if (componentKinds_[i].first == type) {
+            const ComponentKind kind = componentKinds_[i].second;
+            // Each hit moves its type a place forward: the common ones end up first.
+            if (i > 0) std::swap(componentKinds_[i], componentKinds_[i - 1]);
+            return kind;
+        }
+    ComponentKind kind = ComponentKind::Other;
+    if (*type == typeid(RectTransform))  // both classes are final: the exact type tells
+        kind = ComponentKind::Rect;
+    else if (*type == typeid(Mask))
+        kind = ComponentKind::Mask;
+    else if (dynamic_cast<const Graphic*>(&c))
+        kind = ComponentKind::Graphic;
+    componentKinds_.emplace_back(type, kind);
+    return kind;
 }
 
-void UiSystem::walk(GameObject& go, const UiRect* parentRect, const glm::mat4& parentWorld,
-                    bool clip, glm::vec4 clipRect, float scale, float screenH, bool draw) {
+void UiSystem::walk(GameObject& go, const UiRect* parentRect, bool clip, glm::vec4 clipRect,
+                    float scale, float screenH, bool draw) {
     if (!go.activeSelf() || go.isDestroying()) return;
-    // The element's rectangle and mask, told by their exact types (both classes are final):
-    // far cheaper than casting every component, and this runs for every element every frame.
+    // The element's rectangle, mask and graphics (in component order), sorted in one look.
     RectTransform* rt = nullptr;
     const Mask* mask = nullptr;
+    constexpr size_t kMaxGraphics = 8;
+    Graphic* graphics[kMaxGraphics];
+    size_t graphicCount = 0;
+    std::vector<Graphic*> moreGraphics;
     for (const auto& comp : go.components()) {
-        const std::type_info& type = typeid(*comp);
-        if (!rt && type == typeid(RectTransform))
+        const ComponentKind kind = kindOf(*comp);
+        if (!rt && kind == ComponentKind::Rect)
             rt = static_cast<RectTransform*>(comp.get());
-        else if (!mask && type == typeid(Mask))
+        else if (!mask && kind == ComponentKind::Mask)
             mask = static_cast<const Mask*>(comp.get());
+        else if (kind == ComponentKind::Graphic && graphicCount < kMaxGraphics)
+            graphics[graphicCount++] = static_cast<Graphic*>(comp.get());
+        else if (kind == ComponentKind::Graphic)
+            moreGraphics.push_back(static_cast<Graphic*>(comp.get()));  // never seen in practice
     }
     const UiRect r = rt ? rt->applyLayout(parentRect) : UiRect{};
-    const glm::mat4 world = parentWorld * go.transform().localMatrix();
-    const glm::vec2 local[4] = {r.min, {r.min.x, r.max().y}, r.max(), {r.max().x, r.min.y}};
-    glm::vec2 corners[4];
-    for (int i = 0; i < 4; ++i) corners[i] = glm::vec2(world * glm::vec4(local[i], 0.0f, 1.0f));
-
+    // A canvas is a root, so its elements' kept world matrices are the products of the local
+    // ones from the canvas down (and stay kept while nothing above them moves).
+    const glm::mat4& world = go.transform().localToWorldMatrix();
     const bool masking = mask && mask->enabled();
-    // A rectangle wholly outside its clipping box draws nothing (a map's far icons).
-    glm::vec4 bounds(corners[0], corners[0]);
-    for (const glm::vec2& c : corners) {
-        bounds.x = std::min(bounds.x, c.x);
-        bounds.y = std::min(bounds.y, c.y);
-        bounds.z = std::max(bounds.z, c.x);
-        bounds.w = std::max(bounds.w, c.y);
+    // The screen corners, for drawing and for a mask's clipping box (hit tests need neither).
+    glm::vec2 corners[4];
+    glm::vec4 bounds(0.0f);
+    bool clippedAway = false;
+    if (draw || masking) {
+        const glm::vec2 local[4] = {r.min, {r.min.x, r.max().y}, r.max(), {r.max().x, r.min.y}};
+        for (int i = 0; i < 4; ++i) corners[i] = glm::vec2(world * glm::vec4(local[i], 0.0f, 1.0f));
+        bounds = glm::vec4(corners[0], corners[0]);
+        for (const glm::vec2& c : corners) {
+            bounds.x = std::min(bounds.x, c.x);
+            bounds.y = std::min(bounds.y, c.y);
+            bounds.z = std::max(bounds.z, c.x);
+            bounds.w = std::max(bounds.w, c.y);
+        }
+        // A rectangle wholly outside its clipping box draws nothing (a map's far icons).
+        clippedAway = clip && (bounds.z < clipRect.x || bounds.x > clipRect.z ||
+                               bounds.w < clipRect.y || bounds.y > clipRect.w);
     }
-    const bool clippedAway = clip && (bounds.z < clipRect.x || bounds.x > clipRect.z ||
-                                      bounds.w < clipRect.y || bounds.y > clipRect.w);
-    for (const auto& comp : go.components()) {
-        if (comp.get() == rt || comp.get() == mask) continue;
-        Graphic* g = asGraphic(*comp);
-        if (!g || !g->enabled()) continue;
+    for (size_t i = 0; i < graphicCount + moreGraphics.size(); ++i) {
+        Graphic* g = i < graphicCount ? graphics[i] : moreGraphics[i - graphicCount];
+        if (!g->enabled()) continue;
         if (g->raycastTarget) {
             const glm::mat2 m{glm::vec2(world[0]), glm::vec2(world[1])};
             const float det = m[0][0] * m[1][1] - m[1][0] * m[0][1];
@@ -128,7 +151,7 @@ void UiSystem::walk(GameObject& go, const UiRect* parentRect, const glm::mat4& p
         clipRect = box;
     }
     for (size_t i = 0; i < go.childCount(); ++i)
-        walk(*go.child(i), rt ? &r : nullptr, world, clip, clipRect, scale, screenH, draw);
+        walk(*go.child(i), rt ? &r : nullptr, clip, clipRect, scale, screenH, draw);
 }
 
 std::vector<Canvas*> canvasesInDrawingOrder(Scene& scene) {

@@ -33,7 +33,6 @@ class Input;
 class TextMeasurer;
 class Canvas;
 class Component;
-class Graphic;
 
 class UiSystem {
   public:
@@ -88,9 +87,10 @@ class UiSystem {
 
     void layout(Scene& scene, glm::vec2 screenSize, bool draw);
     // `parentRect`: the parent's rectangle when the parent has one, laid out just before.
-    void walk(GameObject& go, const UiRect* parentRect, const glm::mat4& parentWorld, bool clip,
-              glm::vec4 clipRect, float scale, float screenH, bool draw);
-    Graphic* asGraphic(Component& c);
+    void walk(GameObject& go, const UiRect* parentRect, bool clip, glm::vec4 clipRect, float scale,
+              float screenH, bool draw);
+    enum class ComponentKind { Rect, Mask, Graphic, Other };
+    ComponentKind kindOf(const Component& c);
     void pointer(int64_t id, glm::vec2 pos, bool down, bool up);
     bool pointersAtRest(const Input& in) const;
     void send(GameObject* go, PointerEventKind kind, const PointerEventData& d);
@@ -99,8 +99,8 @@ class UiSystem {
     std::vector<Target> targets_;
     std::map<int64_t, PointerState> pointers_;
     std::shared_ptr<TextMeasurer> measurer_;
-    // Component types met by the layout, and whether each is a Graphic.
-    std::vector<std::pair<const std::type_info*, bool>> graphicTypes_;
+    // Component types met by the layout, and what each is to it.
+    std::vector<std::pair<const std::type_info*, ComponentKind>> componentKinds_;
 };
 
 UiSystem& ui();
