@@ -239,6 +239,15 @@ uint32_t Renderer::bindTexture(Texture* tex) {
     return tex->gpuId;
 }
 
+void Renderer::preparePixels(std::vector<Texture*>& candidates) {
+    const auto uploaded = [this](const Texture* t) {
+        return !t || (t->gpuEpoch == epoch_ && t->gpuId && t->gpuVersion == t->version());
+    };
+    candidates.erase(std::remove_if(candidates.begin(), candidates.end(), uploaded),
+                     candidates.end());
+    Texture::makePixels(candidates);
+}
+
 void Renderer::setMipmapFilter(Texture& tex) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
                     trilinear_ ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR_MIPMAP_NEAREST);
@@ -418,6 +427,11 @@ void Renderer::drawSorted(const glm::mat4& viewProj, const glm::vec3& camPos,
     mergeBlendedDraws(viewProj);
     drawOpaqueQueuesTopDown();
     uploadEffects();
+    pendingTextures_.clear();
+    for (const SortItem& k : order_)
+        if (const Material* m = draws_[k.index].material; m && m->mainTexture())
+            pendingTextures_.push_back(m->mainTexture().get());
+    preparePixels(pendingTextures_);
     instanceData_.resize(order_.size() * kInstanceFloats);
     for (size_t i = 0; i < order_.size(); ++i) {
         const DrawData& d = draws_[order_[i].index];

@@ -112,6 +112,9 @@ class Renderer {
     void drawTrail(const DrawData& d, const glm::mat4& viewProj);
     void uploadMesh(Mesh& mesh);
     uint32_t bindTexture(Texture* tex);
+    // Makes, several at a time, the pixels of the listed textures that bindTexture is about to
+    // upload and that do not hold them yet (pictures decoded on first use).
+    void preparePixels(std::vector<Texture*>& candidates);
     // The bound texture's mipmap filter as the quality level wants it.
     void setMipmapFilter(Texture& tex);
     void drainReleases();
@@ -155,6 +158,7 @@ class Renderer {
 
     std::vector<DrawData> draws_;
     std::vector<SortItem> order_;
+    std::vector<Texture*> pendingTextures_;
     std::vector<MergeItem> mergeItems_;
     std::vector<uint32_t> mergeStates_, mergeOrder_;
     std::vector<SortItem> mergedSort_;
