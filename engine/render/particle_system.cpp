@@ -54,6 +54,8 @@ void ParticleSystem::play() {
     emitting_ = true;
     elapsed_ = -std::max(params.delay, 0.0f);
     carry_ = 0.0f;
+    hasLastPosition_ = false;
+    emitterVelocity_ = glm::vec3(0.0f);
     if (elapsed_ >= 0.0f) emit(params.burst);
 }
 
@@ -98,10 +100,23 @@ void ParticleSystem::emit(int n) {
         glm::vec3 dir(r * std::cos(a), r * std::sin(a), z);
         if (params.worldSpace) dir = t.rotation() * dir;
         const float speed = params.speedMin + (params.speedMax - params.speedMin) * random01();
+        const glm::vec3 carried =
+            params.worldSpace ? emitterVelocity_ * params.inheritVelocity : glm::vec3(0.0f);
         particles_.push_back(
-            {origin, dir * speed * scale, 0.0f, std::max(params.lifetime, 1e-3f), scale});
+            {origin, dir * speed * scale + carried, 0.0f, std::max(params.lifetime, 1e-3f), scale});
         ++total();
     }
+}
+
+void ParticleSystem::trackEmitterVelocity(float dt) {
+    // Faster than this is a jump (a respawn, a teleport), not a motion to carry along.
+    static constexpr float kMaxCarriedSpeed = 80.0f;
+    const glm::vec3 at = transform().position();
+    glm::vec3 v(0.0f);
+    if (hasLastPosition_) v = (at - lastPosition_) / dt;
+    emitterVelocity_ = glm::length(v) <= kMaxCarriedSpeed ? v : glm::vec3(0.0f);
+    lastPosition_ = at;
+    hasLastPosition_ = true;
 }
 
 void ParticleSystem::update() {
@@ -110,6 +125,7 @@ void ParticleSystem::update() {
 
 void ParticleSystem::simulate(float dt) {
     if (!playing_ || paused_ || dt <= 0.0f) return;
+    if (params.inheritVelocity != 0.0f && params.worldSpace) trackEmitterVelocity(dt);
     const glm::vec3 g(0.0f, -params.gravity, 0.0f);
     size_t live = 0;
     for (size_t i = 0; i < particles_.size(); ++i) {

@@ -1,7 +1,8 @@
 #pragma once
 // A particle emitter: a burst at play, then a rate per second while it emits (for `duration`
 // seconds, or until stopped when it loops), each particle living `lifetime` seconds with a start
-// speed inside a cone around the object's +z, under gravity, its size and colour moving from
+// speed inside a cone around the object's +z (plus a share of the emitter's own velocity when
+// asked), under gravity, its size and colour moving from
 // their start to their end values over its life. Speeds and sizes follow the object's scale.
 // Simulated in scaled time, so a paused game freezes it. Drawn by the renderer as camera-facing
 // quads, one instanced call per emitter, in the transparent queue.
@@ -36,7 +37,10 @@ struct ParticleParams {
     float spreadDeg = 180;  // half-angle around +z; 180: every direction
     uint32_t seed = 1;
     bool worldSpace = true;  // particles stay where they were emitted as the object moves
-    bool additive = false;   // glowing (added) rather than blended
+    // Share of the moving emitter's own velocity a new particle takes along (world space only):
+    // smoke from a moving car goes with it and falls behind slowly instead of standing still.
+    float inheritVelocity = 0.0f;
+    bool additive = false;  // glowing (added) rather than blended
     int maxParticles = 256;
 };
 
@@ -86,6 +90,7 @@ class ParticleSystem : public Component {
   private:
     friend class RenderList<ParticleSystem>;
     void emit(int n);
+    void trackEmitterVelocity(float dt);
     float random01();
 
     std::vector<Particle> particles_;
@@ -96,6 +101,9 @@ class ParticleSystem : public Component {
     float elapsed_ = 0.0f;
     float carry_ = 0.0f;
     uint32_t rng_ = 1;
+    glm::vec3 lastPosition_{0.0f};
+    glm::vec3 emitterVelocity_{0.0f};
+    bool hasLastPosition_ = false;
     size_t registryIndex_ = 0;
 };
 

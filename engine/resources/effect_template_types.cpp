@@ -36,6 +36,7 @@ void registerEffectTypes(ComponentRegistry& r) {
         p.spreadDeg = json::floatOr(j, "spreadDeg", p.spreadDeg);
         p.seed = json::intOr(j, "seed", 1u);
         p.worldSpace = j.value("worldSpace", true);
+        p.inheritVelocity = json::floatOr(j, "inheritVelocity", 0.0f);
         p.maxParticles = std::clamp(json::intOr(j, "maxParticles", p.maxParticles), 0, 4096);
         p.additive = j.value("shader", std::string()) == "additive";
     });

@@ -168,7 +168,7 @@ void MbvCamera_ScnArea::FocusToVehicle(eng::GameObject* goUnit) {
     goFocused = goUnit;
     isFocused = true;
     gameObject().setParent(goUnit, false);
-    transform().setLocalPosition({0.0f, 2.0f, -2.8f});
+    transform().setLocalPosition(kVehicleMount);
     transform().setLocalRotation(glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
 }
 

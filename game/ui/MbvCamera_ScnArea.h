@@ -18,6 +18,9 @@ class Mbv_Ui_Helm;
 
 class MbvCamera_ScnArea : public eng::Component {
   public:
+    // Where the rig rides on the vehicle it follows, in the vehicle's own frame.
+    static constexpr glm::vec3 kVehicleMount{0.0f, 2.0f, -2.8f};
+
     // Finds the camera and the light; the release decay becomes 0.7.
     void InitComp();
     // The scene object of the camera itself ("Main Camera", the rig when it has none).
@@ -31,7 +34,7 @@ class MbvCamera_ScnArea : public eng::Component {
 
     // Called by the helm on every ball move.
     void Helm_Ball_Dragged(float prmDifX, float prmDifY);
-    // Follows this vehicle from (0, 2, -2.8) behind it, turned as it is.
+    // Follows this vehicle from kVehicleMount, behind it, turned as it is.
     void FocusToVehicle(eng::GameObject* goUnit);
     // Free again, at world position (0, 2, -2.6).
     void FocusToFree();

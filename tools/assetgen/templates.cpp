@@ -156,12 +156,17 @@ void buildTemplates(Out& out) {
                                         6.0f, 180, false, 0, 506, "additive"));
         h["destroyAfter"] = 0.6f;
         out.json("IronHive/Effects/HitFlash", h);
-        // Dark smoke rising from a badly damaged car, for as long as it stays damaged.
+        // Grey smoke from the engine of a badly damaged car, for as long as it stays damaged.
+        // The camera rides just behind and above the car: thin, short-lived puffs that rise a
+        // little and go along with the car, falling behind slowly, so the road ahead stays in
+        // view. The rate is the most; the car's smoke turns it down while the damage is milder.
         json c = object("CarSmoke");
         c["rotation"] = v3(-90, 0, 0);  // +z up
-        c["components"].push_back(
-            burst(0, 0, 1.6f, 0.6f, 1.4f, 0.3f, 1.4f, glm::vec4(0.18f, 0.17f, 0.16f, 0.75f),
-                  glm::vec4(0.35f, 0.35f, 0.35f, 0), -0.4f, 20, true, 12, 507));
+        json puff = burst(0, 0, 1.1f, 0.3f, 0.6f, 0.15f, 0.6f, glm::vec4(0.42f, 0.41f, 0.4f, 0.5f),
+                          glm::vec4(0.75f, 0.75f, 0.75f, 0), -0.3f, 25, true, 10, 507);
+        puff["inheritVelocity"] = 0.9f;
+        puff["maxParticles"] = 32;
+        c["components"].push_back(puff);
         out.json("IronHive/Effects/CarSmoke", c);
     }
     {

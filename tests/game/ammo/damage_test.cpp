@@ -4,7 +4,10 @@
 #include <gtest/gtest.h>
 
 #include "AmmoFixture.h"
+#include "engine/render/particle_system.h"
 #include "game/rules/Lib_Amounts.h"
+#include "game/ui/MbvCamera_ScnArea.h"
+#include "game/units/MbvDamageSmoke.h"
 #include "game/units/MbvVehicle.h"
 
 namespace {
@@ -153,6 +156,47 @@ TEST_F(Damage, EveryoneAimingAtADestroyedUnitLetsGo) {
     EXPECT_EQ(hunter->bhpTarget.ccvTargetType, ih::TargetType::NONE);
     EXPECT_FALSE(hunter->bhpTarget.goTarget);
     EXPECT_TRUE(target->lstTargetedNames.empty());
+}
+
+// The camera rides just behind and above the player's car: the smoke of a damaged car must
+// leave the road ahead in view, standing or driving, and be thinner while the damage is milder.
+TEST_F(Damage, TheDamagedCarsSmokeLeavesTheRoadAheadInView) {
+    if (eng::resources().assetRoot().empty()) GTEST_SKIP() << "needs the generated assets";
+    useRealResources();
+    ground();
+    struct Case {
+        int health;
+        float speed;  // m/s along the car's front
+    };
+    std::vector<size_t> puffs;
+    float x = 0;
+    for (const Case& c : {Case{300, 0}, Case{300, 15}, Case{900, 0}}) {
+        ih::MbvUnit* car = gen(UnitKindDetail::CAR_01, 2, {x += 30, 0, 0}, 0, c.health, 3000);
+        auto* smoke = car->gameObject().addComponent<ih::MbvDamageSmoke>();
+        const glm::vec3 forward = car->transform().forward();
+        for (int i = 0; i < 150; ++i) {  // 3 s: puffs of every age
+            car->transform().setPosition(car->transform().position() +
+                                         forward * c.speed * eng::Time::kFixedDeltaTime);
+            steps(1);
+        }
+        ASSERT_TRUE(smoke->isSmoking()) << c.health;
+        const eng::ParticleSystem* ps = smoke->emitter();
+        ASSERT_GT(ps->particleCount(), 0u);
+        puffs.push_back(ps->particleCount());
+        const glm::vec3 cam = car->transform().transformPoint(ih::MbvCamera_ScnArea::kVehicleMount);
+        for (const eng::ParticleSystem::Particle& p : ps->particles()) {
+            const glm::vec3 d = p.position - cam;
+            const float radius = 0.5f * ps->sizeOf(p);
+            const float ahead = glm::dot(d, forward);
+            EXPECT_GT(glm::length(d), radius + 0.5f) << "a puff at the lens, speed " << c.speed;
+            // Seen from the camera, no puff lies over the middle of the view.
+            if (ahead > 0) {
+                EXPECT_GT(glm::length(d - ahead * forward), radius)
+                    << "a puff over the road ahead, speed " << c.speed << " at " << p.position.y;
+            }
+        }
+    }
+    EXPECT_LT(puffs[2] * 3, puffs[0] * 2) << "milder damage, thinner smoke";
 }
 
 }  // namespace
