@@ -37,12 +37,6 @@ uint32_t floatBits(float f) {
     return u;
 }
 
-bool sameState(const Material& a, const Material& b) {
-    return a.shaderKind() == b.shaderKind() && a.mainTexture() == b.mainTexture() &&
-           a.mainTextureScale() == b.mainTextureScale() &&
-           a.mainTextureOffset() == b.mainTextureOffset() && a.renderQueue() == b.renderQueue();
-}
-
 }  // namespace
 
 Renderer::Renderer() = default;
@@ -245,6 +239,15 @@ uint32_t Renderer::bindTexture(Texture* tex) {
     return tex->gpuId;
 }
 
+void Renderer::preparePixels(std::vector<Texture*>& candidates) {
+    const auto uploaded = [this](const Texture* t) {
+        return !t || (t->gpuEpoch == epoch_ && t->gpuId && t->gpuVersion == t->version());
+    };
+    candidates.erase(std::remove_if(candidates.begin(), candidates.end(), uploaded),
+                     candidates.end());
+    Texture::makePixels(candidates);
+}
+
 void Renderer::setMipmapFilter(Texture& tex) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
                     trilinear_ ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR_MIPMAP_NEAREST);
@@ -418,41 +421,17 @@ void Renderer::collect(const glm::mat4& viewProj, const glm::vec3& camPos, const
     collectEffects(camPos, camFwd);
 }
 
-// Blended surfaces of one state that the back-to-front order separates are drawn together
-// where no pixel can tell (draw_merge.h): a district's shadows take a few draws instead of one
-// each.
-void Renderer::mergeBlendedDraws(const glm::mat4& viewProj) {
-    mergeItems_.resize(order_.size());
-    mergeStates_.clear();
-    for (size_t i = 0; i < order_.size(); ++i) {
-        const DrawData& d = draws_[order_[i].index];
-        MergeItem& it = mergeItems_[i];
-        it = {MergeItem::kNoMerge, ScreenRect::everything()};
-        if (!d.mesh || !d.material || !d.material->isTransparent()) continue;
-        for (size_t s = 0; s < mergeStates_.size() && it.state == MergeItem::kNoMerge; ++s) {
-            const DrawData& o = draws_[mergeStates_[s]];
-            if (o.mesh == d.mesh && o.subMesh == d.subMesh && sameState(*o.material, *d.material))
-                it.state = static_cast<uint32_t>(s);
-        }
-        if (it.state == MergeItem::kNoMerge) {
-            it.state = static_cast<uint32_t>(mergeStates_.size());
-            mergeStates_.push_back(order_[i].index);
-        }
-        const Bounds& b = d.mesh->bounds();
-        it.rect = screenRectOf(viewProj * d.model, b.min, b.max);
-    }
-    if (mergeStates_.empty()) return;
-    mergeDisjointDraws(mergeItems_, mergeOrder_);
-    mergedSort_.resize(order_.size());
-    for (size_t i = 0; i < order_.size(); ++i) mergedSort_[i] = order_[mergeOrder_[i]];
-    order_.swap(mergedSort_);
-}
-
 void Renderer::drawSorted(const glm::mat4& viewProj, const glm::vec3& camPos,
                           const glm::vec3& camFwd, float farLimit) {
     std::sort(order_.begin(), order_.end());
     mergeBlendedDraws(viewProj);
+    drawOpaqueQueuesTopDown();
     uploadEffects();
+    pendingTextures_.clear();
+    for (const SortItem& k : order_)
+        if (const Material* m = draws_[k.index].material; m && m->mainTexture())
+            pendingTextures_.push_back(m->mainTexture().get());
+    preparePixels(pendingTextures_);
     instanceData_.resize(order_.size() * kInstanceFloats);
     for (size_t i = 0; i < order_.size(); ++i) {
         const DrawData& d = draws_[order_[i].index];
@@ -500,6 +479,18 @@ void Renderer::drawSorted(const glm::mat4& viewProj, const glm::vec3& camPos,
     bool blending = false;
     glDisable(GL_BLEND);
     glDepthMask(GL_TRUE);
+    int depthOffset = 0;
+    glDisable(GL_POLYGON_OFFSET_FILL);
+    auto setDepthOffset = [&](int steps) {
+        if (steps == depthOffset) return;
+        if (steps == 0) {
+            glDisable(GL_POLYGON_OFFSET_FILL);
+        } else {
+            if (depthOffset == 0) glEnable(GL_POLYGON_OFFSET_FILL);
+            glPolygonOffset(0.0f, float(steps));
+        }
+        depthOffset = steps;
+    };
     auto setBlending = [&](bool on) {
         if (on == blending) return;
         blending = on;
@@ -543,6 +534,7 @@ void Renderer::drawSorted(const glm::mat4& viewProj, const glm::vec3& camPos,
             boundProgram = kind;
         }
         setBlending(mat.isTransparent());
+        setDepthOffset(depthOffset_[i]);
         const glm::vec2 st = mat.mainTextureScale();
         const glm::vec2 off = mat.mainTextureOffset();
         if (mat.mainTexture()) {
@@ -569,6 +561,7 @@ void Renderer::drawSorted(const glm::mat4& viewProj, const glm::vec3& camPos,
         stats_.triangles += static_cast<int>(sm.indexCount / 3) * count;
         i = j;
     }
+    setDepthOffset(0);
     glBindVertexArray(0);
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);

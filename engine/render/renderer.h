@@ -93,7 +93,10 @@ class Renderer {
                  float farLimit);
     void addSurface(const Mesh* mesh, uint32_t subMesh, const Material* mat, const glm::mat4& m,
                     float depth);
+    // The order of the draws (renderer_order.cpp).
+    static bool sameState(const Material& a, const Material& b);
     void mergeBlendedDraws(const glm::mat4& viewProj);
+    void drawOpaqueQueuesTopDown();
     void drawSorted(const glm::mat4& viewProj, const glm::vec3& camPos, const glm::vec3& camFwd,
                     float farLimit);
     void drawLine(const LineRenderer& line, const glm::mat4& viewProj, const glm::vec3& camPos);
@@ -109,6 +112,9 @@ class Renderer {
     void drawTrail(const DrawData& d, const glm::mat4& viewProj);
     void uploadMesh(Mesh& mesh);
     uint32_t bindTexture(Texture* tex);
+    // Makes, several at a time, the pixels of the listed textures that bindTexture is about to
+    // upload and that do not hold them yet (pictures decoded on first use).
+    void preparePixels(std::vector<Texture*>& candidates);
     // The bound texture's mipmap filter as the quality level wants it.
     void setMipmapFilter(Texture& tex);
     void drainReleases();
@@ -152,9 +158,11 @@ class Renderer {
 
     std::vector<DrawData> draws_;
     std::vector<SortItem> order_;
+    std::vector<Texture*> pendingTextures_;
     std::vector<MergeItem> mergeItems_;
     std::vector<uint32_t> mergeStates_, mergeOrder_;
     std::vector<SortItem> mergedSort_;
+    std::vector<int> depthOffset_;  // per draw in order_: depth steps pushed back
     std::vector<float> instanceData_;
     std::vector<float> lineVertices_;
     std::vector<float> uiVertices_;

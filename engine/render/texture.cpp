@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <thread>
 
+#include "engine/platform/device.h"
 #include "engine/platform/log.h"
 #include "engine/render/gpu_release.h"
 
@@ -28,6 +30,13 @@ Texture::Texture(std::string name, int width, int height, std::vector<uint8_t> r
     : name_(std::move(name)), width_(0), height_(0), serial_(nextSerial()) {
     setPixels(width, height, std::move(rgba));
 }
+
+Texture::Texture(std::string name, int width, int height, PixelSource source)
+    : name_(std::move(name)),
+      width_(std::max(width, 1)),
+      height_(std::max(height, 1)),
+      source_(std::move(source)),
+      serial_(nextSerial()) {}
 
 Texture::~Texture() {
     gpu::releaseTexture(gpuId);
@@ -58,21 +67,59 @@ void Texture::setPixels(int width, int height, std::vector<uint8_t> rgba) {
     pixels_ = std::move(rgba);
     source_ = nullptr;
     hasAlpha_ = anyTranslucent(pixels_);
+    alphaKnown_ = true;
     ++version_;
 }
 
-const std::vector<uint8_t>& Texture::pixels() const {
-    if (pixels_.empty() && source_) {
-        pixels_ = source_();
-        const size_t need = static_cast<size_t>(width_) * height_ * 4;
-        if (pixels_.size() != need) {
-            // The source changed under us (a file rewritten since): a plain white picture of
-            // the same size rather than a read past the end.
-            log::warning("picture " + name_ + " cannot be read again; drawn white");
-            pixels_.assign(need, 255);
-        }
+void Texture::adoptMade(std::vector<uint8_t> made) const {
+    const size_t need = static_cast<size_t>(width_) * height_ * 4;
+    if (made.size() != need) {
+        // The source failed or changed under us (a file damaged or rewritten since): a plain
+        // white picture of the same size rather than a read past the end.
+        log::warning("picture " + name_ + " cannot be read; drawn white");
+        made.assign(need, 255);
     }
+    pixels_ = std::move(made);
+    if (!alphaKnown_) {
+        hasAlpha_ = anyTranslucent(pixels_);
+        alphaKnown_ = true;
+    }
+}
+
+const std::vector<uint8_t>& Texture::pixels() const {
+    if (pixels_.empty() && source_) adoptMade(source_());
     return pixels_;
+}
+
+bool Texture::hasAlpha() const {
+    if (!alphaKnown_) pixels();
+    return hasAlpha_;
+}
+
+void Texture::makePixels(const std::vector<Texture*>& textures) {
+    std::vector<Texture*> todo;
+    for (Texture* t : textures)
+        if (t && t->pixels_.empty() && t->source_ &&
+            std::find(todo.begin(), todo.end(), t) == todo.end())
+            todo.push_back(t);
+    if (todo.size() < 2) {
+        for (Texture* t : todo) t->pixels();
+        return;
+    }
+    // Decoding is most of the work and independent per picture: a few threads share the list;
+    // the results are taken (and checked, and logged) here, on the caller's thread.
+    std::vector<std::vector<uint8_t>> made(todo.size());
+    std::atomic<size_t> next{0};
+    auto work = [&] {
+        for (size_t i = next++; i < todo.size(); i = next++) made[i] = todo[i]->source_();
+    };
+    const size_t helpers =
+        std::min(todo.size(), static_cast<size_t>(std::max(usableProcessorCount(), 1))) - 1;
+    std::vector<std::thread> threads;
+    for (size_t i = 0; i < helpers; ++i) threads.emplace_back(work);
+    work();
+    for (std::thread& th : threads) th.join();
+    for (size_t i = 0; i < todo.size(); ++i) todo[i]->adoptMade(std::move(made[i]));
 }
 
 bool Texture::dropPixels() {

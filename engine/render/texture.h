@@ -1,9 +1,10 @@
 #pragma once
 // A picture held in memory as RGBA8 rows (top row first) with its sampling state; texture
 // coordinate (0, 0) is its lower-left corner when drawn. The renderer uploads the pixels when
-// the texture is first drawn or changed. A texture that knows how to make its pixels again (a
-// picture read from a file) lets the CPU copy go once it is uploaded, and makes it anew
-// whenever it is asked for (another GL context, a reader of pixels()).
+// the texture is first drawn or changed. A texture that knows how to make its pixels (a
+// picture read from a file) makes them only when they are first needed, lets the CPU copy go
+// once it is uploaded, and makes it anew whenever it is asked for (another GL context, a
+// reader of pixels()).
 
 #include <cstdint>
 #include <functional>
@@ -20,6 +21,11 @@ enum class WrapMode { Repeat, Clamp };
 class Texture {
   public:
     Texture(std::string name, int width, int height, std::vector<uint8_t> rgba);
+    // Makes the picture's pixels again, as first given (width * height * 4 bytes). Called from
+    // worker threads by makePixels: it must touch nothing shared.
+    using PixelSource = std::function<std::vector<uint8_t>()>;
+    // A picture of a known size whose pixels the source makes when they are first needed.
+    Texture(std::string name, int width, int height, PixelSource source);
     Texture(const Texture&) = delete;
     Texture& operator=(const Texture&) = delete;
     ~Texture();
@@ -37,18 +43,19 @@ class Texture {
     // have no source and are kept.
     void setPixels(int width, int height, std::vector<uint8_t> rgba);
 
-    // Makes the picture's pixels again, as first given (width * height * 4 bytes).
-    using PixelSource = std::function<std::vector<uint8_t>()>;
     void setPixelSource(PixelSource source) { source_ = std::move(source); }
     // Lets the CPU copy go when a source can make it again; false (and kept) without one.
     bool dropPixels();
     bool pixelsHeld() const { return !pixels_.empty(); }
+    // Makes the pixels of every texture listed that does not hold them, several at a time
+    // (the renderer, before it uploads a frame's new pictures).
+    static void makePixels(const std::vector<Texture*>& textures);
     FilterMode filter() const { return filter_; }
     void setFilter(FilterMode f);
     WrapMode wrap() const { return wrap_; }
     void setWrap(WrapMode w);
-    // Any pixel with alpha below 255.
-    bool hasAlpha() const { return hasAlpha_; }
+    // Any pixel with alpha below 255 (makes the pixels if they are not made yet).
+    bool hasAlpha() const;
 
     // A small number told apart by the renderer's sort keys.
     uint32_t serial() const { return serial_; }
@@ -69,7 +76,11 @@ class Texture {
     PixelSource source_;
     FilterMode filter_ = FilterMode::Bilinear;
     WrapMode wrap_ = WrapMode::Repeat;
-    bool hasAlpha_ = false;
+    // Takes pixels a source made, checking their size.
+    void adoptMade(std::vector<uint8_t> made) const;
+
+    mutable bool hasAlpha_ = false;
+    mutable bool alphaKnown_ = false;
     uint32_t serial_;
     uint32_t version_ = 1;
 };

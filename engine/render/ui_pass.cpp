@@ -156,6 +156,9 @@ void Renderer::drawUi(const UiDrawList& list, int width, int height, uint32_t ta
         uiMerge_.push_back({id, paintedRect(uiScratch_, first, s.clip, s.clipRect)});
     }
     mergeDisjointDraws(uiMerge_, uiOrder_);
+    pendingTextures_.clear();
+    for (const UiState& st : uiStates_) pendingTextures_.push_back(st.texture);
+    preparePixels(pendingTextures_);
     uiBatches_.clear();
     uiVertices_.clear();
     for (uint32_t k : uiOrder_) {

@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <map>
 
 #define GLM_ENABLE_EXPERIMENTAL
 #include <glm/gtc/type_ptr.hpp>
@@ -136,30 +137,37 @@ struct Loaded {
     std::vector<std::vector<std::shared_ptr<Material>>> meshMaterials;
 };
 
-// `file` is the picture's own file when it has one (read again once the pixels are dropped).
+// `file` is the picture's own file when it has one: its pixels are decoded from it when they
+// are first needed (and again after an upload let them go). Pictures held in the model itself
+// are decoded already.
 std::shared_ptr<Texture> makeTexture(const Model& m, const tinygltf::Texture& t,
                                      const std::string& file) {
     if (t.source < 0 || t.source >= int(m.images.size())) return nullptr;
     const tinygltf::Image& img = m.images[t.source];
     if (img.width <= 0 || img.height <= 0 || img.component <= 0 || img.bits != 8) return nullptr;
-    const size_t px = size_t(img.width) * img.height;
-    if (img.image.size() < px * img.component) return nullptr;
-    std::vector<uint8_t> rgba(px * 4, 255);
-    for (size_t i = 0; i < px; ++i)
-        for (int c = 0; c < std::min(img.component, 4); ++c)
-            rgba[i * 4 + c] = img.image[i * img.component + c];
-    if (img.component < 3)  // grey (and alpha): spread the grey
-        for (size_t i = 0; i < px; ++i) {
-            rgba[i * 4 + 1] = rgba[i * 4 + 2] = rgba[i * 4];
-            rgba[i * 4 + 3] = img.component == 2 ? img.image[i * 2 + 1] : 255;
-        }
     std::string name = img.name;
     if (name.empty() && !img.uri.empty()) {
         name = img.uri.substr(img.uri.find_last_of('/') + 1);
         name = name.substr(0, name.find_last_of('.'));
     }
-    auto tex = std::make_shared<Texture>(name, img.width, img.height, std::move(rgba));
-    if (!file.empty()) tex->setPixelSource([file] { return readPicturePixels(file); });
+    std::shared_ptr<Texture> tex;
+    const size_t px = size_t(img.width) * img.height;
+    if (img.image.empty() && !file.empty()) {
+        tex = std::make_shared<Texture>(name, img.width, img.height,
+                                        [file] { return readPicturePixels(file); });
+    } else {
+        if (img.image.size() < px * img.component) return nullptr;
+        std::vector<uint8_t> rgba(px * 4, 255);
+        for (size_t i = 0; i < px; ++i)
+            for (int c = 0; c < std::min(img.component, 4); ++c)
+                rgba[i * 4 + c] = img.image[i * img.component + c];
+        if (img.component < 3)  // grey (and alpha): spread the grey
+            for (size_t i = 0; i < px; ++i) {
+                rgba[i * 4 + 1] = rgba[i * 4 + 2] = rgba[i * 4];
+                rgba[i * 4 + 3] = img.component == 2 ? img.image[i * 2 + 1] : 255;
+            }
+        tex = std::make_shared<Texture>(name, img.width, img.height, std::move(rgba));
+    }
     if (t.sampler >= 0 && t.sampler < int(m.samplers.size()) &&
         m.samplers[t.sampler].magFilter == TINYGLTF_TEXTURE_FILTER_NEAREST)
         tex->setFilter(FilterMode::Point);
@@ -324,7 +332,9 @@ namespace fs = std::filesystem;
 // reader; a uri is never expanded by a shell, and "../" or an absolute path cannot reach
 // another file.
 struct ModelFolder {
-    fs::path dir;  // canonical; empty for a model read from memory (no external files)
+    fs::path dir;          // canonical; empty for a model read from memory (no external files)
+    std::string lastRead;  // the external file read last
+    std::map<int, std::string> pictureFiles;  // image index -> its file, for pictures in files
 
     bool inside(const std::string& file) const {
         if (dir.empty()) return false;
@@ -353,6 +363,7 @@ bool readWholeFile(std::vector<unsigned char>* out, std::string* err, const std:
     }
     const FileReadResult read = readFileBounded(file, file_limits::kModel, *out);
     if (!read.ok() && err) *err += read.error + "\n";
+    static_cast<ModelFolder*>(user)->lastRead = read.ok() ? file : std::string();
     return read.ok();
 }
 
@@ -360,26 +371,35 @@ bool writeNothing(std::string*, const std::string&, const std::vector<unsigned c
     return false;
 }
 
-// Pictures inside a model: their header's size is checked before anything is decoded.
+// Pictures of a model: their header's size is checked before anything is decoded. A picture
+// in a file of its own (tinygltf has just read it, and set its uri) is only measured here: its
+// pixels are decoded from the file when they are first needed.
 bool loadImage(tinygltf::Image* image, const int index, std::string* err, std::string* warn,
                int reqWidth, int reqHeight, const unsigned char* bytes, int size, void* user) {
-    int w = 0, h = 0, comp = 0;
-    if (size <= 0 || !stbi_info_from_memory(bytes, size, &w, &h, &comp) ||
-        !checked::imageSizeAcceptable(w, h)) {
+    int w = 0, h = 0;
+    if (!readPictureSize(bytes, static_cast<size_t>(std::max(size, 0)), w, h)) {
         if (err) *err += "picture " + std::to_string(index) + " is damaged or too large\n";
         return false;
     }
-    return tinygltf::LoadImageData(image, index, err, warn, reqWidth, reqHeight, bytes, size, user);
+    auto* folder = static_cast<ModelFolder*>(user);
+    if (!image->uri.empty() && !folder->lastRead.empty()) {
+        folder->pictureFiles[index] = folder->lastRead;
+        image->width = w;
+        image->height = h;
+        image->component = 4;
+        image->bits = 8;
+        image->pixel_type = TINYGLTF_COMPONENT_TYPE_UNSIGNED_BYTE;
+        return true;
+    }
+    return tinygltf::LoadImageData(image, index, err, warn, reqWidth, reqHeight, bytes, size,
+                                   nullptr);
 }
 
-// The file of a texture's picture when it is one inside the model's folder; empty for a
-// picture held in a buffer or a data uri.
-std::string pictureFile(const Model& m, const tinygltf::Texture& t, const ModelFolder& folder) {
-    if (t.source < 0 || t.source >= int(m.images.size())) return {};
-    const tinygltf::Image& img = m.images[t.source];
-    if (img.uri.empty() || img.uri.rfind("data:", 0) == 0 || folder.dir.empty()) return {};
-    const std::string file = (folder.dir / img.uri).string();
-    return folder.inside(file) ? file : std::string();
+// The file of a texture's picture when it is one of its own; empty for a picture held in a
+// buffer or a data uri.
+std::string pictureFile(const tinygltf::Texture& t, const ModelFolder& folder) {
+    const auto found = folder.pictureFiles.find(t.source);
+    return found == folder.pictureFiles.end() ? std::string() : found->second;
 }
 
 }  // namespace
@@ -396,7 +416,7 @@ std::shared_ptr<const ObjectTemplate> loadGltfFromMemory(const uint8_t* bytes, s
     }
     tinygltf::TinyGLTF loader;
     loader.SetFsCallbacks({&fileExists, &expandNothing, &readWholeFile, &writeNothing, &folder});
-    loader.SetImageLoader(&loadImage, nullptr);
+    loader.SetImageLoader(&loadImage, &folder);
     Model m;
     std::string err, warn;
     const unsigned int length = static_cast<unsigned int>(std::min<size_t>(size, UINT32_MAX));
@@ -412,7 +432,7 @@ std::shared_ptr<const ObjectTemplate> loadGltfFromMemory(const uint8_t* bytes, s
     Loaded l;
     const MeshProblems problems{file};
     for (const auto& t : m.textures)
-        l.textures.push_back(makeTexture(m, t, pictureFile(m, t, folder)));
+        l.textures.push_back(makeTexture(m, t, pictureFile(t, folder)));
     for (const auto& mat : m.materials) l.materials.push_back(makeMaterial(m, mat, l));
     for (const auto& mesh : m.meshes) {
         l.meshMaterials.emplace_back();

@@ -47,6 +47,13 @@ std::shared_ptr<Texture> loadPngFromMemory(const uint8_t* bytes, size_t size,
     return std::make_shared<Texture>(name, w, h, std::move(rgba));
 }
 
+bool readPictureSize(const uint8_t* bytes, size_t size, int& width, int& height) {
+    int n = 0;
+    return size > 0 && size <= file_limits::kPicture &&
+           stbi_info_from_memory(bytes, static_cast<int>(size), &width, &height, &n) &&
+           checked::imageSizeAcceptable(width, height);
+}
+
 std::shared_ptr<Texture> loadPng(const std::string& file, const std::string& name) {
     std::vector<uint8_t> bytes;
     const FileReadResult read = readFileBounded(file, file_limits::kPicture, bytes);
@@ -54,14 +61,14 @@ std::shared_ptr<Texture> loadPng(const std::string& file, const std::string& nam
         log::warning("picture " + read.error);
         return nullptr;
     }
-    auto t = loadPngFromMemory(bytes.data(), bytes.size(), name);
-    if (!t) {
+    // Only the header is read now: the pixels are decoded from the file when the picture is
+    // first drawn (or read), and again whenever they are needed after the upload let them go.
+    int w = 0, h = 0;
+    if (!readPictureSize(bytes.data(), bytes.size(), w, h)) {
         log::warning("picture " + file + " is damaged, too large or not a PNG");
         return nullptr;
     }
-    // Once drawn, the picture is read again from its file whenever its pixels are needed.
-    t->setPixelSource([file] { return readPicturePixels(file); });
-    return t;
+    return std::make_shared<Texture>(name, w, h, [file] { return readPicturePixels(file); });
 }
 
 }  // namespace eng

@@ -71,11 +71,14 @@ Resources& resources();
 glm::vec2 measureText(const std::string& fontPath, float size, std::string_view text,
                       float maxWidth = 0.0f);
 
-// Loaders behind the cache (each returns null on any failure). A picture read from a file can
-// be read again from it (Texture::dropPixels).
+// Loaders behind the cache (each returns null on any failure). A picture read from a file is
+// decoded when its pixels are first needed, and read again from the file whenever they are
+// needed after its upload let them go (Texture::dropPixels).
 std::shared_ptr<Texture> loadPng(const std::string& file, const std::string& name);
-// The RGBA pixels (top row first) of a picture file; empty on any failure.
+// The RGBA pixels (top row first) of a picture file; empty on any failure. Safe on any thread.
 std::vector<uint8_t> readPicturePixels(const std::string& file);
+// A picture's size from its header, without decoding it; false for a damaged or oversized one.
+bool readPictureSize(const uint8_t* bytes, size_t size, int& width, int& height);
 std::shared_ptr<const AudioClip> loadAudioClip(const std::string& file, const std::string& name);
 // The same from bytes in memory (the file loaders read through the bounded reader first).
 std::shared_ptr<Texture> loadPngFromMemory(const uint8_t* bytes, size_t size,

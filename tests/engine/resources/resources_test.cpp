@@ -62,11 +62,39 @@ TEST_F(Resources, APictureLetGoIsReadAgainFromItsFile) {
     ASSERT_TRUE(eng::writePng(file, 1, 1, {0, 0, 0, 255}));
     ASSERT_TRUE(t->dropPixels());
     EXPECT_EQ(t->pixels(), std::vector<uint8_t>(8, 255));
-    EXPECT_EQ(warningsMentioning("cannot be read again"), 1);
+    EXPECT_EQ(warningsMentioning("cannot be read"), 1);
     // A picture made in code has nothing to read again from.
     auto solid = eng::Texture::solid("Plain", 1, 1, glm::vec4(1.0f));
     EXPECT_FALSE(solid->dropPixels());
     EXPECT_TRUE(solid->pixelsHeld());
+}
+
+TEST_F(Resources, PicturesAreDecodedWhenFirstNeededSeveralAtATime) {
+    std::filesystem::create_directories(dir_ / "Images/Ui");
+    const std::vector<uint8_t> red = {255, 0, 0, 255}, blue = {0, 0, 255, 128};
+    ASSERT_TRUE(eng::writePng((dir_ / "Images/Ui/A.png").string(), 1, 1, red));
+    ASSERT_TRUE(eng::writePng((dir_ / "Images/Ui/B.png").string(), 1, 1, red));
+    auto a = eng::resources().texture("Images/Ui/A");
+    auto b = eng::resources().texture("Images/Ui/B");
+    ASSERT_TRUE(a && b);
+    EXPECT_EQ(a->width(), 1);  // the size comes from the header alone
+    EXPECT_FALSE(a->pixelsHeld());
+    // Nothing was decoded yet: what the file holds when the pixels are first needed counts.
+    ASSERT_TRUE(eng::writePng((dir_ / "Images/Ui/B.png").string(), 1, 1, blue));
+    std::vector<eng::Texture*> both = {a.get(), b.get(), a.get(), nullptr};
+    eng::Texture::makePixels(both);
+    EXPECT_EQ(a->pixels(), red);
+    EXPECT_EQ(b->pixels(), blue);
+    EXPECT_FALSE(a->hasAlpha());
+    EXPECT_TRUE(b->hasAlpha());
+    // A source that fails gives a white picture of the texture's size, with a warning.
+    auto broken =
+        std::make_shared<eng::Texture>("Broken", 2, 1, [] { return std::vector<uint8_t>(); });
+    auto fine = std::make_shared<eng::Texture>("Fine", 1, 1, [&] { return red; });
+    eng::Texture::makePixels({broken.get(), fine.get()});
+    EXPECT_EQ(broken->pixels(), std::vector<uint8_t>(8, 255));
+    EXPECT_EQ(fine->pixels(), red);
+    EXPECT_EQ(warningsMentioning("Broken cannot be read"), 1);
 }
 
 TEST_F(Resources, AFontLoadsFromTheAssetFolder) {
