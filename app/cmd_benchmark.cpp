@@ -105,7 +105,8 @@ int runBenchmark(const Options& o) {
             d->setScreenSize(surface.width(), surface.height());
     });
     driver.hooks().render = [&] {
-        surface.renderer().renderScene(surface.width(), surface.height(), surface.framebuffer());
+        surface.renderer().renderScene(surface.width(), surface.height(), surface.framebuffer(),
+                                       &eng::ui().drawList());
         surface.renderer().drawUi(eng::ui().drawList(), surface.width(), surface.height(),
                                   surface.framebuffer());
     };

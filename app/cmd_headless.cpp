@@ -11,6 +11,7 @@
 #include "engine/platform/log.h"
 #include "engine/resources/resources.h"
 #include "engine/time/frame_driver.h"
+#include "engine/ui/ui_system.h"
 #include "game/bot/BotDriver.h"
 #include "game/core/GameScenes.h"
 
@@ -26,6 +27,7 @@ int runHeadless(const Options& o) {
     }
     if (!o.assetsDir.empty()) eng::resources().setAssetRoot(o.assetsDir);
     eng::audio().open(true);
+    eng::ui().setDrawing(false);  // nothing is shown
     eng::FrameDriver driver;
     eng::HeadlessRunner runner(driver, o.frameTime);
     ih::BotDriver bot;

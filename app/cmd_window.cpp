@@ -95,7 +95,7 @@ int runWindow(const Options& o) {
         },
         o.autoplay ? &bot : nullptr);
     driver.hooks().render = [&] {
-        renderer.renderScene(window.width(), window.height(), 0);
+        renderer.renderScene(window.width(), window.height(), 0, &eng::ui().drawList());
         renderer.drawUi(eng::ui().drawList(), window.width(), window.height(), 0);
     };
     ih::StartGame();
@@ -152,7 +152,7 @@ int runScreenshot(const Options& o) {
     ih::BotDriver bot;
     installGameHooks(driver, script, {}, o.autoplay ? &bot : nullptr);
     driver.hooks().render = [&] {
-        renderer.renderScene(o.width, o.height, target.framebuffer());
+        renderer.renderScene(o.width, o.height, target.framebuffer(), &eng::ui().drawList());
         renderer.drawUi(eng::ui().drawList(), o.width, o.height, target.framebuffer());
     };
     ih::StartGame();

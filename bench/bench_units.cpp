@@ -54,6 +54,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     eng::InputScriptDriver script(std::move(*parsed), "scnArea");
+    eng::ui().setDrawing(false);  // headless, as `ironhive --headless` runs
     eng::FrameDriver frames;
     app::installGameHooks(frames, script);
 

@@ -262,12 +262,23 @@ void Renderer::ensureInstanceCapacity(size_t bytes) {
                  GL_STREAM_DRAW);
 }
 
-void Renderer::renderScene(int width, int height, uint32_t target) {
+void Renderer::streamVertices(const std::vector<float>& data, size_t& capacity) {
+    const size_t bytes = data.size() * sizeof(float);
+    if (bytes > capacity) capacity = std::max(bytes, capacity * 2);
+    // New storage each time, so the driver need not wait for the draws that read the old.
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(capacity), nullptr, GL_STREAM_DRAW);
+    glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), data.data());
+}
+
+void Renderer::renderScene(int width, int height, uint32_t target, const UiDrawList* overlay) {
     stats_ = {};
     if (!initialized_) return;
     drainReleases();
     width = std::max(width, 1);
     height = std::max(height, 1);
+    overlay_ = overlay;
+    overlayWidth_ = width;
+    overlayHeight_ = height;
 
     const QualityLevel& q = quality().current();
     trilinear_ = q.trilinear;
@@ -297,6 +308,7 @@ void Renderer::renderScene(int width, int height, uint32_t target) {
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     }
     for (Camera* c : cameras_) renderCamera(*c, dw, dh, drawTarget);
+    overlay_ = nullptr;
 
     if (drawTarget != target) {
         uint32_t from = drawTarget;
@@ -333,6 +345,10 @@ void Renderer::renderCamera(Camera& cam, int width, int height, uint32_t target)
         glClear(GL_DEPTH_BUFFER_BIT);
     }
     glDisable(GL_SCISSOR_TEST);
+    if (overlay_) {
+        maskUnderOverlay(width, height);
+        glViewport(vx, vy, vw, vh);
+    }
 
     const float farLimit = std::min(cam.farClip, quality().current().drawDistance);
     const float aspect = float(vw) / float(vh);

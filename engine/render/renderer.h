@@ -53,8 +53,11 @@ class Renderer {
     bool initialized() const { return initialized_; }
 
     // The 3D scene of every active camera, in depth order, into `target` (0: the window) of
-    // the given size. Applies the current quality level.
-    void renderScene(int width, int height, uint32_t target = 0);
+    // the given size. Applies the current quality level. `overlay`, when given, is the
+    // interface that drawUi will draw over this picture next: the 3D pixels that its plain
+    // opaque rectangles will hide are not drawn.
+    void renderScene(int width, int height, uint32_t target = 0,
+                     const UiDrawList* overlay = nullptr);
     // The interface, over whatever the target holds.
     void drawUi(const UiDrawList& list, int width, int height, uint32_t target = 0);
 
@@ -97,6 +100,8 @@ class Renderer {
     static bool sameState(const Material& a, const Material& b);
     void mergeBlendedDraws(const glm::mat4& viewProj);
     void drawOpaqueQueuesTopDown();
+    // Depth in front of everything where the overlay's plain opaque rectangles go (ui_pass.cpp).
+    void maskUnderOverlay(int drawWidth, int drawHeight);
     void drawSorted(const glm::mat4& viewProj, const glm::vec3& camPos, const glm::vec3& camFwd,
                     float farLimit);
     void drawLine(const LineRenderer& line, const glm::mat4& viewProj, const glm::vec3& camPos);
@@ -119,6 +124,8 @@ class Renderer {
     void setMipmapFilter(Texture& tex);
     void drainReleases();
     void ensureInstanceCapacity(size_t bytes);
+    // Uploads vertices into the bound array buffer, growing its storage to `capacity` bytes.
+    void streamVertices(const std::vector<float>& data, size_t& capacity);
 
     bool initialized_ = false;
     bool gles_ = false;
@@ -185,6 +192,8 @@ class Renderer {
         size_t first, end;
     };
     std::vector<UiBatch> uiBatches_;
+    const UiDrawList* overlay_ = nullptr;
+    int overlayWidth_ = 0, overlayHeight_ = 0;
     std::vector<float> uiScratch_;
     std::vector<UiPiece> uiPieces_;
     std::vector<UiState> uiStates_;

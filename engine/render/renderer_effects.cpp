@@ -244,10 +244,7 @@ void Renderer::drawLine(const LineRenderer& line, const glm::mat4& viewProj,
     glUniform4fv(lineColor_, 1, glm::value_ptr(tint));
     glBindVertexArray(lineVao_);
     glBindBuffer(GL_ARRAY_BUFFER, lineVbo_);
-    const size_t bytes = lineVertices_.size() * sizeof(float);
-    if (bytes > lineCapacity_) lineCapacity_ = std::max(bytes, lineCapacity_ * 2);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(lineCapacity_), nullptr, GL_STREAM_DRAW);
-    glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), lineVertices_.data());
+    streamVertices(lineVertices_, lineCapacity_);
     glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(lineVertices_.size() / kLineFloats));
     ++stats_.drawCalls;
 }

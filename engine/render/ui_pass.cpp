@@ -54,20 +54,26 @@ glm::vec4 paintedBox(const UiDrawCommand& c) {
 // True when a later plain, fully opaque, unrotated rectangle paints over every pixel the
 // command could reach (a panel's backdrop under its own opaque background): drawing it would
 // only cost the rasteriser blending work that nobody sees. Looks a few commands ahead.
+// The box a plain, fully opaque, unrotated rectangle paints for certain, inside its clipping
+// box; false for any other command.
+bool opaqueBox(const UiDrawCommand& c, glm::vec4& box) {
+    if (c.kind != UiDrawCommand::Kind::Rect || !c.texture.empty() || c.color.a < 1.0f ||
+        !axisAligned(c, box))
+        return false;
+    if (c.clip)
+        box = {std::max(box.x, c.clipRect.x), std::max(box.y, c.clipRect.y),
+               std::min(box.z, c.clipRect.x + c.clipRect.z),
+               std::min(box.w, c.clipRect.y + c.clipRect.w)};
+    return true;
+}
+
 bool hiddenByLaterRect(const UiDrawList& list, size_t index) {
     if (list.commands[index].kind != UiDrawCommand::Kind::Rect) return false;
     const glm::vec4 painted = paintedBox(list.commands[index]);
     const size_t end = std::min(list.commands.size(), index + 8);
     for (size_t k = index + 1; k < end; ++k) {
-        const UiDrawCommand& c = list.commands[k];
         glm::vec4 box;
-        if (c.kind != UiDrawCommand::Kind::Rect || !c.texture.empty() || c.color.a < 1.0f ||
-            !axisAligned(c, box))
-            continue;
-        if (c.clip)
-            box = {std::max(box.x, c.clipRect.x), std::max(box.y, c.clipRect.y),
-                   std::min(box.z, c.clipRect.x + c.clipRect.z),
-                   std::min(box.w, c.clipRect.y + c.clipRect.w)};
+        if (!opaqueBox(list.commands[k], box)) continue;
         if (box.x <= painted.x && box.y <= painted.y && box.z >= painted.z && box.w >= painted.w)
             return true;
     }
@@ -87,6 +93,50 @@ ScreenRect paintedRect(const std::vector<float>& v, size_t first, bool clip,
 }
 
 }  // namespace
+
+void Renderer::maskUnderOverlay(int drawWidth, int drawHeight) {
+    // Pulled in by a pixel of the drawn picture on each side (more when the picture is
+    // smaller than the window and scaled up): a pixel that shows anywhere, or blends into
+    // one that does, is still drawn.
+    const float inset = std::ceil(float(overlayWidth_) / float(std::max(drawWidth, 1))) + 1.0f;
+    uiScratch_.clear();
+    for (const UiDrawCommand& c : overlay_->commands) {
+        glm::vec4 box;
+        if (!opaqueBox(c, box)) continue;
+        box += glm::vec4(inset, inset, -inset, -inset);
+        if (box.x >= box.z || box.y >= box.w) continue;
+        const glm::vec2 corners[4] = {
+            {box.x, box.w}, {box.x, box.y}, {box.z, box.y}, {box.z, box.w}};
+        pushQuad(uiScratch_, corners, glm::vec4(0.0f), glm::vec4(1.0f));
+    }
+    if (uiScratch_.empty()) return;
+    glViewport(0, 0, drawWidth, drawHeight);
+    glUseProgram(uiProgram_.id());
+    glUniform2f(uiScreen_, float(overlayWidth_), float(overlayHeight_));
+    glUniform1i(uiTexture_, 0);
+    bindTexture(nullptr);
+    glBindVertexArray(uiVao_);
+    glBindBuffer(GL_ARRAY_BUFFER, uiVbo_);
+    streamVertices(uiScratch_, uiCapacity_);
+    // Nearest depth, no colour: every 3D fragment there fails the depth test unshaded.
+    glDisable(GL_BLEND);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_ALWAYS);
+    glDepthMask(GL_TRUE);
+    auto depthRange = [&](float lo, float hi) {
+        if (gles_)
+            glDepthRangef(lo, hi);
+        else
+            glDepthRange(lo, hi);
+    };
+    depthRange(0.0f, 0.0f);
+    glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(uiScratch_.size() / kUiFloats));
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    depthRange(0.0f, 1.0f);
+    glDepthFunc(GL_LEQUAL);
+    glBindVertexArray(0);
+}
 
 void Renderer::drawUi(const UiDrawList& list, int width, int height, uint32_t target) {
     if (!initialized_ || list.commands.empty()) return;
@@ -168,13 +218,7 @@ void Renderer::drawUi(const UiDrawList& list, int width, int height, uint32_t ta
         uiVertices_.insert(uiVertices_.end(), uiScratch_.begin() + uiPieces_[k].first,
                            uiScratch_.begin() + uiPieces_[k].end);
     }
-    if (!uiVertices_.empty()) {
-        const size_t bytes = uiVertices_.size() * sizeof(float);
-        if (bytes > uiCapacity_) uiCapacity_ = std::max(bytes, uiCapacity_ * 2);
-        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(uiCapacity_), nullptr,
-                     GL_STREAM_DRAW);
-        glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), uiVertices_.data());
-    }
+    if (!uiVertices_.empty()) streamVertices(uiVertices_, uiCapacity_);
     const size_t total = uiVertices_.size() / kUiFloats;
     for (size_t b = 0; b < uiBatches_.size(); ++b) {
         const UiBatch& batch = uiBatches_[b];

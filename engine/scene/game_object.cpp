@@ -14,6 +14,7 @@ Transform& Component::transform() const {
 void Component::setEnabled(bool e) {
     if (e == enabled_) return;
     enabled_ = e;
+    Scene::noteActivityChanged();
     if (owner_) owner_->transform().noteChanged();
 }
 
@@ -42,6 +43,7 @@ void GameObject::refreshActiveInHierarchy() {
     // A child's state follows only from its own flag and this one's state.
     if (now == activeInHierarchy_) return;
     activeInHierarchy_ = now;
+    Scene::noteActivityChanged();
     for (auto& ch : children_) ch->refreshActiveInHierarchy();
 }
 

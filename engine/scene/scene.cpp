@@ -1,6 +1,7 @@
 #include "engine/scene/scene.h"
 
 #include <algorithm>
+#include <cstdint>
 
 namespace eng {
 
@@ -151,6 +152,8 @@ void Scene::forEachLive(const std::vector<size_t>& list, Fn fn) {
 void Scene::runStart() {
     // Only the components not yet started are visited, in attachment order; those inactive
     // now stay on the list. Components attached during this pass wait for the next one.
+    if (unstarted_.size() == waitingAfterStart_ && activityChanges_ == activityAtStart_) return;
+    const uint64_t activity = activityChanges_;
     const size_t n = unstarted_.size();
     size_t kept = 0;
     for (size_t i = 0; i < n; ++i) {
@@ -166,6 +169,10 @@ void Scene::runStart() {
     }
     unstarted_.erase(unstarted_.begin() + static_cast<std::ptrdiff_t>(kept),
                      unstarted_.begin() + static_cast<std::ptrdiff_t>(n));
+    // Components attached by the starts above make the list longer than `kept`, and activity
+    // changed by them makes the count differ: either way the next pass looks again.
+    waitingAfterStart_ = kept;
+    activityAtStart_ = activity;
 }
 
 void Scene::runUpdate() {
@@ -201,6 +208,7 @@ void Scene::compact() {
     if (holes_ < 64 || holes_ * 2 < components_.size()) return;
     size_t w = 0;
     unstarted_.clear();
+    waitingAfterStart_ = SIZE_MAX;  // rebuilt: the next start pass looks again
     updates_.clear();
     fixedUpdates_.clear();
     lateUpdates_.clear();
@@ -225,6 +233,7 @@ void Scene::destroyAll() {
     roots_.clear();
     components_.clear();
     unstarted_.clear();
+    waitingAfterStart_ = SIZE_MAX;
     updates_.clear();
     fixedUpdates_.clear();
     lateUpdates_.clear();

@@ -2,6 +2,7 @@
 // A loaded scene: the root objects and every component in attachment order. Runs the
 // lifecycle hooks for the frame driver and performs deferred destruction.
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -20,6 +21,10 @@ class Scene {
     ~Scene();
 
     const std::string& name() const { return name_; }
+
+    // Counts the changes that can make a component active and enabled (an object's activity
+    // in the hierarchy, a component's enabled flag), in any scene.
+    static void noteActivityChanged() { ++activityChanges_; }
 
     GameObject* createObject(std::string name, GameObject* parent = nullptr);
     // Deferred to the end of the frame; the object and its subtree stop acting at once.
@@ -66,6 +71,11 @@ class Scene {
     // Registry indices, in attachment order: of the components not yet started, and of those
     // whose type has each per-frame hook.
     std::vector<size_t> unstarted_;
+    // After a start pass: how many components it left waiting, and the activity count then.
+    // While neither changes, none of them can start and the pass has nothing to visit.
+    size_t waitingAfterStart_ = 0;
+    uint64_t activityAtStart_ = 0;
+    static inline uint64_t activityChanges_ = 0;
     std::vector<size_t> updates_, fixedUpdates_, lateUpdates_;
     size_t holes_ = 0;
     size_t live_ = 0;

@@ -39,7 +39,8 @@ void UiSystem::update(Scene& scene) {
 }
 
 void UiSystem::update(Scene& scene, glm::vec2 screen) {
-    layout(scene, screen, true);
+    if (!drawing_) drawList_.clear();
+    layout(scene, screen, drawing_);
 }
 
 void UiSystem::layout(Scene& scene, glm::vec2 screen, bool draw) {

@@ -48,6 +48,10 @@ class UiSystem {
     // The same for a given screen size.
     void update(Scene& scene, glm::vec2 screenSize);
     const UiDrawList& drawList() const { return drawList_; }
+    // A run that shows nothing (headless) turns the draw list off: the layout then only places
+    // the elements and finds the pointer targets. On by default; kept across reset().
+    void setDrawing(bool drawing) { drawing_ = drawing; }
+    bool drawing() const { return drawing_; }
 
     // The front-most element that catches the pointer at this screen point (origin bottom
     // left), as of the last update; nullptr when the point is over no element.
@@ -99,6 +103,7 @@ class UiSystem {
     std::vector<Target> targets_;
     std::map<int64_t, PointerState> pointers_;
     std::shared_ptr<TextMeasurer> measurer_;
+    bool drawing_ = true;
     // Component types met by the layout, and what each is to it.
     std::vector<std::pair<const std::type_info*, ComponentKind>> componentKinds_;
 };

@@ -15,7 +15,7 @@ ih_cli_test(cli_bad_value 2 ARGS --headless --seconds ten MATCH "--seconds needs
 ih_cli_test(cli_frame_time_too_long 2 ARGS --headless --frame-time 0.5 MATCH "at most 0.333")
 ih_cli_test(cli_missing_value 2 ARGS --seed MATCH "option --seed needs a value")
 
-# A bad option value reaches the real exit status (the whole table is in tests/app/options).
+# A bad option value reaches the real exit status (the whole table is in tests/app/options_test.cpp).
 ih_cli_test(cli_bad_seconds_nan 2 ARGS --headless --seconds nan
             MATCH "ironhive: --seconds needs a number of seconds from 0 to 1000000, not 'nan'")
 ih_cli_test(cli_bad_input_script_dir 2 ARGS --headless --input-script /tmp

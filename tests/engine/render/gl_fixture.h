@@ -14,6 +14,17 @@
 #include "engine/render/render_target.h"
 #include "engine/render/renderer.h"
 
+// An interface rectangle at x, y (window pixels from the top left) of the given size.
+inline eng::UiDrawCommand uiRect(float x, float y, float w, float h, const glm::vec4& color) {
+    eng::UiDrawCommand c;
+    c.corners[0] = {x, y + h};
+    c.corners[1] = {x, y};
+    c.corners[2] = {x + w, y};
+    c.corners[3] = {x + w, y + h};
+    c.color = color;
+    return c;
+}
+
 class GlTest : public ::testing::Test {
   protected:
     static constexpr int kW = 160;

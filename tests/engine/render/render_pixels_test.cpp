@@ -144,6 +144,25 @@ TEST_F(RenderPixels, BlendedSurfacesOfOnePictureShareADrawOnlyWhereTheOrderCanno
     EXPECT_NEAR(c.g, 64, 6);
 }
 
+TEST_F(RenderPixels, TheSceneUnderTheInterfacesOpaqueRectanglesIsNotDrawn) {
+    camera({0, 0, -5}, {0, 0, 0});
+    MeshRenderer* wall = object(Mesh::quad(), {0, 0, 0}, {1, 0, 0, 1}, eng::shaders::kUnlit);
+    wall->transform().setLocalScale({50, 50, 1});
+    eng::UiDrawList overlay;
+    overlay.commands.push_back(uiRect(20, 20, 40, 40, {0, 0, 1, 1}));      // opaque: hides the wall
+    overlay.commands.push_back(uiRect(100, 20, 40, 40, {0, 0, 1, 0.5f}));  // the wall shows
+    renderer_->renderScene(kW, kH, target_->framebuffer(), &overlay);
+    eng::readFramebuffer(target_->framebuffer(), kW, kH, pixels_);
+    EXPECT_EQ(at(40, 40), glm::ivec4(0, 0, 0, 255));    // the camera's background
+    EXPECT_EQ(at(21, 21), glm::ivec4(255, 0, 0, 255));  // a pixel in from the edge: drawn
+    EXPECT_EQ(at(10, 40), glm::ivec4(255, 0, 0, 255));
+    EXPECT_EQ(at(120, 40), glm::ivec4(255, 0, 0, 255));
+    // Once the interface is drawn over it, the picture is the one without the mask.
+    renderUi(overlay);
+    EXPECT_EQ(at(21, 21), glm::ivec4(0, 0, 255, 255));
+    EXPECT_EQ(at(40, 40), glm::ivec4(0, 0, 255, 255));
+}
+
 TEST_F(RenderPixels, HigherRenderQueueDrawsOverACoplanarSurface) {
     struct Case {
         int firstQueue;

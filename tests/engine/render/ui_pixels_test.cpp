@@ -6,15 +6,7 @@
 
 namespace {
 
-eng::UiDrawCommand rect(float x, float y, float w, float h, const glm::vec4& color) {
-    eng::UiDrawCommand c;
-    c.corners[0] = {x, y + h};
-    c.corners[1] = {x, y};
-    c.corners[2] = {x + w, y};
-    c.corners[3] = {x + w, y + h};
-    c.color = color;
-    return c;
-}
+const auto rect = uiRect;
 
 class UiPixels : public GlTest {};
 

@@ -223,6 +223,17 @@ TEST_F(SceneTest, StartWaitsForTheObjectToBeActive) {
     driver.runFrame(0.0f);  // no fixed step
     EXPECT_EQ(g_calls.front(), "fresh.start");
     EXPECT_EQ(std::count(g_calls.begin(), g_calls.end(), "waiting.start"), 0);
+
+    // A disabled component waits through quiet frames, and starts once enabled.
+    eng::GameObject* later = scene().createObject("later");
+    auto* probe = later->addComponent<Probe>("later");
+    probe->setEnabled(false);
+    driver.runFrame(0.0f);
+    driver.runFrame(0.0f);
+    g_calls.clear();
+    probe->setEnabled(true);
+    driver.runFrame(0.0f);
+    EXPECT_EQ(g_calls.front(), "later.start");
 }
 
 TEST_F(SceneTest, ReparentCycleIsRefused) {

@@ -74,6 +74,12 @@ TEST_F(HitTest, MasksClipTheirChildrenForThePointer) {
         {{500, 500}, nullptr}, {{280, 150}, deep},    {{320, 150}, nullptr},
     };
     for (const Case& c : cases) EXPECT_EQ(hitAt(c.p.x, c.p.y), c.expected) << c.p.x << "," << c.p.y;
+    // A run that shows nothing (headless) places and hits alike, and hands nothing to draw.
+    eng::ui().setDrawing(false);
+    for (const Case& c : cases) EXPECT_EQ(hitAt(c.p.x, c.p.y), c.expected) << c.p.x << "," << c.p.y;
+    EXPECT_TRUE(eng::ui().drawList().commands.empty());
+    eng::ui().setDrawing(true);
+    eng::ui().update(eng::currentScene());
 
     // Drawing is clipped the same way: the content's command carries the mask's rectangle.
     const auto& cmds = eng::ui().drawList().commands;

@@ -12,3 +12,11 @@ ih_cli_test(cli_district_fresh_over_save 0 PRE --headless --seconds 9
             MATCH "ccvDistrictId: 2 ccvIsLoadFromPlayerPrefs: False" "game_seconds=2")
 ih_cli_test(cli_district_unknown 2 ARGS --headless --district 999
             MATCH "ironhive: no district with id 999")
+
+ih_test(test_game_aim
+    SOURCES ${IH_TEST_DIR}/targeting_test.cpp ${IH_TEST_DIR}/guns_test.cpp
+    LIBS game)
+
+ih_test(test_game_ammo
+    SOURCES ${IH_TEST_DIR}/ammo_test.cpp ${IH_TEST_DIR}/damage_test.cpp
+    LIBS game)

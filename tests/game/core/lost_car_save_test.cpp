@@ -4,7 +4,7 @@
 
 #include "game/persistence/PrefItemInt.h"
 #include "game/persistence/PrefItemStr.h"
-#include "tests/game/fight/fight_fixture.h"
+#include "tests/game/core/fight_fixture.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "../units/UnitsFixture.h"
+#include "UnitsFixture.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/resources/resources.h"

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "../units/UnitsFixture.h"
+#include "UnitsFixture.h"
 #include "game/units/MbvAmmo.h"
 #include "game/units/MbvGun.h"
 #include "game/units/MbvTurret.h"

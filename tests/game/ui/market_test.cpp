@@ -17,7 +17,7 @@
 #include "game/ui/Mbv_Ui_PlayerFire.h"
 #include "game/ui/Mbv_Ui_PlayerPrice.h"
 #include "game/ui/Mbv_Ui_PlayerPriceItem.h"
-#include "tests/game/console/GameFixture.h"
+#include "tests/game/ui/GameFixture.h"
 
 namespace gametest {
 namespace {

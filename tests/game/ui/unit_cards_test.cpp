@@ -11,7 +11,7 @@
 #include "game/ui/UiNumbers.h"
 #include "game/units/MbvUnit.h"
 #include "game/units/PrsCore_Units.h"
-#include "tests/game/console/GameFixture.h"
+#include "tests/game/ui/GameFixture.h"
 
 namespace gametest {
 namespace {

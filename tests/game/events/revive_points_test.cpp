@@ -10,7 +10,7 @@
 #include "game/events/PrsCore_Revive.h"
 #include "game/rules/GameEnums.h"
 #include "game/services/PrsCore_Analytic.h"
-#include "tests/game/fight/fight_fixture.h"
+#include "tests/game/core/fight_fixture.h"
 
 namespace {
 

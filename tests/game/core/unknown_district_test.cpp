@@ -8,7 +8,7 @@
 #include "engine/platform/paths.h"
 #include "engine/store/sqlite_store.h"
 #include "game/districts/District.h"
-#include "tests/game/fight/fight_fixture.h"
+#include "tests/game/core/fight_fixture.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <memory>
 
-#include "../units/UnitsFixture.h"
+#include "UnitsFixture.h"
 #include "game/districts/District.h"
 #include "game/units/MbvGun.h"
 #include "game/units/MbvTurret.h"

@@ -14,7 +14,7 @@
 #include "game/ui/Mbv_Ui_PlayerFire.h"
 #include "game/units/MbvAmmo.h"
 #include "game/units/MbvGun.h"
-#include "tests/game/console/GameFixture.h"
+#include "tests/game/ui/GameFixture.h"
 
 namespace gametest {
 namespace {

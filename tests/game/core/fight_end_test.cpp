@@ -14,7 +14,7 @@
 #include "game/districts/District.h"
 #include "game/rules/GameEnums.h"
 #include "game/units/MbvAmmo.h"
-#include "tests/game/fight/fight_fixture.h"
+#include "tests/game/core/fight_fixture.h"
 
 namespace {
 
