@@ -525,6 +525,7 @@ void Renderer::drawSorted(const glm::mat4& viewProj, const glm::vec3& camPos,
         const DrawData& first = draws_[order_[i].index];
         if (first.line || first.particles || first.trail) {
             setBlending(true);
+            setDepthOffset(0);
             boundProgram = -1;
             if (first.line) drawLine(*first.line, viewProj, camPos);
             if (first.trail) drawTrail(first, viewProj);

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "engine/render/camera.h"
+#include "engine/render/line_renderer.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
 #include "engine/render/mesh_renderer.h"
@@ -142,6 +143,19 @@ TEST_F(RenderPixels, BlendedSurfacesOfOnePictureShareADrawOnlyWhereTheOrderCanno
     const glm::ivec4 c = atWorld(*cam, {0.9f, 0, 0});  // near red over green, far red not here
     EXPECT_NEAR(c.r, 128, 6);
     EXPECT_NEAR(c.g, 64, 6);
+}
+
+TEST_F(RenderPixels, ALineOnTheTopQueuesSurfaceIsNotPushedBackWithTheLowerQueues) {
+    eng::Camera* cam = camera({0, 0, -5}, {0, 0, 0});
+    MeshRenderer* top = object(Mesh::quad(), {0, 0, 0}, {1, 0, 0, 1}, eng::shaders::kUnlit, 2021);
+    top->transform().setLocalScale({20, 20, 1});
+    object(Mesh::cube(), {-3, 2, 0}, {0, 0, 1, 1}, eng::shaders::kUnlit, 2000);  // a lower queue
+    auto* line = scene_->createObject("goLine")->addComponent<eng::LineRenderer>();
+    line->positions = {{-1, 0, 0}, {1, 0, 0}};  // on the red surface
+    line->widthMultiplier = 0.5f;
+    line->startColor = line->endColor = {0, 1, 0, 1};
+    render();
+    EXPECT_EQ(atWorld(*cam, {0, 0, 0}), glm::ivec4(0, 255, 0, 255));
 }
 
 TEST_F(RenderPixels, TheSceneUnderTheInterfacesOpaqueRectanglesIsNotDrawn) {
