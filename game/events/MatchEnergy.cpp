@@ -8,6 +8,7 @@
 #include "game/core/PrsCore_ScnArea.h"
 #include "game/core/User.h"
 #include "game/districts/DisPropMatchEnergy.h"
+#include "game/lang/MbvLangFollower.h"
 #include "game/lang/PrsCore_Lang.h"
 #include "game/rules/Lib_Tools.h"
 #include "game/ui/Mbv_Ui_MiniMapIndicator.h"
@@ -61,8 +62,16 @@ void MatchEnergy::ShowSign(MbvRoadSign* prmSign, bool prmIsShown) {
 void MatchEnergy::Gen_RoadSigns() {
     const DisPropMatchEnergy& d = *theDisPropMatchEnergy;
     if (d.theDisPropRoadSign1) scrRoadSign1 = genSign(*d.theDisPropRoadSign1, d.vecPos, "");
-    if (d.theDisPropRoadSign2)
-        scrRoadSign2 = genSign(*d.theDisPropRoadSign2, d.vecPos, sentence("MATCH_ENERGY_SIGNTXT2"));
+    if (d.theDisPropRoadSign2) {
+        scrRoadSign2 = genSign(*d.theDisPropRoadSign2, d.vecPos, "");
+        // Its words stay the same for good: they follow a language switch at once (sign 1's
+        // countdown is written again every second).
+        if (MbvRoadSign* sign = scrRoadSign2.get())
+            MbvLangFollower::Follow(sign->gameObject(), [](eng::GameObject& prmSign) {
+                if (auto* s = prmSign.getComponent<MbvRoadSign>())
+                    s->SetText(sentence("MATCH_ENERGY_SIGNTXT2"));
+            });
+    }
     ShowSign(scrRoadSign1.get(), false);
     ShowSign(scrRoadSign2.get(), false);
 }

@@ -1,1 +1,1 @@
-set(IH_FILES PrsCore_Lang.cpp)
+set(IH_FILES MbvLangFollower.cpp PrsCore_Lang.cpp)

@@ -6,10 +6,12 @@
 #include "engine/audio/audio_system.h"
 #include "engine/platform/device.h"
 #include "engine/render/quality.h"
+#include "engine/scene/scene_manager.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "game/core/AppCore.h"
 #include "game/core/User.h"
+#include "game/lang/MbvLangFollower.h"
 #include "game/persistence/PlayerSettings.h"
 #include "game/ui/MbvUi_ScnArea.h"
 #include "game/ui/Mbv_Ui_LangText.h"
@@ -118,6 +120,7 @@ void Mbv_Ui_Settings::Click_Step(int prmRow, int prmStep) {
             s.SetLanguage(kOrder[(i + prmStep + 3) % 3]);
             if (AppCore::theUser) AppCore::theUser->SetLanguageBySettings();
             if (MbvUi_ScnArea* root = Root()) Mbv_Ui_LangText::RefreshAll(root->gameObject());
+            MbvLangFollower::RefreshAll(eng::currentScene());
             break;
         }
         case FULLSCREEN:

@@ -5,6 +5,7 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
 #include "game/districts/District.h"
+#include "game/lang/MbvLangFollower.h"
 #include "game/rules/GameEnums.h"
 #include "game/rules/Lib_ImagePaths.h"
 #include "game/rules/Lib_MeshPaths.h"
@@ -80,9 +81,12 @@ void PrsCore_BillBoards::GenPoly_BillBoard(MbvBillBoard& scrBillBoard) {
             WorldTemplates::InstantiateTemplateChild(path, "ply_Sign_Head_A_001", chest)) {
         head->setName("goHead");
         head->transform().setLocalRotation(glm::quat(1, 0, 0, 0));
-        WorldMaterials::SetRoadSignTexture(
-            head, "mtrl_RoadSign_Front (Instance)",
-            Lib_ImagePaths::Get_ImagePath_By_BillBoardText_BillBoardTypeId(rec.ccvBillBoardTypeId));
+        // The picture is in the player's language, and follows a switch at once.
+        MbvLangFollower::Follow(*head, [type = rec.ccvBillBoardTypeId](eng::GameObject& prmHead) {
+            WorldMaterials::SetRoadSignTexture(
+                &prmHead, "mtrl_RoadSign_Front (Instance)",
+                Lib_ImagePaths::Get_ImagePath_By_BillBoardText_BillBoardTypeId(type));
+        });
     }
     // The arrow is always added, whatever the record's isShowArrow says.
     if (eng::GameObject* arrow =

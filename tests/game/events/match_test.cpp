@@ -5,10 +5,12 @@
 #include "EventsFixture.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/text_mesh.h"
+#include "engine/scene/scene_manager.h"
 #include "engine/ui/button.h"
 #include "game/districts/content/ContentBuilder.h"
 #include "game/events/MatchEnergy.h"
 #include "game/events/PrsCore_MatchEnergy.h"
+#include "game/lang/MbvLangFollower.h"
 #include "game/races/Race.h"
 #include "game/rules/Lib_Amounts.h"
 #include "game/services/PrsCore_Analytic.h"
@@ -86,6 +88,12 @@ TEST_F(Matches, AFreshMatchWaitsAtSecondZeroAndIsReadyAtSecondOne) {
     EXPECT_TRUE(shown(match().scrRoadSign2));
     EXPECT_EQ(capsule()->getMiniMapPostFixText(), "_Capsule");
     EXPECT_FALSE(capsule()->bhpEnergy.isProcessingToTop);
+    // A language switch rewrites the standing sign at once.
+    ih::AppCore::theUser->LangTypeId = ih::LangType::TURKISH;
+    ih::MbvLangFollower::RefreshAll(eng::currentScene());
+    EXPECT_EQ(match().scrRoadSign2->txtMesh->text(),
+              ih::AppCore::thePC_Lang->GetSent("MATCH_ENERGY_SIGNTXT2", ih::LangType::TURKISH));
+    EXPECT_NE(match().scrRoadSign2->txtMesh->text(), "An Energy\nCapsule Generated");
 }
 
 TEST_F(Matches, TheNotifierShowsNearSignOneAndTheStarterNeedsTheMaximumHealth) {

@@ -6,10 +6,12 @@
 #include "engine/audio/audio_system.h"
 #include "engine/platform/device.h"
 #include "engine/render/quality.h"
+#include "engine/scene/scene_manager.h"
 #include "engine/ui/button.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/text.h"
 #include "game/core/PrsCore_GamePauser.h"
+#include "game/lang/MbvLangFollower.h"
 #include "game/persistence/PlayerSettings.h"
 #include "game/services/PrsCore_Ads.h"
 #include "game/services/PrsCore_Analytic.h"
@@ -20,6 +22,7 @@
 #include "game/ui/Mbv_Ui_SceneInfo.h"
 #include "game/ui/Mbv_Ui_Settings.h"
 #include "game/ui/Mbv_Ui_TestAds.h"
+#include "game/ui/UiLookups.h"
 #include "tests/game/ui/area_ui_fixture.h"
 
 namespace {
@@ -164,6 +167,12 @@ TEST_F(MenuTest, TheLanguageSettingSwitchesEveryTextToTurkishAtOnce) {
     ih::Mbv_Ui_Settings* s = ui->scr_Ui_Settings.get();
     eng::GameObject* menuBtn = &ui->btnMenuMain->gameObject();
     EXPECT_EQ(text(menuBtn, "txtLabel"), "Menu");
+    // A part of the world that shows the language (a sign, a billboard).
+    std::string shownInWorld;
+    ih::MbvLangFollower::Follow(*eng::currentScene().createObject("goWorldSign"),
+                                [&shownInWorld](eng::GameObject&) {
+                                    shownInWorld = ih::UiLookups::Sentence("GNRLW_MENU");
+                                });
     // System (English here) -> English -> Turkish.
     s->Click_Step(ih::Mbv_Ui_Settings::LANGUAGE, 1);
     s->Click_Step(ih::Mbv_Ui_Settings::LANGUAGE, 1);
@@ -184,6 +193,7 @@ TEST_F(MenuTest, TheLanguageSettingSwitchesEveryTextToTurkishAtOnce) {
     ASSERT_NE(card, nullptr);
     EXPECT_EQ(card->findInChildren("txtValueName")->getComponent<eng::Text>()->text, "Sağlık:");
     EXPECT_EQ(ih::PlayerSettings::Get().GetLanguage(), ih::PlayerSettings::Language::Turkish);
+    EXPECT_EQ(shownInWorld, "Menü");
     // And back to the system's language.
     s->Click_Step(ih::Mbv_Ui_Settings::LANGUAGE, 1);
     EXPECT_EQ(text(menuBtn, "txtLabel"), "Menu");

@@ -6,7 +6,9 @@
 #include "engine/physics/rigidbody.h"
 #include "engine/render/text_mesh.h"
 #include "engine/scene/euler.h"
+#include "engine/scene/scene_manager.h"
 #include "game/core/User.h"
+#include "game/lang/MbvLangFollower.h"
 #include "game/rules/Lib_ImagePaths.h"
 #include "game/rules/Lib_TemplatePaths.h"
 #include "game/world/MbvBillBoard.h"
@@ -240,6 +242,7 @@ TEST_F(Furniture, BillBoardWithArrowAndLanguagePicture) {
                     {"ply_Sign_Head_A_001", {"mtrl_RoadSign_Front"}},
                     {"plyArrow_A_001", {"mtrl_Arrow"}}});
     addPicture("Meshes/Envs/Roads/BillBoards/BillBoard_01/BillBoardTexture_01a_EN");
+    addPicture("Meshes/Envs/Roads/BillBoards/BillBoard_01/BillBoardTexture_01a_TR");
     ih::WorldTemplates::SetStandInChildPose(mesh, "ply_Sign_Head_A_001", {0, 3.2f, 0.1f},
                                             eng::quatFromEuler({0, 90, 0}));
     boards->ResetComp(ih::SceneType::AREA);
@@ -278,6 +281,9 @@ TEST_F(Furniture, BillBoardWithArrowAndLanguagePicture) {
     EXPECT_EQ(ih::Lib_ImagePaths::Get_ImagePath_By_BillBoardText_BillBoardTypeId(
                   ih::BillBoardType::ENERGY_GAME_01),
               "Meshes/Envs/Roads/BillBoards/BillBoard_01/BillBoardTexture_01a_TR");
+    // A language switch changes the standing board's picture at once.
+    ih::MbvLangFollower::RefreshAll(eng::currentScene());
+    EXPECT_EQ(textureName(head, "mtrl_RoadSign_Front (Instance)"), "BillBoardTexture_01a_TR");
     ih::AppCore::theUser = nullptr;
 }
 
