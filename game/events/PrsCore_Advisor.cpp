@@ -10,6 +10,7 @@
 #include "game/core/MbvCore_ScnArea.h"
 #include "game/core/MbvGeneral.h"
 #include "game/events/MbvAdvisor.h"
+#include "game/lang/MbvLangFollower.h"
 #include "game/lang/PrsCore_Lang.h"
 #include "game/rules/Lib_MeshPaths.h"
 #include "game/rules/Lib_Texture.h"
@@ -62,11 +63,15 @@ MbvAdvisor* PrsCore_Advisor::Gen_Advisor(int prmAdvisorTypeId, const glm::vec3& 
     goText->transform().setLocalPosition({0.0f, 0.0f, 0.82f});
     goText->transform().setLocalScale({-0.13f, 0.13f, 0.13f});
     const std::string font = AppCore::thePC_Ui ? AppCore::thePC_Ui->fntTahomaBold.ccvPath : "";
-    const std::string text =
-        AppCore::thePC_Lang ? AppCore::thePC_Lang->GetSent("MISSION_HIVE_ADVISER_01") : "";
     advisor->txtAdvise = WorldLinesAndTexts::AddText(
         goText, font, kTextFontSize, Lib_Tools::GetColorFromHtml(kTextColor),
-        eng::HorizontalAlign::Center, eng::TextAlign::MiddleCenter, text);
+        eng::HorizontalAlign::Center, eng::TextAlign::MiddleCenter, "");
+    // The words follow a language switch while the marker stands.
+    MbvLangFollower::Follow(*goText, [](eng::GameObject& prmText) {
+        WorldLinesAndTexts::SetText(
+            prmText.getComponent<eng::TextMesh>(),
+            AppCore::thePC_Lang ? AppCore::thePC_Lang->GetSent("MISSION_HIVE_ADVISER_01") : "");
+    });
 
     if (AppCore::theLib_Texture)
         AppCore::theLib_Texture->Set_Material_Albeo(

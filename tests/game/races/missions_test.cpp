@@ -6,12 +6,14 @@
 #include "RacesFixture.h"
 #include "engine/platform/random.h"
 #include "engine/render/text_mesh.h"
+#include "engine/scene/scene_manager.h"
 #include "engine/store/memory_store.h"
 #include "engine/store/prefs_store.h"
 #include "game/districts/District.h"
 #include "game/districts/PrsCore_Districts.h"
 #include "game/events/MbvAdvisor.h"
 #include "game/events/PrsCore_Advisor.h"
+#include "game/lang/MbvLangFollower.h"
 #include "game/lang/PrsCore_Lang.h"
 #include "game/persistence/PrsCore_PlayerPrefs.h"
 #include "game/persistence/UnitRecord.h"
@@ -363,6 +365,12 @@ TEST_F(Advisor, ApproachingTheBillboardShowsAnArrowThatPointsAtTheLine) {
     EXPECT_EQ(arrow()->goArrowMesh->transform().localScale(), glm::vec3(0.35f));
     ASSERT_TRUE(arrow()->txtAdvise);
     EXPECT_EQ(arrow()->txtAdvise->text(), "Hive Generated");
+    // A language switch rewrites the standing marker at once.
+    ih::AppCore::theUser->LangTypeId = ih::LangType::TURKISH;
+    ih::MbvLangFollower::RefreshAll(eng::currentScene());
+    EXPECT_EQ(arrow()->txtAdvise->text(),
+              ih::AppCore::thePC_Lang->GetSent("MISSION_HIVE_ADVISER_01", ih::LangType::TURKISH));
+    ih::AppCore::theUser->LangTypeId = ih::LangType::ENGLISH;
 
     // A frame: it rides with the car at height 0.5 and points horizontally at the centre.
     driver.runFrame(0.02f);
