@@ -20,6 +20,7 @@
 #include "game/rules/Lib_Market.h"
 #include "game/rules/Lib_Tools.h"
 #include "game/ui/MbvUi_ScnArea.h"
+#include "game/ui/Mbv_Ui_LangText.h"
 #include "game/ui/Mbv_Ui_Market.h"
 #include "game/ui/Mbv_Ui_PlayerConsole.h"
 #include "game/ui/Mbv_Ui_PlayerPrice.h"
@@ -67,27 +68,30 @@ void Mbv_Ui_MarketItem::InitComp(int prmMarketItemType, int prmItemType, int prm
     ccvQuantity = prmQuantity;
     thePrice = Lib_Amounts::Get_PricePurchase(prmMarketItemType, prmItemType, prmQuantity);
 
-    std::string icon, name;
+    std::string icon, nameCode;
     float iconSize = 42.0f;
     if (prmMarketItemType == MarketItemType::AMMO) {
         icon = Lib_ImagePaths::Get_ImagePath_By_Ammo_Icon_01(prmItemType);
         iconSize = 46.0f;
-        name = UiLookups::Sentence("AMMO_KIND_NM_" + std::to_string(prmItemType));
+        nameCode = "AMMO_KIND_NM_" + std::to_string(prmItemType);
     } else if (prmMarketItemType == MarketItemType::STRENGTH) {
         icon = Lib_ImagePaths::Get_ImagePath_By_Bicon("Shield", "orange", "shield", "01");
-        name = UiLookups::Sentence("MARKET_ITEM_" + std::to_string(MarketItemType::STRENGTH));
+        nameCode = "MARKET_ITEM_" + std::to_string(MarketItemType::STRENGTH);
     } else {
         icon = Lib_ImagePaths::Get_ImagePath_By_Bicon("Maintenance", "green", "maintenance", "01");
-        name = UiLookups::Sentence("MARKET_ITEM_" + std::to_string(MarketItemType::MAINTENANCE));
+        nameCode = "MARKET_ITEM_" + std::to_string(MarketItemType::MAINTENANCE);
     }
 
     PrsCore_Ui* ui = AppCore::thePC_Ui;
     eng::GameObject* go = &gameObject();
     ui->Gen_Panel(go, "pnlBackA", {0, 0}, kItemSize, {0.4f, 0.4f, 0.4f, 0.75f}, kCentre, kCentre,
                   kCentre);
-    txtItemName = ui->Gen_Text(go, "txtItemName", {0, 0}, {kItemSize.x, 32}, kNameNormal,
-                               kTopCentre, kTopCentre, kTopCentre, ui->fntTahomaBold, 14,
-                               eng::TextAlign::MiddleCenter, name);
+    // The name follows a language switch while the market stays built.
+    txtItemName =
+        Mbv_Ui_LangText::Bind(ui->Gen_Text(go, "txtItemName", {0, 0}, {kItemSize.x, 32},
+                                           kNameNormal, kTopCentre, kTopCentre, kTopCentre,
+                                           ui->fntTahomaBold, 14, eng::TextAlign::MiddleCenter, ""),
+                              nameCode);
     imgIcon = ui->Gen_Image(go, "imgIcon", {0, 0}, {iconSize, iconSize}, kIconNormal, kCentre,
                             kCentre, kCentre, icon);
     eng::GameObject* qty = ui->Gen_Panel(go, "pnlBackQuantity", {50, 10}, {30, 25}, glm::vec4(0.0f),

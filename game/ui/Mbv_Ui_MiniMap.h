@@ -157,7 +157,8 @@ class Mbv_Ui_MiniMap : public eng::Component {
                                            const glm::vec2& prmPosDesc,
                                            const glm::vec2& prmSizeDesc,
                                            const DisPropMapIndicator* prmDisPropMapIndicator,
-                                           const Price& prmPrice, const std::string& prmLabel);
+                                           const Price& prmPrice, const std::string& prmLabel,
+                                           const std::string& prmLabelCode = {});
     void Refresh_MiniMapItem(Mbv_Ui_MiniMapItem& scrItem, MbvUnit& scrUnit);
     void Register(const std::string& prmKey, Mbv_Ui_MiniMapItem* scrItem);
     void Unregister(const std::string& prmKey);

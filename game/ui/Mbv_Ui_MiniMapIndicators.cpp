@@ -10,13 +10,13 @@
 #include "game/districts/District.h"
 #include "game/rules/Lib_ImagePaths.h"
 #include "game/rules/Lib_Tools.h"
+#include "game/ui/Mbv_Ui_LangText.h"
 #include "game/ui/Mbv_Ui_MiniMap.h"
 #include "game/ui/Mbv_Ui_MiniMapIndicator.h"
 #include "game/ui/Mbv_Ui_MiniMapItem.h"
 #include "game/ui/Mbv_Ui_Price.h"
 #include "game/ui/MiniMapLayout.h"
 #include "game/ui/PrsCore_Ui.h"
-#include "game/ui/UiLookups.h"
 #include "game/units/MbvUnit.h"
 #include "game/units/MbvVehicle.h"
 #include "game/units/PrsCore_Units.h"
@@ -35,7 +35,7 @@ Mbv_Ui_MiniMapIndicator* Mbv_Ui_MiniMap::Add_Indicator(
     const std::string& prmNameCode, const glm::vec3& prmPos, float prmRotInd, float prmLineWidth,
     const glm::vec2& prmPosDesc, const glm::vec2& prmSizeDesc,
     const DisPropMapIndicator* prmDisPropMapIndicator, const Price& prmPrice,
-    const std::string& prmLabel) {
+    const std::string& prmLabel, const std::string& prmLabelCode) {
     eng::GameObject* layer = genoDesc.get();
     if (!layer) return nullptr;
     const DisPropMapIndicator* r = prmDisPropMapIndicator;
@@ -68,6 +68,8 @@ Mbv_Ui_MiniMapIndicator* Mbv_Ui_MiniMap::Add_Indicator(
                                      M::ccvDescFontSize, eng::TextAlign::UpperCenter, "Header");
     header->raycastTarget = false;
     header->text = prmLabel;
+    // A label given by its sentence follows a language switch.
+    if (!prmLabelCode.empty()) Mbv_Ui_LangText::Bind(header, prmLabelCode);
     eng::GameObject* price =
         NewPanel(desc, "pnlPrice", posPrice, M::vecIndPriceSize, M::colClear, kTopMiddle);
     price->transform().setLocalScale({M::ccvIndPriceScale, M::ccvIndPriceScale, 1.0f});
@@ -80,10 +82,10 @@ Mbv_Ui_MiniMapIndicator* Mbv_Ui_MiniMap::Add_Indicator(
 Mbv_Ui_MiniMapIndicator* Mbv_Ui_MiniMap::Add_Indicator_Patrol(DisPropPatrol& prmDisPropPatrol) {
     const MbvVehicle* vehicle = prmDisPropPatrol.scrVehicle.get();
     if (!vehicle || vehicle->gameObject().isDestroying()) return nullptr;
-    return Add_Indicator(
-        "Patrol_" + std::to_string(prmDisPropPatrol.ccvPartolId), vehicle->transform().position(),
-        M::ccvEventRotInd, M::ccvEventLineWidth, M::vecEventPosDesc, M::vecEventSizeDesc, nullptr,
-        prmDisPropPatrol.thePrice, UiLookups::Sentence("MISSION_DESC_INFO_PATROL"));
+    return Add_Indicator("Patrol_" + std::to_string(prmDisPropPatrol.ccvPartolId),
+                         vehicle->transform().position(), M::ccvEventRotInd, M::ccvEventLineWidth,
+                         M::vecEventPosDesc, M::vecEventSizeDesc, nullptr,
+                         prmDisPropPatrol.thePrice, "", "MISSION_DESC_INFO_PATROL");
 }
 
 Mbv_Ui_MiniMapIndicator* Mbv_Ui_MiniMap::Add_Indicator_MathchEnergy(
@@ -98,8 +100,8 @@ Mbv_Ui_MiniMapIndicator* Mbv_Ui_MiniMap::Add_Indicator_MathchEnergy(
     }
     return Add_Indicator("MatchEnergy_" + std::to_string(prmMathEnergy.ccvDisPropMatchEnergyId),
                          prmBuilding->transform().position(), 0.0f, 0.0f, {}, {},
-                         prmMathEnergy.theDisPropMapIndicator.get(), prmMathEnergy.thePrice,
-                         UiLookups::Sentence("MISSION_DESC_INFO_PATROL"));
+                         prmMathEnergy.theDisPropMapIndicator.get(), prmMathEnergy.thePrice, "",
+                         "MISSION_DESC_INFO_PATROL");
 }
 
 void Mbv_Ui_MiniMap::Destroy_Indicator_By_Name(const std::string& prmName) {

@@ -149,7 +149,7 @@ void Mbv_Ui_MiniMap::Add_MissionLine(const std::shared_ptr<DisPropMissionLine>& 
     if (prmML->MissionLineTypeId == MissionLineType::HIVE) {
         Add_Indicator("Mission_HIVE", prmML->vecPos, M::ccvHiveRotInd, M::ccvHiveLineWidth,
                       M::vecHivePosDesc, M::vecHiveSizeDesc, prmML->theDisPropMapIndicator.get(),
-                      prmML->thePrice, UiLookups::Sentence("MISSION_DESC_INFO_HIVE"));
+                      prmML->thePrice, "", "MISSION_DESC_INFO_HIVE");
     } else if (prmML->MissionLineTypeId == MissionLineType::DEFEND_UNIT) {
         eng::GameObject* desc = genoDesc.get();
         if (!desc) return;

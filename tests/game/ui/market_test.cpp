@@ -12,6 +12,7 @@
 #include "game/races/Race.h"
 #include "game/rules/GameEnums.h"
 #include "game/rules/Lib_Amounts.h"
+#include "game/ui/Mbv_Ui_LangText.h"
 #include "game/ui/Mbv_Ui_Market.h"
 #include "game/ui/Mbv_Ui_MarketItem.h"
 #include "game/ui/Mbv_Ui_PlayerFire.h"
@@ -130,6 +131,12 @@ TEST_F(MarketTest, AnOfferThatCannotBeAffordedIsPaleAndChangesNothing) {
     EXPECT_FLOAT_EQ(dear->imgIcon->color.a, 0.3f);
     EXPECT_TRUE(cheap->btnPurchase->gameObject().activeSelf());
     EXPECT_FLOAT_EQ(cheap->imgIcon->color.a, 1.0f);
+    // The names follow a language switch while the market stays built.
+    EXPECT_EQ(cheap->txtItemName->text, "Mad-10 Missile");
+    ih::AppCore::theUser->LangTypeId = ih::LangType::TURKISH;
+    ih::Mbv_Ui_LangText::RefreshAll(market()->gameObject());
+    EXPECT_EQ(cheap->txtItemName->text, "Mad-10 F\xC3\xBCze");
+    ih::AppCore::theUser->LangTypeId = ih::LangType::ENGLISH;
     const int saves = ih::AppCore::thePC_ScnArea->ccvSaveCount;
 
     EXPECT_FALSE(dear->Click_Purchase());

@@ -19,6 +19,7 @@
 #include "game/persistence/PrsCore_PlayerPrefs.h"
 #include "game/rules/Lib_ImagePaths.h"
 #include "game/services/PrsCore_Analytic.h"
+#include "game/ui/Mbv_Ui_LangText.h"
 #include "game/ui/Mbv_Ui_MiniMap.h"
 #include "game/ui/Mbv_Ui_MiniMapIndicator.h"
 #include "game/ui/Mbv_Ui_MiniMapItem.h"
@@ -379,6 +380,16 @@ TEST_F(MiniMapLinesTest, AMatchGetsItsIndicatorRecordOnceAndLosesItsIndicatorsBy
     const std::string name =
         "pnlIndicator_MatchEnergy_" + std::to_string(match->ccvDisPropMatchEnergyId);
     EXPECT_EQ(s->ccvName, name);
+    // Its label follows a language switch.
+    auto label = [s] {
+        return s->gameObject().findChild("pnlDesc/txtHeader")->getComponent<eng::Text>()->text;
+    };
+    EXPECT_EQ(label(), "Destroy and earn");
+    const int lang = ih::AppCore::theUser->LangTypeId;
+    ih::AppCore::theUser->LangTypeId = ih::LangType::TURKISH;
+    ih::Mbv_Ui_LangText::RefreshAll(s->gameObject());
+    EXPECT_EQ(label(), "\xC4\xB0mha et ve kazan");
+    ih::AppCore::theUser->LangTypeId = lang;
     EXPECT_EQ(local(&s->gameObject()), glm::vec3(80, -20, 0));
     EXPECT_NEAR(s->gameObject().findChild("pnlInner")->transform().localEulerAngles().z, 45.0f,
                 1e-3f);
