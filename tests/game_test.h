@@ -2,8 +2,17 @@
 // The common base of the game's test fixtures: a fresh engine (EngineTest) and a fresh game
 // core (ih::AppCore::Reset: every service, table and record made anew) at the start and at the
 // end of every test. The scenes go first, so that components leave while the services they
-// reach still exist.
+// reach still exist. GameDataDirTest adds a data folder of its own per test and a preference
+// store in memory, both let go of after the engine and the core.
 
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <utility>
+
+#include "engine/platform/paths.h"
+#include "engine/store/memory_store.h"
+#include "engine/store/prefs_store.h"
 #include "game/core/AppCore.h"
 #include "tests/engine_test.h"
 
@@ -19,6 +28,32 @@ class GameTest : public EngineTest {
         EngineTest::TearDown();
         ih::AppCore::Reset();
     }
+};
+
+class GameDataDirTest : public GameTest {
+  protected:
+    // The folder is the temporary directory's prmDirPrefix + the test's name.
+    explicit GameDataDirTest(std::string prmDirPrefix) : dirPrefix(std::move(prmDirPrefix)) {}
+
+    void SetUp() override {
+        GameTest::SetUp();
+        dir = std::filesystem::temp_directory_path() /
+              (dirPrefix +
+               std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        std::filesystem::create_directories(dir);
+        eng::paths::setDataDir(dir.string());
+        eng::setPrefsStore(std::make_unique<eng::MemoryStore>());
+    }
+    void TearDown() override {
+        GameTest::TearDown();
+        eng::setPrefsStore(std::make_unique<eng::MemoryStore>());
+        std::filesystem::remove_all(dir);
+    }
+
+    std::filesystem::path dir;
+
+  private:
+    std::string dirPrefix;
 };
 
 }  // namespace ihtest

@@ -56,22 +56,10 @@ using ih::MatchStatus;
 
 constexpr float kDt = 0.05f;
 
-class AreaEventsRun : public ihtest::GameTest {
+class AreaEventsRun : public ihtest::GameDataDirTest {
   protected:
-    void SetUp() override {
-        GameTest::SetUp();
-        dir = std::filesystem::temp_directory_path() /
-              ("ironhive_area_events_" +
-               std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        std::filesystem::create_directories(dir);
-        eng::paths::setDataDir(dir.string());
-        eng::setPrefsStore(std::make_unique<eng::MemoryStore>());
-    }
-    void TearDown() override {
-        GameTest::TearDown();
-        eng::setPrefsStore(std::make_unique<eng::MemoryStore>());
-        std::filesystem::remove_all(dir);
-    }
+    AreaEventsRun() : GameDataDirTest("ironhive_area_events_") {}
+
     // Starts the game on that district, with the script (if any) played from the area's start.
     void start(int prmDistrictId, const std::string& prmScript) {
         std::string error;
@@ -100,7 +88,6 @@ class AreaEventsRun : public ihtest::GameTest {
         return AppCore::crArea ? AppCore::crArea->theUi.get() : nullptr;
     }
 
-    std::filesystem::path dir;
     eng::FrameDriver frames;
     std::unique_ptr<eng::InputScriptDriver> script;
 };

@@ -35,28 +35,19 @@
 
 namespace gametest {
 
-class GameFixture : public ihtest::GameTest {
+class GameFixture : public ihtest::GameDataDirTest {
   protected:
     static constexpr float kDt = 1.0f / 30.0f;
 
+    GameFixture() : GameDataDirTest("ironhive_console_") {}
+
     void SetUp() override {
-        GameTest::SetUp();
-        dir = std::filesystem::temp_directory_path() /
-              ("ironhive_console_" +
-               std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        std::filesystem::create_directories(dir);
-        eng::paths::setDataDir(dir.string());
-        eng::setPrefsStore(std::make_unique<eng::MemoryStore>());
+        GameDataDirTest::SetUp();
         std::string error;
         auto parsed = eng::parseInputScript("", error);
         ASSERT_TRUE(parsed) << error;
         script = std::make_unique<eng::InputScriptDriver>(std::move(*parsed), "scnArea");
         app::installGameHooks(frames, *script);
-    }
-    void TearDown() override {
-        GameTest::TearDown();
-        eng::setPrefsStore(std::make_unique<eng::MemoryStore>());
-        std::filesystem::remove_all(dir);
     }
 
     // Opens a district fresh and runs until its area is up, with a floor under the car.
@@ -103,7 +94,6 @@ class GameFixture : public ihtest::GameTest {
         return item ? item->curValue : std::string();
     }
 
-    std::filesystem::path dir;
     std::unique_ptr<eng::InputScriptDriver> script;
     eng::FrameDriver frames;
 };
