@@ -167,13 +167,10 @@ void Renderer::collectEffects(const glm::vec3& camPos, const glm::vec3& camFwd) 
 }
 
 void Renderer::uploadEffects() {
-    auto upload = [](uint32_t vbo, const std::vector<float>& data, size_t& capacity) {
+    auto upload = [this](uint32_t vbo, const std::vector<float>& data, size_t& capacity) {
         if (data.empty()) return;
         glBindBuffer(GL_ARRAY_BUFFER, vbo);
-        const size_t bytes = data.size() * sizeof(float);
-        if (bytes > capacity) capacity = std::max(bytes, capacity * 2);
-        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(capacity), nullptr, GL_STREAM_DRAW);
-        glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), data.data());
+        streamVertices(data, capacity);
     };
     upload(particleVbo_, particleData_, particleCapacity_);
     upload(ribbonVbo_, ribbonData_, ribbonCapacity_);
