@@ -55,15 +55,7 @@ bool Renderer::initEffects(bool gles, std::string& error) {
     glVertexAttribDivisor(1, 1);
     glVertexAttribDivisor(2, 1);
 
-    glGenVertexArrays(1, &ribbonVao_);
-    glGenBuffers(1, &ribbonVbo_);
-    glBindVertexArray(ribbonVao_);
-    glBindBuffer(GL_ARRAY_BUFFER, ribbonVbo_);
-    glEnableVertexAttribArray(0);
-    glEnableVertexAttribArray(1);
-    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, kRibbonFloats * sizeof(float), nullptr);
-    glVertexAttribPointer(1, 4, GL_FLOAT, GL_FALSE, kRibbonFloats * sizeof(float),
-                          reinterpret_cast<void*>(3 * sizeof(float)));
+    makeLineVertexArray(ribbonVao_, ribbonVbo_);
     glBindVertexArray(0);
     return true;
 }
