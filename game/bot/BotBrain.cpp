@@ -18,8 +18,6 @@ constexpr float kEngageRange = 34.0f;
 constexpr float kRetreatFraction = 0.3f;
 constexpr float kHealedFraction = 0.6f;
 constexpr float kGiftRange = 30.0f;
-// A gift close by is worth a detour below this share of the maximum health.
-constexpr float kGiftFraction = 0.8f;
 constexpr int64_t kMarketEvery = 20;
 constexpr int64_t kMatchEvery = 90;
 constexpr int64_t kRoamEvery = 25;
