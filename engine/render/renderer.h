@@ -124,6 +124,8 @@ class Renderer {
     void setMipmapFilter(Texture& tex);
     void drainReleases();
     void ensureInstanceCapacity(size_t bytes);
+    // A vertex array and its buffer laid out for the line program: position, colour.
+    void makeLineVertexArray(uint32_t& vao, uint32_t& vbo);
     // Uploads vertices into the bound array buffer, growing its storage to `capacity` bytes.
     void streamVertices(const std::vector<float>& data, size_t& capacity);
 

@@ -55,15 +55,7 @@ bool Renderer::initEffects(bool gles, std::string& error) {
     glVertexAttribDivisor(1, 1);
     glVertexAttribDivisor(2, 1);
 
-    glGenVertexArrays(1, &ribbonVao_);
-    glGenBuffers(1, &ribbonVbo_);
-    glBindVertexArray(ribbonVao_);
-    glBindBuffer(GL_ARRAY_BUFFER, ribbonVbo_);
-    glEnableVertexAttribArray(0);
-    glEnableVertexAttribArray(1);
-    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, kRibbonFloats * sizeof(float), nullptr);
-    glVertexAttribPointer(1, 4, GL_FLOAT, GL_FALSE, kRibbonFloats * sizeof(float),
-                          reinterpret_cast<void*>(3 * sizeof(float)));
+    makeLineVertexArray(ribbonVao_, ribbonVbo_);
     glBindVertexArray(0);
     return true;
 }
@@ -167,13 +159,10 @@ void Renderer::collectEffects(const glm::vec3& camPos, const glm::vec3& camFwd) 
 }
 
 void Renderer::uploadEffects() {
-    auto upload = [](uint32_t vbo, const std::vector<float>& data, size_t& capacity) {
+    auto upload = [this](uint32_t vbo, const std::vector<float>& data, size_t& capacity) {
         if (data.empty()) return;
         glBindBuffer(GL_ARRAY_BUFFER, vbo);
-        const size_t bytes = data.size() * sizeof(float);
-        if (bytes > capacity) capacity = std::max(bytes, capacity * 2);
-        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(capacity), nullptr, GL_STREAM_DRAW);
-        glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), data.data());
+        streamVertices(data, capacity);
     };
     upload(particleVbo_, particleData_, particleCapacity_);
     upload(ribbonVbo_, ribbonData_, ribbonCapacity_);
