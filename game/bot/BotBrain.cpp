@@ -18,8 +18,6 @@ constexpr float kEngageRange = 34.0f;
 constexpr float kRetreatFraction = 0.3f;
 constexpr float kHealedFraction = 0.6f;
 constexpr float kGiftRange = 30.0f;
-// A gift close by is worth a detour below this share of the maximum health.
-constexpr float kGiftFraction = 0.8f;
 constexpr int64_t kMarketEvery = 20;
 constexpr int64_t kMatchEvery = 90;
 constexpr int64_t kRoamEvery = 25;
@@ -27,6 +25,31 @@ constexpr float kHuntRange = 1e6f;
 // A target that has not lost health for this long is left alone for kIgnoreSeconds.
 constexpr int64_t kNoProgressSeconds = 30;
 constexpr int64_t kIgnoreSeconds = 90;
+
+const glm::vec3& PlaceOf(const glm::vec3& prmPlace) {
+    return prmPlace;
+}
+const glm::vec3& PlaceOf(const BotUnitSeen& prmUnit) {
+    return prmUnit.vecPos;
+}
+
+// The nearest of the places the car has not given up on, into prmOut; false when none is left.
+template <class T>
+bool NearestOpenPlace(const BotView& v, const BotProgress& prmProgress,
+                      const std::vector<T>& prmPlaces, glm::vec3& prmOut) {
+    float bestDist = std::numeric_limits<float>::max();
+    bool found = false;
+    for (const T& p : prmPlaces) {
+        const glm::vec3& pos = PlaceOf(p);
+        const float d = BotFlatDistance(v.vecCarPos, pos);
+        if (d < bestDist && !prmProgress.isIgnored(pos, v.ccvGameSecond)) {
+            bestDist = d;
+            prmOut = pos;
+            found = true;
+        }
+    }
+    return found;
+}
 
 }  // namespace
 
@@ -48,20 +71,6 @@ const BotUnitSeen* BotBrain::NearestEnemy(const BotView& v, float prmRange,
         }
     }
     return best;
-}
-
-bool BotBrain::HealingPlace(const BotView& v, glm::vec3& prmOut) const {
-    float bestDist = std::numeric_limits<float>::max();
-    bool found = false;
-    for (const BotUnitSeen& g : v.lstGifts) {
-        const float d = BotFlatDistance(v.vecCarPos, g.vecPos);
-        if (d < bestDist && !theProgress.isIgnored(g.vecPos, v.ccvGameSecond)) {
-            bestDist = d;
-            prmOut = g.vecPos;
-            found = true;
-        }
-    }
-    return found;
 }
 
 bool BotBrain::isIgnored(int prmUnitId, int64_t prmNow) const {
@@ -144,8 +153,10 @@ BotGoal BotBrain::DecideGoal(const BotView& v) {
     }
     const BotUnitSeen* near = NearestEnemy(v, kEngageRange, false);
     if (isHurt) {
+        // A place to heal: the nearest gift unit (the car services hand them out; a service
+        // with no gift waiting heals nothing, so the car fights on instead).
         glm::vec3 heal;
-        if (HealingPlace(v, heal)) {
+        if (NearestOpenPlace(v, theProgress, v.lstGifts, heal)) {
             isRetreating = true;
             g.stName = "retreat";
             g.hasPoint = true;
@@ -184,31 +195,18 @@ BotGoal BotBrain::DecideGoal(const BotView& v) {
         return g;
     }
     // A ready energy capsule match: drive to its sign, where the notifier offers it.
-    if (v.ccvGameSecond - tmcMatch >= kMatchEvery) {
-        float nearest = std::numeric_limits<float>::max();
-        for (const glm::vec3& m : v.lstReadyMatches) {
-            const float d = BotFlatDistance(v.vecCarPos, m);
-            if (d < nearest && !theProgress.isIgnored(m, v.ccvGameSecond)) {
-                nearest = d;
-                g.stName = "capsule";
-                g.hasPoint = true;
-                g.vecPoint = m;
-            }
-        }
-        if (g.hasPoint) return g;
+    if (v.ccvGameSecond - tmcMatch >= kMatchEvery &&
+        NearestOpenPlace(v, theProgress, v.lstReadyMatches, g.vecPoint)) {
+        g.stName = "capsule";
+        g.hasPoint = true;
+        return g;
     }
     // The running mission lines first, then whatever else decides the district.
-    float bestDist = std::numeric_limits<float>::max();
-    for (const glm::vec3& m : v.lstMissionCentres) {
-        const float d = BotFlatDistance(v.vecCarPos, m);
-        if (d < bestDist && !theProgress.isIgnored(m, v.ccvGameSecond)) {
-            bestDist = d;
-            g.vecPoint = m;
-            g.hasPoint = true;
-            g.stName = "mission";
-        }
+    if (NearestOpenPlace(v, theProgress, v.lstMissionCentres, g.vecPoint)) {
+        g.stName = "mission";
+        g.hasPoint = true;
+        return g;
     }
-    if (g.hasPoint) return g;
     if (const BotUnitSeen* counted = NearestEnemy(v, std::numeric_limits<float>::max(), true)) {
         g.stName = "hunt";
         g.hasPoint = true;

@@ -31,9 +31,6 @@ class BotBrain {
   private:
     BotGoal DecideGoal(const BotView& v);
     const BotUnitSeen* NearestEnemy(const BotView& v, float prmRange, bool prmOnlyCounted) const;
-    // A place to heal: the nearest gift unit (the car services hand them out; a service with
-    // no gift waiting heals nothing, so the car fights on instead).
-    bool HealingPlace(const BotView& v, glm::vec3& prmOut) const;
 
     bool isIgnored(int prmUnitId, int64_t prmNow) const;
     // Leaves a target alone for a while when attacking it does not lower its health.

@@ -15,8 +15,9 @@ constexpr int64_t kIgnoreFor = 300;  // game seconds a given-up place is left al
 
 void BotProgress::Watch(const glm::vec3& prmGoal, const glm::vec3& prmCar, int64_t prmNow) {
     const float dist = BotFlatDistance(prmGoal, prmCar);
-    if (BotFlatDistance(prmGoal, vecGoal) > kSamePlace || dist < ccvBest - kProgress) {
-        if (BotFlatDistance(prmGoal, vecGoal) > kSamePlace) vecGoal = prmGoal;
+    const bool isNewGoal = BotFlatDistance(prmGoal, vecGoal) > kSamePlace;
+    if (isNewGoal || dist < ccvBest - kProgress) {
+        if (isNewGoal) vecGoal = prmGoal;
         ccvBest = dist;
         tmcBest = prmNow;
         return;
