@@ -21,7 +21,7 @@ struct SentenceRow {
     std::string_view tr;
 };
 
-inline constexpr std::array<SentenceRow, 87> kSentences{{
+inline constexpr std::array<SentenceRow, 91> kSentences{{
     {"APP_QUIT", kNoNumber, "Quit Game", "Oyundan Çık"},
     {"GNRLW_MENU", kNoNumber, "Menu", "Menü"},
     {"MAINMENU_QUALITYINFO", kNoNumber, "Graphics Info", "Grafik Bilgisi"},
@@ -139,6 +139,10 @@ inline constexpr std::array<SentenceRow, 87> kSentences{{
      "Düşman {0} birimini yoket ve alanı temizle"},
     {"MISSION_DESC_INFO_PATROL", kNoNumber, "Destroy and earn", "İmha et ve kazan"},
     {"REGION_NM_1_A", kNoNumber, "Great Hive", "Büyük Arı Kovanı"},
+    {"REGION_NM_2_A", kNoNumber, "Death Gorge", "Ölüm Geçidi"},
+    {"REGION_NM_3_A", kNoNumber, "Region-A", "A Bölgesi"},
+    {"REGION_NM_3_B", kNoNumber, "Region-B", "B Bölgesi"},
+    {"REGION_NM_3_C", kNoNumber, "Gorge", "Geçit"},
 }};
 
 // No code is listed twice.
