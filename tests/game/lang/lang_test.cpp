@@ -61,6 +61,8 @@ TEST_F(Sentences, LookupFollowsThePlayersLanguage) {
         {"APP_QUIT", "Quit Game", "Oyundan \xC3\x87\xC4\xB1k"},
         {"UNIT_INFO_NM_HEALTH", "Health", "Sa\xC4\x9Fl\xC4\xB1k"},
         {"AMMO_INFO_NM_POWER", "Power", "G\xC3\xBC\xC3\xA7"},
+        {"MATCH_ENERGY_TXT_B3",
+         "Values required to bring capsule:", "Kapsülü yukarı çekmek için gereken değer:"},
         // codes built from a number
         {"DISTRICT_NM_932", "Lydia", "Lidya"},
         {"UNIT_KIND_DETAIL_NM_301", "Tiger", "Kaplan"},
