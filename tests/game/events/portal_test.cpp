@@ -95,7 +95,7 @@ TEST_F(Portals, TouchingAPortalOpensThePausingDialogAndAnActivePortalIsTheOnlyDe
     EXPECT_EQ(dialog->curDisPropPortal, &p1);
     EXPECT_EQ(dialog->txtHeader->text, "Portal 1");
     EXPECT_EQ(item(*dialog, 1)->txtStatus->text, "Current Portal");
-    EXPECT_EQ(item(*dialog, 2)->txtStatus->text, "In Active");
+    EXPECT_EQ(item(*dialog, 2)->txtStatus->text, "Inactive");
     EXPECT_FLOAT_EQ(item(*dialog, 2)->imgIcon->color.a, 0.3f);
     EXPECT_FALSE(item(*dialog, 2)->btnTeleport->interactable());
     EXPECT_TRUE(item(*dialog, 2)->txtDescFooter->gameObject().activeSelf());
@@ -118,7 +118,7 @@ TEST_F(Portals, TouchingAPortalOpensThePausingDialogAndAnActivePortalIsTheOnlyDe
     EXPECT_TRUE(item(*dialog, 2)->btnTeleport->interactable());
     EXPECT_TRUE(item(*dialog, 2)->txtTeleport->gameObject().activeSelf());
     EXPECT_FALSE(item(*dialog, 2)->txtDescFooter->gameObject().activeSelf());
-    EXPECT_EQ(item(*dialog, 3)->txtStatus->text, "In Active");
+    EXPECT_EQ(item(*dialog, 3)->txtStatus->text, "Inactive");
     EXPECT_EQ(dialog->txtDesc2->text, "Please select the portal you want to teleport");
     item(*dialog, 2)->btnTeleport->click();
     EXPECT_FALSE(dialog->isVisible());

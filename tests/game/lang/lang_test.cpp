@@ -84,11 +84,11 @@ TEST_F(Sentences, LookupFollowsThePlayersLanguage) {
 TEST_F(Sentences, LineBreaksPlaceholdersAndLabelLists) {
     EXPECT_EQ(lang.GetSent("FIGHT_RESULT_BTN_HDR_REVIVE"), "Repair\nMy Vehicle");
     EXPECT_EQ(lang.GetSent("MATCH_ENERGY_SIGNTXT1"), "New Capsule\nwill be generated in\n{0} sec");
-    EXPECT_EQ(lang.GetSent("PORTAL_BTNS"), "Active;In Active;Current Portal");
+    EXPECT_EQ(lang.GetSent("PORTAL_BTNS"), "Active;Inactive;Current Portal");
     user.LangTypeId = LangType::TURKISH;
     EXPECT_EQ(lang.GetSent("FIGHT_RESULT_BTN_HDR_REVIVE"), "Arac\xC4\xB1m\xC4\xB1\nTamir Et");
     EXPECT_EQ(lang.GetSent("MISSION_DESC_INFO_DEFEND_UNIT"),
-              "D\xC3\xBC\xC5\x9Fman {0} birimini yoket ve alan\xC4\xB1 temizle");
+              "D\xC3\xBC\xC5\x9Fman {0} birimini yok et ve alan\xC4\xB1 temizle");
 }
 
 TEST_F(Sentences, LongSentencesAreWhole) {
