@@ -88,6 +88,7 @@ void Transform::refreshWorld() const {
         worldRot_ = localRot_;
     }
     dirty_ = false;
+    inverseKept_ = false;
 }
 
 glm::mat4 Transform::localMatrix() const {
@@ -101,8 +102,13 @@ const glm::mat4& Transform::localToWorldMatrix() const {
     return world_;
 }
 
-glm::mat4 Transform::worldToLocalMatrix() const {
-    return glm::inverse(localToWorldMatrix());
+const glm::mat4& Transform::worldToLocalMatrix() const {
+    const glm::mat4& world = localToWorldMatrix();
+    if (!inverseKept_) {
+        worldToLocal_ = glm::inverse(world);
+        inverseKept_ = true;
+    }
+    return worldToLocal_;
 }
 
 glm::vec3 Transform::position() const {
