@@ -60,6 +60,13 @@ void Transform::forgetChanged() {
     m.overflow = false;
 }
 
+bool Transform::mayHaveMoved() const {
+    if (changedList().overflow) return true;
+    for (const GameObject* o = owner_; o; o = o->parent())
+        if (o->transform().changedSlot_ >= 0) return true;
+    return false;
+}
+
 Transform* Transform::parent() const {
     GameObject* p = owner_->parent();
     return p ? &p->transform() : nullptr;

@@ -82,6 +82,9 @@ class Transform {
     }
     static bool takeChanged(std::vector<GameObject*>& out);
     static void forgetChanged();
+    // Whether this object, or one above it, may have moved since the list was last taken or
+    // forgotten: it or one above it is listed, or the list was dropped.
+    bool mayHaveMoved() const;
 
   private:
     void refreshWorld() const;
