@@ -60,6 +60,13 @@ void Transform::forgetChanged() {
     m.overflow = false;
 }
 
+bool Transform::mayHaveMoved() const {
+    if (changedList().overflow) return true;
+    for (const GameObject* o = owner_; o; o = o->parent())
+        if (o->transform().changedSlot_ >= 0) return true;
+    return false;
+}
+
 Transform* Transform::parent() const {
     GameObject* p = owner_->parent();
     return p ? &p->transform() : nullptr;
@@ -88,6 +95,7 @@ void Transform::refreshWorld() const {
         worldRot_ = localRot_;
     }
     dirty_ = false;
+    inverseKept_ = false;
 }
 
 glm::mat4 Transform::localMatrix() const {
@@ -101,8 +109,13 @@ const glm::mat4& Transform::localToWorldMatrix() const {
     return world_;
 }
 
-glm::mat4 Transform::worldToLocalMatrix() const {
-    return glm::inverse(localToWorldMatrix());
+const glm::mat4& Transform::worldToLocalMatrix() const {
+    const glm::mat4& world = localToWorldMatrix();
+    if (!inverseKept_) {
+        worldToLocal_ = glm::inverse(world);
+        inverseKept_ = true;
+    }
+    return worldToLocal_;
 }
 
 glm::vec3 Transform::position() const {

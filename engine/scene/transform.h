@@ -5,8 +5,8 @@
 
 #include <glm/gtc/quaternion.hpp>
 #include <glm/mat4x4.hpp>
-#include <vector>
 #include <glm/vec3.hpp>
+#include <vector>
 
 namespace eng {
 
@@ -58,7 +58,8 @@ class Transform {
 
     glm::mat4 localMatrix() const;
     const glm::mat4& localToWorldMatrix() const;
-    glm::mat4 worldToLocalMatrix() const;
+    // Kept like the world values until they go stale.
+    const glm::mat4& worldToLocalMatrix() const;
     glm::vec3 transformPoint(const glm::vec3& p) const;
     glm::vec3 inverseTransformPoint(const glm::vec3& p) const;
     glm::vec3 transformDirection(const glm::vec3& d) const;
@@ -81,6 +82,9 @@ class Transform {
     }
     static bool takeChanged(std::vector<GameObject*>& out);
     static void forgetChanged();
+    // Whether this object, or one above it, may have moved since the list was last taken or
+    // forgotten: it or one above it is listed, or the list was dropped.
+    bool mayHaveMoved() const;
 
   private:
     void refreshWorld() const;
@@ -100,7 +104,9 @@ class Transform {
     // stops where it meets one.
     mutable glm::mat4 world_{1.0f};
     mutable glm::quat worldRot_{1.0f, 0.0f, 0.0f, 0.0f};
+    mutable glm::mat4 worldToLocal_{1.0f};  // the inverse of world_, while inverseKept_
     mutable bool dirty_ = true;
+    mutable bool inverseKept_ = false;
 };
 
 }  // namespace eng

@@ -53,25 +53,26 @@ void UiSystem::layout(Scene& scene, glm::vec2 screen, bool draw) {
 }
 
 UiSystem::ComponentKind UiSystem::kindOf(const Component& c) {
-    // Asked once per component type: a failed dynamic_cast walks the whole class tree, and even
-    // comparing type_info may compare names; the layout asks for every component of every
-    // element every frame.
+    // Told once per component (kept on it) and once per component type: a failed
+    // dynamic_cast walks the whole class tree, and even comparing type_info may compare names;
+    // the layout asks for every component of every element every frame.
+    if (const uint8_t kept = c.layoutKind()) return static_cast<ComponentKind>(kept - 1);
     const std::type_info* type = &typeid(c);
-    for (size_t i = 0; i < componentKinds_.size(); ++i)
-        if (componentKinds_[i].first == type) {
-            const ComponentKind kind = componentKinds_[i].second;
-            // Each hit moves its type a place forward: the common ones end up first.
-            if (i > 0) std::swap(componentKinds_[i], componentKinds_[i - 1]);
-            return kind;
-        }
     ComponentKind kind = ComponentKind::Other;
-    if (*type == typeid(RectTransform))  // both classes are final: the exact type tells
-        kind = ComponentKind::Rect;
-    else if (*type == typeid(Mask))
-        kind = ComponentKind::Mask;
-    else if (dynamic_cast<const Graphic*>(&c))
-        kind = ComponentKind::Graphic;
-    componentKinds_.emplace_back(type, kind);
+    const auto known = std::find_if(componentKinds_.begin(), componentKinds_.end(),
+                                    [type](const auto& k) { return k.first == type; });
+    if (known != componentKinds_.end()) {
+        kind = known->second;
+    } else {
+        if (*type == typeid(RectTransform))  // both classes are final: the exact type tells
+            kind = ComponentKind::Rect;
+        else if (*type == typeid(Mask))
+            kind = ComponentKind::Mask;
+        else if (dynamic_cast<const Graphic*>(&c))
+            kind = ComponentKind::Graphic;
+        componentKinds_.emplace_back(type, kind);
+    }
+    c.setLayoutKind(static_cast<uint8_t>(static_cast<uint8_t>(kind) + 1));
     return kind;
 }
 
