@@ -187,6 +187,7 @@ TEST_F(MenuTest, TheLanguageSettingSwitchesEveryTextToTurkishAtOnce) {
     EXPECT_EQ(text(page, "txtSetting_Vsync"), "Dikey Eşitleme");
     EXPECT_EQ(text(page, "txtSettingValue_Language"), "Türkçe");
     EXPECT_EQ(text(page, "txtSettingValue_Vsync"), "Açık");
+    EXPECT_EQ(text(page, "txtSettingValue_MasterVolume"), "%100");
     EXPECT_EQ(ui->scr_Ui_QualityInfo->arrTxtNames[1]->text, "Düşük");
     // The player's card, made once when the interface was built, follows too.
     eng::GameObject* card = ui->gameObject().findInChildren("pnlUnitInfo_My");
@@ -198,6 +199,7 @@ TEST_F(MenuTest, TheLanguageSettingSwitchesEveryTextToTurkishAtOnce) {
     s->Click_Step(ih::Mbv_Ui_Settings::LANGUAGE, 1);
     EXPECT_EQ(text(menuBtn, "txtLabel"), "Menu");
     EXPECT_EQ(text(page, "txtSettingValue_Language"), "System");
+    EXPECT_EQ(text(page, "txtSettingValue_MasterVolume"), "100%");
 }
 
 TEST_F(MenuTest, SettingsRowsStepTheirValuesIntoTheEngine) {
@@ -213,6 +215,11 @@ TEST_F(MenuTest, SettingsRowsStepTheirValuesIntoTheEngine) {
     s->Click_Step(ih::Mbv_Ui_Settings::QUALITY, 1);
     EXPECT_EQ(eng::quality().level(), 5);
     EXPECT_EQ(text(page, "txtSettingValue_Quality"), "Ultra");
+    // The quality panel, left open, marks the level chosen here.
+    ih::Mbv_Ui_QualityInfo* q = ui->scr_Ui_QualityInfo.get();
+    EXPECT_EQ(q->ccvQualityLevel, 5);
+    EXPECT_EQ(q->arrTxtNames[5]->color, q->clB);
+    EXPECT_EQ(q->arrTxtNames[4]->color, q->clA);
     const bool vsync = eng::device().vsync();
     s->Click_Step(ih::Mbv_Ui_Settings::VSYNC, 1);
     EXPECT_NE(eng::device().vsync(), vsync);
