@@ -56,4 +56,16 @@ std::vector<uint8_t> halveRgba8(const uint8_t* pixels, int width, int height) {
     return out;
 }
 
+int levelsOverLimit(int width, int height, int limit) {
+    if (limit <= 0) return 0;
+    int skipped = 0;
+    while (std::max(halvedSize(width), halvedSize(height)) >= limit &&
+           std::max(width, height) > limit) {
+        width = halvedSize(width);
+        height = halvedSize(height);
+        ++skipped;
+    }
+    return skipped;
+}
+
 }  // namespace eng

@@ -19,4 +19,10 @@ inline int halvedSize(int size) {
     return size > 1 ? size / 2 : 1;
 }
 
+// How many of a picture's top levels to leave out so that it keeps no more detail than `limit`
+// texels along its larger side: the levels above the smallest one that still has `limit` (a
+// 512 x 358 picture under 256 starts at 256 x 179, one of 576 x 240 at 288 x 120). 0 when the
+// picture is within the limit or `limit` is 0 (no limit).
+int levelsOverLimit(int width, int height, int limit);
+
 }  // namespace eng

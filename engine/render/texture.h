@@ -67,6 +67,7 @@ class Texture {
     uint32_t gpuVersion = 0;
     uint32_t gpuEpoch = 0;
     bool gpuTrilinear = true;  // the mipmap filter last set on the GL texture
+    int gpuLevelsLeftOut = 0;  // top levels of the picture the GL copy starts below
 
   private:
     std::string name_;
