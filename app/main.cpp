@@ -13,6 +13,7 @@
 #include "engine/net/http_client.h"
 #include "engine/platform/dir_lock.h"
 #include "engine/platform/log.h"
+#include "engine/platform/malloc_arenas.h"
 #include "engine/platform/paths.h"
 #include "engine/platform/random.h"
 #include "engine/platform/settings.h"
@@ -24,6 +25,7 @@
 #include "game/rules/GameEnums.h"
 
 int main(int argc, char** argv) {
+    eng::shareMallocArenas();
     std::string error;
     const auto parsed = app::parseOptions(argc, argv, error);
     if (!parsed) {

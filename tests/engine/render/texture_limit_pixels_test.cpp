@@ -75,7 +75,9 @@ TEST_F(TextureLimitPixels, TheScenesBigPicturesKeepTheDetailTheLevelAllows) {
         show(std::make_shared<eng::Texture>("Checks", c.size, c.size, checks(c.size)));
         render();
         EXPECT_EQ(contrast() > 200, c.sharp) << c.level << " " << c.size << ": " << contrast();
-        if (!c.sharp) EXPECT_LT(contrast(), 8) << c.level << " " << c.size;
+        if (!c.sharp) {
+            EXPECT_LT(contrast(), 8) << c.level << " " << c.size;
+        }
     }
 }
 
