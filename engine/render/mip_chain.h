@@ -13,6 +13,8 @@ namespace eng {
 // and blends in 8-bit fixed point, rounded: a 2 x 2 average for even sizes, the same blend a
 // driver's own mipmap blit gives for odd ones.
 std::vector<uint8_t> halveRgba8(const uint8_t* pixels, int width, int height);
+// The same for pictures of `channels` bytes a texel (1 for a single-channel one, 4 for RGBA8).
+std::vector<uint8_t> halvePixels(const uint8_t* pixels, int width, int height, int channels);
 
 // The size of the level below `size` (one side).
 inline int halvedSize(int size) {

@@ -1,6 +1,7 @@
 // Texture uploads of the renderer: the picture flipped to GL's row order, its mipmap levels made
 // on the CPU (mip_chain.h), the top levels left out that the quality level's texture limit does
-// not want in the 3D pass.
+// not want in the 3D pass. A single-channel picture goes up as R8 (GL 3.3 and GL ES 3.0 both have
+// it), its one channel read as alpha over white.
 
 #include <algorithm>
 #include <cstring>
@@ -47,9 +48,19 @@ uint32_t Renderer::bindTexture(Texture* tex, int limit) {
     }
     if (!tex->gpuId) glGenTextures(1, &tex->gpuId);
     glBindTexture(GL_TEXTURE_2D, tex->gpuId);
+    const bool coverage = tex->format() == PixelFormat::Coverage8;
+    const GLint internal = coverage ? GL_R8 : GL_RGBA8;
+    const GLenum format = coverage ? GL_RED : GL_RGBA;
+    const int texel = tex->bytesPerTexel();
+    if (coverage) {
+        const GLint swizzle[4] = {GL_ONE, GL_ONE, GL_ONE, GL_RED};
+        const GLenum names[4] = {GL_TEXTURE_SWIZZLE_R, GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B,
+                                 GL_TEXTURE_SWIZZLE_A};
+        for (int c = 0; c < 4; ++c) glTexParameteri(GL_TEXTURE_2D, names[c], swizzle[c]);
+    }
     // Pictures are stored top row first; GL wants the bottom row first.
     int w = tex->width(), h = tex->height();
-    const size_t row = static_cast<size_t>(w) * 4;
+    const size_t row = static_cast<size_t>(w) * texel;
     std::vector<uint8_t> level(tex->pixels().size());
     for (int y = 0; y < h; ++y)
         std::memcpy(level.data() + row * (h - 1 - y), tex->pixels().data() + row * y, row);
@@ -57,21 +68,21 @@ uint32_t Renderer::bindTexture(Texture* tex, int limit) {
     if (point) {
         // Set before the upload, so that the driver keeps storage for this one level only.
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, level.data());
+        glTexImage2D(GL_TEXTURE_2D, 0, internal, w, h, 0, format, GL_UNSIGNED_BYTE, level.data());
         tex->gpuLevelsLeftOut = 0;
     } else {
         // The levels are made here rather than by the driver (see mip_chain.h); those above
         // the limit only to make the next one.
         const int leftOut = levelsToLeaveOut(*tex, limit);
         auto halve = [&] {
-            level = halveRgba8(level.data(), w, h);
+            level = halvePixels(level.data(), w, h, texel);
             w = halvedSize(w);
             h = halvedSize(h);
         };
         for (int i = 0; i < leftOut; ++i) halve();
         int last = 0;
         for (;; ++last) {
-            glTexImage2D(GL_TEXTURE_2D, last, GL_RGBA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+            glTexImage2D(GL_TEXTURE_2D, last, internal, w, h, 0, format, GL_UNSIGNED_BYTE,
                          level.data());
             if (w == 1 && h == 1) break;
             halve();

@@ -47,14 +47,15 @@ class TextureLimitPixels : public GlTest {
         mat->setMainTextureScale({part, part});
         quad->addComponent<eng::MeshRenderer>(eng::Mesh::quad(), mat);
     }
-    // Brightest minus darkest red along the middle row: near 255 for sharp checks, near 0 for
-    // the grey of a level below them.
+    // Brightest minus darkest red of the picture: near 255 for sharp checks, near 0 for the
+    // grey of a level below them.
     int contrast() const {
         int lo = 255, hi = 0;
-        for (int x = 0; x < kW; ++x) {
-            lo = std::min(lo, at(x, kH / 2).r);
-            hi = std::max(hi, at(x, kH / 2).r);
-        }
+        for (int y = 0; y < kH; ++y)
+            for (int x = 0; x < kW; ++x) {
+                lo = std::min(lo, at(x, y).r);
+                hi = std::max(hi, at(x, y).r);
+            }
         return hi - lo;
     }
     std::unique_ptr<eng::Scene> scene_;
