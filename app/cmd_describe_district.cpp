@@ -8,6 +8,7 @@
 #include "game/districts/District.h"
 #include "game/districts/DistrictSummary.h"
 #include "game/districts/PrsCore_Districts.h"
+#include "game/lang/PrsCore_Lang.h"
 #include "game/persistence/PrsCore_PlayerPrefs.h"
 #include "game/rules/GameEnums.h"
 
@@ -15,6 +16,7 @@ namespace app {
 
 int runDescribeDistrict(const Options& o) {
     ih::AppCore::Reset();
+    ih::AppCore::thePC_Lang->InitComp();  // the region labels are sentences
     ih::AppCore::thePC_PlayerPrefs->InitComp();
     ih::AppCore::thePC_Districts->ResetComp(ih::SceneType::MAIN);
 

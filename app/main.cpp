@@ -2,8 +2,10 @@
 // and the log, and runs the chosen command (headless, in a window, offscreen screenshot, benchmark,
 // or one of the printing commands).
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "app/commands.h"
 #include "app/options.h"
@@ -22,7 +24,6 @@
 #include "game/core/PrsCore_ScnArea.h"
 #include "game/districts/PrsCore_Districts.h"
 #include "game/persistence/PlayerSettings.h"
-#include "game/rules/GameEnums.h"
 
 int main(int argc, char** argv) {
     eng::shareMallocArenas();
@@ -87,9 +88,8 @@ int main(int argc, char** argv) {
 
     if (o.district) {
         // The main scene opens it fresh, whatever the save names.
-        ih::AppCore::Reset();
-        ih::AppCore::thePC_Districts->ResetComp(ih::SceneType::MAIN);
-        if (!ih::AppCore::thePC_Districts->Get_District(*o.district)) {
+        const std::vector<int>& ids = ih::PrsCore_Districts::AllDistrictIds();
+        if (std::find(ids.begin(), ids.end(), *o.district) == ids.end()) {
             std::fprintf(stderr, "ironhive: no district with id %d\n", *o.district);
             return 2;
         }

@@ -1,6 +1,7 @@
 // District 1 headless with all its units for 120 game seconds: the player's car driving under
 // a held W, every computer vehicle sent across the district, at 60 frames a second. Prints the
-// game seconds per wall second and the peak memory of the process.
+// game seconds per wall second, the peak memory of the process, and a fingerprint of where every
+// unit ended: a change that only makes the run faster leaves it as it was.
 
 #include <sys/resource.h>
 
@@ -9,6 +10,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <glm/gtc/quaternion.hpp>
 #include <memory>
 
 #include "app/frame_setup.h"
@@ -30,6 +32,26 @@
 #include "game/core/PrsCore_ScnArea.h"
 #include "game/units/MbvVehicle.h"
 #include "game/units/PrsCore_Units.h"
+
+namespace {
+
+// FNV-1a over the exact bits of every unit's position and rotation, in the units' order.
+uint64_t posesFingerprint(const std::vector<ih::MbvUnit*>& units) {
+    uint64_t h = 1469598103934665603ull;
+    const auto add = [&h](const float* v, size_t n) {
+        const auto* bytes = reinterpret_cast<const unsigned char*>(v);
+        for (size_t i = 0; i < n * sizeof(float); ++i) h = (h ^ bytes[i]) * 1099511628211ull;
+    };
+    for (const ih::MbvUnit* u : units) {
+        const glm::vec3 p = u->transform().position();
+        const glm::quat q = u->transform().rotation();
+        add(&p.x, 3);
+        add(&q.x, 4);
+    }
+    return h;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
     // The game seconds to play may be given (a short run for an instruction-counting profiler).
@@ -100,6 +122,9 @@ int main(int argc, char** argv) {
     for (ih::MbvUnit* u : ih::AppCore::thePC_Units->Get_Units())
         if (const eng::Rigidbody* rb = u->rbUnit.get(); rb && rb->isSleeping()) ++sleeping;
     std::printf("%d units asleep at the end\n", sleeping);
+    std::printf(
+        "units' poses: %016llx\n",
+        static_cast<unsigned long long>(posesFingerprint(ih::AppCore::thePC_Units->Get_Units())));
     std::printf("peak memory (max RSS): %.1f MB\n", ru.ru_maxrss / 1024.0);
     std::fflush(stdout);
     // The scene goes before the process's audio and physics do.

@@ -16,17 +16,15 @@ namespace {
 constexpr float kTouchDistance = 0.001f;
 constexpr float kKeepDistance = 0.02f;
 
-glm::vec3 pointVelocity(const btCollisionObject* o, const btVector3& p) {
-    const btRigidBody* rb = btRigidBody::upcast(o);
+glm::vec3 pointVelocity(const btRigidBody* rb, const btVector3& p) {
     if (!rb) return glm::vec3(0.0f);
     return toGlm(rb->getVelocityInLocalPoint(p - rb->getCenterOfMassPosition()));
 }
 
 // The record of a point between two colliders, its pair's key and order (smaller id first)
 // set, the normal and relative velocity turned to go with that order.
-ContactRecord recordFor(Collider* ca, Collider* cb, bool trigger, const glm::vec3& at,
-                        const glm::vec3& normal, const glm::vec3& rel) {
-    const uint64_t ia = ca->physicsId(), ib = cb->physicsId();
+ContactRecord recordFor(uint64_t ia, Collider* ca, uint64_t ib, Collider* cb, bool trigger,
+                        const glm::vec3& at, const glm::vec3& normal, const glm::vec3& rel) {
     const bool swapped = ib < ia;
     ContactRecord r;
     r.key = {std::min(ia, ib), std::max(ia, ib)};
@@ -37,6 +35,35 @@ ContactRecord recordFor(Collider* ca, Collider* cb, bool trigger, const glm::vec
     r.relativeVelocity = swapped ? -rel : rel;
     return r;
 }
+
+// One side of a manifold: its rigid body, and its collider when that does not depend on the
+// point (a standalone object, or a body of one collider).
+struct Side {
+    const btRigidBody* body = nullptr;
+    const Proxy* proxy = nullptr;
+    ColliderRec* only = nullptr;
+    bool perPoint = false;
+
+    Side(const btCollisionObject* o, const Proxy* p)
+        : body(btRigidBody::upcast(o)), proxy(p), perPoint(!p->collider) {
+        if (p->collider) {
+            only = p->collider;
+        } else if (!p->body || p->body->children.empty()) {
+            perPoint = false;  // no collider at all
+        } else if (p->body->children.size() == 1) {
+            only = p->body->children.front();
+            perPoint = false;
+        }
+    }
+    // As WorldImpl::colliderOf tells it, for a point of this side.
+    ColliderRec* at(int childIndex) const {
+        if (!perPoint) return only;
+        const auto& ch = proxy->body->children;
+        return childIndex >= 0 && static_cast<size_t>(childIndex) < ch.size()
+                   ? ch[static_cast<size_t>(childIndex)]
+                   : ch.front();
+    }
+};
 
 }  // namespace
 
@@ -63,13 +90,13 @@ void WorldImpl::gatherContacts() {
         const Proxy* pb = proxyOf(ob);
         if (!pa || !pb) continue;
         const bool trigger = pa->trigger || pb->trigger;
+        const Side sa(oa, pa), sb(ob, pb);
         for (int j = 0; j < points; ++j) {
             const btManifoldPoint& pt = m->getContactPoint(j);
-            Collider* ca = colliderOf(oa, pt.m_index0);
-            Collider* cb = colliderOf(ob, pt.m_index1);
+            const ColliderRec* ca = sa.at(pt.m_index0);
+            const ColliderRec* cb = sb.at(pt.m_index1);
             if (!ca || !cb || ca == cb) continue;
-            const uint64_t ia = ca->physicsId(), ib = cb->physicsId();
-            const PairKey key{std::min(ia, ib), std::max(ia, ib)};
+            const PairKey key{std::min(ca->id, cb->id), std::max(ca->id, cb->id)};
             if (!(key == lastKey)) {
                 lastKey = key;
                 lastKnown = pairs_.contains(key);
@@ -77,9 +104,9 @@ void WorldImpl::gatherContacts() {
             if (pt.getDistance() > (lastKnown ? kKeepDistance : kTouchDistance)) continue;
             const btVector3 at = (pt.getPositionWorldOnA() + pt.getPositionWorldOnB()) * 0.5f;
             // Bullet's normal points from b's object toward a's.
-            const glm::vec3 rel = pointVelocity(oa, at) - pointVelocity(ob, at);
-            records_.push_back(
-                recordFor(ca, cb, trigger, toGlm(at), toGlm(pt.m_normalWorldOnB), rel));
+            const glm::vec3 rel = pointVelocity(sa.body, at) - pointVelocity(sb.body, at);
+            records_.push_back(recordFor(ca->id, ca->comp, cb->id, cb->comp, trigger, toGlm(at),
+                                         toGlm(pt.m_normalWorldOnB), rel));
         }
     }
 }
@@ -103,8 +130,8 @@ void WorldImpl::sweepMovedTriggers() {
             if (h.entry < 0.0f) continue;  // touching where it started: the last step saw it
             Collider* touched = colliderOf(h.object, h.child);
             if (!touched || touched == c.comp) continue;
-            ContactRecord r =
-                recordFor(c.comp, touched, true, toGlm(h.point), toGlm(h.normal), glm::vec3(0.0f));
+            ContactRecord r = recordFor(c.id, c.comp, touched->physicsId(), touched, true,
+                                        toGlm(h.point), toGlm(h.normal), glm::vec3(0.0f));
             r.swept = true;
             records_.push_back(r);
         }
@@ -200,8 +227,8 @@ void WorldImpl::takeRecord(const ContactRecord& r) {
     if (next_.pairs.empty() || !(next_.pairs.back().key == r.key)) {
         PairState st;
         st.key = r.key;
-        st.a = r.a;
-        st.b = r.b;
+        st.rawA = r.a;
+        st.rawB = r.b;
         st.trigger = r.trigger;
         st.first = static_cast<uint32_t>(next_.points.size());
         next_.pairs.push_back(std::move(st));
@@ -243,10 +270,19 @@ void WorldImpl::deliverContacts() {
         if ((j == now.size() || !(now[j].key == was[i].key)) && was[i].a && was[i].b)
             events.push_back(eventOf(pairs_, was[i], false));
     }
-    for (size_t j = 0, i = 0; j < now.size(); ++j) {
-        while (i < was.size() && was[i].key < now[j].key) ++i;
-        if (i == was.size() || !(was[i].key == now[j].key))
-            events.push_back(eventOf(next_, now[j], true));
+    // A pair that goes on keeps its handles (one key is one pair of colliders); a new one
+    // takes handles to its colliders.
+    auto& next = next_.pairs;
+    for (size_t j = 0, i = 0; j < next.size(); ++j) {
+        while (i < was.size() && was[i].key < next[j].key) ++i;
+        if (i < was.size() && was[i].key == next[j].key) {
+            next[j].a = std::move(pairs_.pairs[i].a);
+            next[j].b = std::move(pairs_.pairs[i].b);
+            continue;
+        }
+        next[j].a = next[j].rawA;
+        next[j].b = next[j].rawB;
+        events.push_back(eventOf(next_, next[j], true));
     }
     std::swap(pairs_, next_);
     for (const Event& e : events) deliver(e);

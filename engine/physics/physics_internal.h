@@ -148,6 +148,8 @@ struct RecordRun {
 struct PairState {
     PairKey key;
     Weak<Collider> a, b;
+    Collider* rawA = nullptr;  // as gathered, live during the step that gathered them
+    Collider* rawB = nullptr;
     bool trigger = false;
     uint32_t first = 0, count = 0;     // in ContactSet::points; normals point from b toward a
     glm::vec3 relativeVelocity{0.0f};  // velocity of a relative to b

@@ -388,7 +388,10 @@ void WorldImpl::syncAdded() {
 }
 
 void WorldImpl::syncBodiesIn() {
-    for (auto& bp : bodies_) syncBodyIn(*bp);
+    // Everything moved since the last sync is listed: a body that is not, with nothing listed
+    // above it, is where it was (a district's resting and frozen bodies, every step).
+    for (auto& bp : bodies_)
+        if (bp->comp->gameObject().transform().mayHaveMoved()) syncBodyIn(*bp);
 }
 
 void WorldImpl::syncBodyIn(BodyRec& b) {

@@ -55,6 +55,11 @@ class Component : public Tracked {
         return h;
     }
 
+    // What the interface layout took this component for, kept so that it asks about each
+    // component once; 0 until it has.
+    uint8_t layoutKind() const { return layoutKind_; }
+    void setLayoutKind(uint8_t kind) const { layoutKind_ = kind; }
+
   private:
     friend class GameObject;
     friend class Scene;
@@ -62,6 +67,7 @@ class Component : public Tracked {
     bool enabled_ = true;
     bool started_ = false;
     uint8_t hooks_ = kAllHooks;
+    mutable uint8_t layoutKind_ = 0;
     size_t registryIndex_ = 0;
 };
 

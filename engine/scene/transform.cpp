@@ -60,6 +60,13 @@ void Transform::forgetChanged() {
     m.overflow = false;
 }
 
+bool Transform::mayHaveMoved() const {
+    if (changedList().overflow) return true;
+    for (const GameObject* o = owner_; o; o = o->parent())
+        if (o->transform().changedSlot_ >= 0) return true;
+    return false;
+}
+
 Transform* Transform::parent() const {
     GameObject* p = owner_->parent();
     return p ? &p->transform() : nullptr;
@@ -74,20 +81,22 @@ void Transform::setLocalEulerAngles(const glm::vec3& d) {
 }
 
 void Transform::markDirty() {
-    if (dirty_) return;
-    dirty_ = true;
+    if (dirty_ && rotationDirty_) return;
+    dirty_ = rotationDirty_ = true;
     for (size_t i = 0; i < owner_->childCount(); ++i) owner_->child(i)->transform().markDirty();
 }
 
 void Transform::refreshWorld() const {
-    if (const Transform* p = parent()) {
-        world_ = p->localToWorldMatrix() * localMatrix();
-        worldRot_ = glm::normalize(p->rotation() * localRot_);
-    } else {
-        world_ = localMatrix();
-        worldRot_ = localRot_;
-    }
+    const Transform* p = parent();
+    world_ = p ? p->localToWorldMatrix() * localMatrix() : localMatrix();
     dirty_ = false;
+    inverseKept_ = false;
+}
+
+void Transform::refreshRotation() const {
+    const Transform* p = parent();
+    worldRot_ = p ? glm::normalize(p->rotation() * localRot_) : localRot_;
+    rotationDirty_ = false;
 }
 
 glm::mat4 Transform::localMatrix() const {
@@ -101,17 +110,23 @@ const glm::mat4& Transform::localToWorldMatrix() const {
     return world_;
 }
 
-glm::mat4 Transform::worldToLocalMatrix() const {
-    return glm::inverse(localToWorldMatrix());
+const glm::mat4& Transform::worldToLocalMatrix() const {
+    const glm::mat4& world = localToWorldMatrix();
+    if (!inverseKept_) {
+        worldToLocal_ = glm::inverse(world);
+        inverseKept_ = true;
+    }
+    return worldToLocal_;
 }
 
 glm::vec3 Transform::position() const {
+    if (!parent()) return localPos_;
     if (dirty_) refreshWorld();
-    return parent() ? glm::vec3(world_[3]) : localPos_;
+    return glm::vec3(world_[3]);
 }
 
 glm::quat Transform::rotation() const {
-    if (dirty_) refreshWorld();
+    if (rotationDirty_) refreshRotation();
     return worldRot_;
 }
 

@@ -5,8 +5,8 @@
 
 #include <glm/gtc/quaternion.hpp>
 #include <glm/mat4x4.hpp>
-#include <vector>
 #include <glm/vec3.hpp>
+#include <vector>
 
 namespace eng {
 
@@ -58,7 +58,8 @@ class Transform {
 
     glm::mat4 localMatrix() const;
     const glm::mat4& localToWorldMatrix() const;
-    glm::mat4 worldToLocalMatrix() const;
+    // Kept like the world values until they go stale.
+    const glm::mat4& worldToLocalMatrix() const;
     glm::vec3 transformPoint(const glm::vec3& p) const;
     glm::vec3 inverseTransformPoint(const glm::vec3& p) const;
     glm::vec3 transformDirection(const glm::vec3& d) const;
@@ -81,9 +82,13 @@ class Transform {
     }
     static bool takeChanged(std::vector<GameObject*>& out);
     static void forgetChanged();
+    // Whether this object, or one above it, may have moved since the list was last taken or
+    // forgotten: it or one above it is listed, or the list was dropped.
+    bool mayHaveMoved() const;
 
   private:
     void refreshWorld() const;
+    void refreshRotation() const;
     void listChanged();
     // A local value changed: stale world values here and below, and listed as changed.
     void changed() {
@@ -96,11 +101,15 @@ class Transform {
     glm::vec3 localPos_{0.0f};
     glm::quat localRot_{1.0f, 0.0f, 0.0f, 0.0f};
     glm::vec3 localScale_{1.0f};
-    // The derived world values. A stale object has only stale objects below it, so marking
-    // stops where it meets one.
+    // The derived world values: the matrix and the rotation, each refreshed when asked for, so
+    // that reading a rotation does not build matrices. An object with a stale value has only
+    // objects with that value stale below it, so marking stops where it meets one with both.
     mutable glm::mat4 world_{1.0f};
     mutable glm::quat worldRot_{1.0f, 0.0f, 0.0f, 0.0f};
-    mutable bool dirty_ = true;
+    mutable glm::mat4 worldToLocal_{1.0f};  // the inverse of world_, while inverseKept_
+    mutable bool dirty_ = true;             // world_
+    mutable bool rotationDirty_ = true;     // worldRot_
+    mutable bool inverseKept_ = false;
 };
 
 }  // namespace eng

@@ -30,6 +30,7 @@ void UiSystem::setTextMeasurer(std::shared_ptr<TextMeasurer> m) {
 void UiSystem::reset() {
     drawList_.clear();
     targets_.clear();
+    targetCount_ = 0;
     pointers_.clear();
 }
 
@@ -45,33 +46,49 @@ void UiSystem::update(Scene& scene, glm::vec2 screen) {
 
 void UiSystem::layout(Scene& scene, glm::vec2 screen, bool draw) {
     if (draw) drawList_.clear();
-    targets_.clear();
+    targetCount_ = 0;
     for (Canvas* c : canvasesInDrawingOrder(scene)) {
         c->fitToScreen(screen);
         walk(c->gameObject(), nullptr, false, glm::vec4(0.0f), c->scaleFactor(), screen.y, draw);
     }
+    targets_.resize(targetCount_);
+}
+
+void UiSystem::addTarget(GameObject& go, const glm::mat2& inv, glm::vec2 origin, const UiRect& r,
+                         bool clip, glm::vec4 clipRect) {
+    // The targets mostly come in the same order as last time: a place that held this object
+    // keeps its handle.
+    if (targetCount_ == targets_.size()) targets_.emplace_back();
+    Target& t = targets_[targetCount_++];
+    if (t.go.get() != &go) t.go = Weak<GameObject>(&go);
+    t.inv = inv;
+    t.origin = origin;
+    t.rect = r;
+    t.clip = clip;
+    t.clipRect = clipRect;
 }
 
 UiSystem::ComponentKind UiSystem::kindOf(const Component& c) {
-    // Asked once per component type: a failed dynamic_cast walks the whole class tree, and even
-    // comparing type_info may compare names; the layout asks for every component of every
-    // element every frame.
+    // Told once per component (kept on it) and once per component type: a failed
+    // dynamic_cast walks the whole class tree, and even comparing type_info may compare names;
+    // the layout asks for every component of every element every frame.
+    if (const uint8_t kept = c.layoutKind()) return static_cast<ComponentKind>(kept - 1);
     const std::type_info* type = &typeid(c);
-    for (size_t i = 0; i < componentKinds_.size(); ++i)
-        if (componentKinds_[i].first == type) {
-            const ComponentKind kind = componentKinds_[i].second;
-            // Each hit moves its type a place forward: the common ones end up first.
-            if (i > 0) std::swap(componentKinds_[i], componentKinds_[i - 1]);
-            return kind;
-        }
     ComponentKind kind = ComponentKind::Other;
-    if (*type == typeid(RectTransform))  // both classes are final: the exact type tells
-        kind = ComponentKind::Rect;
-    else if (*type == typeid(Mask))
-        kind = ComponentKind::Mask;
-    else if (dynamic_cast<const Graphic*>(&c))
-        kind = ComponentKind::Graphic;
-    componentKinds_.emplace_back(type, kind);
+    const auto known = std::find_if(componentKinds_.begin(), componentKinds_.end(),
+                                    [type](const auto& k) { return k.first == type; });
+    if (known != componentKinds_.end()) {
+        kind = known->second;
+    } else {
+        if (*type == typeid(RectTransform))  // both classes are final: the exact type tells
+            kind = ComponentKind::Rect;
+        else if (*type == typeid(Mask))
+            kind = ComponentKind::Mask;
+        else if (dynamic_cast<const Graphic*>(&c))
+            kind = ComponentKind::Graphic;
+        componentKinds_.emplace_back(type, kind);
+    }
+    c.setLayoutKind(static_cast<uint8_t>(static_cast<uint8_t>(kind) + 1));
     return kind;
 }
 
@@ -126,8 +143,7 @@ void UiSystem::walk(GameObject& go, const UiRect* parentRect, bool clip, glm::ve
             const glm::mat2 m{glm::vec2(world[0]), glm::vec2(world[1])};
             const float det = m[0][0] * m[1][1] - m[1][0] * m[0][1];
             if (det != 0.0f)  // a rectangle squashed to a line catches nothing
-                targets_.push_back({Weak<GameObject>(&go), glm::inverse(m), glm::vec2(world[3]), r,
-                                    clip, clipRect});
+                addTarget(go, glm::inverse(m), glm::vec2(world[3]), r, clip, clipRect);
         }
         if (!draw || clippedAway || (masking && !mask->showMaskGraphic)) continue;
         if (g->drawColor().a <= 0.0f) continue;

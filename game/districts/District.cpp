@@ -124,9 +124,10 @@ std::shared_ptr<DisPropGiftEvent> District::AddGiftEvent(
 }
 
 std::shared_ptr<DisPropRegion> District::AddRegion(const glm::vec3& prmPos,
-                                                   const std::string& prmLabel) {
+                                                   const std::string& prmLabel,
+                                                   const std::string& prmLabelCode) {
     const int id = ++ccvLast_RegionId;
-    auto region = std::make_shared<DisPropRegion>(id, prmPos, prmLabel);
+    auto region = std::make_shared<DisPropRegion>(id, prmPos, prmLabel, prmLabelCode);
     lstDisPropRegions.push_back(region);
     return region;
 }

@@ -20,7 +20,6 @@
 #include "game/districts/DisPropMatchEnergy.h"
 #include "game/districts/DisPropPatrol.h"
 #include "game/districts/DisPropPortal.h"
-#include "game/rules/Price.h"
 #include "game/districts/DisPropRace.h"
 #include "game/districts/DisPropRegion.h"
 #include "game/districts/DisPropRevivePoint.h"
@@ -29,9 +28,10 @@
 #include "game/districts/DisPropRoadSign.h"
 #include "game/districts/DisPropUnit.h"
 #include "game/districts/DisPropWall.h"
-#include "game/persistence/PlayerAmmoStatus.h"
 #include "game/districts/RoadValues.h"
 #include "game/districts/TestBehavVal.h"
+#include "game/persistence/PlayerAmmoStatus.h"
+#include "game/rules/Price.h"
 
 namespace ih {
 
@@ -122,7 +122,9 @@ class District {
                                                    std::shared_ptr<DisPropUnit> prmDisPropBuilding,
                                                    int prmInvEvent, bool prmIsEnable,
                                                    bool prmIsInfinity);
-    std::shared_ptr<DisPropRegion> AddRegion(const glm::vec3& prmPos, const std::string& prmLabel);
+    // prmLabelCode: the sentence code the label was read from (empty for a fixed label).
+    std::shared_ptr<DisPropRegion> AddRegion(const glm::vec3& prmPos, const std::string& prmLabel,
+                                             const std::string& prmLabelCode = {});
     std::shared_ptr<DisPropRevivePoint> AddRevivePoint(const glm::vec3& prmPos, float prmRadius,
                                                        float prmRotY);
     std::shared_ptr<DisPropPatrol> AddPatrol(int prmPatrolTypeId, int prmUnitKindDetailId,

@@ -2,7 +2,7 @@
 
 #include "game/core/AppCore.h"
 #include "game/core/User.h"
-#include "game/rules/GameEnums.h"
+#include "game/lang/PrsCore_Lang.h"
 #include "game/rules/Lib_Tools.h"
 
 namespace ih {
@@ -15,9 +15,8 @@ int DistrictRules::get_Default_Enemy_RaceId() {
     return Lib_Tools::get_Default_Enemy_RaceId();
 }
 
-std::string DistrictRules::GetRegionLabel_1_A() {
-    const bool isTurkish = AppCore::theUser && AppCore::theUser->LangTypeId == LangType::TURKISH;
-    return isTurkish ? "Büyük Arı Kovanı" : "Great Hive";
+std::string DistrictRules::GetSentence(const std::string& prmSentenceCode) {
+    return AppCore::thePC_Lang ? AppCore::thePC_Lang->GetSent(prmSentenceCode) : std::string();
 }
 
 }  // namespace ih

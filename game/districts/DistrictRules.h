@@ -18,8 +18,9 @@ struct DistrictRules {
     static int get_Default_Enemy_RaceId();
     // The player's race, 2 without a player record.
     static int get_Player_RaceId();
-    // The name of district 1's labelled region in the player's language.
-    static std::string GetRegionLabel_1_A();
+    // The sentence of a code in the player's language (the empty text without the sentence
+    // table).
+    static std::string GetSentence(const std::string& prmSentenceCode);
 };
 
 }  // namespace ih

@@ -3,6 +3,7 @@
 #include "engine/ui/text.h"
 #include "game/core/AppCore.h"
 #include "game/districts/DisPropRegion.h"
+#include "game/ui/Mbv_Ui_LangText.h"
 #include "game/ui/MiniMapLayout.h"
 #include "game/ui/PrsCore_Ui.h"
 
@@ -18,6 +19,9 @@ void Mbv_Ui_MiniMapReqion::InitComp(std::shared_ptr<DisPropRegion> prmDisPropReg
                                   {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, ui->fntTahoma,
                                   M::ccvRegionFontSize, eng::TextAlign::MiddleCenter, label);
     txt->raycastTarget = false;
+    // A label read from the sentences follows a language switch made during play.
+    if (theDisPropRegion && !theDisPropRegion->ccvLabelCode.empty())
+        Mbv_Ui_LangText::Bind(txt, theDisPropRegion->ccvLabelCode);
     txtLabel = txt;
 }
 

@@ -9,6 +9,7 @@
 #include "game/core/PrsCore_ScnArea.h"
 #include "game/districts/District.h"
 #include "game/rules/Lib_Tools.h"
+#include "game/ui/Mbv_Ui_LangText.h"
 #include "game/ui/Mbv_Ui_PortalItem.h"
 #include "game/ui/PrsCore_Ui.h"
 #include "game/ui/UiDialogFrame.h"
@@ -48,8 +49,8 @@ void Mbv_Ui_Portal::InitComp() {
                      kTopCentre, ui->fntTahomaBold, 28, eng::TextAlign::MiddleCenter, "Portal");
     const glm::vec4 green = Lib_Tools::GetColorFromHtml("#7FFF00FF");
     txtInfo1 = ui->Gen_Text(cover, "txtInfo1", {0, -40}, {530, 80}, green, kTopCentre, kTopCentre,
-                            kTopCentre, ui->fntTahomaBold, 16, eng::TextAlign::MiddleCenter,
-                            UiLookups::Sentence("PORTAL_DESC1"));
+                            kTopCentre, ui->fntTahomaBold, 16, eng::TextAlign::MiddleCenter, "");
+    Mbv_Ui_LangText::Bind(txtInfo1.get(), "PORTAL_DESC1");
     eng::GameObject* items = ui->Gen_Panel(cover, "pnlItems", {0, -60}, {size.x, size.y - 120},
                                            glm::vec4(0.0f), kCentre, kCentre, kCentre);
     pnlItems = items;

@@ -1,5 +1,7 @@
 #include "game/ui/Mbv_Ui_PortalItem.h"
 
+#include <vector>
+
 #include "engine/scene/game_object.h"
 #include "engine/ui/button.h"
 #include "engine/ui/graphic.h"
@@ -13,6 +15,7 @@
 #include "game/rules/Lib_ImagePaths.h"
 #include "game/rules/Lib_Tools.h"
 #include "game/ui/MbvUi_ScnArea.h"
+#include "game/ui/Mbv_Ui_LangText.h"
 #include "game/ui/Mbv_Ui_Portal.h"
 #include "game/ui/PrsCore_Ui.h"
 #include "game/ui/UiLookups.h"
@@ -40,17 +43,7 @@ void Mbv_Ui_PortalItem::InitComp(DisPropPortal* prmDisPropPortal, float prmWidth
     eng::GameObject* go = &gameObject();
     const int id = prmDisPropPortal ? prmDisPropPortal->ccvPortalId : 0;
 
-    const std::vector<std::string> labels = [] {
-        std::vector<std::string> out;
-        std::string all = UiLookups::Sentence("PORTAL_BTNS");
-        size_t from = 0;
-        for (size_t at; (at = all.find(';', from)) != std::string::npos; from = at + 1)
-            out.push_back(all.substr(from, at - from));
-        out.push_back(all.substr(from));
-        return out;
-    }();
-    for (size_t i = 0; i < arrLang_Btns.size(); ++i)
-        arrLang_Btns[i] = Lib_Tools::GetArrayValue(labels, static_cast<int>(i), "-");
+    RefreshStatusLabels();
 
     txtPortalName = ui->Gen_Text(go, "txtPortalName", {0, 0}, {prmWidth, 32}, kLabel, kTopCentre,
                                  kTopCentre, kTopCentre, ui->fntTahomaBold, 14,
@@ -62,14 +55,15 @@ void Mbv_Ui_PortalItem::InitComp(DisPropPortal* prmDisPropPortal, float prmWidth
     txtStatus = ui->Gen_Text(go, "txtStatus", {0, -130}, {prmWidth - 20, 65}, kLabel, kTopCentre,
                              kTopCentre, kTopCentre, ui->fntTahomaBold, 14,
                              eng::TextAlign::UpperCenter, "-");
-    txtDescFooter = ui->Gen_Text(go, "txtDescFooter", {0, -170}, {prmWidth - 10, 65},
-                                 Lib_Tools::GetColorFromHtml("#BABABA"), kTopCentre, kTopCentre,
-                                 kTopCentre, ui->fntTahomaBold, 14, eng::TextAlign::MiddleCenter,
-                                 UiLookups::Sentence("PORTAL_DESC_FOOTER"));
+    txtDescFooter =
+        ui->Gen_Text(go, "txtDescFooter", {0, -170}, {prmWidth - 10, 65},
+                     Lib_Tools::GetColorFromHtml("#BABABA"), kTopCentre, kTopCentre, kTopCentre,
+                     ui->fntTahomaBold, 14, eng::TextAlign::MiddleCenter, "");
+    Mbv_Ui_LangText::Bind(txtDescFooter.get(), "PORTAL_DESC_FOOTER");
     txtTeleport = ui->Gen_Text(go, "txtTeleport", {0, -170}, {prmWidth - 10, 65},
                                Lib_Tools::GetColorFromHtml("#06EAF3"), kTopCentre, kTopCentre,
-                               kTopCentre, ui->fntTahomaBold, 18, eng::TextAlign::MiddleCenter,
-                               UiLookups::Sentence("GENERALDESC_TELEPORT"));
+                               kTopCentre, ui->fntTahomaBold, 18, eng::TextAlign::MiddleCenter, "");
+    Mbv_Ui_LangText::Bind(txtTeleport.get(), "GENERALDESC_TELEPORT");
     eng::Button* btn =
         ui->Gen_Button(go, "btnTeleport", {0, 0}, {prmWidth - 10, prmHeight - 10},
                        glm::vec4(1, 1, 1, 0), kCentre, kCentre, kCentre, std::string());
@@ -84,25 +78,38 @@ std::string Mbv_Ui_PortalItem::PortalName(int prmPortalId) {
     return replaceFirst(UiLookups::Sentence("PORTAL_NM"), "{0}", std::to_string(prmPortalId));
 }
 
-void Mbv_Ui_PortalItem::SetStatus(float prmIconAlpha, const std::string& prmStatus,
-                                  bool prmCanTeleport, bool prmShowFooter) {
+void Mbv_Ui_PortalItem::RefreshStatusLabels() {
+    std::vector<std::string> labels;
+    const std::string all = UiLookups::Sentence("PORTAL_BTNS");
+    size_t from = 0;
+    for (size_t at; (at = all.find(';', from)) != std::string::npos; from = at + 1)
+        labels.push_back(all.substr(from, at - from));
+    labels.push_back(all.substr(from));
+    for (size_t i = 0; i < arrLang_Btns.size(); ++i)
+        arrLang_Btns[i] = Lib_Tools::GetArrayValue(labels, static_cast<int>(i), "-");
+}
+
+void Mbv_Ui_PortalItem::SetStatus(float prmIconAlpha, int prmLabel, bool prmCanTeleport,
+                                  bool prmShowFooter) {
+    // Read again at every showing: the player may have switched the language since.
+    RefreshStatusLabels();
     if (eng::Image* img = imgIcon.get()) img->color = glm::vec4(1, 1, 1, prmIconAlpha);
-    if (eng::Text* t = txtStatus.get()) t->text = prmStatus;
+    if (eng::Text* t = txtStatus.get()) t->text = arrLang_Btns[static_cast<size_t>(prmLabel)];
     if (eng::Button* b = btnTeleport.get()) b->setInteractable(prmCanTeleport);
     if (eng::Text* t = txtTeleport.get()) t->gameObject().setActive(prmCanTeleport);
     if (eng::Text* t = txtDescFooter.get()) t->gameObject().setActive(prmShowFooter);
 }
 
 void Mbv_Ui_PortalItem::SetStatus_To_Current() {
-    SetStatus(1.0f, arrLang_Btns[2], false, false);
+    SetStatus(1.0f, 2, false, false);
 }
 
 void Mbv_Ui_PortalItem::SetStatus_To_Active() {
-    SetStatus(1.0f, arrLang_Btns[0], true, false);
+    SetStatus(1.0f, 0, true, false);
 }
 
 void Mbv_Ui_PortalItem::SetStatus_To_InActive() {
-    SetStatus(0.3f, arrLang_Btns[1], false, true);
+    SetStatus(0.3f, 1, false, true);
 }
 
 void Mbv_Ui_PortalItem::Click_Teleport() {

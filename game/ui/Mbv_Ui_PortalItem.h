@@ -41,10 +41,11 @@ class Mbv_Ui_PortalItem : public eng::Component {
     std::array<std::string, 3> arrLang_Btns;
 
   private:
-    // The icon's alpha, the status label, the teleport button with its label, and the footer
-    // that tells how to activate a portal.
-    void SetStatus(float prmIconAlpha, const std::string& prmStatus, bool prmCanTeleport,
-                   bool prmShowFooter);
+    // Fills arrLang_Btns from the sentences in the player's language.
+    void RefreshStatusLabels();
+    // The icon's alpha, the status label (index into arrLang_Btns), the teleport button with
+    // its label, and the footer that tells how to activate a portal.
+    void SetStatus(float prmIconAlpha, int prmLabel, bool prmCanTeleport, bool prmShowFooter);
 };
 
 }  // namespace ih

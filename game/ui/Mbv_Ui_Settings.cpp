@@ -110,6 +110,10 @@ void Mbv_Ui_Settings::Click_Step(int prmRow, int prmStep) {
                 std::clamp(eng::quality().level() + prmStep, 0, eng::quality().levelCount() - 1);
             eng::quality().setLevel(level, true);
             s.SetQuality(eng::quality().current().name);
+            // The quality panel may still be open behind the menu: it marks the new level too.
+            if (MbvUi_ScnArea* root = Root())
+                if (Mbv_Ui_QualityInfo* q = root->scr_Ui_QualityInfo.get())
+                    q->RefreshCurrentQualityLevel();
             break;
         }
         case LANGUAGE: {

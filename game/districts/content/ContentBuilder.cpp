@@ -163,7 +163,8 @@ void ContentBuilder::Build(District& dis, const T::Layout& l) {
     for (const T::Revive& r : l.revives)
         dis.AddRevivePoint(glm::vec3(r.x, 0.0f, r.z), r.radius, r.rotY);
     for (const T::Region& r : l.regions)
-        dis.AddRegion(glm::vec3(r.x, 0.0f, r.z), r.labelOf ? r.labelOf() : std::string(r.label));
+        dis.AddRegion(glm::vec3(r.x, 0.0f, r.z), DistrictRules::GetSentence(r.labelCode),
+                      r.labelCode);
 
     for (const T::GiftEvent& g : l.giftEvents) AddGiftEvent(dis, g);
     for (const T::Match& m : l.matches) AddMatch(dis, m);

@@ -104,12 +104,10 @@ struct ContentTables {
         float x, z, radius, rotY;
     };
 
+    // A labelled region: its label is the sentence of `labelCode` in the player's language.
     struct Region {
         float x, z;
-        const char* label;
-        // A label in the player's language, read from the sentences when the district is built
-        // (it takes the place of `label`).
-        std::string (*labelOf)() = nullptr;
+        const char* labelCode;
     };
 
     // A minimap indicator: rotation, line length, description and reward box positions.

@@ -159,7 +159,7 @@ const T::Pack kPacks[] = {
 };
 
 // The hive's region takes its name from the sentences when the district is built.
-const T::Region kRegions[] = {{125, 40, nullptr, DistrictRules::GetRegionLabel_1_A}};
+const T::Region kRegions[] = {{125, 40, "REGION_NM_1_A"}};
 
 const T::Revive kRevives[] = {
     {-200, 0, 10, 90}, {-24, 0, 15, 90}, {150, 0, 15, 90},

@@ -156,7 +156,7 @@ const T::Pack kPacks[] = {
 
 const T::Revive kRevives[] = {{-20, 0, 10, 90}, {175, 0, 20, 90}, {306, 10, 15, 90}};
 
-const T::Region kRegions[] = {{306.5f, 50, "Death Gorge"}};
+const T::Region kRegions[] = {{306.5f, 50, "REGION_NM_2_A"}};
 
 const T::Gift kGifts1[] = {{0, 6, 400}, {-6, 0, 0, M04, 5}, {0, -6, 0, M05, 3}};
 const T::Gift kGifts2[] = {{0, 6, 400}, {0, -6, 0, M04, 6}, {-6, 0, 0, M05, 4}};

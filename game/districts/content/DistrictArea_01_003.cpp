@@ -192,9 +192,9 @@ const T::Revive kRevives[] = {
 };
 
 const T::Region kRegions[] = {
-    {90, -62, "Region-A"},
-    {175, 62, "Region-B"},
-    {306.5f, 80, "Gorge"},
+    {90, -62, "REGION_NM_3_A"},
+    {175, 62, "REGION_NM_3_B"},
+    {306.5f, 80, "REGION_NM_3_C"},
 };
 
 const T::Gift kGifts1[] = {{0, 6, 200}, {-6, 0, 0, M04, 5}, {0, -6, 0, M05, 3}};

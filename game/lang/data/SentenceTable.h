@@ -21,7 +21,7 @@ struct SentenceRow {
     std::string_view tr;
 };
 
-inline constexpr std::array<SentenceRow, 87> kSentences{{
+inline constexpr std::array<SentenceRow, 91> kSentences{{
     {"APP_QUIT", kNoNumber, "Quit Game", "Oyundan Çık"},
     {"GNRLW_MENU", kNoNumber, "Menu", "Menü"},
     {"MAINMENU_QUALITYINFO", kNoNumber, "Graphics Info", "Grafik Bilgisi"},
@@ -86,7 +86,7 @@ inline constexpr std::array<SentenceRow, 87> kSentences{{
      "Lütfen ışınlamak istediğin portalı seç"},
     {"PORTAL_DESC2B", kNoNumber, "There is no active portal that you can teleport to.",
      "Işınlanacağın aktif portal bulunamadı."},
-    {"PORTAL_BTNS", kNoNumber, "Active;In Active;Current Portal",
+    {"PORTAL_BTNS", kNoNumber, "Active;Inactive;Current Portal",
      "Aktif;Aktif Değil;Bulunduğun Portal"},
     {"PORTAL_NM", kNoNumber, "Portal {0}", "Portal {0}"},
     {"PORTAL_DESC_FOOTER", kNoNumber, "To activate this portal you have to go near",
@@ -105,7 +105,7 @@ inline constexpr std::array<SentenceRow, 87> kSentences{{
      "Aracımı yakında bir yerde {0} sağlık ile tamir et."},
     {"FIGHT_RESULT_BTN_HDR_RESTARTMAP", kNoNumber, "Restart Game", "Tekrar Başlat"},
     {"FIGHT_RESULT_BTN_DESC1_RESTARTMAP", kNoNumber,
-     "You can restart this level and start from begining of this map",
+     "You can restart this level and start from beginning of this map",
      "Bu seviyeyi tekrar başlatarak haritanın başından başlayabilirsin."},
     {"FIGHT_RESULT_BTN_HDR_LOADMAP", kNoNumber, "Load Game", "Oyunu Yükle"},
     {"FIGHT_RESULT_BTN_DESC1_LOADMAP", kNoNumber, "You can load last saved game",
@@ -123,7 +123,7 @@ inline constexpr std::array<SentenceRow, 87> kSentences{{
     {"MATCH_ENERGY_TXT_B2", kNoNumber,
      "The values you earn for destroying the capsule:", "Kapsülü yok edince kazanacağın değer:"},
     {"MATCH_ENERGY_TXT_B3", kNoNumber,
-     "Values reuired to bring capsule:", "Kapsülü yukarı çekmek için gereken değer:"},
+     "Values required to bring capsule:", "Kapsülü yukarı çekmek için gereken değer:"},
     {"MATCH_ENERGY_BTN_B1", kNoNumber, "Bring Capsule", "Kapsülü Getir"},
     {"MATCH_ENERGY_TXT_B4", kNoNumber, "You need more Shield. You can purchase it from Market",
      "Daha Fazla Kalkana ihtiyacın var. Marketten satın alabilirsin"},
@@ -136,9 +136,13 @@ inline constexpr std::array<SentenceRow, 87> kSentences{{
     {"MISSION_HIVE_ADVISER_01", kNoNumber, "Hive Generated", "Yeni Arı Kovanı Yaratıldı"},
     {"MISSION_DESC_INFO_HIVE", kNoNumber, "Destroy Hive and earn", "Arı Kovanını yok et ve kazan"},
     {"MISSION_DESC_INFO_DEFEND_UNIT", kNoNumber, "Destroy enemy {0} unit and clear area",
-     "Düşman {0} birimini yoket ve alanı temizle"},
+     "Düşman {0} birimini yok et ve alanı temizle"},
     {"MISSION_DESC_INFO_PATROL", kNoNumber, "Destroy and earn", "İmha et ve kazan"},
     {"REGION_NM_1_A", kNoNumber, "Great Hive", "Büyük Arı Kovanı"},
+    {"REGION_NM_2_A", kNoNumber, "Death Gorge", "Ölüm Geçidi"},
+    {"REGION_NM_3_A", kNoNumber, "Region-A", "A Bölgesi"},
+    {"REGION_NM_3_B", kNoNumber, "Region-B", "B Bölgesi"},
+    {"REGION_NM_3_C", kNoNumber, "Gorge", "Geçit"},
 }};
 
 // No code is listed twice.

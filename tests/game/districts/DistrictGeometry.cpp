@@ -37,7 +37,8 @@ std::vector<Spot> AllSpots(const District& d) {
     for (const auto& b : d.lstDisPropBillBoards) add(b->vecPos, "billboard", true, true);
     for (const auto& l : d.lstDisPropRoadLights) add(l->vecPos, "road light", true, true);
     for (const auto& e : d.lstDisPropEnvs) add(e->vecPos, "tree", true, true);
-    for (const auto& r : d.lstDisPropRegions) add(r->vecPos, "region " + r->ccvLabel, false, false);
+    for (const auto& r : d.lstDisPropRegions)
+        add(r->vecPos, "region " + r->ccvLabelCode, false, false);
     for (const auto& r : d.lstDisPropRevivePoints)
         add(r->vecPos, "revive point " + std::to_string(r->ccvPointId), true, false);
     for (const DisPropRace* race : {&d.myDisPropRace, &d.enDisPropRace}) {

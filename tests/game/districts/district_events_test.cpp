@@ -9,8 +9,9 @@
 #include <vector>
 
 #include "ContentFixture.h"
-#include "game/districts/content/ContentTables.h"
 #include "game/core/User.h"
+#include "game/districts/content/ContentTables.h"
+#include "game/lang/PrsCore_Lang.h"
 
 namespace ih {
 namespace {
@@ -140,30 +141,40 @@ TEST(GiftEvents, CarServicesAndTheirGifts) {
 
 // ---- Regions, revive points, patrol and portals ----
 
-TEST(Regions, LabelsAndIds) {
-    const std::map<int, std::vector<std::string>> expected{
-        {1, {"Great Hive"}}, {2, {"Death Gorge"}}, {3, {"Region-A", "Region-B", "Gorge"}}};
-    for (const auto& [id, labels] : expected) {
-        const auto dis = Build(id);
-        std::vector<std::string> got;
-        for (const auto& r : dis->lstDisPropRegions) {
-            got.push_back(r->ccvLabel);
-            EXPECT_EQ(r->ccvRegionId, static_cast<int>(got.size()));
+// Every region is named by a sentence, read in the player's language when the district is
+// built; the code stays with the region so that its minimap label can follow a later switch.
+TEST(Regions, LabelsAreSentencesInThePlayersLanguage) {
+    struct Label {
+        std::string code, en, tr;
+    };
+    const std::map<int, std::vector<Label>> expected{
+        {1, {{"REGION_NM_1_A", "Great Hive", "Büyük Arı Kovanı"}}},
+        {2, {{"REGION_NM_2_A", "Death Gorge", "Ölüm Geçidi"}}},
+        {3,
+         {{"REGION_NM_3_A", "Region-A", "A Bölgesi"},
+          {"REGION_NM_3_B", "Region-B", "B Bölgesi"},
+          {"REGION_NM_3_C", "Gorge", "Geçit"}}}};
+    for (const int lang : {LangType::ENGLISH, LangType::TURKISH}) {
+        AppCore::Reset();
+        AppCore::thePC_Lang->InitComp();
+        AppCore::thePC_PlayerPrefs->InitComp();
+        User user(2);
+        user.LangTypeId = lang;
+        AppCore::theUser = &user;
+        AppCore::thePC_Districts->ResetComp(SceneType::MAIN);
+        AppCore::theUser = nullptr;
+        for (const auto& [id, labels] : expected) {
+            const auto& regions = AppCore::thePC_Districts->Get_District(id)->lstDisPropRegions;
+            ASSERT_EQ(regions.size(), labels.size()) << id;
+            for (size_t i = 0; i < labels.size(); ++i) {
+                EXPECT_EQ(regions[i]->ccvRegionId, static_cast<int>(i + 1));
+                EXPECT_EQ(regions[i]->ccvLabelCode, labels[i].code);
+                EXPECT_EQ(regions[i]->ccvLabel,
+                          lang == LangType::TURKISH ? labels[i].tr : labels[i].en)
+                    << id << " " << labels[i].code;
+            }
         }
-        EXPECT_EQ(got, labels);
     }
-}
-
-TEST(Regions, DistrictOneNamesItsRegionInThePlayersLanguage) {
-    AppCore::Reset();
-    AppCore::thePC_PlayerPrefs->InitComp();
-    User user(2);
-    user.LangTypeId = LangType::TURKISH;
-    AppCore::theUser = &user;
-    AppCore::thePC_Districts->ResetComp(SceneType::MAIN);
-    AppCore::theUser = nullptr;
-    EXPECT_EQ(AppCore::thePC_Districts->Get_District(1)->lstDisPropRegions.at(0)->ccvLabel,
-              "Büyük Arı Kovanı");
 }
 
 TEST(RevivePoints, RadiiAndHeadingsInRouteOrder) {

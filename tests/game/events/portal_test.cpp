@@ -10,6 +10,7 @@
 #include "engine/ui/text.h"
 #include "game/core/MbvGeneral.h"
 #include "game/lang/PrsCore_Lang.h"
+#include "game/ui/Mbv_Ui_LangText.h"
 #include "game/ui/Mbv_Ui_Portal.h"
 #include "game/ui/Mbv_Ui_PortalItem.h"
 #include "game/units/MbvBuilding.h"
@@ -94,7 +95,7 @@ TEST_F(Portals, TouchingAPortalOpensThePausingDialogAndAnActivePortalIsTheOnlyDe
     EXPECT_EQ(dialog->curDisPropPortal, &p1);
     EXPECT_EQ(dialog->txtHeader->text, "Portal 1");
     EXPECT_EQ(item(*dialog, 1)->txtStatus->text, "Current Portal");
-    EXPECT_EQ(item(*dialog, 2)->txtStatus->text, "In Active");
+    EXPECT_EQ(item(*dialog, 2)->txtStatus->text, "Inactive");
     EXPECT_FLOAT_EQ(item(*dialog, 2)->imgIcon->color.a, 0.3f);
     EXPECT_FALSE(item(*dialog, 2)->btnTeleport->interactable());
     EXPECT_TRUE(item(*dialog, 2)->txtDescFooter->gameObject().activeSelf());
@@ -117,7 +118,7 @@ TEST_F(Portals, TouchingAPortalOpensThePausingDialogAndAnActivePortalIsTheOnlyDe
     EXPECT_TRUE(item(*dialog, 2)->btnTeleport->interactable());
     EXPECT_TRUE(item(*dialog, 2)->txtTeleport->gameObject().activeSelf());
     EXPECT_FALSE(item(*dialog, 2)->txtDescFooter->gameObject().activeSelf());
-    EXPECT_EQ(item(*dialog, 3)->txtStatus->text, "In Active");
+    EXPECT_EQ(item(*dialog, 3)->txtStatus->text, "Inactive");
     EXPECT_EQ(dialog->txtDesc2->text, "Please select the portal you want to teleport");
     item(*dialog, 2)->btnTeleport->click();
     EXPECT_FALSE(dialog->isVisible());
@@ -131,6 +132,42 @@ TEST_F(Portals, TouchingAPortalOpensThePausingDialogAndAnActivePortalIsTheOnlyDe
     service().ShowPortalUi(p1);
     service().ShowPortalUi(p2);
     EXPECT_EQ(dialog->curDisPropPortal, &p1);
+    dialog->HideComp();
+}
+
+// A language switch made in the settings reaches every word of the dialog: the texts made once
+// at the start follow at once, the statuses at the next showing.
+TEST_F(Portals, TheDialogsWordsFollowALanguageSwitch) {
+    ih::DisPropPortal& p1 = addPortal({0, 0, 0});
+    ih::DisPropPortal& p2 = addPortal({50, 0, 0});
+    addPortal({-50, 0, 0});
+    ih::MbvUi_ScnArea* ui = buildUi();
+    ih::Mbv_Ui_Portal* dialog = ui->scr_Ui_Portal.get();
+    ASSERT_NE(dialog, nullptr);
+    service().Gen_By_DisPropPortals();
+    playerCar({0, 0, -5});
+    p2.ActivateOnMap();
+    service().ShowPortalUi(p1);
+    dialog->HideComp();
+
+    ih::AppCore::theUser->LangTypeId = ih::LangType::TURKISH;
+    ih::Mbv_Ui_LangText::RefreshAll(ui->gameObject());
+    service().ShowPortalUi(p1);
+    EXPECT_EQ(dialog->txtInfo1->text,
+              "Bu portal yardımıyla başka bir aktif portala ışınlanabilirsin. Bir portalı "
+              "aktifleştirmek için onun yakınına gitmelisin");
+    EXPECT_EQ(dialog->txtDesc2->text, "Lütfen ışınlamak istediğin portalı seç");
+    const struct {
+        int id;
+        const char* status;
+    } items[] = {{1, "Bulunduğun Portal"}, {2, "Aktif"}, {3, "Aktif Değil"}};
+    for (const auto& c : items) {
+        EXPECT_EQ(item(*dialog, c.id)->txtStatus->text, c.status) << c.id;
+        EXPECT_EQ(item(*dialog, c.id)->txtDescFooter->text,
+                  "Bu portalı aktifleştirmek için yakınına gitmelisin")
+            << c.id;
+        EXPECT_EQ(item(*dialog, c.id)->txtTeleport->text, "Işınlan") << c.id;
+    }
     dialog->HideComp();
 }
 

@@ -38,7 +38,7 @@ class Sentences : public ihtest::GameTest {
 };
 
 TEST_F(Sentences, TheWholeTableIsThereWithoutDuplicates) {
-    EXPECT_EQ(lang.dictLangItems.size(), 87u);
+    EXPECT_EQ(lang.dictLangItems.size(), 91u);
     EXPECT_TRUE(eng::log::captured().empty());
     for (const auto& [code, item] : lang.dictLangItems) {
         EXPECT_EQ(item.ccvSentenceCode, code);
@@ -61,6 +61,8 @@ TEST_F(Sentences, LookupFollowsThePlayersLanguage) {
         {"APP_QUIT", "Quit Game", "Oyundan \xC3\x87\xC4\xB1k"},
         {"UNIT_INFO_NM_HEALTH", "Health", "Sa\xC4\x9Fl\xC4\xB1k"},
         {"AMMO_INFO_NM_POWER", "Power", "G\xC3\xBC\xC3\xA7"},
+        {"MATCH_ENERGY_TXT_B3",
+         "Values required to bring capsule:", "Kapsülü yukarı çekmek için gereken değer:"},
         // codes built from a number
         {"DISTRICT_NM_932", "Lydia", "Lidya"},
         {"UNIT_KIND_DETAIL_NM_301", "Tiger", "Kaplan"},
@@ -82,11 +84,11 @@ TEST_F(Sentences, LookupFollowsThePlayersLanguage) {
 TEST_F(Sentences, LineBreaksPlaceholdersAndLabelLists) {
     EXPECT_EQ(lang.GetSent("FIGHT_RESULT_BTN_HDR_REVIVE"), "Repair\nMy Vehicle");
     EXPECT_EQ(lang.GetSent("MATCH_ENERGY_SIGNTXT1"), "New Capsule\nwill be generated in\n{0} sec");
-    EXPECT_EQ(lang.GetSent("PORTAL_BTNS"), "Active;In Active;Current Portal");
+    EXPECT_EQ(lang.GetSent("PORTAL_BTNS"), "Active;Inactive;Current Portal");
     user.LangTypeId = LangType::TURKISH;
     EXPECT_EQ(lang.GetSent("FIGHT_RESULT_BTN_HDR_REVIVE"), "Arac\xC4\xB1m\xC4\xB1\nTamir Et");
     EXPECT_EQ(lang.GetSent("MISSION_DESC_INFO_DEFEND_UNIT"),
-              "D\xC3\xBC\xC5\x9Fman {0} birimini yoket ve alan\xC4\xB1 temizle");
+              "D\xC3\xBC\xC5\x9Fman {0} birimini yok et ve alan\xC4\xB1 temizle");
 }
 
 TEST_F(Sentences, LongSentencesAreWhole) {
@@ -114,7 +116,7 @@ TEST_F(Sentences, MissingCodeGivesEmptyTextAndAWarning) {
 
 TEST_F(Sentences, DuplicateCodeKeepsTheFirstTextAndWarns) {
     lang.AddLangItem("APP_QUIT", "Leave", "Ayr\xC4\xB1l");
-    EXPECT_EQ(lang.dictLangItems.size(), 87u);
+    EXPECT_EQ(lang.dictLangItems.size(), 91u);
     EXPECT_EQ(lang.GetSent("APP_QUIT"), "Quit Game");
     ASSERT_EQ(eng::log::captured().size(), 1u);
     EXPECT_EQ(eng::log::captured()[0],

@@ -213,6 +213,11 @@ TEST_F(MenuTest, SettingsRowsStepTheirValuesIntoTheEngine) {
     s->Click_Step(ih::Mbv_Ui_Settings::QUALITY, 1);
     EXPECT_EQ(eng::quality().level(), 5);
     EXPECT_EQ(text(page, "txtSettingValue_Quality"), "Ultra");
+    // The quality panel, left open, marks the level chosen here.
+    ih::Mbv_Ui_QualityInfo* q = ui->scr_Ui_QualityInfo.get();
+    EXPECT_EQ(q->ccvQualityLevel, 5);
+    EXPECT_EQ(q->arrTxtNames[5]->color, q->clB);
+    EXPECT_EQ(q->arrTxtNames[4]->color, q->clA);
     const bool vsync = eng::device().vsync();
     s->Click_Step(ih::Mbv_Ui_Settings::VSYNC, 1);
     EXPECT_NE(eng::device().vsync(), vsync);

@@ -6,6 +6,8 @@
 
 #include <filesystem>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "app/frame_setup.h"
 #include "engine/input/input.h"
@@ -19,6 +21,7 @@
 #include "engine/time/frame_driver.h"
 #include "engine/time/time.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
 #include "engine/ui/ui_system.h"
 #include "game/core/AppCore.h"
 #include "game/core/GameScenes.h"
@@ -29,6 +32,7 @@
 #include "game/rules/GameEnums.h"
 #include "game/rules/Lib_Tools.h"
 #include "game/ui/MbvUi_ScnArea.h"
+#include "game/ui/Mbv_Ui_LangText.h"
 #include "game/ui/Mbv_Ui_MiniMap.h"
 #include "game/ui/Mbv_Ui_MiniMapItem.h"
 #include "game/units/MbvUnit.h"
@@ -73,6 +77,29 @@ TEST(MiniMapArea, DistrictThreesMapsFollowTheGameAndDropADestroyedUnit) {
                   d.enDisPropRace.lstDisPropMissionLines.size());
         EXPECT_EQ(m->genoBorders->childCount(), 8u);
     }
+
+    // The region labels are read in the player's language and follow a switch made in play.
+    auto regionLabels = [&d](ih::Mbv_Ui_MiniMap* m) {
+        std::vector<std::string> labels;
+        for (const auto& r : d.lstDisPropRegions) {
+            eng::GameObject* go = m->genoRegions->findChild(
+                "goRegion_" + std::to_string(r->ccvRegionId) + "/txtLabel");
+            labels.push_back(go ? go->getComponent<eng::Text>()->text : "<none>");
+        }
+        return labels;
+    };
+    const std::vector<std::string> english{"Region-A", "Region-B", "Gorge"};
+    const std::vector<std::string> turkish{"A Bölgesi", "B Bölgesi", "Geçit"};
+    ih::User* player = ih::AppCore::theUser;
+    const int lang = player->LangTypeId;
+    for (ih::Mbv_Ui_MiniMap* m : {ui->scr_Ui_MiniMap_Small.get(), ui->scr_Ui_MiniMap_Big.get()})
+        EXPECT_EQ(regionLabels(m), english);
+    player->LangTypeId = ih::LangType::TURKISH;
+    ih::Mbv_Ui_LangText::RefreshAll(ui->gameObject());
+    for (ih::Mbv_Ui_MiniMap* m : {ui->scr_Ui_MiniMap_Small.get(), ui->scr_Ui_MiniMap_Big.get()})
+        EXPECT_EQ(regionLabels(m), turkish);
+    player->LangTypeId = lang;
+    ih::Mbv_Ui_LangText::RefreshAll(ui->gameObject());
 
     // Each game second the maps follow: the player's icon in the middle, others where their
     // units are.
