@@ -123,10 +123,12 @@ const FontAtlas& Font::atlas(int pixelSize) const {
             atlas->glyphs.emplace(static_cast<uint32_t>(cp), g);
         }
     }
-    // White glyphs whose alpha is the coverage: one byte a texel, kept for another context.
+    // White glyphs whose alpha is the coverage, one byte a texel. The picture goes once it is
+    // uploaded; the coverage kept makes it again (another GL context, a reader of pixels).
     atlas->texture = std::make_shared<Texture>(name_ + "_atlas_" + std::to_string(pixelSize), w, h,
-                                               std::move(coverage), PixelFormat::Coverage8);
+                                               coverage, PixelFormat::Coverage8);
     atlas->texture->setWrap(WrapMode::Clamp);
+    atlas->texture->setPixelSource([kept = std::move(coverage)] { return kept; });
     return *atlases_.emplace(pixelSize, std::move(atlas)).first->second;
 }
 
