@@ -116,10 +116,13 @@ class Renderer {
     void drawParticles(const DrawData& d, const glm::mat4& viewProj);
     void drawTrail(const DrawData& d, const glm::mat4& viewProj);
     void uploadMesh(Mesh& mesh);
-    uint32_t bindTexture(Texture* tex);
+    // Binds a texture, uploading it first when the GL copy is missing, out of date or coarser
+    // than `limit` allows (texture_upload.cpp). `limit` is the quality level's texture limit
+    // for the 3D pass, 0 (every level) for the interface.
+    uint32_t bindTexture(Texture* tex, int limit);
     // Makes, several at a time, the pixels of the listed textures that bindTexture is about to
     // upload and that do not hold them yet (pictures decoded on first use).
-    void preparePixels(std::vector<Texture*>& candidates);
+    void preparePixels(std::vector<Texture*>& candidates, int limit);
     // The bound texture's mipmap filter as the quality level wants it.
     void setMipmapFilter(Texture& tex);
     void drainReleases();
@@ -132,6 +135,7 @@ class Renderer {
     bool initialized_ = false;
     bool gles_ = false;
     bool trilinear_ = true;
+    int sceneTextureLimit_ = 0;
     uint32_t epoch_ = 0;
     // Lit, unlit and sprite, each untextured then textured.
     static constexpr int kSurfacePrograms = 6;
