@@ -1,15 +1,25 @@
 // The dimming behind every dialog covers the whole canvas, also after the window changed its
 // shape while the game ran (resized, or switched to fullscreen on a wider screen), so that no
-// strip beside a dialog stays bright and reaches the buttons under it.
+// strip beside a dialog stays bright and reaches the buttons under it; and every dialog stays
+// inside a screen narrower than 16:9.
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/platform/device.h"
 #include "engine/scene/game_object.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
+#include "engine/ui/ui_elements.h"
 #include "engine/ui/ui_system.h"
+#include "game/core/PrsCore_GamePauser.h"
+#include "game/persistence/PrsCore_PlayerPrefs.h"
+#include "game/rules/GameEnums.h"
+#include "game/ui/Mbv_Ui_FightResult.h"
 #include "game/ui/Mbv_Ui_MenuMain.h"
 #include "game/ui/Mbv_Ui_ScreenDimmer.h"
 #include "tests/game/ui/area_ui_fixture.h"
@@ -23,6 +33,26 @@ class ScreenDimmer : public uitest::AreaUiFixture {
         std::vector<ih::Mbv_Ui_ScreenDimmer*> out;
         ui->gameObject().getComponentsInChildren(out);
         return out;
+    }
+    // The left and right edges of what an element shows: a text's words where they are drawn
+    // in its box (an option's header box may reach past the dialog, its word does not).
+    std::pair<float, float> inked(const eng::UiElementInfo& e) const {
+        const float boxLeft = e.rect.min.x, boxRight = e.rect.min.x + e.rect.size.x;
+        const std::string prefix = ui->gameObject().name() + "/";
+        eng::GameObject* go = e.text && e.path.rfind(prefix, 0) == 0
+                                  ? ui->gameObject().findChild(e.path.substr(prefix.size()))
+                                  : nullptr;
+        const eng::Text* t = go ? go->getComponent<eng::Text>() : nullptr;
+        if (!t) return {boxLeft, boxRight};
+        const float w = std::min(e.rect.size.x, t->preferredWidth());
+        switch (static_cast<int>(t->alignment) % 3) {
+            case 0:
+                return {boxLeft, boxLeft + w};
+            case 2:
+                return {boxRight - w, boxRight};
+            default:
+                return {(boxLeft + boxRight - w) * 0.5f, (boxLeft + boxRight + w) * 0.5f};
+        }
     }
     void resize(int w, int h) {
         static_cast<uitest::TestDevice&>(eng::device()).setScreenSize(w, h);
@@ -64,6 +94,44 @@ TEST_F(ScreenDimmer, APressBesideTheMenuOnAWiderWindowReachesNothingUnderIt) {
     frame([](eng::Input& in) { in.setMouseButton(0, false); });
     EXPECT_FALSE(ui->isMarketShown());
     EXPECT_TRUE(menu->IsShown());
+}
+
+// Screens down to square (1280 x 1024, 1000 x 1000, 900 x 900) keep the canvas 720 high and
+// at least 720 wide: the fight result (won and lost), the market, the portal dialog and the
+// match starter lie wholly inside it, only their dimming reaches the edges.
+TEST_F(ScreenDimmer, EveryDialogLiesInsideANarrowerScreen) {
+    ih::AppCore::thePC_PlayerPrefs->InitComp();
+    for (const char* name : {"pnlMarket", "pnlPortal", "pnlMatchStarter"})
+        ui->gameObject().findInChildren(name)->setActive(true);
+    const struct {
+        int w, h;
+        float canvasWidth;
+    } screens[] = {{1280, 1024, 900}, {1000, 1000, 720}, {900, 900, 720}};
+    for (const auto& s : screens) {
+        for (int result : {ih::FightResult::WIN, ih::FightResult::LOST}) {
+            resize(s.w, s.h);
+            ui->scr_Ui_FightResult->ShowComp(result);
+            int checked = 0;
+            for (const eng::UiElementInfo& e : eng::describeUi(
+                     eng::currentScene(), {static_cast<float>(s.w), static_cast<float>(s.h)})) {
+                const bool dialog = e.path.rfind("cvsUi/pnlFightResult", 0) == 0 ||
+                                    e.path.rfind("cvsUi/pnlMarket", 0) == 0 ||
+                                    e.path.rfind("cvsUi/pnlPortal", 0) == 0 ||
+                                    e.path.rfind("cvsUi/pnlMatchStarter", 0) == 0;
+                if (!dialog || e.path.find("/pnlBackGround") != std::string::npos) continue;
+                ++checked;
+                const auto [left, right] = inked(e);
+                EXPECT_GE(left, 0.0f) << e.path << " at " << s.w << "x" << s.h;
+                EXPECT_LE(right, s.canvasWidth) << e.path << " at " << s.w << "x" << s.h;
+                EXPECT_GE(e.rect.min.y, 0.0f) << e.path << " at " << s.w << "x" << s.h;
+                EXPECT_LE(e.rect.min.y + e.rect.size.y, 720.0f)
+                    << e.path << " at " << s.w << "x" << s.h;
+            }
+            EXPECT_GT(checked, 40) << s.w << "x" << s.h;
+            ui->scr_Ui_FightResult->HideComp();
+        }
+    }
+    ih::AppCore::thePC_GamePauser->ResetComp(0);
 }
 
 }  // namespace
