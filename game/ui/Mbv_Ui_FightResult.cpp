@@ -20,6 +20,7 @@
 #include "game/rules/Lib_Tools.h"
 #include "game/services/PrsCore_Analytic.h"
 #include "game/ui/MbvUi_ScnArea.h"
+#include "game/ui/Mbv_Ui_DialogFit.h"
 #include "game/ui/Mbv_Ui_FightResultButton.h"
 #include "game/ui/Mbv_Ui_LangText.h"
 #include "game/ui/Mbv_Ui_MenuNavigator.h"
@@ -99,6 +100,8 @@ void Mbv_Ui_FightResult::ShowComp(int prmFightResult) {
 
     if (eng::GameObject* bg = pnlBackGround.get())
         if (auto* dimmer = bg->getComponent<Mbv_Ui_ScreenDimmer>()) dimmer->Fit();
+    // The options just made take the dialog's fit before they are first drawn.
+    if (auto* fit = gameObject().getComponent<Mbv_Ui_DialogFit>()) fit->Fit();
     AppCore::thePC_GamePauser->AddPauser(gameObject().name());
     gameObject().setActive(true);
     gameObject().setAsLastSibling();

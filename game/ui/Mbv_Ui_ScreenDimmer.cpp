@@ -3,6 +3,7 @@
 #include "engine/scene/game_object.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
+#include "game/ui/Mbv_Ui_DialogFit.h"
 
 namespace ih {
 
@@ -30,8 +31,10 @@ void Mbv_Ui_ScreenDimmer::update() {
 void Mbv_Ui_ScreenDimmer::Fit() {
     const glm::vec2 canvas = LaidOutCanvasSize(gameObject());
     if (canvas.x <= 0.0f) return;  // not laid out yet: the size it was made with stands
+    // Inside a dialog scaled down to fit a narrow canvas, the panel is as much larger.
+    const float scale = Mbv_Ui_DialogFit::ParentScale(gameObject());
     if (eng::RectTransform* rt = eng::RectTransform::of(gameObject()))
-        if (const glm::vec2 size = canvas + vecMargin; rt->sizeDelta() != size)
+        if (const glm::vec2 size = (canvas + vecMargin) / scale; rt->sizeDelta() != size)
             rt->setSizeDelta(size);
 }
 

@@ -19,6 +19,7 @@
 #include "game/core/PrsCore_GamePauser.h"
 #include "game/persistence/PrsCore_PlayerPrefs.h"
 #include "game/rules/GameEnums.h"
+#include "game/ui/Mbv_Ui_DialogFit.h"
 #include "game/ui/Mbv_Ui_FightResult.h"
 #include "game/ui/Mbv_Ui_MenuMain.h"
 #include "game/ui/Mbv_Ui_ScreenDimmer.h"
@@ -53,6 +54,11 @@ class ScreenDimmer : public uitest::AreaUiFixture {
             default:
                 return {(boxLeft + boxRight - w) * 0.5f, (boxLeft + boxRight + w) * 0.5f};
         }
+    }
+    std::vector<ih::Mbv_Ui_DialogFit*> fits() const {
+        std::vector<ih::Mbv_Ui_DialogFit*> out;
+        ui->gameObject().getComponentsInChildren(out);
+        return out;
     }
     void resize(int w, int h) {
         static_cast<uitest::TestDevice&>(eng::device()).setScreenSize(w, h);
@@ -96,9 +102,11 @@ TEST_F(ScreenDimmer, APressBesideTheMenuOnAWiderWindowReachesNothingUnderIt) {
     EXPECT_TRUE(menu->IsShown());
 }
 
-// Screens down to square (1280 x 1024, 1000 x 1000, 900 x 900) keep the canvas 720 high and
-// at least 720 wide: the fight result (won and lost), the market, the portal dialog and the
-// match starter lie wholly inside it, only their dimming reaches the edges.
+// Screens narrower than 16:9 keep the canvas 720 high: down to square (1280 x 1024, 1000 x 1000,
+// 900 x 900) it is at least 720 wide and the dialogs fit as laid out; a window taller than wide
+// (600 x 800, a canvas 540 wide) has them scaled down. Either way the fight result (won and
+// lost), the market, the portal dialog and the match starter lie wholly inside the canvas and
+// their dimming covers all of it.
 TEST_F(ScreenDimmer, EveryDialogLiesInsideANarrowerScreen) {
     ih::AppCore::thePC_PlayerPrefs->InitComp();
     for (const char* name : {"pnlMarket", "pnlPortal", "pnlMatchStarter"})
@@ -106,11 +114,13 @@ TEST_F(ScreenDimmer, EveryDialogLiesInsideANarrowerScreen) {
     const struct {
         int w, h;
         float canvasWidth;
-    } screens[] = {{1280, 1024, 900}, {1000, 1000, 720}, {900, 900, 720}};
+    } screens[] = {{1280, 1024, 900}, {1000, 1000, 720}, {900, 900, 720}, {600, 800, 540}};
     for (const auto& s : screens) {
         for (int result : {ih::FightResult::WIN, ih::FightResult::LOST}) {
             resize(s.w, s.h);
             ui->scr_Ui_FightResult->ShowComp(result);
+            for (ih::Mbv_Ui_DialogFit* fit : fits()) fit->update();
+            for (ih::Mbv_Ui_ScreenDimmer* d : dimmers()) d->update();
             int checked = 0;
             for (const eng::UiElementInfo& e : eng::describeUi(
                      eng::currentScene(), {static_cast<float>(s.w), static_cast<float>(s.h)})) {
@@ -118,7 +128,13 @@ TEST_F(ScreenDimmer, EveryDialogLiesInsideANarrowerScreen) {
                                     e.path.rfind("cvsUi/pnlMarket", 0) == 0 ||
                                     e.path.rfind("cvsUi/pnlPortal", 0) == 0 ||
                                     e.path.rfind("cvsUi/pnlMatchStarter", 0) == 0;
-                if (!dialog || e.path.find("/pnlBackGround") != std::string::npos) continue;
+                if (!dialog) continue;
+                if (e.path.find("/pnlBackGround") != std::string::npos) {
+                    EXPECT_NEAR(e.rect.min.x, 0.0f, 0.01f) << e.path << " at " << s.w;
+                    EXPECT_NEAR(e.rect.size.x, s.canvasWidth, 0.01f) << e.path << " at " << s.w;
+                    EXPECT_NEAR(e.rect.size.y, 720.0f, 0.01f) << e.path << " at " << s.w;
+                    continue;
+                }
                 ++checked;
                 const auto [left, right] = inked(e);
                 EXPECT_GE(left, 0.0f) << e.path << " at " << s.w << "x" << s.h;
