@@ -81,21 +81,22 @@ void Transform::setLocalEulerAngles(const glm::vec3& d) {
 }
 
 void Transform::markDirty() {
-    if (dirty_) return;
-    dirty_ = true;
+    if (dirty_ && rotationDirty_) return;
+    dirty_ = rotationDirty_ = true;
     for (size_t i = 0; i < owner_->childCount(); ++i) owner_->child(i)->transform().markDirty();
 }
 
 void Transform::refreshWorld() const {
-    if (const Transform* p = parent()) {
-        world_ = p->localToWorldMatrix() * localMatrix();
-        worldRot_ = glm::normalize(p->rotation() * localRot_);
-    } else {
-        world_ = localMatrix();
-        worldRot_ = localRot_;
-    }
+    const Transform* p = parent();
+    world_ = p ? p->localToWorldMatrix() * localMatrix() : localMatrix();
     dirty_ = false;
     inverseKept_ = false;
+}
+
+void Transform::refreshRotation() const {
+    const Transform* p = parent();
+    worldRot_ = p ? glm::normalize(p->rotation() * localRot_) : localRot_;
+    rotationDirty_ = false;
 }
 
 glm::mat4 Transform::localMatrix() const {
@@ -119,12 +120,13 @@ const glm::mat4& Transform::worldToLocalMatrix() const {
 }
 
 glm::vec3 Transform::position() const {
+    if (!parent()) return localPos_;
     if (dirty_) refreshWorld();
-    return parent() ? glm::vec3(world_[3]) : localPos_;
+    return glm::vec3(world_[3]);
 }
 
 glm::quat Transform::rotation() const {
-    if (dirty_) refreshWorld();
+    if (rotationDirty_) refreshRotation();
     return worldRot_;
 }
 

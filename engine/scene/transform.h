@@ -88,6 +88,7 @@ class Transform {
 
   private:
     void refreshWorld() const;
+    void refreshRotation() const;
     void listChanged();
     // A local value changed: stale world values here and below, and listed as changed.
     void changed() {
@@ -100,12 +101,14 @@ class Transform {
     glm::vec3 localPos_{0.0f};
     glm::quat localRot_{1.0f, 0.0f, 0.0f, 0.0f};
     glm::vec3 localScale_{1.0f};
-    // The derived world values. A stale object has only stale objects below it, so marking
-    // stops where it meets one.
+    // The derived world values: the matrix and the rotation, each refreshed when asked for, so
+    // that reading a rotation does not build matrices. An object with a stale value has only
+    // objects with that value stale below it, so marking stops where it meets one with both.
     mutable glm::mat4 world_{1.0f};
     mutable glm::quat worldRot_{1.0f, 0.0f, 0.0f, 0.0f};
     mutable glm::mat4 worldToLocal_{1.0f};  // the inverse of world_, while inverseKept_
-    mutable bool dirty_ = true;
+    mutable bool dirty_ = true;             // world_
+    mutable bool rotationDirty_ = true;     // worldRot_
     mutable bool inverseKept_ = false;
 };
 

@@ -30,6 +30,7 @@ void UiSystem::setTextMeasurer(std::shared_ptr<TextMeasurer> m) {
 void UiSystem::reset() {
     drawList_.clear();
     targets_.clear();
+    targetCount_ = 0;
     pointers_.clear();
 }
 
@@ -45,11 +46,26 @@ void UiSystem::update(Scene& scene, glm::vec2 screen) {
 
 void UiSystem::layout(Scene& scene, glm::vec2 screen, bool draw) {
     if (draw) drawList_.clear();
-    targets_.clear();
+    targetCount_ = 0;
     for (Canvas* c : canvasesInDrawingOrder(scene)) {
         c->fitToScreen(screen);
         walk(c->gameObject(), nullptr, false, glm::vec4(0.0f), c->scaleFactor(), screen.y, draw);
     }
+    targets_.resize(targetCount_);
+}
+
+void UiSystem::addTarget(GameObject& go, const glm::mat2& inv, glm::vec2 origin, const UiRect& r,
+                         bool clip, glm::vec4 clipRect) {
+    // The targets mostly come in the same order as last time: a place that held this object
+    // keeps its handle.
+    if (targetCount_ == targets_.size()) targets_.emplace_back();
+    Target& t = targets_[targetCount_++];
+    if (t.go.get() != &go) t.go = Weak<GameObject>(&go);
+    t.inv = inv;
+    t.origin = origin;
+    t.rect = r;
+    t.clip = clip;
+    t.clipRect = clipRect;
 }
 
 UiSystem::ComponentKind UiSystem::kindOf(const Component& c) {
@@ -127,8 +143,7 @@ void UiSystem::walk(GameObject& go, const UiRect* parentRect, bool clip, glm::ve
             const glm::mat2 m{glm::vec2(world[0]), glm::vec2(world[1])};
             const float det = m[0][0] * m[1][1] - m[1][0] * m[0][1];
             if (det != 0.0f)  // a rectangle squashed to a line catches nothing
-                targets_.push_back({Weak<GameObject>(&go), glm::inverse(m), glm::vec2(world[3]), r,
-                                    clip, clipRect});
+                addTarget(go, glm::inverse(m), glm::vec2(world[3]), r, clip, clipRect);
         }
         if (!draw || clippedAway || (masking && !mask->showMaskGraphic)) continue;
         if (g->drawColor().a <= 0.0f) continue;

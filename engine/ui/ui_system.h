@@ -93,6 +93,8 @@ class UiSystem {
     // `parentRect`: the parent's rectangle when the parent has one, laid out just before.
     void walk(GameObject& go, const UiRect* parentRect, bool clip, glm::vec4 clipRect, float scale,
               float screenH, bool draw);
+    void addTarget(GameObject& go, const glm::mat2& inv, glm::vec2 origin, const UiRect& r,
+                   bool clip, glm::vec4 clipRect);
     enum class ComponentKind { Rect, Mask, Graphic, Other };
     ComponentKind kindOf(const Component& c);
     void pointer(int64_t id, glm::vec2 pos, bool down, bool up);
@@ -101,6 +103,7 @@ class UiSystem {
 
     UiDrawList drawList_;
     std::vector<Target> targets_;
+    size_t targetCount_ = 0;  // targets_ filled so far by the running layout
     std::map<int64_t, PointerState> pointers_;
     std::shared_ptr<TextMeasurer> measurer_;
     bool drawing_ = true;

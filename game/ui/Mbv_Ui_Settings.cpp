@@ -13,6 +13,7 @@
 #include "game/core/User.h"
 #include "game/lang/MbvLangFollower.h"
 #include "game/persistence/PlayerSettings.h"
+#include "game/rules/GameEnums.h"
 #include "game/ui/MbvUi_ScnArea.h"
 #include "game/ui/Mbv_Ui_LangText.h"
 #include "game/ui/Mbv_Ui_QualityInfo.h"
@@ -42,8 +43,11 @@ constexpr std::array<RowText, Mbv_Ui_Settings::ROW_COUNT> kRows{{
     {"Vsync", "SETTINGS_VSYNC"},
 }};
 
+// Turkish writes the percent sign before the number ("%80"), English after it ("80%").
 std::string Percent(float v) {
-    return std::to_string(static_cast<int>(std::lround(v * 100.0f))) + "%";
+    const std::string n = std::to_string(static_cast<int>(std::lround(v * 100.0f)));
+    const bool turkish = AppCore::theUser && AppCore::theUser->LangTypeId == LangType::TURKISH;
+    return turkish ? "%" + n : n + "%";
 }
 
 std::string OnOff(bool on) {

@@ -223,10 +223,11 @@ void MbvVehicle::Turn_To_Target(float prmDt) {
 
     eng::GameObject* root = &gameObject();
     bhpTurn.ccvTurnSign = -1.0f;
-    const float dl = Lib_Tools::get_Distance(
-        Lib_Tools::Get_Corner_Pos(root, glm::vec3(0.0f), "left", kProbe), target);
-    const float dr = Lib_Tools::get_Distance(
-        Lib_Tools::Get_Corner_Pos(root, glm::vec3(0.0f), "right", kProbe), target);
+    // The left and right probe points of Get_Corner_Pos (the centre, a probe's length along
+    // the right axis), with the right axis read once; the distances come out the same.
+    const glm::vec3 side = kProbe * transform().right();
+    const float dl = Lib_Tools::get_Distance(self - side, target);
+    const float dr = Lib_Tools::get_Distance(self + side, target);
     if (dl > dr) bhpTurn.ccvTurnSign = 1.0f;
     const float d = std::fabs(dl - dr);
     if (d < 0.1f)

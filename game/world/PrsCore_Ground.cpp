@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstdlib>
 #include <glm/geometric.hpp>
+#include <utility>
+#include <vector>
 
 #include "engine/render/material.h"
 #include "game/core/AppCore.h"
@@ -136,9 +138,15 @@ void PrsCore_Ground::CheckVisuals_By_CamDist() {
     const int a = Convert_EachPos_To_SectorPos(cam.x);
     const int b = Convert_EachPos_To_SectorPos(cam.z);
     const District* district = WorldScene::CurrentDistrict();
+    // The cells that show a sector, found once: a cell filled below is not visited again.
+    std::vector<std::pair<int, int>> shown;
+    for (const auto& [id, weak] : dictSectors)
+        if (const MbvSector* s = weak.get(); s && s->ccvIsEnable)
+            shown.emplace_back(s->ccvSectorX, s->ccvSectorZ);
+    std::sort(shown.begin(), shown.end());
     for (int x = a - ccvRadius; x <= a + ccvRadius; ++x) {
         for (int z = b - ccvRadius; z <= b + ccvRadius; ++z) {
-            if (Get_Sector_By_SectorPos(x, z)) continue;
+            if (std::binary_search(shown.begin(), shown.end(), std::make_pair(x, z))) continue;
             int stain = 0;
             int rotY = 0;
             if (const DisPropGround* tile = district ? district->GetDisPropGround(x, z) : nullptr) {

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+#include <vector>
+
 #include "engine/scene/euler.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_manager.h"
@@ -145,4 +149,77 @@ TEST_F(Transform, KeptWorldValuesFollowEveryChangeAbove) {
     expectVec(c->transform().position(), {-1, 10, 1});
     d->transform().translate({0, 0, 1}, eng::Space::World);
     expectVec(c->transform().localToWorldMatrix()[3], {-1, 10, 2});
+}
+
+// The world matrix, its inverse and the world rotation are kept and refreshed apart: whichever
+// of them was read last, a change above reaches all of them.
+TEST_F(Transform, EachKeptValueFollowsAChangeAboveWhicheverWasReadBefore) {
+    struct Read {
+        const char* name;
+        std::function<void(const eng::Transform&)> read;
+    };
+    struct Change {
+        const char* name;
+        std::function<void(eng::GameObject* root, eng::GameObject* mid, eng::GameObject* other)>
+            apply;
+    };
+    const std::vector<Read> reads = {
+        {"nothing", [](const eng::Transform&) {}},
+        {"the rotation", [](const eng::Transform& t) { (void)t.rotation(); }},
+        {"the position", [](const eng::Transform& t) { (void)t.position(); }},
+        {"the inverse", [](const eng::Transform& t) { (void)t.worldToLocalMatrix(); }},
+        {"everything",
+         [](const eng::Transform& t) {
+             (void)t.rotation();
+             (void)t.worldToLocalMatrix();
+         }},
+    };
+    const std::vector<Change> changes = {
+        {"the root moved",
+         [](eng::GameObject* root, eng::GameObject*, eng::GameObject*) {
+             root->transform().setLocalPosition({4, 0, -2});
+         }},
+        {"the root turned",
+         [](eng::GameObject* root, eng::GameObject*, eng::GameObject*) {
+             root->transform().rotate({0, 90, 0});
+         }},
+        {"the middle scaled",
+         [](eng::GameObject*, eng::GameObject* mid, eng::GameObject*) {
+             mid->transform().setLocalScale({2, 2, 2});
+         }},
+        {"the middle given a new parent",
+         [](eng::GameObject*, eng::GameObject* mid, eng::GameObject* other) {
+             mid->setParent(other, false);
+         }},
+    };
+    struct Chain {
+        eng::GameObject *root, *mid, *leaf, *other;
+    };
+    eng::Scene& s = eng::currentScene();
+    const auto build = [&s] {
+        Chain c{s.createObject("root"), nullptr, nullptr, s.createObject("other")};
+        c.mid = s.createObject("mid", c.root);
+        c.leaf = s.createObject("leaf", c.mid);
+        c.other->transform().setLocalPosition({0, 5, 0});
+        c.other->transform().rotate({0, 0, 30});
+        c.mid->transform().setLocalPosition({0, 0, 1});
+        c.mid->transform().rotate({0, 45, 0});
+        c.leaf->transform().setLocalPosition({1, 0, 0});
+        return c;
+    };
+    for (const Read& r : reads)
+        for (const Change& c : changes) {
+            SCOPED_TRACE(std::string(r.name) + " read, then " + c.name);
+            const Chain kept = build();
+            r.read(kept.leaf->transform());
+            c.apply(kept.root, kept.mid, kept.other);
+            const Chain fresh = build();  // changed before anything below was read
+            c.apply(fresh.root, fresh.mid, fresh.other);
+            const eng::Transform& t = kept.leaf->transform();
+            const eng::Transform& f = fresh.leaf->transform();
+            EXPECT_EQ(t.rotation(), f.rotation());
+            EXPECT_EQ(t.position(), f.position());
+            EXPECT_EQ(t.worldToLocalMatrix(), f.worldToLocalMatrix());
+            EXPECT_EQ(t.inverseTransformPoint({1, 2, 3}), f.inverseTransformPoint({1, 2, 3}));
+        }
 }

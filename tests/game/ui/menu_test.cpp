@@ -187,6 +187,7 @@ TEST_F(MenuTest, TheLanguageSettingSwitchesEveryTextToTurkishAtOnce) {
     EXPECT_EQ(text(page, "txtSetting_Vsync"), "Dikey Eşitleme");
     EXPECT_EQ(text(page, "txtSettingValue_Language"), "Türkçe");
     EXPECT_EQ(text(page, "txtSettingValue_Vsync"), "Açık");
+    EXPECT_EQ(text(page, "txtSettingValue_MasterVolume"), "%100");
     EXPECT_EQ(ui->scr_Ui_QualityInfo->arrTxtNames[1]->text, "Düşük");
     // The player's card, made once when the interface was built, follows too.
     eng::GameObject* card = ui->gameObject().findInChildren("pnlUnitInfo_My");
@@ -198,6 +199,7 @@ TEST_F(MenuTest, TheLanguageSettingSwitchesEveryTextToTurkishAtOnce) {
     s->Click_Step(ih::Mbv_Ui_Settings::LANGUAGE, 1);
     EXPECT_EQ(text(menuBtn, "txtLabel"), "Menu");
     EXPECT_EQ(text(page, "txtSettingValue_Language"), "System");
+    EXPECT_EQ(text(page, "txtSettingValue_MasterVolume"), "100%");
 }
 
 TEST_F(MenuTest, SettingsRowsStepTheirValuesIntoTheEngine) {
