@@ -15,6 +15,7 @@
 #include "engine/net/http_client.h"
 #include "engine/platform/dir_lock.h"
 #include "engine/platform/log.h"
+#include "engine/platform/malloc_arenas.h"
 #include "engine/platform/paths.h"
 #include "engine/platform/random.h"
 #include "engine/platform/settings.h"
@@ -25,6 +26,7 @@
 #include "game/persistence/PlayerSettings.h"
 
 int main(int argc, char** argv) {
+    eng::shareMallocArenas();
     std::string error;
     const auto parsed = app::parseOptions(argc, argv, error);
     if (!parsed) {

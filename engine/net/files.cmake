@@ -1,1 +1,1 @@
-set(IH_FILES http_client.cpp analytics_service.cpp)
+set(IH_FILES http_client.cpp analytics_service.cpp curl_library.cpp)

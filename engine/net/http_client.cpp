@@ -1,7 +1,5 @@
 #include "engine/net/http_client.h"
 
-#include <curl/curl.h>
-
 #include <atomic>
 #include <deque>
 #include <map>
@@ -9,16 +7,12 @@
 #include <thread>
 #include <utility>
 
+#include "engine/net/curl_library.h"
 #include "engine/platform/log.h"
 
 namespace eng {
 
 namespace {
-
-void globalInit() {
-    static std::once_flag once;
-    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
-}
 
 struct Request {
     std::string url;
@@ -45,10 +39,10 @@ size_t onBody(char* data, size_t size, size_t count, void* user) {
     return n;
 }
 
-HttpResult outcome(CURL* easy, CURLcode code, Transfer& t) {
+HttpResult outcome(const CurlLibrary& lib, CURL* easy, CURLcode code, Transfer& t) {
     HttpResult r;
     if (code == CURLE_OK) {
-        curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &r.status);
+        lib.easyGetinfo(easy, CURLINFO_RESPONSE_CODE, &r.status);
         r.body = std::move(t.body);
         if (r.status >= 300) {
             r.kind = HttpResult::Kind::HttpError;
@@ -63,7 +57,7 @@ HttpResult outcome(CURL* easy, CURLcode code, Transfer& t) {
     if (t.tooLarge)
         r.error = "response larger than " + std::to_string(t.limit) + " bytes";
     else
-        r.error = t.error[0] ? t.error : curl_easy_strerror(code);
+        r.error = t.error[0] ? t.error : lib.easyStrerror(code);
     return r;
 }
 
@@ -78,24 +72,26 @@ struct HttpClient::Impl {
     std::atomic<bool> stopping{false};
     bool stopped = false;
     bool overflowWarned = false;
+    const CurlLibrary* lib = nullptr;  // set with `multi`
     CURLM* multi = nullptr;
     std::thread worker;
 
     CURL* start(Transfer* t) {
-        CURL* easy = curl_easy_init();
+        CURL* easy = lib->easyInit();
         if (!easy) return nullptr;
-        curl_easy_setopt(easy, CURLOPT_URL, t->request.url.c_str());
-        curl_easy_setopt(easy, CURLOPT_HTTPGET, 1L);
-        curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 0L);
-        curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
-        curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
-        curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, limits.connectTimeoutMs);
-        curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, limits.timeoutMs);
-        curl_easy_setopt(easy, CURLOPT_USERAGENT, "ironhive");
-        curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, onBody);
-        curl_easy_setopt(easy, CURLOPT_WRITEDATA, t);
-        curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, t->error);
-        curl_easy_setopt(easy, CURLOPT_PRIVATE, t);
+        auto set = [&](CURLoption option, auto value) { lib->easySetopt(easy, option, value); };
+        set(CURLOPT_URL, t->request.url.c_str());
+        set(CURLOPT_HTTPGET, 1L);
+        set(CURLOPT_FOLLOWLOCATION, 0L);
+        set(CURLOPT_PROTOCOLS_STR, "http,https");
+        set(CURLOPT_NOSIGNAL, 1L);
+        set(CURLOPT_CONNECTTIMEOUT_MS, limits.connectTimeoutMs);
+        set(CURLOPT_TIMEOUT_MS, limits.timeoutMs);
+        set(CURLOPT_USERAGENT, "ironhive");
+        set(CURLOPT_WRITEFUNCTION, onBody);
+        set(CURLOPT_WRITEDATA, t);
+        set(CURLOPT_ERRORBUFFER, t->error);
+        set(CURLOPT_PRIVATE, t);
         return easy;
     }
 
@@ -116,22 +112,22 @@ struct HttpClient::Impl {
                         finished.emplace_back(std::move(t->request.done), std::move(r));
                         continue;
                     }
-                    curl_multi_add_handle(multi, easy);
+                    lib->multiAddHandle(multi, easy);
                     running.emplace(easy, std::move(t));
                 }
             }
             int still = 0;
-            curl_multi_perform(multi, &still);
+            lib->multiPerform(multi, &still);
             int queued = 0;
-            while (CURLMsg* msg = curl_multi_info_read(multi, &queued)) {
+            while (CURLMsg* msg = lib->multiInfoRead(multi, &queued)) {
                 if (msg->msg != CURLMSG_DONE) continue;
                 CURL* easy = msg->easy_handle;
                 auto it = running.find(easy);
                 if (it == running.end()) continue;
-                HttpResult r = outcome(easy, msg->data.result, *it->second);
+                HttpResult r = outcome(*lib, easy, msg->data.result, *it->second);
                 Callback done = std::move(it->second->request.done);
-                curl_multi_remove_handle(multi, easy);
-                curl_easy_cleanup(easy);
+                lib->multiRemoveHandle(multi, easy);
+                lib->easyCleanup(easy);
                 running.erase(it);
                 std::lock_guard<std::mutex> lock(mutex);
                 finished.emplace_back(std::move(done), std::move(r));
@@ -142,11 +138,11 @@ struct HttpClient::Impl {
                     continue;  // a slot is free for a waiting request
             }
             // Sleeps until a socket is ready, a request is queued or shutdown() wakes it.
-            curl_multi_poll(multi, nullptr, 0, 1000, nullptr);
+            lib->multiPoll(multi, nullptr, 0, 1000, nullptr);
         }
         for (auto& [easy, t] : running) {
-            curl_multi_remove_handle(multi, easy);
-            curl_easy_cleanup(easy);
+            lib->multiRemoveHandle(multi, easy);
+            lib->easyCleanup(easy);
         }
     }
 };
@@ -165,8 +161,8 @@ void HttpClient::get(std::string url, Callback done) {
         std::lock_guard<std::mutex> lock(impl_->mutex);
         if (impl_->stopped) return;
         if (!impl_->multi) {
-            globalInit();
-            impl_->multi = curl_multi_init();
+            impl_->lib = curlLibrary();
+            impl_->multi = impl_->lib ? impl_->lib->multiInit() : nullptr;
             if (!impl_->multi) {
                 log::error("http: the transfer engine could not be started");
                 impl_->stopped = true;
@@ -183,7 +179,7 @@ void HttpClient::get(std::string url, Callback done) {
         }
         impl_->waiting.push_back({std::move(url), std::move(done)});
         impl_->outstanding.fetch_add(1);
-        curl_multi_wakeup(impl_->multi);
+        impl_->lib->multiWakeup(impl_->multi);
     }
     if (warn)
         log::warning("http: " + std::to_string(limits_.maxWaiting) +
@@ -213,24 +209,35 @@ void HttpClient::shutdown() {
         if (impl_->stopped && !impl_->worker.joinable()) return;
         impl_->stopped = true;
         impl_->stopping = true;
-        if (impl_->multi) curl_multi_wakeup(impl_->multi);
+        if (impl_->multi) impl_->lib->multiWakeup(impl_->multi);
     }
     if (impl_->worker.joinable()) impl_->worker.join();
     std::lock_guard<std::mutex> lock(impl_->mutex);
     impl_->waiting.clear();
     impl_->finished.clear();
     impl_->outstanding = 0;
-    if (impl_->multi) curl_multi_cleanup(impl_->multi);
+    if (impl_->multi) impl_->lib->multiCleanup(impl_->multi);
     impl_->multi = nullptr;
 }
 
 std::string HttpClient::escape(std::string_view text) {
-    globalInit();
-    char* out = curl_easy_escape(nullptr, text.data(), static_cast<int>(text.size()));
-    if (!out) return {};
-    std::string s(out);
-    curl_free(out);
-    return s;
+    static const char kHex[] = "0123456789ABCDEF";
+    std::string out;
+    out.reserve(text.size());
+    for (const char ch : text) {
+        const auto c = static_cast<unsigned char>(ch);
+        // ASCII letters and digits whatever the locale says, as RFC 3986 has it.
+        const bool plain =
+            (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+        if (plain || c == '-' || c == '.' || c == '_' || c == '~') {
+            out += ch;
+        } else {
+            out += '%';
+            out += kHex[c >> 4];
+            out += kHex[c & 15];
+        }
+    }
+    return out;
 }
 
 HttpClient& http() {

@@ -1,7 +1,8 @@
 #pragma once
 // HTTP GET requests that never hold up a frame. get() queues a request and returns at once; a
-// worker thread runs the transfers (several at a time) on libcurl; deliver(), called on the main
-// thread once a frame, hands each outcome to its callback there.
+// worker thread runs the transfers (several at a time) on libcurl, opened with the first request
+// (curl_library.h); deliver(), called on the main thread once a frame, hands each outcome to its
+// callback there.
 //
 // Every request is bounded: connecting may take 5 s and the whole request 10 s, a response
 // body is read up to a small limit, redirects are not followed (a redirect is reported as its

@@ -57,20 +57,6 @@ Font::Font(std::string name, std::vector<uint8_t> ttf)
 
 Font::~Font() = default;
 
-namespace {
-
-// White glyphs whose alpha is the coverage.
-std::vector<uint8_t> whiteWithCoverage(const std::vector<uint8_t>& coverage) {
-    std::vector<uint8_t> rgba(coverage.size() * 4);
-    for (size_t i = 0; i < coverage.size(); ++i) {
-        rgba[i * 4 + 0] = rgba[i * 4 + 1] = rgba[i * 4 + 2] = 255;
-        rgba[i * 4 + 3] = coverage[i];
-    }
-    return rgba;
-}
-
-}  // namespace
-
 const FontAtlas& Font::atlas(int pixelSize) const {
     pixelSize = std::clamp(pixelSize, 4, 256);
     auto found = atlases_.find(pixelSize);
@@ -137,12 +123,12 @@ const FontAtlas& Font::atlas(int pixelSize) const {
             atlas->glyphs.emplace(static_cast<uint32_t>(cp), g);
         }
     }
+    // White glyphs whose alpha is the coverage, one byte a texel. The picture goes once it is
+    // uploaded; the coverage kept makes it again (another GL context, a reader of pixels).
     atlas->texture = std::make_shared<Texture>(name_ + "_atlas_" + std::to_string(pixelSize), w, h,
-                                               whiteWithCoverage(coverage));
+                                               coverage, PixelFormat::Coverage8);
     atlas->texture->setWrap(WrapMode::Clamp);
-    // The coverage is a quarter of the picture: kept, the picture goes once it is uploaded.
-    atlas->texture->setPixelSource(
-        [kept = std::move(coverage)] { return whiteWithCoverage(kept); });
+    atlas->texture->setPixelSource([kept = std::move(coverage)] { return kept; });
     return *atlases_.emplace(pixelSize, std::move(atlas)).first->second;
 }
 

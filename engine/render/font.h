@@ -30,7 +30,7 @@ struct FontAtlas {
     float ascent = 0;   // above the baseline, positive
     float descent = 0;  // below the baseline, positive
     float lineGap = 0;
-    std::shared_ptr<Texture> texture;  // white, coverage in alpha
+    std::shared_ptr<Texture> texture;  // coverage (PixelFormat::Coverage8): white, in alpha
     std::unordered_map<uint32_t, Glyph> glyphs;
     // The glyph of a code point, or of '?' for one the font lacks.
     const Glyph& glyph(uint32_t cp) const;

@@ -34,19 +34,23 @@ int blend(int a, int b, int weight) {
 }  // namespace
 
 std::vector<uint8_t> halveRgba8(const uint8_t* pixels, int width, int height) {
+    return halvePixels(pixels, width, height, 4);
+}
+
+std::vector<uint8_t> halvePixels(const uint8_t* pixels, int width, int height, int channels) {
     const int w = halvedSize(width), h = halvedSize(height);
-    std::vector<uint8_t> out(static_cast<size_t>(w) * h * 4);
+    std::vector<uint8_t> out(static_cast<size_t>(w) * h * channels);
     const std::vector<Tap> columns = taps(width, w);
     const std::vector<Tap> rows = taps(height, h);
-    const size_t stride = static_cast<size_t>(width) * 4;
+    const size_t stride = static_cast<size_t>(width) * channels;
     uint8_t* dst = out.data();
     for (const Tap& row : rows) {
         const uint8_t* top = pixels + stride * row.first;
         const uint8_t* bottom = pixels + stride * row.second;
         for (const Tap& col : columns) {
-            const size_t a = static_cast<size_t>(col.first) * 4;
-            const size_t b = static_cast<size_t>(col.second) * 4;
-            for (int c = 0; c < 4; ++c) {
+            const size_t a = static_cast<size_t>(col.first) * channels;
+            const size_t b = static_cast<size_t>(col.second) * channels;
+            for (int c = 0; c < channels; ++c) {
                 const int upper = blend(top[a + c], top[b + c], col.weight);
                 const int lower = blend(bottom[a + c], bottom[b + c], col.weight);
                 *dst++ = static_cast<uint8_t>(blend(upper, lower, row.weight));
@@ -54,6 +58,18 @@ std::vector<uint8_t> halveRgba8(const uint8_t* pixels, int width, int height) {
         }
     }
     return out;
+}
+
+int levelsOverLimit(int width, int height, int limit) {
+    if (limit <= 0) return 0;
+    int skipped = 0;
+    while (std::max(halvedSize(width), halvedSize(height)) >= limit &&
+           std::max(width, height) > limit) {
+        width = halvedSize(width);
+        height = halvedSize(height);
+        ++skipped;
+    }
+    return skipped;
 }
 
 }  // namespace eng

@@ -13,10 +13,18 @@ namespace eng {
 // and blends in 8-bit fixed point, rounded: a 2 x 2 average for even sizes, the same blend a
 // driver's own mipmap blit gives for odd ones.
 std::vector<uint8_t> halveRgba8(const uint8_t* pixels, int width, int height);
+// The same for pictures of `channels` bytes a texel (1 for a single-channel one, 4 for RGBA8).
+std::vector<uint8_t> halvePixels(const uint8_t* pixels, int width, int height, int channels);
 
 // The size of the level below `size` (one side).
 inline int halvedSize(int size) {
     return size > 1 ? size / 2 : 1;
 }
+
+// How many of a picture's top levels to leave out so that it keeps no more detail than `limit`
+// texels along its larger side: the levels above the smallest one that still has `limit` (a
+// 512 x 358 picture under 256 starts at 256 x 179, one of 576 x 240 at 288 x 120). 0 when the
+// picture is within the limit or `limit` is 0 (no limit).
+int levelsOverLimit(int width, int height, int limit);
 
 }  // namespace eng

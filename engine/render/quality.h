@@ -1,7 +1,7 @@
 #pragma once
 // The named graphics quality levels, switchable while the game runs. Each level sets the
-// resolution the 3D scene is drawn at (a fraction of the window), multisample anti-aliasing and
-// the draw distance (which also pulls the fog in).
+// resolution the 3D scene is drawn at (a fraction of the window), multisample anti-aliasing,
+// the draw distance (which also pulls the fog in) and how much detail the scene's pictures keep.
 
 #include <string>
 #include <vector>
@@ -17,6 +17,13 @@ struct QualityLevel {
     // nearest size is sampled alone, half the work for a software rasteriser.
     bool trilinear = true;
     bool effects = true;  // particles, trails and hit flashes are drawn
+    // The texels a picture of the 3D scene keeps along its larger side (0: all of them): a
+    // bigger one is uploaded from its smaller mipmap levels only (mip_chain.h), a quarter of
+    // the memory per level left out. At the lower levels the scene's big pictures (signs,
+    // billboards) cover fewer screen pixels than they have texels wherever they are seen
+    // from the road. Interface pictures always keep every texel. A picture already uploaded
+    // with more detail keeps it.
+    int textureLimit = 0;
 };
 
 // What the start-up level is chosen by: the GL renderer string and the processor count.

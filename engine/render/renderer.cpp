@@ -17,7 +17,6 @@
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
 #include "engine/render/mesh_renderer.h"
-#include "engine/render/mip_chain.h"
 #include "engine/render/quality.h"
 #include "engine/render/shader_sources.h"
 #include "engine/render/text_mesh.h"
@@ -191,70 +190,6 @@ void Renderer::uploadMesh(Mesh& mesh) {
     mesh.gpuVersion = mesh.version();
 }
 
-uint32_t Renderer::bindTexture(Texture* tex) {
-    glActiveTexture(GL_TEXTURE0);
-    if (!tex) {
-        glBindTexture(GL_TEXTURE_2D, whiteTexture_);
-        return whiteTexture_;
-    }
-    if (tex->gpuEpoch != epoch_) {  // a name of an earlier context
-        tex->gpuId = 0;
-        tex->gpuEpoch = epoch_;
-    }
-    const bool point = tex->filter() == FilterMode::Point;
-    if (tex->gpuId && tex->gpuVersion == tex->version()) {
-        glBindTexture(GL_TEXTURE_2D, tex->gpuId);
-        if (!point && tex->gpuTrilinear != trilinear_) setMipmapFilter(*tex);
-        return tex->gpuId;
-    }
-    if (!tex->gpuId) glGenTextures(1, &tex->gpuId);
-    glBindTexture(GL_TEXTURE_2D, tex->gpuId);
-    // Pictures are stored top row first; GL wants the bottom row first.
-    const int w = tex->width(), h = tex->height();
-    const size_t row = static_cast<size_t>(w) * 4;
-    std::vector<uint8_t> flipped(tex->pixels().size());
-    for (int y = 0; y < h; ++y)
-        std::memcpy(flipped.data() + row * (h - 1 - y), tex->pixels().data() + row * y, row);
-    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, flipped.data());
-    if (point) {
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-    } else {
-        // The levels are made here rather than by the driver (see mip_chain.h).
-        std::vector<uint8_t> level = std::move(flipped);
-        for (int lw = w, lh = h, i = 1; lw > 1 || lh > 1; ++i) {
-            level = halveRgba8(level.data(), lw, lh);
-            lw = halvedSize(lw);
-            lh = halvedSize(lh);
-            glTexImage2D(GL_TEXTURE_2D, i, GL_RGBA8, lw, lh, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                         level.data());
-        }
-        setMipmapFilter(*tex);
-    }
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, point ? GL_NEAREST : GL_LINEAR);
-    const GLint wrap = tex->wrap() == WrapMode::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
-    tex->gpuVersion = tex->version();
-    tex->dropPixels();  // the GL copy is the one drawn; a picture with a source lets its own go
-    return tex->gpuId;
-}
-
-void Renderer::preparePixels(std::vector<Texture*>& candidates) {
-    const auto uploaded = [this](const Texture* t) {
-        return !t || (t->gpuEpoch == epoch_ && t->gpuId && t->gpuVersion == t->version());
-    };
-    candidates.erase(std::remove_if(candidates.begin(), candidates.end(), uploaded),
-                     candidates.end());
-    Texture::makePixels(candidates);
-}
-
-void Renderer::setMipmapFilter(Texture& tex) {
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
-                    trilinear_ ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR_MIPMAP_NEAREST);
-    tex.gpuTrilinear = trilinear_;
-}
-
 void Renderer::ensureInstanceCapacity(size_t bytes) {
     glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
     if (bytes > instanceCapacity_) instanceCapacity_ = std::max(bytes, instanceCapacity_ * 2);
@@ -295,6 +230,7 @@ void Renderer::renderScene(int width, int height, uint32_t target, const UiDrawL
 
     const QualityLevel& q = quality().current();
     trilinear_ = q.trilinear;
+    sceneTextureLimit_ = q.textureLimit;
     const int sw = std::max(1, static_cast<int>(std::lround(width * q.renderScale)));
     const int sh = std::max(1, static_cast<int>(std::lround(height * q.renderScale)));
     const bool internal = sw != width || sh != height || q.msaaSamples > 0;
@@ -441,7 +377,7 @@ void Renderer::drawSorted(const glm::mat4& viewProj, const glm::vec3& camPos,
     for (const SortItem& k : order_)
         if (const Material* m = draws_[k.index].material; m && m->mainTexture())
             pendingTextures_.push_back(m->mainTexture().get());
-    preparePixels(pendingTextures_);
+    preparePixels(pendingTextures_, sceneTextureLimit_);
     instanceData_.resize(order_.size() * kInstanceFloats);
     for (size_t i = 0; i < order_.size(); ++i) {
         const DrawData& d = draws_[order_[i].index];
@@ -555,7 +491,7 @@ void Renderer::drawSorted(const glm::mat4& viewProj, const glm::vec3& camPos,
         const glm::vec2 off = mat.mainTextureOffset();
         if (mat.mainTexture()) {
             glUniform4f(sp.texST, st.x, st.y, off.x, off.y);
-            bindTexture(mat.mainTexture().get());
+            bindTexture(mat.mainTexture().get(), sceneTextureLimit_);
         }
 
         Mesh& mesh = const_cast<Mesh&>(*first.mesh);

@@ -122,10 +122,13 @@ class Renderer {
     void drawParticles(const DrawData& d, const glm::mat4& viewProj);
     void drawTrail(const DrawData& d, const glm::mat4& viewProj);
     void uploadMesh(Mesh& mesh);
-    uint32_t bindTexture(Texture* tex);
+    // Binds a texture, uploading it first when the GL copy is missing, out of date or coarser
+    // than `limit` allows (texture_upload.cpp). `limit` is the quality level's texture limit
+    // for the 3D pass, 0 (every level) for the interface.
+    uint32_t bindTexture(Texture* tex, int limit);
     // Makes, several at a time, the pixels of the listed textures that bindTexture is about to
     // upload and that do not hold them yet (pictures decoded on first use).
-    void preparePixels(std::vector<Texture*>& candidates);
+    void preparePixels(std::vector<Texture*>& candidates, int limit);
     // The bound texture's mipmap filter as the quality level wants it.
     void setMipmapFilter(Texture& tex);
     void drainReleases();
@@ -138,6 +141,7 @@ class Renderer {
     bool initialized_ = false;
     bool gles_ = false;
     bool trilinear_ = true;
+    int sceneTextureLimit_ = 0;
     uint32_t epoch_ = 0;
     // The camera's view matrix mirrors (the engine's left-handed world into GL's right-handed
     // eye space), which turns every face the other way on screen.

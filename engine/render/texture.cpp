@@ -18,8 +18,9 @@ uint32_t nextSerial() {
     return ++counter;
 }
 
-bool anyTranslucent(const std::vector<uint8_t>& px) {
-    for (size_t i = 3; i < px.size(); i += 4)
+bool anyTranslucent(const std::vector<uint8_t>& px, int bytesPerTexel) {
+    const size_t step = static_cast<size_t>(bytesPerTexel);
+    for (size_t i = step - 1; i < px.size(); i += step)
         if (px[i] != 255) return true;
     return false;
 }
@@ -29,6 +30,12 @@ bool anyTranslucent(const std::vector<uint8_t>& px) {
 Texture::Texture(std::string name, int width, int height, std::vector<uint8_t> rgba)
     : name_(std::move(name)), width_(0), height_(0), serial_(nextSerial()) {
     setPixels(width, height, std::move(rgba));
+}
+
+Texture::Texture(std::string name, int width, int height, std::vector<uint8_t> pixels,
+                 PixelFormat format)
+    : name_(std::move(name)), width_(0), height_(0), format_(format), serial_(nextSerial()) {
+    setPixels(width, height, std::move(pixels));
 }
 
 Texture::Texture(std::string name, int width, int height, PixelSource source)
@@ -55,24 +62,25 @@ std::shared_ptr<Texture> Texture::solid(std::string name, int width, int height,
     return std::make_shared<Texture>(std::move(name), width, height, std::move(data));
 }
 
-void Texture::setPixels(int width, int height, std::vector<uint8_t> rgba) {
-    const size_t need = static_cast<size_t>(std::max(width, 0)) * std::max(height, 0) * 4;
-    if (width <= 0 || height <= 0 || rgba.size() != need) {
+void Texture::setPixels(int width, int height, std::vector<uint8_t> pixels) {
+    const size_t texel = static_cast<size_t>(bytesPerTexel());
+    const size_t need = static_cast<size_t>(std::max(width, 0)) * std::max(height, 0) * texel;
+    if (width <= 0 || height <= 0 || pixels.size() != need) {
         // A malformed picture becomes one white pixel rather than a read past the end.
         width = height = 1;
-        rgba.assign(4, 255);
+        pixels.assign(texel, 255);
     }
     width_ = width;
     height_ = height;
-    pixels_ = std::move(rgba);
+    pixels_ = std::move(pixels);
     source_ = nullptr;
-    hasAlpha_ = anyTranslucent(pixels_);
+    hasAlpha_ = anyTranslucent(pixels_, bytesPerTexel());
     alphaKnown_ = true;
     ++version_;
 }
 
 void Texture::adoptMade(std::vector<uint8_t> made) const {
-    const size_t need = static_cast<size_t>(width_) * height_ * 4;
+    const size_t need = static_cast<size_t>(width_) * height_ * bytesPerTexel();
     if (made.size() != need) {
         // The source failed or changed under us (a file damaged or rewritten since): a plain
         // white picture of the same size rather than a read past the end.
@@ -81,7 +89,7 @@ void Texture::adoptMade(std::vector<uint8_t> made) const {
     }
     pixels_ = std::move(made);
     if (!alphaKnown_) {
-        hasAlpha_ = anyTranslucent(pixels_);
+        hasAlpha_ = anyTranslucent(pixels_, bytesPerTexel());
         alphaKnown_ = true;
     }
 }

@@ -1,5 +1,6 @@
 #pragma once
-// A picture held in memory as RGBA8 rows (top row first) with its sampling state; texture
+// A picture held in memory as RGBA8 rows (or single-channel coverage, below; top row first) with
+// its sampling state; texture
 // coordinate (0, 0) is its lower-left corner when drawn. The renderer uploads the pixels when
 // the texture is first drawn or changed. A texture that knows how to make its pixels (a
 // picture read from a file) makes them only when they are first needed, lets the CPU copy go
@@ -16,12 +17,19 @@
 namespace eng {
 
 enum class FilterMode { Point, Bilinear };
+// Rgba8: four bytes a texel. Coverage8: one byte a texel, drawn as white with that alpha (a font's
+// glyphs), a quarter of the memory on the CPU and in the driver.
+enum class PixelFormat { Rgba8, Coverage8 };
 enum class WrapMode { Repeat, Clamp };
 
 class Texture {
   public:
     Texture(std::string name, int width, int height, std::vector<uint8_t> rgba);
-    // Makes the picture's pixels again, as first given (width * height * 4 bytes). Called from
+    // A picture of the given format: `pixels` holds width * height * bytes per texel.
+    Texture(std::string name, int width, int height, std::vector<uint8_t> pixels,
+            PixelFormat format);
+    // Makes the picture's pixels again, as first given (width * height * bytesPerTexel()
+    // bytes). Called from
     // worker threads by makePixels: it must touch nothing shared.
     using PixelSource = std::function<std::vector<uint8_t>()>;
     // A picture of a known size whose pixels the source makes when they are first needed.
@@ -38,10 +46,12 @@ class Texture {
     void setName(std::string n) { name_ = std::move(n); }
     int width() const { return width_; }
     int height() const { return height_; }
+    PixelFormat format() const { return format_; }
+    int bytesPerTexel() const { return format_ == PixelFormat::Coverage8 ? 1 : 4; }
     const std::vector<uint8_t>& pixels() const;
-    // Replaces the pixels; `rgba` must hold width * height * 4 bytes. Pixels set this way
-    // have no source and are kept.
-    void setPixels(int width, int height, std::vector<uint8_t> rgba);
+    // Replaces the pixels; `pixels` must hold width * height * bytesPerTexel() bytes. Pixels
+    // set this way have no source and are kept.
+    void setPixels(int width, int height, std::vector<uint8_t> pixels);
 
     void setPixelSource(PixelSource source) { source_ = std::move(source); }
     // Lets the CPU copy go when a source can make it again; false (and kept) without one.
@@ -67,6 +77,7 @@ class Texture {
     uint32_t gpuVersion = 0;
     uint32_t gpuEpoch = 0;
     bool gpuTrilinear = true;  // the mipmap filter last set on the GL texture
+    int gpuLevelsLeftOut = 0;  // top levels of the picture the GL copy starts below
 
   private:
     std::string name_;
@@ -76,6 +87,7 @@ class Texture {
     PixelSource source_;
     FilterMode filter_ = FilterMode::Bilinear;
     WrapMode wrap_ = WrapMode::Repeat;
+    PixelFormat format_ = PixelFormat::Rgba8;
     // Takes pixels a source made, checking their size.
     void adoptMade(std::vector<uint8_t> made) const;
 

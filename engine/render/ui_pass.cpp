@@ -114,7 +114,7 @@ void Renderer::maskUnderOverlay(int drawWidth, int drawHeight) {
     glUseProgram(uiProgram_.id());
     glUniform2f(uiScreen_, float(overlayWidth_), float(overlayHeight_));
     glUniform1i(uiTexture_, 0);
-    bindTexture(nullptr);
+    bindTexture(nullptr, 0);
     glBindVertexArray(uiVao_);
     glBindBuffer(GL_ARRAY_BUFFER, uiVbo_);
     streamVertices(uiScratch_, uiCapacity_);
@@ -208,7 +208,7 @@ void Renderer::drawUi(const UiDrawList& list, int width, int height, uint32_t ta
     mergeDisjointDraws(uiMerge_, uiOrder_);
     pendingTextures_.clear();
     for (const UiState& st : uiStates_) pendingTextures_.push_back(st.texture);
-    preparePixels(pendingTextures_);
+    preparePixels(pendingTextures_, 0);
     uiBatches_.clear();
     uiVertices_.clear();
     for (uint32_t k : uiOrder_) {
@@ -233,7 +233,7 @@ void Renderer::drawUi(const UiDrawList& list, int width, int height, uint32_t ta
         } else {
             glDisable(GL_SCISSOR_TEST);
         }
-        bindTexture(batch.state.texture);
+        bindTexture(batch.state.texture, 0);
         glDrawArrays(GL_TRIANGLES, static_cast<GLint>(batch.first),
                      static_cast<GLsizei>(end - batch.first));
         ++stats_.uiDrawCalls;

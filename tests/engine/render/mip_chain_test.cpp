@@ -55,4 +55,18 @@ TEST(MipChain, EvenSizesAverageEachPairAndOddOnesBlendAtTheTexelCentre) {
     }
 }
 
+TEST(MipChain, ALimitLeavesOutTheLevelsAboveTheSmallestOneThatStillReachesIt) {
+    struct Case {
+        int w, h, limit, leftOut;
+    } cases[] = {
+        {512, 358, 256, 1},  // starts at 256 x 179
+        {576, 240, 256, 1},  // 288 x 120: the next level, 144, would fall short
+        {1024, 64, 256, 2}, {4096, 4096, 128, 5}, {256, 256, 256, 0}, {300, 10, 256, 0},
+        {100, 100, 256, 0}, {512, 512, 0, 0},     {1, 1, 1, 0},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(eng::levelsOverLimit(c.w, c.h, c.limit), c.leftOut)
+            << c.w << "x" << c.h << " under " << c.limit;
+}
+
 }  // namespace

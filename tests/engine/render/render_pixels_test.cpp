@@ -103,6 +103,26 @@ TEST_F(RenderPixels, SpriteBlendsOverWhatIsBehindIt) {
     EXPECT_EQ(plain, glm::ivec4(255, 0, 0, 255));
 }
 
+TEST_F(RenderPixels, ASingleChannelPictureIsWhiteWithItsValueAsAlpha) {
+    eng::Camera* cam = camera({0, 0, -5}, {0, 0, 0});
+    MeshRenderer* back = object(Mesh::quad(), {0, 0, 0}, {1, 0, 0, 1}, eng::shaders::kUnlit);
+    back->transform().setLocalScale({20, 20, 1});
+    // Three texels across a sprite in front: full, none and half coverage.
+    auto tex = std::make_shared<eng::Texture>("Coverage", 3, 1, std::vector<uint8_t>{255, 0, 128},
+                                              eng::PixelFormat::Coverage8);
+    tex->setFilter(eng::FilterMode::Point);
+    MeshRenderer* sprite = object(Mesh::quad(), {0, 0, -1}, {1, 1, 1, 1}, eng::shaders::kSprite);
+    sprite->transform().setLocalScale({3, 1, 1});
+    sprite->sharedMaterial()->setMainTexture(tex);
+    render();
+    EXPECT_EQ(atWorld(*cam, {-1, 0, -1}), glm::ivec4(255, 255, 255, 255));
+    EXPECT_EQ(atWorld(*cam, {0, 0, -1}), glm::ivec4(255, 0, 0, 255));
+    const glm::ivec4 half = atWorld(*cam, {1, 0, -1});
+    EXPECT_EQ(half.r, 255);
+    EXPECT_NEAR(half.g, 128, 3);
+    EXPECT_NEAR(half.b, 128, 3);
+}
+
 TEST_F(RenderPixels, TransparentSurfacesDrawBackToFront) {
     eng::Camera* cam = camera({0, 0, -5}, {0, 0, 0});
     // Created near first: only a back-to-front order lets the far one show underneath.
