@@ -7,12 +7,11 @@
 #include <unordered_map>
 
 #include "engine/scene/component.h"
-#include "engine/scene/tracked.h"
+#include "engine/scene/game_object.h"
 
 namespace eng {
-class GameObject;
 class Text;
-}  // namespace eng
+}
 
 namespace ih {
 
