@@ -30,10 +30,10 @@ int addCapped(int a, int b) {
     return static_cast<int>(s);
 }
 
-void addHealthSparkle(int prmUnitValueType, int prmValue) {
+void addHealthSparkle(int prmUnitValueType, int prmSparkleEarnValueType, int prmValue) {
     if (!User::theHooks.addHealthSparkle) return;
     HealthSparkle s;
-    s.ccvSparkleEarnValueType = SparkleEarnValueType::MAINTENANCE;
+    s.ccvSparkleEarnValueType = prmSparkleEarnValueType;
     s.ccvValue = prmValue;
     s.ccvUnitValueType = prmUnitValueType;
     s.ccvScale = kSparkleScale;
@@ -121,11 +121,12 @@ void User::EarnGift(const GiftValues& prmGift) {
 }
 
 void User::AddSparkleToHealth(int prmValue) {
-    addHealthSparkle(UnitValueType::HEALTH, prmValue);
+    addHealthSparkle(UnitValueType::HEALTH, SparkleEarnValueType::MAINTENANCE, prmValue);
 }
 
 void User::AddSparkleToHealthMax(int prmValue) {
-    addHealthSparkle(UnitValueType::HEALTHMAX, prmValue);
+    // The maximum-health line is the shield line: a shield gain carries the shield icon.
+    addHealthSparkle(UnitValueType::HEALTHMAX, SparkleEarnValueType::STRENGTH, prmValue);
 }
 
 }  // namespace ih

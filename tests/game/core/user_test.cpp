@@ -226,7 +226,8 @@ TEST_F(GiftTest, ShieldGainFloatsAtTheMaximumHealthLine) {
     u.AddSparkleToHealthMax(200);
     ASSERT_EQ(sparkles.size(), 1u);
     EXPECT_EQ(sparkles[0].ccvUnitValueType, UnitValueType::HEALTHMAX);
-    EXPECT_EQ(sparkles[0].ccvSparkleEarnValueType, SparkleEarnValueType::MAINTENANCE);
+    // The shield line's own icon, as on the card's Shield line.
+    EXPECT_EQ(sparkles[0].ccvSparkleEarnValueType, SparkleEarnValueType::STRENGTH);
     EXPECT_EQ(sparkles[0].ccvValue, 200);
 }
 
