@@ -28,6 +28,7 @@ using M = MiniMapLayout;
 namespace {
 constexpr glm::vec2 kCentre{0.5f, 0.5f};
 constexpr glm::vec2 kTopMiddle{0.5f, 1.0f};
+constexpr glm::vec2 kTopLeft{0.0f, 1.0f};
 
 }  // namespace
 
@@ -70,8 +71,11 @@ Mbv_Ui_MiniMapIndicator* Mbv_Ui_MiniMap::Add_Indicator(
     header->text = prmLabel;
     // A label given by its sentence follows a language switch.
     if (!prmLabelCode.empty()) Mbv_Ui_LangText::Bind(header, prmLabelCode);
+    // The reward row grows rightwards from its left end, which the position places inside the
+    // description box (a pivot at the middle would start the row left of the box).
     eng::GameObject* price =
         NewPanel(desc, "pnlPrice", posPrice, M::vecIndPriceSize, M::colClear, kTopMiddle);
+    eng::RectTransform::of(*price)->setPivot(kTopLeft);
     price->transform().setLocalScale({M::ccvIndPriceScale, M::ccvIndPriceScale, 1.0f});
     price->addComponent<Mbv_Ui_Price>()->InitComp(prmPrice);
 

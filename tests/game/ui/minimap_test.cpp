@@ -12,6 +12,7 @@
 #include "engine/ui/graphic.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "engine/ui/ui_elements.h"
 #include "game/core/PrsCore_ScnArea.h"
 #include "game/districts/District.h"
 #include "game/lang/PrsCore_Lang.h"
@@ -24,6 +25,7 @@
 #include "game/ui/Mbv_Ui_MiniMapIndicator.h"
 #include "game/ui/Mbv_Ui_MiniMapItem.h"
 #include "game/ui/Mbv_Ui_Price.h"
+#include "game/ui/Mbv_Ui_PriceItem.h"
 #include "game/ui/MiniMapLayout.h"
 #include "game/units/MbvUnit.h"
 #include "tests/game/ui/area_ui_fixture.h"
@@ -361,6 +363,42 @@ TEST_F(MiniMapLinesTest, ADefendLineWithoutItsUnitIsHiddenAndTheHiveLineShowsIts
     const auto* price = ind->findChild("pnlDesc/pnlPrice")->getComponent<ih::Mbv_Ui_Price>();
     ASSERT_NE(price, nullptr);
     EXPECT_EQ(price->thePrice, hive->thePrice);
+}
+
+TEST_F(MiniMapLinesTest, TheRewardRowsOfTheBigMapsDescriptionsLieInsideTheirBoxes) {
+    ui->ConfigMiniMaps();
+    auto match = district->AddMatchEnergy(1, {20, 0, -5}, {}, 0.0f, nullptr, nullptr, nullptr,
+                                          nullptr, 30, ih::Price{0, 0, 0, 150, 1, 0}, 0);
+    ih::MbvUnit* capsule = unitAt(9, {20, 0, -5}, 0.0f, UnitKindDetail::ENERGY_01);
+    ASSERT_NE(big->Add_Indicator_MathchEnergy(*match, capsule), nullptr);
+    big->gameObject().setActive(true);
+    const auto elements = eng::describeUi(eng::currentScene(), {1280.0f, 720.0f});
+    const auto rectOf = [&](const std::string& path) -> const eng::UiRect* {
+        for (const eng::UiElementInfo& e : elements)
+            if (e.path == "cvsUi/pnlMiniMap_Big/genoAll/genoDesc/" + path) return &e.rect;
+        return nullptr;
+    };
+    for (const std::string& indicator :
+         {std::string("pnlIndicator_Mission_HIVE"),
+          "pnlIndicator_MatchEnergy_" + std::to_string(match->ccvDisPropMatchEnergyId)}) {
+        const std::string box = indicator + "/pnlDesc";
+        const eng::UiRect* desc = rectOf(box);
+        ASSERT_NE(desc, nullptr) << box;
+        const auto* price =
+            big->genoDesc->findChild(box + "/pnlPrice")->getComponent<ih::Mbv_Ui_Price>();
+        // Each shown amount starts inside the box; the row ends inside it.
+        float end = 0.0f;
+        int shown = 0;
+        for (const auto& [kind, item] : price->dictPriceItems) {
+            const eng::UiRect* r = rectOf(box + "/pnlPrice/pnlPriceItem_" + std::to_string(kind));
+            if (!r) continue;
+            ++shown;
+            EXPECT_GE(r->min.x, desc->min.x) << box << " " << kind;
+            end = std::max(end, r->min.x + item->GetWidth() * ih::MiniMapLayout::ccvIndPriceScale);
+        }
+        EXPECT_EQ(shown, 2) << box;
+        EXPECT_LE(end, desc->min.x + desc->size.x) << box;
+    }
 }
 
 TEST_F(MiniMapLinesTest, AMatchGetsItsIndicatorRecordOnceAndLosesItsIndicatorsByName) {
