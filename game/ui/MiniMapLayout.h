@@ -73,7 +73,9 @@ struct MiniMapLayout {
     static constexpr glm::vec4 colIndArc{1.0f, 1.0f, 1.0f, 0.5f};
     static constexpr float ccvIndLineHeight = 3.0f;
     static constexpr glm::vec4 colIndLine{0.0f, 0.8f, 1.0f, 0.5f};
-    static constexpr glm::vec4 colIndDesc{0.0f, 0.8f, 1.0f, 0.3f};
+    // The box of an indicator's words: deep enough, and covering enough, that the light blue
+    // words stay readable over range circles, roads and walls beneath it.
+    static constexpr glm::vec4 colIndDesc{0.0f, 0.25f, 0.4f, 0.9f};
     static constexpr glm::vec2 vecIndPriceSize{100.0f, 30.0f};
     static constexpr float ccvIndPriceScale = 0.7f;
     // Defaults of an indicator without a record of its own.

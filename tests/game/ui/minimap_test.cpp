@@ -3,6 +3,7 @@
 // closing the big map (button, Escape, the controller's B), and the openings count.
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -434,6 +435,27 @@ TEST_F(MiniMapLinesTest, AMatchGetsItsIndicatorRecordOnceAndLosesItsIndicatorsBy
     small->Destroy_Indicator_By_Name(name);
     small->Destroy_Indicator_By_Name("pnlIndicator_Nothing");
     EXPECT_TRUE(s->gameObject().isDestroying());
+}
+
+// The words of the big map's descriptions stay readable over whatever lies beneath their boxes,
+// a white road at worst: a contrast of at least 4.5 to 1 (relative luminance, sRGB).
+TEST(MiniMapLayoutTest, DescriptionWordsStandOutFromTheirBoxes) {
+    using L = ih::MiniMapLayout;
+    const auto luminance = [](const glm::vec4& c) {
+        const auto lin = [](float v) {
+            return v <= 0.04045f ? v / 12.92f : std::pow((v + 0.055f) / 1.055f, 2.4f);
+        };
+        return 0.2126f * lin(c.r) + 0.7152f * lin(c.g) + 0.0722f * lin(c.b);
+    };
+    const struct {
+        const char* box;
+        glm::vec4 colBox;
+    } boxes[] = {{"indicator", L::colIndDesc}, {"defended unit", L::colDefendDesc}};
+    for (const auto& b : boxes) {
+        const glm::vec4 shown = b.colBox * b.colBox.a + glm::vec4(1.0f) * (1.0f - b.colBox.a);
+        const float text = luminance(L::colDescText), back = luminance(shown);
+        EXPECT_GE((std::max(text, back) + 0.05f) / (std::min(text, back) + 0.05f), 4.5f) << b.box;
+    }
 }
 
 TEST(MiniMapLayoutTest, RoadAndWallPicturesTakeTheirSizes) {
