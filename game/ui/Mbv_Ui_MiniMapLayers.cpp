@@ -7,6 +7,7 @@
 #include "engine/ui/text.h"
 #include "game/core/AppCore.h"
 #include "game/districts/District.h"
+#include "game/lang/MbvLangFollower.h"
 #include "game/rules/Lib_ImagePaths.h"
 #include "game/ui/Mbv_Ui_MiniMap.h"
 #include "game/ui/Mbv_Ui_MiniMapItem.h"
@@ -159,14 +160,19 @@ void Mbv_Ui_MiniMap::Add_MissionLine(const std::shared_ptr<DisPropMissionLine>& 
         eng::GameObject* panel =
             NewPanel(desc, "pnlDescMission_" + std::to_string(prmML->MissionLineId), {p.x, p.y},
                      M::vecDefendDescSize, M::colDefendDesc);
-        const std::string unitName =
-            UiLookups::Sentence("UNIT_KIND_DETAIL_NM_" + std::to_string(prmML->ccvUnitKindDetail));
-        eng::Text* txt = ui->Gen_Text(
-            panel, "txtHeader", M::vecHeaderPos, M::vecDefendHeaderSize, M::colDescText, kTopMiddle,
-            kTopMiddle, kTopMiddle, ui->fntTahomaBold, M::ccvDescFontSize,
-            eng::TextAlign::UpperCenter,
-            replaceArg(UiLookups::Sentence("MISSION_DESC_INFO_DEFEND_UNIT"), unitName));
+        eng::Text* txt =
+            ui->Gen_Text(panel, "txtHeader", M::vecHeaderPos, M::vecDefendHeaderSize,
+                         M::colDescText, kTopMiddle, kTopMiddle, kTopMiddle, ui->fntTahomaBold,
+                         M::ccvDescFontSize, eng::TextAlign::UpperCenter, "");
         txt->raycastTarget = false;
+        // The mission's words, with the unit's name in them, follow a language switch.
+        const std::string unitCode =
+            "UNIT_KIND_DETAIL_NM_" + std::to_string(prmML->ccvUnitKindDetail);
+        MbvLangFollower::Follow(txt->gameObject(), [unitCode](eng::GameObject& prmText) {
+            prmText.getComponent<eng::Text>()->text =
+                replaceArg(UiLookups::Sentence("MISSION_DESC_INFO_DEFEND_UNIT"),
+                           UiLookups::Sentence(unitCode));
+        });
     }
 }
 

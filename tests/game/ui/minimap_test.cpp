@@ -27,6 +27,7 @@
 #include "game/ui/Mbv_Ui_MiniMapItem.h"
 #include "game/ui/Mbv_Ui_Price.h"
 #include "game/ui/Mbv_Ui_PriceItem.h"
+#include "game/ui/Mbv_Ui_Settings.h"
 #include "game/ui/MiniMapLayout.h"
 #include "game/units/MbvUnit.h"
 #include "tests/game/ui/area_ui_fixture.h"
@@ -364,6 +365,22 @@ TEST_F(MiniMapLinesTest, ADefendLineWithoutItsUnitIsHiddenAndTheHiveLineShowsIts
     const auto* price = ind->findChild("pnlDesc/pnlPrice")->getComponent<ih::Mbv_Ui_Price>();
     ASSERT_NE(price, nullptr);
     EXPECT_EQ(price->thePrice, hive->thePrice);
+}
+
+TEST_F(MiniMapLinesTest, TheDefendedUnitsMissionFollowsALanguageSwitchMadeInPlay) {
+    ui->ConfigMiniMaps();
+    eng::GameObject* desc = big->genoDesc->findChild("pnlDescMission_2/txtHeader");
+    ASSERT_NE(desc, nullptr);
+    const auto words = [desc] { return desc->getComponent<eng::Text>()->text; };
+    EXPECT_EQ(words(), "Destroy enemy Tars Launcher unit and clear area");
+    // System (English here) -> English -> Turkish -> System, on the settings page.
+    ih::Mbv_Ui_Settings* s = ui->scr_Ui_Settings.get();
+    s->Click_Step(ih::Mbv_Ui_Settings::LANGUAGE, 1);
+    s->Click_Step(ih::Mbv_Ui_Settings::LANGUAGE, 1);
+    EXPECT_EQ(words(),
+              "D\xC3\xBC\xC5\x9Fman Tars Roketatar birimini yok et ve alan\xC4\xB1 temizle");
+    s->Click_Step(ih::Mbv_Ui_Settings::LANGUAGE, 1);
+    EXPECT_EQ(words(), "Destroy enemy Tars Launcher unit and clear area");
 }
 
 TEST_F(MiniMapLinesTest, TheRewardRowsOfTheBigMapsDescriptionsLieInsideTheirBoxes) {
