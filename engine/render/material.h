@@ -1,7 +1,7 @@
 #pragma once
 // How a surface is drawn: a name, a main colour, a main texture with tiling and offset, a shader
-// chosen by name and a render queue. A renderer's own copy of a shared material reports the
-// shared name followed by " (Instance)".
+// chosen by name, a render queue and whether both sides of its faces are drawn. A renderer's own
+// copy of a shared material reports the shared name followed by " (Instance)".
 
 #include <glm/vec2.hpp>
 #include <glm/vec4.hpp>
@@ -60,6 +60,14 @@ class Material {
     void setRenderQueue(int q) { renderQueue_ = q; }
     bool hasCustomRenderQueue() const { return renderQueue_ >= 0; }
 
+    // Whether the back of its faces is drawn too. Surfaces made in code are (nothing promises
+    // which way their triangles turn); a model's materials say it themselves (glTF's
+    // doubleSided): a single-sided surface winds its faces counter-clockwise seen from the
+    // front, and the renderer leaves out the faces it sees from behind. Blended surfaces are
+    // drawn from both sides whatever this says: their back shows through their front.
+    bool doubleSided() const { return doubleSided_; }
+    void setDoubleSided(bool on) { doubleSided_ = on; }
+
     static ShaderKind kindOf(const std::string& shaderName);
     static bool isKnownShader(const std::string& shaderName);
 
@@ -72,6 +80,7 @@ class Material {
     std::string shader_;
     ShaderKind kind_ = ShaderKind::Lit;
     int renderQueue_ = -1;
+    bool doubleSided_ = true;
 };
 
 }  // namespace eng

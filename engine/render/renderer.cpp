@@ -5,6 +5,7 @@
 #include <cstring>
 #include <glm/gtc/type_ptr.hpp>
 #include <glm/mat3x3.hpp>
+#include <glm/matrix.hpp>
 
 #include "engine/platform/log.h"
 #include "engine/render/camera.h"
@@ -30,10 +31,18 @@ constexpr size_t kInstanceFloats = 20;  // model matrix, colour
 constexpr GLsizei kInstanceStride = kInstanceFloats * sizeof(float);
 constexpr size_t kLineFloats = 7;  // position, colour
 
-uint32_t floatBits(float f) {
-    uint32_t u;
-    std::memcpy(&u, &f, sizeof u);
-    return u;
+// A capability that a non-zero value turns on (after `apply` sets the value) and zero off; an
+// unchanged value costs no call.
+template <class T, class Apply>
+void switchState(GLenum capability, T& current, T wanted, Apply apply) {
+    if (wanted == current) return;
+    if (wanted == T{}) {
+        glDisable(capability);
+    } else {
+        if (current == T{}) glEnable(capability);
+        apply(wanted);
+    }
+    current = wanted;
 }
 
 }  // namespace
@@ -292,30 +301,14 @@ void Renderer::renderCamera(Camera& cam, int width, int height, uint32_t target)
 
     const float farLimit = std::min(cam.farClip, quality().current().drawDistance);
     const float aspect = float(vw) / float(vh);
-    const glm::mat4 viewProj = cam.projectionMatrix(aspect, farLimit) * cam.viewMatrix();
+    const glm::mat4 view = cam.viewMatrix();
+    const glm::mat4 viewProj = cam.projectionMatrix(aspect, farLimit) * view;
+    viewMirrored_ = glm::determinant(glm::mat3(view)) < 0.0f;
     const glm::vec3 camPos = cam.transform().position();
     camRight_ = cam.transform().right();
     camUp_ = cam.transform().up();
     collect(viewProj, camPos, cam.transform().forward(), farLimit);
     drawSorted(viewProj, camPos, cam.transform().forward(), farLimit);
-}
-
-void Renderer::addSurface(const Mesh* mesh, uint32_t subMesh, const Material* mat,
-                          const glm::mat4& m, float depth) {
-    const uint64_t queue = static_cast<uint64_t>(std::clamp(mat->renderQueue(), 0, 65535));
-    uint64_t key = queue << 48;
-    if (mat->isTransparent()) {
-        key |= uint64_t(1) << 47;
-        key |= (uint64_t(0xFFFFFFFFu) - floatBits(std::max(depth, 0.0f))) << 15;
-    } else {
-        const Texture* t = mat->mainTexture().get();
-        key |= uint64_t(static_cast<int>(mat->shaderKind()) & 3) << 45;
-        key |= uint64_t(t ? t->serial() & 0x7FFF : 0) << 30;
-        key |= uint64_t(mesh ? mesh->serial() & 0x7FFF : 0) << 15;
-        key |= uint64_t(subMesh & 0x7FFF);
-    }
-    order_.push_back({key, static_cast<uint32_t>(draws_.size())});
-    draws_.push_back({mesh, subMesh, mat, nullptr, nullptr, nullptr, m, mat->color()});
 }
 
 void Renderer::collect(const glm::mat4& viewProj, const glm::vec3& camPos, const glm::vec3& camFwd,
@@ -367,10 +360,7 @@ void Renderer::collect(const glm::mat4& viewProj, const glm::vec3& camPos, const
             l->useWorldSpace ? glm::mat4(1.0f) : l->transform().localToWorldMatrix();
         c = glm::vec3(m * glm::vec4(c, 1.0f));
         const int q = l->material ? l->material->renderQueue() : queues::kTransparent;
-        const uint64_t key =
-            (uint64_t(std::clamp(q, 0, 65535)) << 48) | (uint64_t(1) << 47) |
-            ((uint64_t(0xFFFFFFFFu) - floatBits(std::max(glm::dot(c - camPos, camFwd), 0.0f)))
-             << 15);
+        const uint64_t key = blendedKey(q, glm::dot(c - camPos, camFwd));
         order_.push_back({key, static_cast<uint32_t>(draws_.size())});
         draws_.push_back({nullptr, 0, l->material.get(), l, nullptr, nullptr, m, glm::vec4(1.0f)});
     }
@@ -429,7 +419,6 @@ void Renderer::drawSorted(const glm::mat4& viewProj, const glm::vec3& camPos,
 
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
-    glDisable(GL_CULL_FACE);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     int boundProgram = -1;
     bool blending = false;
@@ -438,14 +427,14 @@ void Renderer::drawSorted(const glm::mat4& viewProj, const glm::vec3& camPos,
     int depthOffset = 0;
     glDisable(GL_POLYGON_OFFSET_FILL);
     auto setDepthOffset = [&](int steps) {
-        if (steps == depthOffset) return;
-        if (steps == 0) {
-            glDisable(GL_POLYGON_OFFSET_FILL);
-        } else {
-            if (depthOffset == 0) glEnable(GL_POLYGON_OFFSET_FILL);
-            glPolygonOffset(0.0f, float(steps));
-        }
-        depthOffset = steps;
+        switchState(GL_POLYGON_OFFSET_FILL, depthOffset, steps,
+                    [](int s) { glPolygonOffset(0.0f, float(s)); });
+    };
+    // 0: both sides drawn; otherwise the front face's winding on screen.
+    GLenum culling = 0;
+    glDisable(GL_CULL_FACE);
+    auto setCulling = [&](GLenum front) {
+        switchState(GL_CULL_FACE, culling, front, [](GLenum f) { glFrontFace(f); });
     };
     auto setBlending = [&](bool on) {
         if (on == blending) return;
@@ -466,6 +455,7 @@ void Renderer::drawSorted(const glm::mat4& viewProj, const glm::vec3& camPos,
         if (first.line || first.particles || first.trail) {
             setBlending(true);
             setDepthOffset(0);
+            setCulling(0);
             boundProgram = -1;
             if (first.line) drawLine(*first.line, viewProj, camPos);
             if (first.trail) drawTrail(first, viewProj);
@@ -475,15 +465,17 @@ void Renderer::drawSorted(const glm::mat4& viewProj, const glm::vec3& camPos,
             ++i;
             continue;
         }
+        const Material& mat = *first.material;
+        const bool cull = !mat.doubleSided() && !mat.isTransparent();
         size_t j = i + 1;
         while (j < n) {
             const DrawData& d = draws_[order_[j].index];
             if (d.line || d.particles || d.trail || d.mesh != first.mesh ||
-                d.subMesh != first.subMesh || !sameState(*d.material, *first.material))
+                d.subMesh != first.subMesh || !sameState(*d.material, *first.material) ||
+                (cull && d.mirrored != first.mirrored))
                 break;
             ++j;
         }
-        const Material& mat = *first.material;
         const int kind = static_cast<int>(mat.shaderKind()) * 2 + (mat.mainTexture() ? 1 : 0);
         SurfaceProgram& sp = surface_[kind];
         if (boundProgram != kind) {
@@ -492,6 +484,9 @@ void Renderer::drawSorted(const glm::mat4& viewProj, const glm::vec3& camPos,
         }
         setBlending(mat.isTransparent());
         setDepthOffset(depthOffset_[i]);
+        // Faces wound counter-clockwise seen from the front, as GL takes them unless the view
+        // or the model mirrors (one of them: both cancel out).
+        setCulling(!cull ? 0 : viewMirrored_ != first.mirrored ? GL_CW : GL_CCW);
         const glm::vec2 st = mat.mainTextureScale();
         const glm::vec2 off = mat.mainTextureOffset();
         if (mat.mainTexture()) {
@@ -519,6 +514,8 @@ void Renderer::drawSorted(const glm::mat4& viewProj, const glm::vec3& camPos,
         i = j;
     }
     setDepthOffset(0);
+    setCulling(0);
+    glFrontFace(GL_CCW);
     glBindVertexArray(0);
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);

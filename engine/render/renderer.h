@@ -4,10 +4,11 @@
 // The 3D pass: every active mesh renderer, 3D text and line of the registry, culled against the
 // camera's frustum (limited by the quality level's draw distance), sorted by render queue
 // (higher later); within a queue opaque surfaces are grouped by state and transparent ones
-// drawn back to front. Consecutive surfaces that share mesh, shader, texture and tiling are
-// drawn as one instanced call, their colours riding along per instance, so a district's many
-// road pieces and trees cost a few calls. The buffers are kept between frames: a steady scene
-// allocates nothing per frame.
+// drawn back to front. Opaque single-sided surfaces leave out the faces the camera sees from
+// behind (material.h), with the front turned for mirroring models. Consecutive surfaces that share
+// mesh, shader, texture and tiling are drawn as one instanced call, their colours riding along per
+// instance, so a district's many road pieces and trees cost a few calls. The buffers are kept
+// between frames: a steady scene allocates nothing per frame.
 
 #include <cstdint>
 #include <glm/mat4x4.hpp>
@@ -79,6 +80,9 @@ class Renderer {
         glm::vec4 color;
         // Effects: where their particles or ribbon vertices start in the frame's effect buffers.
         uint32_t first = 0, count = 0;
+        // The model matrix mirrors (negative determinant): its faces turn the other way on
+        // screen.
+        bool mirrored = false;
     };
     struct SortItem {
         uint64_t key;
@@ -98,6 +102,8 @@ class Renderer {
                     float depth);
     // The order of the draws (renderer_order.cpp).
     static bool sameState(const Material& a, const Material& b);
+    // The sort key of a blended draw: by queue, then far to near.
+    static uint64_t blendedKey(int queue, float depth);
     void mergeBlendedDraws(const glm::mat4& viewProj);
     void drawOpaqueQueuesTopDown();
     // Depth in front of everything where the overlay's plain opaque rectangles go (ui_pass.cpp).
@@ -137,6 +143,9 @@ class Renderer {
     bool trilinear_ = true;
     int sceneTextureLimit_ = 0;
     uint32_t epoch_ = 0;
+    // The camera's view matrix mirrors (the engine's left-handed world into GL's right-handed
+    // eye space), which turns every face the other way on screen.
+    bool viewMirrored_ = false;
     // Lit, unlit and sprite, each untextured then textured.
     static constexpr int kSurfacePrograms = 6;
     SurfaceProgram surface_[kSurfacePrograms];

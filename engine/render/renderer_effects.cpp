@@ -26,13 +26,6 @@ constexpr size_t kParticleFloats = 8;  // centre, size, colour
 constexpr size_t kRibbonFloats = 7;    // position, colour (the line program's layout)
 constexpr size_t kLineFloats = 7;      // position, colour
 
-uint32_t depthBits(float depth) {
-    float f = std::max(depth, 0.0f);
-    uint32_t u;
-    std::memcpy(&u, &f, sizeof u);
-    return u;
-}
-
 }  // namespace
 
 bool Renderer::initEffects(bool gles, std::string& error) {
@@ -71,8 +64,7 @@ void Renderer::releaseEffects() {
 
 void Renderer::addEffect(const ParticleSystem* ps, const TrailRenderer* trail, float depth,
                          uint32_t first, uint32_t count) {
-    const uint64_t key = (uint64_t(queues::kTransparent) << 48) | (uint64_t(1) << 47) |
-                         ((uint64_t(0xFFFFFFFFu) - depthBits(depth)) << 15);
+    const uint64_t key = blendedKey(queues::kTransparent, depth);
     order_.push_back({key, static_cast<uint32_t>(draws_.size())});
     draws_.push_back(
         {nullptr, 0, nullptr, nullptr, ps, trail, glm::mat4(1.0f), glm::vec4(1.0f), first, count});

@@ -1,7 +1,11 @@
-// The order of the 3D pass's draws, after the sort by queue and state: blended surfaces merged
-// where the order cannot show, opaque queues drawn from the top down.
+// The order of the 3D pass's draws: the sort key of a surface, then, after the sort by queue and
+// state, blended surfaces merged where the order cannot show and opaque queues drawn from the
+// top down.
 
 #include <algorithm>
+#include <cstring>
+#include <glm/mat3x3.hpp>
+#include <glm/matrix.hpp>
 
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
@@ -9,10 +13,39 @@
 
 namespace eng {
 
+void Renderer::addSurface(const Mesh* mesh, uint32_t subMesh, const Material* mat,
+                          const glm::mat4& m, float depth) {
+    const uint64_t queue = static_cast<uint64_t>(std::clamp(mat->renderQueue(), 0, 65535));
+    const bool mirrored = glm::determinant(glm::mat3(m)) < 0.0f;
+    uint64_t key = queue << 48;
+    if (mat->isTransparent()) {
+        key = blendedKey(mat->renderQueue(), depth);
+    } else {
+        const Texture* t = mat->mainTexture().get();
+        key |= uint64_t(static_cast<int>(mat->shaderKind()) & 3) << 45;
+        key |= uint64_t(t ? t->serial() & 0x7FFF : 0) << 30;
+        key |= uint64_t(mesh ? mesh->serial() & 0x7FFF : 0) << 15;
+        // Mirrored copies after the others of their mesh: they need the other front face.
+        key |= uint64_t(subMesh & 0x3FFF) << 1 | (mirrored ? 1 : 0);
+    }
+    order_.push_back({key, static_cast<uint32_t>(draws_.size())});
+    draws_.push_back(
+        {mesh, subMesh, mat, nullptr, nullptr, nullptr, m, mat->color(), 0, 0, mirrored});
+}
+
+uint64_t Renderer::blendedKey(int queue, float depth) {
+    const float d = std::max(depth, 0.0f);
+    uint32_t bits;
+    std::memcpy(&bits, &d, sizeof bits);
+    return uint64_t(std::clamp(queue, 0, 65535)) << 48 | uint64_t(1) << 47 |
+           (uint64_t(0xFFFFFFFFu) - bits) << 15;
+}
+
 bool Renderer::sameState(const Material& a, const Material& b) {
     return a.shaderKind() == b.shaderKind() && a.mainTexture() == b.mainTexture() &&
            a.mainTextureScale() == b.mainTextureScale() &&
-           a.mainTextureOffset() == b.mainTextureOffset() && a.renderQueue() == b.renderQueue();
+           a.mainTextureOffset() == b.mainTextureOffset() && a.renderQueue() == b.renderQueue() &&
+           a.doubleSided() == b.doubleSided();
 }
 
 // Blended surfaces of one state that the back-to-front order separates are drawn together

@@ -184,6 +184,7 @@ std::shared_ptr<Material> makeMaterial(const Model& m, const tinygltf::Material&
     if (f.size() == 4) mat->setColor(glm::vec4(f[0], f[1], f[2], f[3]));
     const int ti = src.pbrMetallicRoughness.baseColorTexture.index;
     if (ti >= 0 && ti < int(l.textures.size())) mat->setMainTexture(l.textures[ti]);
+    mat->setDoubleSided(src.doubleSided);
     (void)m;
     return mat;
 }

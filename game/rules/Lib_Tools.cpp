@@ -129,6 +129,14 @@ glm::vec3 Lib_Tools::Get_Corner_Pos(const eng::GameObject* goSource, const glm::
     return p;
 }
 
+glm::vec2 Lib_Tools::Get_Probe_Distances(const glm::vec3& vecCenter, const glm::vec3& prmAxis,
+                                         float prmMulp, const glm::vec3& prmTarget) {
+    // Get_Corner_Pos adds the zero centre's offsets first; they can only turn a zero coordinate's
+    // sign, which a distance squares away.
+    const glm::vec3 step = prmMulp * prmAxis;
+    return {get_Distance(vecCenter - step, prmTarget), get_Distance(vecCenter + step, prmTarget)};
+}
+
 glm::vec3 Lib_Tools::Get_Vector3_From_String(std::string_view prmVec) {
     std::string text;
     text.reserve(prmVec.size());

@@ -4,6 +4,7 @@
 // and the readers of position and colour texts.
 
 #include <cstdint>
+#include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 #include <glm/vec4.hpp>
 #include <string>
@@ -107,6 +108,12 @@ class Lib_Tools {
     // name do not move it. No object gives the zero position.
     static glm::vec3 Get_Corner_Pos(const eng::GameObject* goSource, const glm::vec3& vecCenter,
                                     std::string_view prmCornerName, float prmMulp);
+    // The distances from prmTarget to the two points prmMulp behind and ahead of vecCenter (a
+    // world position) along prmAxis (a world axis): x behind, y ahead. With an object's position
+    // and one of its axes these are Get_Corner_Pos's points for a zero centre, to the same
+    // distances, for the price of reading one axis.
+    static glm::vec2 Get_Probe_Distances(const glm::vec3& vecCenter, const glm::vec3& prmAxis,
+                                         float prmMulp, const glm::vec3& prmTarget);
     // "(3, 0, -7)" → (3, 0, -7). Brackets are dropped, parts split on ","; parts past the third
     // are ignored. Fewer than three parts, or a part that is not a whole number in the range of
     // int, give the zero position.

@@ -13,6 +13,7 @@
 #include "game/core/User.h"
 #include "game/races/PrsCore_Races.h"
 #include "game/rules/GameEnums.h"
+#include "game/ui/Mbv_Ui_DialogFit.h"
 #include "game/ui/Mbv_Ui_DistrictInfo.h"
 #include "game/ui/Mbv_Ui_FightResult.h"
 #include "game/ui/Mbv_Ui_Helm.h"
@@ -132,10 +133,12 @@ void MbvUi_ScnArea::AttachPanel(const std::string& prmName, eng::GameObject* go)
     } else if (prmName == "pnlMarket") {
         scr_Ui_Market = go->addComponent<Mbv_Ui_Market>();
         scr_Ui_Market->InitComp();
+        go->addComponent<Mbv_Ui_DialogFit>();
     } else if (prmName == "pnlMatchStarter") {
         auto* starter = go->addComponent<Mbv_Ui_MatchStarter>();
         starter->InitComp();
         scr_Ui_MatchStarter = starter;
+        go->addComponent<Mbv_Ui_DialogFit>();
     } else if (prmName == "pnlMatchNotifier") {
         auto* notifier = go->addComponent<Mbv_Ui_MatchNotifier>();
         notifier->InitComp();
@@ -144,10 +147,12 @@ void MbvUi_ScnArea::AttachPanel(const std::string& prmName, eng::GameObject* go)
         auto* portal = go->addComponent<Mbv_Ui_Portal>();
         portal->InitComp();
         scr_Ui_Portal = portal;
+        go->addComponent<Mbv_Ui_DialogFit>();
     } else if (prmName == "pnlFightResult") {
         go->setActive(false);  // hidden before it is built
         scr_Ui_FightResult = go->addComponent<Mbv_Ui_FightResult>();
         scr_Ui_FightResult->InitComp();
+        go->addComponent<Mbv_Ui_DialogFit>();
     } else if (prmName == "pnlDistrictInfo") {
         scr_Ui_DistrictInfo = go->addComponent<Mbv_Ui_DistrictInfo>();
         scr_Ui_DistrictInfo->InitComp();

@@ -6,9 +6,7 @@
 #include "engine/platform/log.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/button.h"
-#include "engine/ui/canvas.h"
 #include "engine/ui/graphic.h"
-#include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "game/core/AppCore.h"
 #include "game/core/MbvCore_ScnArea.h"
@@ -22,9 +20,11 @@
 #include "game/rules/Lib_Tools.h"
 #include "game/services/PrsCore_Analytic.h"
 #include "game/ui/MbvUi_ScnArea.h"
+#include "game/ui/Mbv_Ui_DialogFit.h"
 #include "game/ui/Mbv_Ui_FightResultButton.h"
 #include "game/ui/Mbv_Ui_LangText.h"
 #include "game/ui/Mbv_Ui_MenuNavigator.h"
+#include "game/ui/Mbv_Ui_ScreenDimmer.h"
 #include "game/ui/PrsCore_Ui.h"
 #include "game/ui/UiLookups.h"
 #include "game/units/MbvVehicle.h"
@@ -39,21 +39,14 @@ constexpr glm::vec2 kTopCentre{0.5f, 1.0f};
 constexpr glm::vec2 kDialogSize{680.0f, 550.0f};
 constexpr glm::vec2 kOptionSize{150.0f, 180.0f};
 
-// The size of the canvas the dialog sits on, so the dimming covers the whole screen.
-glm::vec2 canvasSize(const eng::GameObject& go) {
-    if (const eng::Canvas* c = eng::Canvas::of(go))
-        if (const eng::RectTransform* rt = eng::RectTransform::of(c->gameObject()))
-            if (rt->size().x > 0.0f && rt->size().y > 0.0f) return rt->size();
-    return {1280.0f, 720.0f};
-}
-
 }  // namespace
 
 void Mbv_Ui_FightResult::InitComp() {
     PrsCore_Ui* ui = AppCore::thePC_Ui;
     eng::GameObject* go = &gameObject();
-    pnlBackGround = ui->Gen_Panel(go, "pnlBackGround", {0, 0}, canvasSize(*go),
+    pnlBackGround = ui->Gen_Panel(go, "pnlBackGround", {0, 0}, Mbv_Ui_ScreenDimmer::CanvasSize(*go),
                                   glm::vec4(0.2f, 0.2f, 0.2f, 0.7f), kCentre, kCentre, kCentre);
+    pnlBackGround->addComponent<Mbv_Ui_ScreenDimmer>();
     eng::GameObject* cover =
         ui->Gen_Panel(go, "pnlCoverMain", {0, 0}, kDialogSize, glm::vec4(0.0f, 0.0f, 0.0f, 0.85f),
                       kCentre, kCentre, kCentre);
@@ -106,7 +99,9 @@ void Mbv_Ui_FightResult::ShowComp(int prmFightResult) {
     AddButtons();
 
     if (eng::GameObject* bg = pnlBackGround.get())
-        eng::RectTransform::of(*bg)->setSizeDelta(canvasSize(gameObject()));
+        if (auto* dimmer = bg->getComponent<Mbv_Ui_ScreenDimmer>()) dimmer->Fit();
+    // The options just made take the dialog's fit before they are first drawn.
+    if (auto* fit = gameObject().getComponent<Mbv_Ui_DialogFit>()) fit->Fit();
     AppCore::thePC_GamePauser->AddPauser(gameObject().name());
     gameObject().setActive(true);
     gameObject().setAsLastSibling();
@@ -196,11 +191,6 @@ Mbv_Ui_FightResultButton* Mbv_Ui_FightResult::FirstPressableOption() const {
 }
 
 void Mbv_Ui_FightResult::update() {
-    // The dimming follows the screen (a window resized while the dialog is open).
-    if (eng::GameObject* bg = pnlBackGround.get())
-        if (eng::RectTransform* rt = eng::RectTransform::of(*bg))
-            if (const glm::vec2 size = canvasSize(gameObject()); rt->sizeDelta() != size)
-                rt->setSizeDelta(size);
     const eng::Input& in = eng::input();
     if (!in.getKeyDown(eng::Key::Enter) &&
         !in.getKeyDown(eng::GamepadKeys::kSouth, eng::InputSource::Gamepad))

@@ -28,7 +28,14 @@ void Mbv_Ui_HitEdge::Flash() {
         img->raycastTarget = false;
         go->addComponent<Mbv_Ui_HitEdge>();
     }
-    go->setAsLastSibling();
+    // Beneath every panel: it tints the view of the world, and the cards, amounts, minimap and
+    // fire buttons stay readable while the car is under fire. Over the big map, which covers
+    // the world and the panels alike, so that a hit is still seen while the map is open.
+    const eng::GameObject* bigMap = canvas->findChild(kBigMapName);
+    if (bigMap && bigMap->activeSelf())
+        go->setAsLastSibling();
+    else
+        go->setAsFirstSibling();
     go->setActive(true);
     if (auto* edge = go->getComponent<Mbv_Ui_HitEdge>()) {
         edge->ccvStrength = 1.0f;

@@ -5,17 +5,40 @@
 #include "engine/scene/game_object.h"
 #include "engine/ui/text.h"
 #include "game/ui/UiLookups.h"
+#include "game/ui/UiNumbers.h"
 
 namespace ih {
+
+namespace {
+
+Mbv_Ui_LangText* bindingOf(eng::Text& prmText) {
+    Mbv_Ui_LangText* bound = prmText.gameObject().getComponent<Mbv_Ui_LangText>();
+    return bound ? bound : prmText.gameObject().addComponent<Mbv_Ui_LangText>();
+}
+
+}  // namespace
 
 eng::Text* Mbv_Ui_LangText::Bind(eng::Text* prmText, const std::string& prmSentenceCode,
                                  const std::string& prmSuffix, const std::string& prmPrefix) {
     if (!prmText) return nullptr;
-    Mbv_Ui_LangText* bound = prmText->gameObject().getComponent<Mbv_Ui_LangText>();
-    if (!bound) bound = prmText->gameObject().addComponent<Mbv_Ui_LangText>();
+    Mbv_Ui_LangText* bound = bindingOf(*prmText);
     bound->ccvSentenceCode = prmSentenceCode;
     bound->ccvPrefix = prmPrefix;
     bound->ccvSuffix = prmSuffix;
+    bound->ccvNumber.reset();
+    bound->Refresh();
+    return prmText;
+}
+
+eng::Text* Mbv_Ui_LangText::BindNumber(eng::Text* prmText, int64_t prmValue,
+                                       const std::string& prmSentenceCode,
+                                       const std::string& prmBetween) {
+    if (!prmText) return nullptr;
+    Mbv_Ui_LangText* bound = bindingOf(*prmText);
+    bound->ccvSentenceCode = prmSentenceCode;
+    bound->ccvPrefix.clear();
+    bound->ccvSuffix = prmBetween;
+    bound->ccvNumber = prmValue;
     bound->Refresh();
     return prmText;
 }
@@ -27,8 +50,13 @@ void Mbv_Ui_LangText::RefreshAll(eng::GameObject& prmRoot) {
 }
 
 void Mbv_Ui_LangText::Refresh() {
-    if (auto* txt = gameObject().getComponent<eng::Text>())
-        txt->text = ccvPrefix + UiLookups::Sentence(ccvSentenceCode) + ccvSuffix;
+    auto* txt = gameObject().getComponent<eng::Text>();
+    if (!txt) return;
+    std::string out = ccvPrefix;
+    if (!ccvSentenceCode.empty()) out += UiLookups::Sentence(ccvSentenceCode);
+    out += ccvSuffix;
+    if (ccvNumber) out += UiNumbers::Whole(*ccvNumber);
+    txt->text = out;
 }
 
 }  // namespace ih

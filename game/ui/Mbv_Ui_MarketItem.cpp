@@ -27,7 +27,6 @@
 #include "game/ui/Mbv_Ui_Price.h"
 #include "game/ui/PrsCore_Ui.h"
 #include "game/ui/UiLookups.h"
-#include "game/ui/UiNumbers.h"
 #include "game/units/MbvVehicle.h"
 
 namespace ih {
@@ -98,8 +97,8 @@ void Mbv_Ui_MarketItem::InitComp(int prmMarketItemType, int prmItemType, int prm
                                          kCentre, kCentre, kCentre);
     txtQuantity = ui->Gen_Text(qty, "txtQuantity", {0, 0}, {50, 35},
                                Lib_Tools::GetColorFromHtml(kQuantityNormal), kCentre, kCentre,
-                               kCentre, ui->fntTahomaBold, 15, eng::TextAlign::MiddleCenter,
-                               UiNumbers::Whole(prmQuantity));
+                               kCentre, ui->fntTahomaBold, 15, eng::TextAlign::MiddleCenter, "");
+    Mbv_Ui_LangText::BindNumber(txtQuantity.get(), prmQuantity);
     eng::GameObject* pnlPrice = ui->Gen_Panel(go, "pnlPrice", {-35, -27}, {100, 30},
                                               glm::vec4(0.0f), kCentre, kCentre, kCentre);
     pnlPrice->transform().setLocalScale({0.7f, 0.7f, 1.0f});

@@ -12,8 +12,10 @@
 #include "game/ui/MbvUi_ScnArea.h"
 #include "game/ui/Mbv_Ui_LogMenu.h"
 #include "game/ui/Mbv_Ui_QualityInfo.h"
+#include "game/ui/Mbv_Ui_ScreenDimmer.h"
 #include "game/ui/Mbv_Ui_Settings.h"
 #include "game/ui/PrsCore_Ui.h"
+#include "game/ui/UiDialogFrame.h"
 
 namespace ih {
 
@@ -25,13 +27,14 @@ constexpr glm::vec4 kInvisible{1.0f, 1.0f, 1.0f, 0.01f};
 
 void Mbv_Ui_MenuMain::InitComp() {
     // The dimmed screen behind the menu: as tall as the canvas and as wide as the screen's
-    // shape makes it (the canvas keeps its height), so it covers any window.
-    const float w = static_cast<float>(eng::device().screenWidth());
-    const float h = static_cast<float>(eng::device().screenHeight());
-    const float refH = 720.0f;
-    const glm::vec2 size = h > 0.0f ? glm::vec2(refH * w / h, refH) : glm::vec2(1280.0f, refH);
-    AppCore::thePC_Ui->Gen_Panel(&gameObject(), "pnlBackGround", {0, 0}, size + 4.0f, kBackGround,
-                                 kCentre, kCentre, kCentre);
+    // shape makes it (the canvas keeps its height), a little over the edges, so it covers any
+    // window, also one resized later.
+    constexpr glm::vec2 kMargin{4.0f, 4.0f};
+    AppCore::thePC_Ui
+        ->Gen_Panel(&gameObject(), "pnlBackGround", {0, 0}, UiDialogFrame::ScreenSize() + kMargin,
+                    kBackGround, kCentre, kCentre, kCentre)
+        ->addComponent<Mbv_Ui_ScreenDimmer>()
+        ->vecMargin = kMargin;
     Mbv_Ui_MenuBase::InitComp();
     AddHeader(28, "GNRLW_MENU", true);
     AddMenuItem(-100, "menucallCode_QualityInfo", "MAINMENU_QUALITYINFO", true);

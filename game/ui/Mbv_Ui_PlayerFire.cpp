@@ -17,7 +17,6 @@
 #include "game/ui/Mbv_Ui_LangText.h"
 #include "game/ui/PrsCore_Ui.h"
 #include "game/ui/UiLookups.h"
-#include "game/ui/UiNumbers.h"
 #include "game/units/MbvGun.h"
 #include "game/units/MbvVehicle.h"
 
@@ -56,11 +55,10 @@ void Mbv_Ui_PlayerFire::InitComp(int prmPlayerFireId, int prmAmmoKindId, int prm
         ui->Gen_Text(go, "txtName", {0, -60}, {120, 30}, kDimText, kCentre, kCentre, kCentre,
                      ui->fntTahomaBold, 14, eng::TextAlign::MiddleCenter, ""),
         "AMMO_KIND_NM_" + std::to_string(prmAmmoKindId));
-    txtPower = Mbv_Ui_LangText::Bind(
+    txtPower = Mbv_Ui_LangText::BindNumber(
         ui->Gen_Text(go, "txtPower", {0, -75}, {120, 30}, kDimText, kCentre, kCentre, kCentre,
                      ui->fntTahomaBold, 14, eng::TextAlign::MiddleCenter, ""),
-        "AMMO_INFO_NM_POWER",
-        " : " + UiNumbers::Whole(Lib_Amounts::Get_Power_By_AmmoKind(prmAmmoKindId)));
+        Lib_Amounts::Get_Power_By_AmmoKind(prmAmmoKindId), "AMMO_INFO_NM_POWER", " : ");
     eng::Button* btn =
         ui->Gen_Button(go, "btnFire_" + std::to_string(prmPlayerFireId), {0, 0}, {130, 130},
                        {1.0f, 1.0f, 1.0f, 0.01f}, kCentre, kCentre, kCentre,
@@ -91,7 +89,10 @@ void Mbv_Ui_PlayerFire::SetLaserIcon() {
 void Mbv_Ui_PlayerFire::Set_Count(int prmCount) {
     ccvCount = prmCount;
     if (ccvMaxCount != -1 && ccvCount > ccvMaxCount) ccvCount = ccvMaxCount;
-    if (eng::Text* t = txtCount.get()) t->text = ccvCount == -1 ? "∞" : UiNumbers::Whole(ccvCount);
+    if (ccvCount == -1)
+        Mbv_Ui_LangText::Bind(txtCount.get(), "", "∞");
+    else
+        Mbv_Ui_LangText::BindNumber(txtCount.get(), ccvCount);
     CheckCount();
 }
 

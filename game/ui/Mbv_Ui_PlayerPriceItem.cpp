@@ -5,8 +5,8 @@
 #include "game/core/AppCore.h"
 #include "game/rules/GameEnums.h"
 #include "game/rules/Lib_ImagePaths.h"
+#include "game/ui/Mbv_Ui_LangText.h"
 #include "game/ui/PrsCore_Ui.h"
-#include "game/ui/UiNumbers.h"
 
 namespace ih {
 
@@ -31,7 +31,7 @@ void Mbv_Ui_PlayerPriceItem::InitComp(int prmPriceKind) {
 
 void Mbv_Ui_PlayerPriceItem::SetValue(int prmValue) {
     ccvValue = prmValue;
-    if (eng::Text* t = txtValue.get()) t->text = UiNumbers::Whole(prmValue);
+    Mbv_Ui_LangText::BindNumber(txtValue.get(), prmValue);
 }
 
 }  // namespace ih

@@ -8,6 +8,7 @@
 #include "game/races/Race.h"
 #include "game/rules/Lib_ImagePaths.h"
 #include "game/rules/Lib_Market.h"
+#include "game/ui/Mbv_Ui_LangText.h"
 #include "game/ui/PrsCore_Ui.h"
 #include "game/ui/UiNumbers.h"
 
@@ -31,7 +32,7 @@ void Mbv_Ui_PriceItem::InitComp(int prmPriceKind, int prmValue) {
 
 void Mbv_Ui_PriceItem::SetValue(int prmValue) {
     ccvValue = prmValue;
-    if (eng::Text* t = txtValue.get()) t->text = UiNumbers::Whole(prmValue);
+    Mbv_Ui_LangText::BindNumber(txtValue.get(), prmValue);
 }
 
 int Mbv_Ui_PriceItem::GetWidth() const {

@@ -5,6 +5,7 @@
 #include "engine/ui/text.h"
 #include "game/core/AppCore.h"
 #include "game/ui/UiDiagKit.h"
+#include "game/ui/UiNumbers.h"
 #include "game/units/PrsCore_Units.h"
 #include "game/world/PrsCore_Envs.h"
 #include "game/world/PrsCore_RoadLights.h"
@@ -36,20 +37,7 @@ void Mbv_Ui_SceneInfo::SetFps(const std::string& prmValue) {
 }
 
 void Mbv_Ui_SceneInfo::SetSecond(int64_t prmValue) {
-    if (eng::Text* t = txtSecond.get()) t->text = "Sec: " + WithThousands(prmValue);
-}
-
-std::string Mbv_Ui_SceneInfo::WithThousands(int64_t prmValue) {
-    const bool negative = prmValue < 0;
-    // Through the unsigned value, so that the smallest 64-bit number has a sign too.
-    uint64_t v = negative ? 0 - static_cast<uint64_t>(prmValue) : static_cast<uint64_t>(prmValue);
-    std::string digits = std::to_string(v);
-    std::string out;
-    for (size_t i = 0; i < digits.size(); ++i) {
-        if (i > 0 && (digits.size() - i) % 3 == 0) out += ',';
-        out += digits[i];
-    }
-    return negative ? "-" + out : out;
+    if (eng::Text* t = txtSecond.get()) t->text = "Sec: " + UiNumbers::Whole(prmValue);
 }
 
 void Mbv_Ui_SceneInfo::RefreshAreaValues() {

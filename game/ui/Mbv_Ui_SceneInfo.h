@@ -25,9 +25,6 @@ class Mbv_Ui_SceneInfo : public eng::Component {
     void HideComp();
     void Click_Close() { HideComp(); }
 
-    // "1234567" → "1,234,567".
-    static std::string WithThousands(int64_t prmValue);
-
     eng::Weak<eng::Text> txtFps, txtSecond, txtScreenSize, txtAreaVals1, txtAreaVals2, txtAreaVals3;
 };
 

@@ -12,8 +12,8 @@
 #include "game/core/AppCore.h"
 #include "game/rules/GameEnums.h"
 #include "game/rules/Lib_ImagePaths.h"
+#include "game/ui/Mbv_Ui_LangText.h"
 #include "game/ui/PrsCore_Ui.h"
-#include "game/ui/UiNumbers.h"
 
 namespace ih {
 
@@ -75,7 +75,8 @@ void Mbv_Ui_SparkleEarnValue::InitComp(int prmSparkleEarnValueType, int prmDetai
     eng::Text* txt =
         ui->Gen_Text(&gameObject(), "txtValue", {textX, -2}, {100.0f, ammo ? 40.0f : 30.0f},
                      glm::vec4(1.0f), kTopLeft, kTopLeft, kTopLeft, ui->fntTahomaBold,
-                     ammo ? 25.0f : 20.0f, eng::TextAlign::MiddleLeft, UiNumbers::Whole(prmValue));
+                     ammo ? 25.0f : 20.0f, eng::TextAlign::MiddleLeft, "");
+    Mbv_Ui_LangText::BindNumber(txt, prmValue);
     // A passing label never takes a press meant for the button beneath it.
     img->raycastTarget = false;
     txt->raycastTarget = false;

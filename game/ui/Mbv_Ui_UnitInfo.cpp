@@ -16,7 +16,6 @@
 #include "game/ui/Mbv_Ui_UnitValue.h"
 #include "game/ui/PrsCore_Ui.h"
 #include "game/ui/UiLookups.h"
-#include "game/ui/UiNumbers.h"
 #include "game/units/MbvUnit.h"
 
 namespace ih {
@@ -135,7 +134,7 @@ void Mbv_Ui_UnitInfo::RefreshRatioHealth() {
     ccvRatioWidthCur = ccvRatioWidthMax * std::clamp(ratio, 0.0f, 1.0f);
     if (eng::GameObject* bar = pnlRatioHealth.get())
         eng::RectTransform::of(*bar)->setSizeDelta({ccvRatioWidthCur, ccvRatioHeight});
-    if (eng::Text* t = txtHealth.get()) t->text = UiNumbers::Whole(unit->ccvHealth);
+    Mbv_Ui_LangText::BindNumber(txtHealth.get(), unit->ccvHealth);
     if (Mbv_Ui_UnitValue* v = scr_Ui_UnitValue_Health.get()) v->SetValue(unit->ccvHealth);
     if (Mbv_Ui_UnitValue* v = scr_Ui_UnitValue_HealthMax.get()) v->SetValue(unit->ccvHealthMax);
 }

@@ -9,7 +9,6 @@
 #include "game/ui/Mbv_Ui_LangText.h"
 #include "game/ui/PrsCore_Ui.h"
 #include "game/ui/UiLookups.h"
-#include "game/ui/UiNumbers.h"
 
 namespace ih {
 
@@ -36,7 +35,7 @@ void Mbv_Ui_UnitValue::InitComp(int prmUnitValueType, int prmValue) {
 }
 
 void Mbv_Ui_UnitValue::SetValue(int prmValue) {
-    if (eng::Text* t = txtValue.get()) t->text = UiNumbers::Whole(prmValue);
+    Mbv_Ui_LangText::BindNumber(txtValue.get(), prmValue);
 }
 
 }  // namespace ih

@@ -4,6 +4,7 @@
 #include "engine/scene/game_object.h"
 #include "engine/ui/button.h"
 #include "game/core/AppCore.h"
+#include "game/ui/Mbv_Ui_ScreenDimmer.h"
 #include "game/ui/PrsCore_Ui.h"
 #include "game/ui/UiLookups.h"
 
@@ -32,7 +33,8 @@ UiDialogFrame UiDialogFrame::Gen(eng::GameObject* goDialog, glm::vec2 prmSize,
     PrsCore_Ui* ui = AppCore::thePC_Ui;
     UiDialogFrame f;
     ui->Gen_Panel(goDialog, "pnlBackGround", {0, 0}, ScreenSize(), kBackGround, kCentre, kCentre,
-                  kCentre);
+                  kCentre)
+        ->addComponent<Mbv_Ui_ScreenDimmer>();
     f.pnlCoverMain = ui->Gen_Panel(goDialog, "pnlCoverMain", {0, 0}, prmSize, prmCoverColor,
                                    kCentre, kCentre, kCentre);
     f.btnClose =

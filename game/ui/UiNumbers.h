@@ -1,5 +1,7 @@
 #pragma once
-// How the interface writes numbers: whole numbers with thousands separators ("1,000,000").
+// How the interface writes numbers: whole numbers with the thousands separator of the player's
+// language ("1,000,000" in English, "1.000.000" in Turkish). Logs, saves and keys write plain
+// digits and never come here.
 
 #include <cstdint>
 #include <string>
@@ -8,20 +10,11 @@ namespace ih {
 
 class UiNumbers {
   public:
-    static std::string Whole(int64_t prmValue) {
-        const bool negative = prmValue < 0;
-        // Magnitude as unsigned, so the most negative value does not overflow.
-        uint64_t v =
-            negative ? 0 - static_cast<uint64_t>(prmValue) : static_cast<uint64_t>(prmValue);
-        std::string digits = std::to_string(v);
-        std::string out;
-        out.reserve(digits.size() + digits.size() / 3 + 1);
-        for (size_t i = 0; i < digits.size(); ++i) {
-            if (i > 0 && (digits.size() - i) % 3 == 0) out += ',';
-            out += digits[i];
-        }
-        return negative ? "-" + out : out;
-    }
+    // In the player's language (English before the player record exists).
+    static std::string Whole(int64_t prmValue);
+    // In a given language (an unknown language writes as English).
+    static std::string Whole(int64_t prmValue, int prmLangTypeId);
+    static char ThousandsSeparator(int prmLangTypeId);
 };
 
 }  // namespace ih

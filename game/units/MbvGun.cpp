@@ -106,22 +106,19 @@ void MbvGun::Set_TurnValues() {
     const eng::GameObject* target = goTarget.get();
     if (!target) return;
     const glm::vec3 aim = target->transform().position() + glm::vec3(0.0f, ccvTargetYUp, 0.0f);
-    const eng::GameObject* self = &gameObject();
+    const eng::Transform& self = transform();
+    const glm::vec3 at = self.position();
     ccvTurnSign = 1.0f;
-    const float du = Lib_Tools::get_Distance(
-        Lib_Tools::Get_Corner_Pos(self, glm::vec3(0.0f), "up", kProbeUpDown), aim);
-    const float dd = Lib_Tools::get_Distance(
-        Lib_Tools::Get_Corner_Pos(self, glm::vec3(0.0f), "down", kProbeUpDown), aim);
+    const glm::vec2 upDown = Lib_Tools::Get_Probe_Distances(at, self.up(), kProbeUpDown, aim);
+    const float du = upDown.y, dd = upDown.x;
     if (du < dd) ccvTurnSign = -1.0f;
     if (std::fabs(du - dd) >= kAimTolerance) {
         isOnTargeted = false;
         isTurning = true;
         return;
     }
-    const float da = Lib_Tools::get_Distance(
-        Lib_Tools::Get_Corner_Pos(self, glm::vec3(0.0f), "forward", kProbeAhead), aim);
-    const float db = Lib_Tools::get_Distance(
-        Lib_Tools::Get_Corner_Pos(self, glm::vec3(0.0f), "back", kProbeAhead), aim);
+    const glm::vec2 ahead = Lib_Tools::Get_Probe_Distances(at, self.forward(), kProbeAhead, aim);
+    const float da = ahead.y, db = ahead.x;
     if (da < db) {
         const MbvTurret* turret = scrTurret.get();
         if (!isOnTargeted && turret && turret->isOnTarget && bhpFire.ccvInt2 > 0.0f)

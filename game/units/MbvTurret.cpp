@@ -42,20 +42,17 @@ void MbvTurret::Set_TurnValues() {
         return;
     }
     const glm::vec3 aim = target->transform().position();
-    const eng::GameObject* self = &gameObject();
+    const eng::Transform& self = transform();
+    const glm::vec3 at = self.position();
     isOnTarget = false;
     ccvTurnSign = -1.0f;
-    const float dl = Lib_Tools::get_Distance(
-        Lib_Tools::Get_Corner_Pos(self, glm::vec3(0.0f), "left", kProbe), aim);
-    const float dr = Lib_Tools::get_Distance(
-        Lib_Tools::Get_Corner_Pos(self, glm::vec3(0.0f), "right", kProbe), aim);
+    const glm::vec2 side = Lib_Tools::Get_Probe_Distances(at, self.right(), kProbe, aim);
+    const float dl = side.x, dr = side.y;
     if (dl > dr) ccvTurnSign = 1.0f;
     isTurning = true;
     if (std::fabs(dl - dr) < ccvTargetPrecision) {
-        const float da = Lib_Tools::get_Distance(
-            Lib_Tools::Get_Corner_Pos(self, glm::vec3(0.0f), "forward", kProbe), aim);
-        const float db = Lib_Tools::get_Distance(
-            Lib_Tools::Get_Corner_Pos(self, glm::vec3(0.0f), "back", kProbe), aim);
+        const glm::vec2 ahead = Lib_Tools::Get_Probe_Distances(at, self.forward(), kProbe, aim);
+        const float da = ahead.y, db = ahead.x;
         if (da < db) {
             isTurning = false;
             isOnTarget = true;

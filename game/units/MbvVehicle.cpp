@@ -221,13 +221,11 @@ void MbvVehicle::Turn_To_Target(float prmDt) {
     const glm::vec3 self = transform().position();
     target.y = self.y;
 
-    eng::GameObject* root = &gameObject();
     bhpTurn.ccvTurnSign = -1.0f;
-    // The left and right probe points of Get_Corner_Pos (the centre, a probe's length along
-    // the right axis), with the right axis read once; the distances come out the same.
-    const glm::vec3 side = kProbe * transform().right();
-    const float dl = Lib_Tools::get_Distance(self - side, target);
-    const float dr = Lib_Tools::get_Distance(self + side, target);
+    const glm::vec2 side =
+        Lib_Tools::Get_Probe_Distances(self, transform().right(), kProbe, target);
+    const float dl = side.x;
+    const float dr = side.y;
     if (dl > dr) bhpTurn.ccvTurnSign = 1.0f;
     const float d = std::fabs(dl - dr);
     if (d < 0.1f)
@@ -240,10 +238,9 @@ void MbvVehicle::Turn_To_Target(float prmDt) {
         bhpTurn.ccvTurnRatio = 1.0f;
     bhpTurn.isTurning = true;
     if (d < 0.0003f) {
-        const float da = Lib_Tools::get_Distance(
-            Lib_Tools::Get_Corner_Pos(root, glm::vec3(0.0f), "forward", kProbe), target);
-        const float db = Lib_Tools::get_Distance(
-            Lib_Tools::Get_Corner_Pos(root, glm::vec3(0.0f), "back", kProbe), target);
+        const glm::vec2 ahead =
+            Lib_Tools::Get_Probe_Distances(self, transform().forward(), kProbe, target);
+        const float da = ahead.y, db = ahead.x;
         if (da < db)
             bhpTurn.isTurning = false;
         else

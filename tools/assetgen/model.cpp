@@ -189,6 +189,7 @@ void Model::write(const std::filesystem::path& file) const {
         }
         json jm = {{"name", m.name}, {"pbrMetallicRoughness", pbr}};
         if (m.blend) jm["alphaMode"] = "BLEND";
+        if (m.doubleSided || m.blend) jm["doubleSided"] = true;
         if (m.unlit) {
             jm["extensions"] = {{"KHR_materials_unlit", json::object()}};
             unlitUsed = true;

@@ -19,6 +19,10 @@ struct MaterialDef {
     std::string textureName;  // the texture's own name (what material lookups by texture see)
     bool unlit = false;       // drawn without light (KHR_materials_unlit)
     bool blend = false;       // alpha blended
+    // Both sides are seen (an open surface looked at from behind too). Closed meshes wind
+    // their faces outward and are drawn from the front only; blended ones are double-sided
+    // anyway, their back showing through their front.
+    bool doubleSided = false;
 };
 
 struct NodeDef {

@@ -56,7 +56,10 @@ Image treeSprite(const std::vector<ColorTri>& tris, glm::vec2 center, glm::vec2 
 Model palm() {
     Model m;
     int bark = m.material(plain("mtrl_PalmBark (Instance)", pal::bark * 1.2f));
-    int leaf = m.material(plain("mtrl_PalmLeaf (Instance)", pal::leaf * 1.1f));
+    // The fronds are open sheets seen from below as well as from above.
+    MaterialDef frond = plain("mtrl_PalmLeaf (Instance)", pal::leaf * 1.1f);
+    frond.doubleSided = true;
+    int leaf = m.material(frond);
     Mesh t;
     t.setMaterial(bark);
     // Eleven world units tall at the palm's model factor: 0.157 in its own units.

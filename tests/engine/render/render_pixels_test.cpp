@@ -1,6 +1,7 @@
 // The 3D pass, checked on real pixels drawn offscreen.
 
 #include <algorithm>
+#include <array>
 #include <memory>
 
 #include "engine/render/camera.h"
@@ -272,6 +273,118 @@ TEST_F(RenderPixels, CulledObjectsAreNotDrawnAndSharedStateIsBatched) {
     EXPECT_EQ(renderer_->stats().visibleObjects, 50);
     EXPECT_EQ(renderer_->stats().culledObjects, 1);
     EXPECT_EQ(renderer_->stats().drawCalls, 1);
+}
+
+// A surface of flat quads (corners in order around each), every triangle turned so that it winds
+// counter-clockwise seen from the side away from `inside`: the way the models are written.
+std::shared_ptr<Mesh> outwardFaces(const std::vector<std::array<glm::vec3, 4>>& quads,
+                                   const glm::vec3& inside) {
+    std::vector<eng::Vertex> v;
+    std::vector<uint32_t> idx;
+    auto tri = [&](glm::vec3 a, glm::vec3 b, glm::vec3 c) {
+        glm::vec3 n = glm::normalize(glm::cross(b - a, c - a));
+        if (glm::dot(n, (a + b + c) / 3.0f - inside) < 0) std::swap(b, c), n = -n;
+        for (const glm::vec3& p : {a, b, c}) {
+            idx.push_back(static_cast<uint32_t>(v.size()));
+            v.push_back({p, n, {0, 0}});
+        }
+    };
+    for (const auto& q : quads) {
+        tri(q[0], q[1], q[2]);
+        tri(q[0], q[2], q[3]);
+    }
+    auto mesh = std::make_shared<Mesh>("Outward");
+    mesh->set(std::move(v), std::move(idx));
+    return mesh;
+}
+
+std::shared_ptr<Mesh> outwardCube() {
+    glm::vec3 c[8];
+    for (int i = 0; i < 8; ++i)
+        c[i] = {(i & 1) ? 0.5f : -0.5f, (i & 2) ? 0.5f : -0.5f, (i & 4) ? 0.5f : -0.5f};
+    return outwardFaces({{c[0], c[1], c[3], c[2]},
+                         {c[4], c[5], c[7], c[6]},
+                         {c[0], c[2], c[6], c[4]},
+                         {c[1], c[3], c[7], c[5]},
+                         {c[0], c[1], c[5], c[4]},
+                         {c[2], c[3], c[7], c[6]}},
+                        glm::vec3(0.0f));
+}
+
+// A 1 x 1 square in the x-y plane whose front faces -z.
+std::shared_ptr<Mesh> squareFacingMinusZ() {
+    return outwardFaces({{glm::vec3(-0.5f, -0.5f, 0), glm::vec3(0.5f, -0.5f, 0),
+                          glm::vec3(0.5f, 0.5f, 0), glm::vec3(-0.5f, 0.5f, 0)}},
+                        {0, 0, 1});
+}
+
+class FacePixels : public RenderPixels {
+  protected:
+    // A camera at `eye` looking along +z or -z, lit from behind it: a face turned to it shows
+    // its full colour, a face seen from behind (its normal turned away) only the ambient light.
+    eng::Camera* litCamera(const glm::vec3& eye, float lookZ) {
+        eng::renderSettings().ambient = glm::vec3(0.3f);
+        GameObject* sun = scene_->createObject("goLight");
+        sun->transform().setRotation(eng::lookRotation({0, 0, lookZ}));
+        sun->addComponent<eng::Light>()->color = glm::vec3(0.7f);
+        return camera(eye, eye + glm::vec3(0, 0, lookZ));
+    }
+    MeshRenderer* surface(std::shared_ptr<Mesh> mesh, const glm::vec3& pos, const glm::vec3& scale,
+                          bool doubleSided) {
+        MeshRenderer* r = object(std::move(mesh), pos, {1, 1, 1, 1}, eng::shaders::kLit);
+        r->transform().setLocalScale(scale);
+        r->material()->setDoubleSided(doubleSided);
+        return r;
+    }
+};
+
+enum class Seen { Front, Back, Nothing };
+
+Seen seenAs(const glm::ivec4& c) {
+    if (c.r > 240) return Seen::Front;  // 0.3 + 0.7 of white
+    if (c.r > 40) return Seen::Back;    // the ambient 0.3 only
+    return Seen::Nothing;               // the black background
+}
+
+TEST_F(FacePixels, SingleSidedSurfacesShowOnlyTheirFrontAndDoubleSidedOnesBothSides) {
+    struct Case {
+        const char* what;
+        bool cube;
+        glm::vec3 scale;
+        bool doubleSided;
+        glm::vec3 eye;
+        float lookZ;
+        Seen seen;
+    } cases[] = {
+        {"a cube from outside", true, {1, 1, 1}, false, {0, 0, -4}, 1, Seen::Front},
+        {"a mirrored cube from outside", true, {-1, 1, 1}, false, {0, 0, -4}, 1, Seen::Front},
+        {"a cube mirrored twice", true, {-1, -1, 1}, false, {0, 0, -4}, 1, Seen::Front},
+        {"a cube from inside", true, {6, 6, 6}, false, {0, 0, 0}, 1, Seen::Nothing},
+        {"a mirrored cube from inside", true, {6, 6, -6}, false, {0, 0, 0}, 1, Seen::Nothing},
+        {"a double-sided cube from inside", true, {6, 6, 6}, true, {0, 0, 0}, 1, Seen::Back},
+        {"a square from its front", false, {1, 1, 1}, false, {0, 0, -4}, 1, Seen::Front},
+        {"a square from behind", false, {1, 1, 1}, false, {0, 0, 4}, -1, Seen::Nothing},
+        {"a double-sided square from behind", false, {1, 1, 1}, true, {0, 0, 4}, -1, Seen::Back},
+    };
+    for (const Case& c : cases) {
+        freshScene();
+        eng::Camera* cam = litCamera(c.eye, c.lookZ);
+        surface(c.cube ? outwardCube() : squareFacingMinusZ(), {0, 0, 0}, c.scale, c.doubleSided);
+        render();
+        EXPECT_EQ(seenAs(atWorld(*cam, c.eye + glm::vec3(0, 0, c.lookZ))), c.seen) << c.what;
+    }
+}
+
+TEST_F(FacePixels, AMirroredCopyBesideThePlainOneIsDrawnFromItsFrontToo) {
+    eng::Camera* cam = litCamera({0, 0, -6}, 1);
+    // One mesh and one state: without the mirror they would share a draw.
+    auto cube = outwardCube();
+    surface(cube, {-1.2f, 0, 0}, {1, 1, 1}, false);
+    surface(cube, {1.2f, 0, 0}, {-1, 1, 1}, false);
+    render();
+    EXPECT_EQ(seenAs(atWorld(*cam, {-1.2f, 0, -0.5f})), Seen::Front);
+    EXPECT_EQ(seenAs(atWorld(*cam, {1.2f, 0, -0.5f})), Seen::Front);
+    EXPECT_EQ(renderer_->stats().drawCalls, 2);  // one per side of the mirror
 }
 
 // Lit pixels of a text drawn white on black, as a mask.

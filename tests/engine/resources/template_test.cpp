@@ -1,6 +1,7 @@
 // Object templates from JSON and from glTF, and their copies in a scene.
 
 #include <cstring>
+#include <utility>
 
 #include "engine/physics/collider.h"
 #include "engine/render/capture.h"
@@ -49,6 +50,7 @@ TEST_F(Templates, AJsonTemplateBecomesAnObjectTree) {
     EXPECT_EQ(m.color(), glm::vec4(1, 0.5f, 0, 1));
     EXPECT_EQ(m.mainTextureScale(), glm::vec2(10, 10));
     EXPECT_EQ(m.renderQueue(), 2021);
+    EXPECT_TRUE(m.doubleSided());  // nothing in a template says which side is the front
 
     eng::GameObject* child = o->findChild("goChild");
     ASSERT_NE(child, nullptr);
@@ -210,6 +212,22 @@ TEST_F(Templates, AGltfModelKeepsNodeNamesTransformsAndMaterialNames) {
     eng::GameObject* car = eng::resources().instantiate("Prefabs/Car", scene_);
     ASSERT_NE(car, nullptr);
     EXPECT_NE(car->findChild("Body/Turret"), nullptr);
+}
+
+TEST_F(Templates, AGltfMaterialIsDrawnFromBothSidesOnlyWhenTheModelSaysSo) {
+    std::string both = tinyGltf();
+    const std::string name = R"("name": "mtrl_MainA",)";
+    both.replace(both.find(name), name.size(), name + R"( "doubleSided": true,)");
+    write("Meshes/Single.gltf", tinyGltf());
+    write("Meshes/Both.gltf", both);
+    const std::pair<const char*, bool> cases[] = {{"Meshes/Single", false}, {"Meshes/Both", true}};
+    for (const auto& [res, doubleSided] : cases) {
+        eng::GameObject* o = eng::resources().instantiate(res, scene_);
+        ASSERT_NE(o, nullptr) << res;
+        auto* r = o->findChild("Body")->getComponent<eng::MeshRenderer>();
+        ASSERT_NE(r, nullptr) << res;
+        EXPECT_EQ(r->sharedMaterial()->doubleSided(), doubleSided) << res;
+    }
 }
 
 TEST_F(Templates, AGltfPictureInItsFolderIsReadAgainFromItsFileOnceLetGo) {

@@ -205,6 +205,35 @@ TEST_F(CornerPos, EachCornerMovesAlongOneAxis) {
     EXPECT_EQ(Lib_Tools::Get_Corner_Pos(nullptr, {1, 1, 1}, "up", 2.0f), glm::vec3(0.0f));
 }
 
+// The turning units' probe distances are those of Get_Corner_Pos's points, to the bit, whatever
+// the object's place (zero and negative zero coordinates included) and the target's.
+TEST_F(CornerPos, ProbeDistancesAreThoseOfTheCornerPoints) {
+    const glm::vec3 places[] = {{10, 1, 5}, {0, 0, 0}, {-0.0f, 2, -0.0f}, {-3.5f, 0, 1e-7f}};
+    const glm::vec3 targets[] = {{0, 0, 0}, {-0.0f, 1, 7}, {40, -2, -0.5f}};
+    const struct {
+        const char *behind, *ahead;
+        glm::vec3 (eng::Transform::*axis)() const;
+    } axes[] = {{"left", "right", &eng::Transform::right},
+                {"down", "up", &eng::Transform::up},
+                {"back", "forward", &eng::Transform::forward}};
+    for (const glm::vec3& at : places) {
+        go->transform().setPosition(at);
+        const eng::Transform& t = go->transform();
+        for (const glm::vec3& target : targets)
+            for (const auto& a : axes) {
+                SCOPED_TRACE(a.ahead);
+                const glm::vec2 d =
+                    Lib_Tools::Get_Probe_Distances(t.position(), (t.*a.axis)(), 0.1f, target);
+                EXPECT_EQ(d.x,
+                          Lib_Tools::get_Distance(
+                              Lib_Tools::Get_Corner_Pos(go, {0, 0, 0}, a.behind, 0.1f), target));
+                EXPECT_EQ(d.y,
+                          Lib_Tools::get_Distance(
+                              Lib_Tools::Get_Corner_Pos(go, {0, 0, 0}, a.ahead, 0.1f), target));
+            }
+    }
+}
+
 TEST(LibTools, GetArrayValueFallsBackOutsideTheArray) {
     const std::vector<std::string> arr{"a", "b"};
     EXPECT_EQ(Lib_Tools::GetArrayValue(arr, 0, "d"), "a");

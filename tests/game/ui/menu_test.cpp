@@ -3,6 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "engine/audio/audio_system.h"
 #include "engine/platform/device.h"
 #include "engine/render/quality.h"
@@ -22,6 +26,7 @@
 #include "game/ui/Mbv_Ui_SceneInfo.h"
 #include "game/ui/Mbv_Ui_Settings.h"
 #include "game/ui/Mbv_Ui_TestAds.h"
+#include "game/ui/Mbv_Ui_UnitValue.h"
 #include "game/ui/UiLookups.h"
 #include "tests/game/ui/area_ui_fixture.h"
 
@@ -202,6 +207,46 @@ TEST_F(MenuTest, TheLanguageSettingSwitchesEveryTextToTurkishAtOnce) {
     EXPECT_EQ(text(page, "txtSettingValue_MasterVolume"), "100%");
 }
 
+// Numbers already on screen take the new language's thousands separator at a switch: the
+// market's amounts and prices (built once, hidden), and a card value written during play.
+TEST_F(MenuTest, NumbersOnScreenFollowALanguageSwitch) {
+    ih::Mbv_Ui_Settings* s = ui->scr_Ui_Settings.get();
+    eng::GameObject* market = ui->gameObject().findInChildren("pnlMarket");
+    ASSERT_NE(market, nullptr);
+    std::vector<eng::Text*> numbers;
+    {
+        std::vector<eng::Text*> all;
+        market->getComponentsInChildren(all);
+        for (eng::Text* t : all)
+            if (t->text.size() > 3 && t->text.find_first_not_of("0123456789,") == std::string::npos)
+                numbers.push_back(t);
+    }
+    ASSERT_FALSE(numbers.empty());  // "1,000" of the largest amount, at least
+    std::vector<std::string> english;
+    for (eng::Text* t : numbers) english.push_back(t->text);
+    eng::GameObject* card = ui->gameObject().findInChildren("pnlUnitInfo_My");
+    ASSERT_NE(card, nullptr);
+    eng::GameObject* line = card->findInChildren("pnlUnitValue_Health");
+    auto* health = line ? line->getComponent<ih::Mbv_Ui_UnitValue>() : nullptr;
+    ASSERT_NE(health, nullptr);
+    health->SetValue(7000);
+    EXPECT_EQ(health->txtValue->text, "7,000");
+    // System (English here) -> English -> Turkish.
+    s->Click_Step(ih::Mbv_Ui_Settings::LANGUAGE, 1);
+    s->Click_Step(ih::Mbv_Ui_Settings::LANGUAGE, 1);
+    ASSERT_EQ(ih::AppCore::theUser->LangTypeId, ih::LangType::TURKISH);
+    EXPECT_EQ(health->txtValue->text, "7.000");
+    for (size_t i = 0; i < numbers.size(); ++i) {
+        std::string turkish = english[i];
+        std::replace(turkish.begin(), turkish.end(), ',', '.');
+        EXPECT_EQ(numbers[i]->text, turkish) << english[i];
+    }
+    // And back.
+    s->Click_Step(ih::Mbv_Ui_Settings::LANGUAGE, 1);
+    EXPECT_EQ(health->txtValue->text, "7,000");
+    for (size_t i = 0; i < numbers.size(); ++i) EXPECT_EQ(numbers[i]->text, english[i]);
+}
+
 TEST_F(MenuTest, SettingsRowsStepTheirValuesIntoTheEngine) {
     ih::Mbv_Ui_Settings* s = ui->scr_Ui_Settings.get();
     eng::GameObject* page = s->pnlCoverMain.get();
@@ -245,11 +290,6 @@ TEST_F(MenuTest, DiagnosticPanelsCountAndFormat) {
     EXPECT_EQ(text(&info->gameObject(), "txtScreenSize"), "Scn: 1280 720");
     info->ShowComp();
     EXPECT_EQ(text(&info->gameObject(), "txtAreaVals2"), "Ro: 0 Wa: 0");
-    for (auto [n, s] : {std::pair<int64_t, const char*>{0, "0"},
-                        {999, "999"},
-                        {1000, "1,000"},
-                        {-12345, "-12,345"}})
-        EXPECT_EQ(ih::Mbv_Ui_SceneInfo::WithThousands(n), s);
 }
 
 TEST_F(MenuTest, TheMarketEntryHandsThePauseToTheMarket) {

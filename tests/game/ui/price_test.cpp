@@ -72,18 +72,25 @@ TEST_F(PriceTest, AmountsThePlayerCannotPayArePale) {
     EXPECT_FLOAT_EQ(i1->txtValue->color.a, 1.0f);
 }
 
-TEST(UiNumbersTest, WholeNumbersWithThousandsSeparators) {
+TEST(UiNumbersTest, WholeNumbersWithTheLanguagesThousandsSeparator) {
     struct Case {
         int64_t v;
-        const char* s;
-    } cases[] = {{0, "0"},
-                 {999, "999"},
-                 {1000, "1,000"},
-                 {1005, "1,005"},
-                 {-1500, "-1,500"},
-                 {1000000, "1,000,000"},
-                 {INT64_MIN, "-9,223,372,036,854,775,808"}};
-    for (const Case& c : cases) EXPECT_EQ(ih::UiNumbers::Whole(c.v), c.s) << c.v;
+        const char* english;
+        const char* turkish;
+    } cases[] = {{0, "0", "0"},
+                 {999, "999", "999"},
+                 {1000, "1,000", "1.000"},
+                 {1005, "1,005", "1.005"},
+                 {-999, "-999", "-999"},
+                 {-1500, "-1,500", "-1.500"},
+                 {1000000, "1,000,000", "1.000.000"},
+                 {INT64_MIN, "-9,223,372,036,854,775,808", "-9.223.372.036.854.775.808"}};
+    for (const Case& c : cases) {
+        EXPECT_EQ(ih::UiNumbers::Whole(c.v, ih::LangType::ENGLISH), c.english) << c.v;
+        EXPECT_EQ(ih::UiNumbers::Whole(c.v, ih::LangType::TURKISH), c.turkish) << c.v;
+    }
+    // An unknown language writes as English.
+    EXPECT_EQ(ih::UiNumbers::Whole(7000, 99), "7,000");
 }
 
 }  // namespace

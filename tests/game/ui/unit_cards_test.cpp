@@ -1,10 +1,13 @@
 // The two unit cards in a running district: a hit by the player's car shows the enemy's card,
 // a hit on the car refreshes the player's own, a destroyed unit's card goes, and the earned
-// amounts float up from the amounts panel.
+// amounts float up from the amounts panel. A hit on the car also flashes the red screen edge,
+// beneath the panels.
 
+#include "engine/ui/graphic.h"
 #include "engine/ui/text.h"
 #include "game/races/Race.h"
 #include "game/rules/Lib_Amounts.h"
+#include "game/ui/Mbv_Ui_HitEdge.h"
 #include "game/ui/Mbv_Ui_PlayerPrice.h"
 #include "game/ui/Mbv_Ui_PlayerPriceItem.h"
 #include "game/ui/Mbv_Ui_UnitInfo.h"
@@ -55,6 +58,36 @@ TEST_F(UnitCards, HitsShowTheCardsAndADestroyedUnitsCardGoes) {
         EXPECT_EQ(item->txtValue->text,
                   ih::UiNumbers::Whole(user()->myRace->theSouCur_Area->Area_So1));
     }
+}
+
+// The red edge tints the world, not the instruments: every panel of the canvas, the cards and
+// fire buttons included, is drawn over it, however often the car is hit; then it fades. While
+// the big map covers the screen, the edge is drawn over the map instead.
+TEST_F(UnitCards, AHitOnTheCarFlashesTheRedEdgeBeneathThePanels) {
+    open(1);
+    eng::GameObject* canvas = &ui()->gameObject();
+    auto edge = [&] { return canvas->findChild(ih::Mbv_Ui_HitEdge::kName); };
+    auto hit = [&] {
+        ih::AppCore::thePC_Units->DamageUnit(nullptr, car(), nullptr, 10);
+        EXPECT_NE(edge(), nullptr);
+        EXPECT_TRUE(edge()->activeSelf());
+        EXPECT_GT(canvas->childCount(), 1u);
+    };
+    for (int n = 0; n < 2; ++n) {
+        hit();
+        EXPECT_EQ(canvas->child(0), edge()) << "hit " << n;
+        run(0.1f);
+    }
+    EXPECT_GT(edge()->getComponent<eng::Image>()->color.a, 0.0f);
+    run(ih::Mbv_Ui_HitEdge::kFadeSeconds + 0.1f);
+    EXPECT_FALSE(edge()->activeSelf());
+
+    ui()->Click_MiniMap();
+    hit();
+    EXPECT_EQ(canvas->child(canvas->childCount() - 1), edge());
+    ui()->Click_MiniMap();
+    hit();
+    EXPECT_EQ(canvas->child(0), edge());
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <tiny_gltf.h>
 
 #include <cstdlib>
+#include <fstream>
 #include <glm/gtc/quaternion.hpp>
 
 namespace ihtest {
@@ -12,6 +13,18 @@ namespace ihtest {
 std::filesystem::path assetDir() {
     const char* d = std::getenv("IRONHIVE_ASSETS");
     return d ? std::filesystem::path(d) : std::filesystem::path("assets");
+}
+
+std::vector<std::pair<std::string, std::string>> listed() {
+    std::vector<std::pair<std::string, std::string>> out;
+    std::ifstream in(IH_ASSET_PATHS);
+    std::string line;
+    while (std::getline(in, line)) {
+        if (line.empty() || line[0] == '#') continue;
+        auto sp = line.find(' ');
+        out.emplace_back(line.substr(0, sp), line.substr(sp + 1));
+    }
+    return out;
 }
 
 GltfFile loadGltf(const std::string& res) {
@@ -58,6 +71,8 @@ GltfFile loadGltf(const std::string& res) {
                     d.positions.push_back({v[0], v[1], v[2]});
                     d.normals.push_back({n[0], n[1], n[2]});
                 }
+                const bool both = p.material >= 0 && m.materials[size_t(p.material)].doubleSided;
+                d.doubleSided.resize(d.positions.size() / 3, both);
                 if (p.material >= 0) {
                     const auto& mat = m.materials[size_t(p.material)];
                     d.materials.push_back(mat.name);

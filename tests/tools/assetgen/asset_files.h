@@ -1,16 +1,20 @@
 #pragma once
 // Reading the generated asset folder in tests: glTF models through tinygltf, the folder from
-// IRONHIVE_ASSETS.
+// IRONHIVE_ASSETS, the list of resources from the generator's own list.
 
 #include <filesystem>
 #include <glm/glm.hpp>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace ihtest {
 
 std::filesystem::path assetDir();
+
+// Every resource the game names (resource_paths.txt): kind ("mesh", "image", ...) and path.
+std::vector<std::pair<std::string, std::string>> listed();
 
 struct Box {
     glm::vec3 min{1e30f}, max{-1e30f};
@@ -35,6 +39,7 @@ struct NodeData {
     glm::mat4 r{1};
     std::vector<glm::vec3> positions;  // the node's own mesh, in its frame (three per triangle)
     std::vector<glm::vec3> normals;
+    std::vector<bool> doubleSided;  // per triangle: its material is drawn from both sides
     std::vector<std::string> materials, textures;
 };
 

@@ -16,19 +16,8 @@
 namespace {
 
 using ihtest::assetDir;
+using ihtest::listed;
 using nlohmann::json;
-
-std::vector<std::pair<std::string, std::string>> listed() {
-    std::vector<std::pair<std::string, std::string>> out;
-    std::ifstream in(IH_ASSET_PATHS);
-    std::string line;
-    while (std::getline(in, line)) {
-        if (line.empty() || line[0] == '#') continue;
-        auto sp = line.find(' ');
-        out.emplace_back(line.substr(0, sp), line.substr(sp + 1));
-    }
-    return out;
-}
 
 json readJson(const std::string& res) {
     std::ifstream in(assetDir() / (res + ".json"));
