@@ -45,23 +45,14 @@ struct Side {
     bool perPoint = false;
 
     Side(const btCollisionObject* o, const Proxy* p)
-        : body(btRigidBody::upcast(o)), proxy(p), perPoint(!p->collider) {
-        if (p->collider) {
-            only = p->collider;
-        } else if (!p->body || p->body->children.empty()) {
-            perPoint = false;  // no collider at all
-        } else if (p->body->children.size() == 1) {
-            only = p->body->children.front();
-            perPoint = false;
-        }
+        : body(btRigidBody::upcast(o)),
+          proxy(p),
+          perPoint(!p->collider && p->body && p->body->children.size() > 1) {
+        if (!perPoint) only = WorldImpl::colliderRecOf(p, 0);
     }
-    // As WorldImpl::colliderOf tells it, for a point of this side.
+    // The collider of a point of this side.
     ColliderRec* at(int childIndex) const {
-        if (!perPoint) return only;
-        const auto& ch = proxy->body->children;
-        return childIndex >= 0 && static_cast<size_t>(childIndex) < ch.size()
-                   ? ch[static_cast<size_t>(childIndex)]
-                   : ch.front();
+        return perPoint ? WorldImpl::colliderRecOf(proxy, childIndex) : only;
     }
 };
 

@@ -203,6 +203,9 @@ class WorldImpl {
         return static_cast<Proxy*>(o->getUserPointer());
     }
     static Collider* colliderOf(const btCollisionObject* o, int childIndex);
+    // The collider record behind a proxy for a point on its child `childIndex` (a compound
+    // body's first child when the index is out of range); null when there is none.
+    static ColliderRec* colliderRecOf(const Proxy* p, int childIndex);
     static BodyRec* findBody(const GameObject& obj);
 
     size_t bodyCount() const;

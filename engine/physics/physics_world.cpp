@@ -176,15 +176,18 @@ BodyRec* WorldImpl::findBody(const GameObject& obj) {
 }
 
 Collider* WorldImpl::colliderOf(const btCollisionObject* o, int childIndex) {
-    const Proxy* p = proxyOf(o);
+    const ColliderRec* r = colliderRecOf(proxyOf(o), childIndex);
+    return r ? r->comp : nullptr;
+}
+
+ColliderRec* WorldImpl::colliderRecOf(const Proxy* p, int childIndex) {
     if (!p) return nullptr;
-    if (p->collider) return p->collider->comp;
+    if (p->collider) return p->collider;
     if (!p->body || p->body->children.empty()) return nullptr;
     const auto& ch = p->body->children;
-    ColliderRec* r = childIndex >= 0 && static_cast<size_t>(childIndex) < ch.size()
-                         ? ch[static_cast<size_t>(childIndex)]
-                         : ch.front();
-    return r ? r->comp : nullptr;
+    return childIndex >= 0 && static_cast<size_t>(childIndex) < ch.size()
+               ? ch[static_cast<size_t>(childIndex)]
+               : ch.front();
 }
 
 size_t WorldImpl::bodyCount() const {
