@@ -33,10 +33,6 @@ int blend(int a, int b, int weight) {
 
 }  // namespace
 
-std::vector<uint8_t> halveRgba8(const uint8_t* pixels, int width, int height) {
-    return halvePixels(pixels, width, height, 4);
-}
-
 std::vector<uint8_t> halvePixels(const uint8_t* pixels, int width, int height, int channels) {
     const int w = halvedSize(width), h = halvedSize(height);
     std::vector<uint8_t> out(static_cast<size_t>(w) * h * channels);

@@ -8,12 +8,11 @@
 
 namespace eng {
 
-// The next level down of an RGBA8 picture (rows in either order): max(1, size / 2) each way.
-// Each new texel is a bilinear sample of the level above at the texel's centre, with weights
-// and blends in 8-bit fixed point, rounded: a 2 x 2 average for even sizes, the same blend a
-// driver's own mipmap blit gives for odd ones.
-std::vector<uint8_t> halveRgba8(const uint8_t* pixels, int width, int height);
-// The same for pictures of `channels` bytes a texel (1 for a single-channel one, 4 for RGBA8).
+// The next level down of a picture of `channels` bytes a texel (4 for RGBA8, 1 for a
+// single-channel one; rows in either order): max(1, size / 2) each way. Each new texel is a
+// bilinear sample of the level above at the texel's centre, with weights and blends in 8-bit
+// fixed point, rounded: a 2 x 2 average for even sizes, the same blend a driver's own mipmap
+// blit gives for odd ones.
 std::vector<uint8_t> halvePixels(const uint8_t* pixels, int width, int height, int channels);
 
 // The size of the level below `size` (one side).

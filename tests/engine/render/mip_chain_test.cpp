@@ -22,7 +22,7 @@ TEST(MipChain, EveryLevelHalvesDownToOneTexel) {
         std::vector<uint8_t> px(size_t(c.w) * c.h * 4, 200);
         int w = c.w, h = c.h, levels = 0;
         while (w > 1 || h > 1) {
-            px = eng::halveRgba8(px.data(), w, h);
+            px = eng::halvePixels(px.data(), w, h, 4);
             w = eng::halvedSize(w);
             h = eng::halvedSize(h);
             ++levels;
@@ -46,7 +46,7 @@ TEST(MipChain, EvenSizesAverageEachPairAndOddOnesBlendAtTheTexelCentre) {
         {5, 1, {0, 64, 128, 192, 255}, {48, 208}},  // centres at 0.75 and 3.25
     };
     for (const Case& c : cases) {
-        const std::vector<uint8_t> out = eng::halveRgba8(grey(c.in).data(), c.w, c.h);
+        const std::vector<uint8_t> out = eng::halvePixels(grey(c.in).data(), c.w, c.h, 4);
         ASSERT_EQ(out.size(), c.out.size() * 4);
         for (size_t i = 0; i < c.out.size(); ++i) {
             EXPECT_EQ(out[i * 4], c.out[i]) << c.w << "x" << c.h << " texel " << i;
