@@ -3,7 +3,6 @@
 // entirely at a quality level without effects), and line renderers as camera-facing strips.
 
 #include <algorithm>
-#include <cstring>
 #include <glm/gtc/type_ptr.hpp>
 
 #include "engine/render/gl.h"

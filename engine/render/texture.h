@@ -1,10 +1,9 @@
 #pragma once
 // A picture held in memory as RGBA8 rows (or single-channel coverage, below; top row first) with
-// its sampling state; texture
-// coordinate (0, 0) is its lower-left corner when drawn. The renderer uploads the pixels when
-// the texture is first drawn or changed. A texture that knows how to make its pixels (a
-// picture read from a file) makes them only when they are first needed, lets the CPU copy go
-// once it is uploaded, and makes it anew whenever it is asked for (another GL context, a
+// its sampling state; texture coordinate (0, 0) is its lower-left corner when drawn. The renderer
+// uploads the pixels when the texture is first drawn or changed. A texture that knows how to make
+// its pixels (a picture read from a file) makes them only when they are first needed, lets the CPU
+// copy go once it is uploaded, and makes it anew whenever it is asked for (another GL context, a
 // reader of pixels()).
 
 #include <cstdint>
@@ -29,8 +28,7 @@ class Texture {
     Texture(std::string name, int width, int height, std::vector<uint8_t> pixels,
             PixelFormat format);
     // Makes the picture's pixels again, as first given (width * height * bytesPerTexel()
-    // bytes). Called from
-    // worker threads by makePixels: it must touch nothing shared.
+    // bytes). Called from worker threads by makePixels: it must touch nothing shared.
     using PixelSource = std::function<std::vector<uint8_t>()>;
     // A picture of a known size whose pixels the source makes when they are first needed.
     Texture(std::string name, int width, int height, PixelSource source);
