@@ -99,3 +99,8 @@ ih_cli_test(cli_dev_menu_win 0 ARGS --headless --district 1 --seconds 3 --input-
             ${IH_SCRIPTS}/dev_menu_win.script MATCH " fight=won ")
 ih_cli_test(cli_dev_menu_lost 0 ARGS --headless --district 1 --seconds 3 --input-script
             ${IH_SCRIPTS}/dev_menu_lost.script MATCH " fight=none health=5 .* paused=0")
+# A screenshot that cannot be written is a failure, never "screenshot: ..." with status 0.
+if(EXISTS /dev/full)
+    ih_cli_test(cli_screenshot_full_disk 1 ARGS --screenshot /dev/full --frames 1 --size 64x36
+                MATCH "ironhive: cannot write the screenshot /dev/full: No space left on device")
+endif()
