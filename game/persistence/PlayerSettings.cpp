@@ -9,6 +9,7 @@
 #include "engine/platform/device.h"
 #include "engine/platform/log.h"
 #include "engine/platform/paths.h"
+#include "engine/platform/printable_text.h"
 #include "engine/platform/settings.h"
 #include "engine/render/quality.h"
 
@@ -88,8 +89,8 @@ void PlayerSettings::Interpret(const eng::Settings& file, const std::string& prm
     for (const auto& [key, raw] : file.values()) {
         const bool quoted = file.quotedValue(key);
         auto bad = [&, key = key, raw = raw](const std::string& prmWant) {
-            WarnOnce(prmOrigin + ": " + key + " = " + raw + " is not " + prmWant +
-                     "; the default is used");
+            WarnOnce(prmOrigin + ": " + key + " = " + eng::printableExcerpt(raw) + " is not " +
+                     prmWant + "; the default is used");
         };
         if (key == kMasterVolume || key == kEffectsVolume) {
             const auto v = file.getFloat(key);
