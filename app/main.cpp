@@ -82,6 +82,8 @@ int main(int argc, char** argv) {
     eng::setAnalyticsService(
         std::make_unique<eng::FileAnalytics>(eng::paths::dataDir() + "/analytics.log"));
     ih::AppCore::isDeveloperMode = o.dev;
+    // A benchmark measures play, not a card waiting for a press.
+    ih::AppCore::isGoalCardShown = !o.skipGoalCard && !o.benchmark;
 
     if (o.printSave) return app::runPrintSave(o);
     if (o.describeDistrict) return app::runDescribeDistrict(o);

@@ -35,6 +35,7 @@ struct PlayerPrefKey {
     static constexpr const char* STATVCntDestroyDrone04 = "STATVCntDestroyDrone04";
     static constexpr const char* STATVCntDestroyHive01 = "STATVCntDestroyHive01";
     static constexpr const char* STATVCntDestroyEnergy01 = "STATVCntDestroyEnergy01";
+    static constexpr const char* GoalCardsSeen = "GoalCardsSeen";
 };
 
 }  // namespace ih

@@ -51,6 +51,8 @@ const std::vector<PlayerPrefTableRow>& PlayerPrefTable::Rows() {
         i(K::STATVCntDestroyDrone04, 0),
         i(K::STATVCntDestroyHive01, 0),
         i(K::STATVCntDestroyEnergy01, 0),
+        // The districts whose goal card was seen, by id ("1,3").
+        s(K::GoalCardsSeen, ""),
     };
     return rows;
 }

@@ -38,7 +38,7 @@ class Sentences : public ihtest::GameTest {
 };
 
 TEST_F(Sentences, TheWholeTableIsThereWithoutDuplicates) {
-    EXPECT_EQ(lang.dictLangItems.size(), 91u);
+    EXPECT_EQ(lang.dictLangItems.size(), 102u);
     EXPECT_TRUE(eng::log::captured().empty());
     for (const auto& [code, item] : lang.dictLangItems) {
         EXPECT_EQ(item.ccvSentenceCode, code);
@@ -116,7 +116,7 @@ TEST_F(Sentences, MissingCodeGivesEmptyTextAndAWarning) {
 
 TEST_F(Sentences, DuplicateCodeKeepsTheFirstTextAndWarns) {
     lang.AddLangItem("APP_QUIT", "Leave", "Ayr\xC4\xB1l");
-    EXPECT_EQ(lang.dictLangItems.size(), 91u);
+    EXPECT_EQ(lang.dictLangItems.size(), 102u);
     EXPECT_EQ(lang.GetSent("APP_QUIT"), "Quit Game");
     ASSERT_EQ(eng::log::captured().size(), 1u);
     EXPECT_EQ(eng::log::captured()[0],
