@@ -92,6 +92,10 @@ void PrsCore_ScnArea::InitComp() {
 
 void PrsCore_ScnArea::ResetComp(int) {
     ccvFightResult = FightResult::NONE;
+    // The game second starts over in every area (at 0, or where the save left it): marks of
+    // the last area would hold back the auto-save and the result dialog.
+    tmcSave = 0;
+    tmcFinishFight = 0;
 }
 
 void PrsCore_ScnArea::OpenArea_By_FieldMapItem(std::shared_ptr<District> prmDistrict,
