@@ -67,7 +67,8 @@ TEST(PlayerPrefs, RegistersTheSaveKeysWithTheirDefaults) {
         {"STATVCntDestroyDrone04", "0"},
         {"STATVCntDestroyHive01", "0"},
         {"STATVCntDestroyEnergy01", "0"},
-        {"GoalCardsSeen", ""}};
+        {"GoalCardsSeen", ""},
+        {"SaveVersion", "2"}};
     ASSERT_EQ(prefs.RegisteredKeys().size(), table.size());
     const std::set<std::string> textKeys = {
         "GameGuid",          "MyDistricts",      "LAVSecond",     "LAVMyPriceCur",
@@ -146,6 +147,7 @@ TEST(PlayerPrefs, StoredValueOfTheWrongKindReadsAsDefault) {
     eng::StoreBatch b;
     b.setString("DistrictId", "3");
     b.setInt("LAVSecond", 40);
+    b.setInt("SaveVersion", 2);
     store.commit(b);
     PrsCore_PlayerPrefs prefs(&store);
     eng::log::setCapture(true);
