@@ -95,6 +95,10 @@ int main(int argc, char** argv) {
         }
         ih::PrsCore_ScnArea::ccvOpenDistrictId_Once = *o.district;
     }
+#if defined(__EMSCRIPTEN__)
+    // The page's animation frames drive the game from here on, and the page outlives main().
+    if (!o.headless) return app::runBrowser(o);
+#endif
     const int rc = !o.screenshot.empty() ? app::runScreenshot(o)
                    : o.benchmark         ? app::runBenchmark(o)
                    : o.headless          ? app::runHeadless(o)

@@ -11,3 +11,6 @@ add_test(NAME install_runs
 
 ih_test(test_app_options SOURCES ${IH_TEST_DIR}/options_test.cpp ${PROJECT_SOURCE_DIR}/app/options.cpp
         LIBS engine)
+
+ih_test(test_app_adaptive_quality SOURCES ${IH_TEST_DIR}/adaptive_quality_test.cpp
+        ${PROJECT_SOURCE_DIR}/app/adaptive_quality.cpp LIBS engine)
