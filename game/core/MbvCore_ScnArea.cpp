@@ -91,6 +91,16 @@ bool MbvCore_ScnArea::CheckCore() {
 // The area's share of the per-second dispatch, in its one written order (after the AI pass and
 // the scene-information panel of MbvBaseScene::tickSecond). A service that acts each game second
 // gets its line here; its start-up and reset places are its row in AppCoreServices.def.
+const HelmVals* MbvCore_ScnArea::PlayerHelm() const {
+    const MbvCamera_ScnArea* cam = theCamera.get();
+    return cam ? &cam->theHelmVals : nullptr;
+}
+
+bool MbvCore_ScnArea::isCamRigFocused() const {
+    const MbvCamera_ScnArea* cam = theCamera.get();
+    return cam && cam->isFocused;
+}
+
 void MbvCore_ScnArea::timerCheck_Scene() {
     auto sec = [](ServiceBase* s) {
         AppCore::Trace("Second", s->serviceName());

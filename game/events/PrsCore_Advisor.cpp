@@ -12,10 +12,10 @@
 #include "game/events/MbvAdvisor.h"
 #include "game/lang/MbvLangFollower.h"
 #include "game/lang/PrsCore_Lang.h"
+#include "game/rules/FontPaths.h"
 #include "game/rules/Lib_MeshPaths.h"
 #include "game/rules/Lib_Texture.h"
 #include "game/rules/Lib_Tools.h"
-#include "game/ui/PrsCore_Ui.h"
 #include "game/world/WorldLinesAndTexts.h"
 #include "game/world/WorldScene.h"
 
@@ -62,7 +62,7 @@ MbvAdvisor* PrsCore_Advisor::Gen_Advisor(int prmAdvisorTypeId, const glm::vec3& 
     eng::GameObject* goText = WorldScene::NewObject("goText", mesh);
     goText->transform().setLocalPosition({0.0f, 0.0f, 0.82f});
     goText->transform().setLocalScale({-0.13f, 0.13f, 0.13f});
-    const std::string font = AppCore::thePC_Ui ? AppCore::thePC_Ui->fntTahomaBold.ccvPath : "";
+    const std::string font = FontPaths::kTahomaBold;
     advisor->txtAdvise = WorldLinesAndTexts::AddText(
         goText, font, kTextFontSize, Lib_Tools::GetColorFromHtml(kTextColor),
         eng::HorizontalAlign::Center, eng::TextAlign::MiddleCenter, "");

@@ -38,6 +38,7 @@
 #include "game/ui/Mbv_Ui_TestAds.h"
 #include "game/ui/Mbv_Ui_UnitInfo.h"
 #include "game/ui/PrsCore_Ui.h"
+#include "game/ui/UiAreaEvents.h"
 #include "game/ui/UiLookups.h"
 #include "game/ui/UiScnAreaLayout.h"
 #include "game/units/MbvVehicle.h"
@@ -45,6 +46,10 @@
 namespace ih {
 
 using L = UiScnAreaLayout;
+
+MbvUi_ScnArea::MbvUi_ScnArea() : theAreaEvents(std::make_unique<UiAreaEvents>(*this)) {}
+
+MbvUi_ScnArea::~MbvUi_ScnArea() = default;
 
 void MbvUi_ScnArea::EnsureCanvas() {
     eng::Canvas* canvas = gameObject().getComponent<eng::Canvas>();

@@ -6,6 +6,7 @@
 
 #include <glm/vec2.hpp>
 #include <map>
+#include <memory>
 #include <string>
 
 #include "engine/scene/component.h"
@@ -38,9 +39,13 @@ class Mbv_Ui_SceneInfo;
 class Mbv_Ui_Settings;
 class Mbv_Ui_MenuNavigator;
 class Mbv_Ui_SparkleEarnValue;
+class UiAreaEvents;
 
 class MbvUi_ScnArea : public eng::Component {
   public:
+    MbvUi_ScnArea();
+    ~MbvUi_ScnArea() override;
+
     // Builds the interface.
     void InitComp();
     // The player's price panel shows the current area amounts of that race.
@@ -106,6 +111,8 @@ class MbvUi_ScnArea : public eng::Component {
     bool IsUiVisible() const;
 
     std::map<std::string, eng::Weak<eng::GameObject>, std::less<>> dictPanels;
+    // What happens in the area reaches the panels through it, while the root lives.
+    std::unique_ptr<UiAreaEvents> theAreaEvents;
 };
 
 }  // namespace ih
