@@ -68,6 +68,11 @@ await check("page_reaches_play", async () => {
     expect(summary.scene === "scnArea" && summary.district === "1", `not in district 1: ${summary.scene}`);
     expect(game.errors.length === 0, `page errors: ${game.errors.join("; ")}`);
     console.log(`  first frame of play ${ms} ms after the page was asked for`);
+    // A district's first opening shows its goal card over the paused game: a tap goes on.
+    const card = (await waitFor((r) => r.ui.some((u) => u.path === "cvsUi/pnlGoalCard/btnClose"),
+                                "no goal card at the first opening", 5000)).ui;
+    await game.tap(find(card, "cvsUi/pnlGoalCard/btnClose"));
+    await waitFor((r) => r.summary.paused === "0", "the goal card stayed", 5000);
 });
 
 await check("helm_drag_drives_while_a_second_finger_fires", async () => {
