@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <utility>
 
 #include "engine/platform/log.h"
 #include "engine/platform/paths.h"
@@ -20,10 +21,19 @@ std::unique_ptr<KeyValueStore>& current() {
     return store;
 }
 
+std::string& storeFileName() {
+    static std::string name = "prefs.sqlite";
+    return name;
+}
+
 }  // namespace
 
 std::string defaultPrefsStorePath() {
-    return paths::dataDir() + "/prefs.sqlite";
+    return paths::dataDir() + "/" + storeFileName();
+}
+
+void setPrefsStoreFileName(std::string name) {
+    storeFileName() = std::move(name);
 }
 
 std::unique_ptr<KeyValueStore> openStoreOrMemory(const std::string& path) {
@@ -55,7 +65,7 @@ KeyValueStore& prefsStore() {
     return *store;
 }
 
-std::string keepPrefsStoreAside() {
+std::string keepPrefsStoreAside(const std::string& why) {
     auto& store = current();
     if (store && !dynamic_cast<SqliteStore*>(store.get())) {
         store->deleteAll();
@@ -64,7 +74,7 @@ std::string keepPrefsStoreAside() {
     const std::string path = store ? store->location() : defaultPrefsStorePath();
     store.reset();  // closed, so that its file can move
     std::string error;
-    const std::string aside = SqliteStore::keepAside(path, &error);
+    const std::string aside = SqliteStore::keepAside(path, &error, why);
     if (aside.empty()) {
         // It stays where it is; emptied, it cannot hold the unusable values any more.
         log::error("the save store " + path + " cannot be kept aside (" + error +

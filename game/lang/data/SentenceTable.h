@@ -1,11 +1,13 @@
 #pragma once
-// Every text the player reads, in English and Turkish, in the order the table is filled.
+// Every text the player reads, in English and Turkish, in the order the table is filled; a new
+// sentence is one more row. The settings page's labels stand with their settings
+// (game/persistence/data/SettingTable.h).
 // A code is its prefix, followed by a number in plain decimal where the row has one (district
 // ids, unit models, ammunition kinds, market item types). "{0}" is filled in by the caller;
 // PORTAL_BTNS holds three labels separated by ";".
 
-#include <array>
 #include <cstddef>
+#include <iterator>
 #include <string_view>
 
 #include "game/rules/GameEnums.h"
@@ -21,18 +23,12 @@ struct SentenceRow {
     std::string_view tr;
 };
 
-inline constexpr std::array<SentenceRow, 91> kSentences{{
+inline constexpr SentenceRow kSentences[] = {
     {"APP_QUIT", kNoNumber, "Quit Game", "Oyundan Çık"},
     {"GNRLW_MENU", kNoNumber, "Menu", "Menü"},
     {"MAINMENU_QUALITYINFO", kNoNumber, "Graphics Info", "Grafik Bilgisi"},
     {"MAINMENU_SETTINGS", kNoNumber, "Settings", "Ayarlar"},
     {"SETTINGS_TITLE", kNoNumber, "Settings", "Ayarlar"},
-    {"SETTINGS_MASTER_VOLUME", kNoNumber, "Master Volume", "Genel Ses"},
-    {"SETTINGS_EFFECTS_VOLUME", kNoNumber, "Effects Volume", "Efekt Sesi"},
-    {"SETTINGS_QUALITY", kNoNumber, "Graphics Quality", "Grafik Kalitesi"},
-    {"SETTINGS_LANGUAGE", kNoNumber, "Language", "Dil"},
-    {"SETTINGS_FULLSCREEN", kNoNumber, "Fullscreen", "Tam Ekran"},
-    {"SETTINGS_VSYNC", kNoNumber, "Vertical Sync", "Dikey Eşitleme"},
     {"SETTINGS_ON", kNoNumber, "On", "Açık"},
     {"SETTINGS_OFF", kNoNumber, "Off", "Kapalı"},
     {"SETTINGS_LANG_SYSTEM", kNoNumber, "System", "Sistem"},
@@ -45,6 +41,9 @@ inline constexpr std::array<SentenceRow, 91> kSentences{{
     {"DISTRICT_NM_", 1, "Anatolia", "Anadolu"},
     {"DISTRICT_NM_", 2, "Nebula", "Nebula"},
     {"DISTRICT_NM_", 3, "Timbuktu", "Timbuktu"},
+    {"DISTRICT_NM_", 901, "Hive Square", "Kovan Meydanı"},
+    {"DISTRICT_NM_", 902, "Wall Rows", "Duvar Sıraları"},
+    {"DISTRICT_NM_", 903, "Car Service", "Oto Servisi"},
     {"DISTRICT_NM_", 932, "Lydia", "Lidya"},
     {"UNIT_KIND_DETAIL_NM_", UnitKindDetail::CAR_01, "Tiger", "Kaplan"},
     {"UNIT_KIND_DETAIL_NM_", UnitKindDetail::LAUNCHER_01, "Frog-10 Turret", "Frog-10 Taret"},
@@ -138,17 +137,40 @@ inline constexpr std::array<SentenceRow, 91> kSentences{{
     {"MISSION_DESC_INFO_DEFEND_UNIT", kNoNumber, "Destroy enemy {0} unit and clear area",
      "Düşman {0} birimini yok et ve alanı temizle"},
     {"MISSION_DESC_INFO_PATROL", kNoNumber, "Destroy and earn", "İmha et ve kazan"},
+    {"GOAL_LINE", kNoNumber, "Destroy the enemy commanders: {0} left",
+     "Düşman komutanlarını yok et: {0} kaldı"},
+    {"GOAL_DONE", kNoNumber, "Every enemy commander is destroyed",
+     "Bütün düşman komutanları yok edildi"},
+    {"GOAL_ADVISER", kNoNumber, "Commander", "Komutan"},
+    {"GOAL_CARD_TITLE", kNoNumber, "Your goal", "Hedefin"},
+    {"GOAL_CARD_GOAL", kNoNumber,
+     "Destroy the {0} enemy commanders to win the district. A red diamond marks each one above "
+     "it and on the maps; the red arrow around your car points to the nearest.",
+     "Bölgeyi kazanmak için {0} düşman komutanını yok et. Her birini üstünde ve haritalarda "
+     "kırmızı bir elmas gösterir; arabanın etrafındaki kırmızı ok en yakınını gösterir."},
+    {"GOAL_CARD_GOAL_1", kNoNumber,
+     "Destroy the enemy commander to win the district. A red diamond marks it above it and on "
+     "the maps; the red arrow around your car points to it.",
+     "Bölgeyi kazanmak için düşman komutanını yok et. Onu üstünde ve haritalarda kırmızı bir "
+     "elmas gösterir; arabanın etrafındaki kırmızı ok onu gösterir."},
+    {"GOAL_CARD_FIGHT", kNoNumber,
+     "Drive with W, S, A, D or the helm. Fire with K, J, L or the buttons at the bottom right. "
+     "What you destroy pays for missiles and shields in the Market.",
+     "W, S, A, D ya da direksiyonla sür. K, J, L ya da sağ alttaki düğmelerle ateş et. Yok "
+     "ettiklerin Marketteki füzeleri ve kalkanları öder."},
+    {"GOAL_CARD_START", kNoNumber, "Tap or press Enter to start",
+     "Başlamak için dokun ya da Enter'a bas"},
     {"REGION_NM_1_A", kNoNumber, "Great Hive", "Büyük Arı Kovanı"},
     {"REGION_NM_2_A", kNoNumber, "Death Gorge", "Ölüm Geçidi"},
     {"REGION_NM_3_A", kNoNumber, "Region-A", "A Bölgesi"},
     {"REGION_NM_3_B", kNoNumber, "Region-B", "B Bölgesi"},
     {"REGION_NM_3_C", kNoNumber, "Gorge", "Geçit"},
-}};
+};
 
 // No code is listed twice.
 constexpr bool hasUniqueCodes() {
-    for (size_t i = 0; i < kSentences.size(); ++i)
-        for (size_t j = i + 1; j < kSentences.size(); ++j)
+    for (size_t i = 0; i < std::size(kSentences); ++i)
+        for (size_t j = i + 1; j < std::size(kSentences); ++j)
             if (kSentences[i].codePrefix == kSentences[j].codePrefix &&
                 kSentences[i].codeNumber == kSentences[j].codeNumber)
                 return false;

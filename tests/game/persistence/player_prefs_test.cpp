@@ -66,13 +66,15 @@ TEST(PlayerPrefs, RegistersTheSaveKeysWithTheirDefaults) {
         {"STATVCntDestroyDrone03", "0"},
         {"STATVCntDestroyDrone04", "0"},
         {"STATVCntDestroyHive01", "0"},
-        {"STATVCntDestroyEnergy01", "0"}};
+        {"STATVCntDestroyEnergy01", "0"},
+        {"GoalCardsSeen", ""},
+        {"SaveVersion", "2"}};
     ASSERT_EQ(prefs.RegisteredKeys().size(), table.size());
     const std::set<std::string> textKeys = {
         "GameGuid",          "MyDistricts",      "LAVSecond",     "LAVMyPriceCur",
         "LAVEnPriceCur",     "LAVMyPricePro",    "LAVEnPricePro", "LAVPlayerAmmoStatus",
         "LAVPlayerStrength", "LAVMatchEnergies", "LAVGiftEvents", "LAVPatrols",
-        "LAVPortals",        "LAVUnits"};
+        "LAVPortals",        "LAVUnits",         "GoalCardsSeen"};
     for (size_t i = 0; i < table.size(); ++i) {
         const auto& [key, def] = table[i];
         EXPECT_EQ(prefs.RegisteredKeys()[i], key);
@@ -145,6 +147,7 @@ TEST(PlayerPrefs, StoredValueOfTheWrongKindReadsAsDefault) {
     eng::StoreBatch b;
     b.setString("DistrictId", "3");
     b.setInt("LAVSecond", 40);
+    b.setInt("SaveVersion", 2);
     store.commit(b);
     PrsCore_PlayerPrefs prefs(&store);
     eng::log::setCapture(true);
