@@ -84,6 +84,8 @@ int main(int argc, char** argv) {
     eng::setAnalyticsService(
         std::make_unique<eng::FileAnalytics>(eng::paths::dataDir() + "/analytics.log"));
     ih::AppCore::isDeveloperMode = o.dev;
+    // A benchmark measures play, not a card waiting for a press.
+    ih::AppCore::isGoalCardShown = !o.skipGoalCard && !o.benchmark;
     // Developer runs and the test districts never write the player's save.
     app::chooseSaveStore(o);
 

@@ -78,6 +78,8 @@ const char* usageText() {
            "  --input-script FILE  play scripted input (one event per line)\n"
            "  --autoplay           a computer drives the player's car, fires and answers\n"
            "                       the dialogs, from district to district\n"
+           "  --skip-goal-card     open every district straight into play, without the goal\n"
+           "                       card of its first opening (for scripted runs)\n"
            "  --dump-ui            (headless, screenshot) at the end, print one line per\n"
            "                       visible interface element: name path, rectangle in\n"
            "                       1280x720 canvas pixels, text, whether it is a button\n"
@@ -205,6 +207,8 @@ std::optional<Options> parseOptions(int argc, char** argv, std::string& error) {
             o.dumpUi = true;
         } else if (a == "--autoplay") {
             o.autoplay = true;
+        } else if (a == "--skip-goal-card") {
+            o.skipGoalCard = true;
         } else if (a == "--input-script") {
             if (!value(v) || !nonEmpty(a, v, error)) return std::nullopt;
             std::error_code ec;

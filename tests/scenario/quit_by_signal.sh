@@ -12,6 +12,8 @@ here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 rm -rf "$work"
 mkdir -p "$work"
 dirs=(--data-dir "$work/data" --config-dir "$work/data")
+# Districts open straight into play, without their goal card.
+play=(--skip-goal-card --headless)
 
 fail() {
     echo "quit by SIG$signal: $*"
@@ -22,11 +24,11 @@ saved() { "$game" "${dirs[@]}" --print-save 2>/dev/null | sed -n "s/^$1=//p"; }
 
 if [[ -n "$quick" ]]; then
     district=1 point=0 later=3
-    "$game" "${dirs[@]}" --headless --district 1 --seconds 900 --frame-time 0.1 \
+    "$game" "${dirs[@]}" "${play[@]}" --district 1 --seconds 900 --frame-time 0.1 \
         >"$work/run.txt" 2>&1 &
 else
     district=2 point=1 later=60
-    "$game" "${dirs[@]}" --headless --district 1 --seconds 900 --frame-time 0.1 \
+    "$game" "${dirs[@]}" "${play[@]}" --district 1 --seconds 900 --frame-time 0.1 \
         --input-script "$here/scripts/win_then_drive.script" >"$work/run.txt" 2>&1 &
 fi
 pid=$!
@@ -65,7 +67,7 @@ second="$(saved LAVSecond)"
 ((second >= reached + later && killed - second >= 0 && killed - second <= 1)) ||
     fail "saved at game second $second, the signal came at $killed"
 
-"$game" "${dirs[@]}" --headless --seconds 2 --frame-time 0.1 >"$work/resume.txt" 2>&1 ||
+"$game" "${dirs[@]}" "${play[@]}" --seconds 2 --frame-time 0.1 >"$work/resume.txt" 2>&1 ||
     fail "the resumed run failed"
 grep -q "ccvDistrictId: $district ccvIsLoadFromPlayerPrefs: True" "$work/resume.txt" ||
     fail "district $district was not resumed"
