@@ -8,6 +8,8 @@
 #include <cstdio>
 #include <cstring>
 
+#include "engine/platform/storage_flush.h"
+
 namespace eng {
 
 namespace {
@@ -73,6 +75,7 @@ bool writeFileAtomic(const std::string& path, std::string_view bytes, std::strin
         ::unlink(tmp.c_str());
         return fail(error, path, err);
     }
+    flushStorage();
     return true;
 }
 
