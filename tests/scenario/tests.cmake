@@ -127,3 +127,17 @@ ih_cli_test(cli_goal_card_remembered 0 GOAL_CARD
 ih_cli_test(cli_goal_card_saved 0 GOAL_CARD
             PRE --headless --district 2 --seconds 1 --input-script ${IH_SCRIPTS}/goal_card_enter.txt
             ARGS --print-save MATCH "\nGoalCardsSeen=2\n")
+# A signal to end (a shutdown, Ctrl+C, a closed terminal) saves the district in play once, as
+# Quit Game does, and the game ends with status 0: after a win, the next district resumes at
+# the revive point it reached, at the game second of the signal (SIGINT and SIGHUP: the same
+# in the first district, a few seconds in).
+foreach(sig TERM INT HUP)
+    set(quick quick)
+    if(sig STREQUAL TERM)
+        set(quick "")
+    endif()
+    add_test(NAME cli_quit_by_sig${sig}
+             COMMAND ${IH_TEST_DIR}/quit_by_signal.sh $<TARGET_FILE:ironhive>
+                     ${CMAKE_CURRENT_BINARY_DIR}/quit-by-sig${sig} ${sig} ${quick})
+    set_tests_properties(cli_quit_by_sig${sig} PROPERTIES TIMEOUT 240)
+endforeach()
