@@ -18,7 +18,6 @@
 #include <glm/vec4.hpp>
 #include <map>
 #include <memory>
-#include <mutex>
 #include <string>
 #include <utility>
 #include <vector>
@@ -125,7 +124,6 @@ class Mbv_Ui_MiniMap : public eng::Component {
     int ccvMapSize = 100;
     bool isInited = false;
     MiniMapDrag mmDrag;
-    std::recursive_mutex lockMiniMapItems;
 
   private:
     District* CurrentDistrict() const;
