@@ -9,11 +9,13 @@
 
 #include "app/commands.h"
 #include "app/options.h"
+#include "app/save_store.h"
 #include "engine/ads/local_ads.h"
 #include "engine/audio/audio_system.h"
 #include "engine/net/analytics_service.h"
 #include "engine/net/http_client.h"
 #include "engine/platform/dir_lock.h"
+#include "engine/platform/exit_signals.h"
 #include "engine/platform/log.h"
 #include "engine/platform/malloc_arenas.h"
 #include "engine/platform/paths.h"
@@ -82,6 +84,10 @@ int main(int argc, char** argv) {
     eng::setAnalyticsService(
         std::make_unique<eng::FileAnalytics>(eng::paths::dataDir() + "/analytics.log"));
     ih::AppCore::isDeveloperMode = o.dev;
+    // A benchmark measures play, not a card waiting for a press.
+    ih::AppCore::isGoalCardShown = !o.skipGoalCard && !o.benchmark;
+    // Developer runs and the test districts never write the player's save.
+    app::chooseSaveStore(o);
 
     if (o.printSave) return app::runPrintSave(o);
     if (o.describeDistrict) return app::runDescribeDistrict(o);
@@ -95,6 +101,9 @@ int main(int argc, char** argv) {
         }
         ih::PrsCore_ScnArea::ccvOpenDistrictId_Once = *o.district;
     }
+    // From here on a shutdown, a logout or Ctrl+C ends the game in its own time, saving as
+    // Quit Game does.
+    eng::catchExitSignals();
     const int rc = !o.screenshot.empty() ? app::runScreenshot(o)
                    : o.benchmark         ? app::runBenchmark(o)
                    : o.headless          ? app::runHeadless(o)

@@ -70,15 +70,13 @@ void showPlayerCard(MbvVehicle* prmVehicle) {
         if (prmVehicle) card->ShowComp(&prmVehicle->gameObject());
 }
 
-// What the player owns and carries to the next district: the console's counts, the strength
-// and the player race's amounts. Without a console (an interface left out) the last saved
-// counts stay.
+// What the player owns and carries to the next district, from the player's record: the
+// ammunition counts and the strength (the player race's amounts are written with the race).
 void writePlayerHoldings() {
-    if (MbvUi_ScnArea* ui = areaUi())
-        if (Mbv_Ui_PlayerConsole* console = ui->scr_Ui_PlayerConsole.get())
-            setStr(PlayerPrefKey::LAVPlayerAmmoStatus,
-                   PrsCore_PlayerPrefs::Convert_PlayerAmmoStatus_To_Prefs(
-                       console->Get_PlayerAmmoStatus()));
+    if (const User* user = AppCore::theUser)
+        setStr(PlayerPrefKey::LAVPlayerAmmoStatus,
+               PrsCore_PlayerPrefs::Convert_PlayerAmmoStatus_To_Prefs(
+                   user->thePlayerAmmo.Get_PlayerAmmoStatus()));
     setStr(PlayerPrefKey::LAVPlayerStrength,
            PrsCore_PlayerPrefs::Convert_PlayerStrength_To_Prefs(
                AppCore::theUser ? AppCore::theUser->ccvPlayerStrength : 0));
@@ -94,6 +92,10 @@ void PrsCore_ScnArea::InitComp() {
 
 void PrsCore_ScnArea::ResetComp(int) {
     ccvFightResult = FightResult::NONE;
+    // The game second starts over in every area (at 0, or where the save left it): marks of
+    // the last area would hold back the auto-save and the result dialog.
+    tmcSave = 0;
+    tmcFinishFight = 0;
 }
 
 void PrsCore_ScnArea::OpenArea_By_FieldMapItem(std::shared_ptr<District> prmDistrict,
@@ -209,6 +211,14 @@ void PrsCore_ScnArea::SaveArea_For_NotFinished() {
            PrsCore_PlayerPrefs::Convert_Units_To_Pref(AppCore::thePC_Units->Get_UnitRecords()));
     AppCore::thePC_PlayerPrefs->SaveAll();
     ++ccvSaveCount;
+}
+
+bool PrsCore_ScnArea::SaveArea_If_Unfinished() {
+    // Between two areas (the main scene opening the next one) nothing is in play.
+    if (AppCore::ccvSceneType != SceneType::AREA || !AppCore::crArea || !theDistrict) return false;
+    if (!isAutoSaveEnable || ccvFightResult != FightResult::NONE) return false;
+    SaveArea_For_NotFinished();
+    return true;
 }
 
 void PrsCore_ScnArea::SaveArea_For_Finished() {
