@@ -134,10 +134,13 @@ bool Input::handleSdlEvent(const void* sdlEvent) {
             releaseAll(InputSource::Keyboard);
             return true;
         case SDL_MOUSEMOTION:
+            // SDL reports every touch a second time as a mouse: the finger events count it.
+            if (e.motion.which == SDL_TOUCH_MOUSEID) return true;
             setMousePosition({static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)});
             return true;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:
+            if (e.button.which == SDL_TOUCH_MOUSEID) return true;
             setMousePosition({static_cast<float>(e.button.x), static_cast<float>(e.button.y)});
             setMouseButton(mouseButton(e.button.button), e.type == SDL_MOUSEBUTTONDOWN);
             return true;
