@@ -272,7 +272,6 @@ void Mbv_Ui_MiniMap::OnEndDragDelegate(const eng::PointerEventData& data) {
 // ---- Refresh ----
 
 void Mbv_Ui_MiniMap::Refresh_MiniMap() {
-    std::lock_guard<std::recursive_mutex> lock(lockMiniMapItems);
     for (size_t i = 0; i < dictMiniMapItems.size();) {
         Mbv_Ui_MiniMapItem* item = dictMiniMapItems[i].second.get();
         if (!item) {
@@ -338,7 +337,6 @@ void Mbv_Ui_MiniMap::Add_Unit(MbvUnit* scrUnit) {
         picture = Lib_ImagePaths::Get_ImagePath_By_MiniMap_Detault(scrUnit->ccvRaceId);
     const float size = M::Get_UnitIconSize(scrUnit->ccvUnitKindDetailId);
 
-    std::lock_guard<std::recursive_mutex> lock(lockMiniMapItems);
     if (Get_MiniMapItem(MiniMapItemType::UNIT, scrUnit->ccvUnitId)) return;
     eng::GameObject* layer = genoUnits.get();
     if (!layer) return;
@@ -360,7 +358,6 @@ void Mbv_Ui_MiniMap::Add_Unit(MbvUnit* scrUnit) {
 
 void Mbv_Ui_MiniMap::Destroy_Unit(MbvUnit* scrUnit) {
     if (!scrUnit) return;
-    std::lock_guard<std::recursive_mutex> lock(lockMiniMapItems);
     if (Mbv_Ui_MiniMapItem* item = Get_MiniMapItem(MiniMapItemType::UNIT, scrUnit->ccvUnitId))
         gameObject().scene().destroy(&item->gameObject());
     Unregister(getMiniMapItemId(MiniMapItemType::UNIT, scrUnit->ccvUnitId));
@@ -380,7 +377,6 @@ void Mbv_Ui_MiniMap::FocusToVehicle(eng::GameObject* goUnit) {
 
 void Mbv_Ui_MiniMap::Destroy_MiniMapItem(Mbv_Ui_MiniMapItem* scrItem) {
     if (!scrItem) return;
-    std::lock_guard<std::recursive_mutex> lock(lockMiniMapItems);
     const std::string key = getMiniMapItemId(scrItem->ccvMiniMapItemType, scrItem->ccvUnitId);
     gameObject().scene().destroy(&scrItem->gameObject());
     Unregister(key);
@@ -389,12 +385,10 @@ void Mbv_Ui_MiniMap::Destroy_MiniMapItem(Mbv_Ui_MiniMapItem* scrItem) {
 // ---- Registry and conversions ----
 
 void Mbv_Ui_MiniMap::Register(const std::string& prmKey, Mbv_Ui_MiniMapItem* scrItem) {
-    std::lock_guard<std::recursive_mutex> lock(lockMiniMapItems);
     dictMiniMapItems.emplace_back(prmKey, scrItem);
 }
 
 void Mbv_Ui_MiniMap::Unregister(const std::string& prmKey) {
-    std::lock_guard<std::recursive_mutex> lock(lockMiniMapItems);
     auto it = std::find_if(dictMiniMapItems.begin(), dictMiniMapItems.end(),
                            [&](const auto& e) { return e.first == prmKey; });
     if (it != dictMiniMapItems.end()) dictMiniMapItems.erase(it);
@@ -402,14 +396,12 @@ void Mbv_Ui_MiniMap::Unregister(const std::string& prmKey) {
 
 Mbv_Ui_MiniMapItem* Mbv_Ui_MiniMap::Get_MiniMapItem(int prmMiniMapItemType, int prmId) {
     const std::string key = getMiniMapItemId(prmMiniMapItemType, prmId);
-    std::lock_guard<std::recursive_mutex> lock(lockMiniMapItems);
     for (const auto& [k, item] : dictMiniMapItems)
         if (k == key) return item.get();
     return nullptr;
 }
 
 size_t Mbv_Ui_MiniMap::Get_MiniMapItemCount() {
-    std::lock_guard<std::recursive_mutex> lock(lockMiniMapItems);
     return dictMiniMapItems.size();
 }
 

@@ -18,7 +18,6 @@
 #include <glm/vec4.hpp>
 #include <map>
 #include <memory>
-#include <mutex>
 #include <string>
 #include <utility>
 #include <vector>
@@ -160,7 +159,6 @@ class Mbv_Ui_MiniMap : public eng::Component {
     float ccvPinchStart = 0.0f, ccvPinchZoom = 1.0f;
     // Labels to place again at the end of the frame.
     bool isLabelsDirty = true;
-    std::recursive_mutex lockMiniMapItems;
 
     std::vector<HiddenLabel> lstHiddenLabels;
     std::vector<LabelHome> lstLabelHomes;

@@ -119,7 +119,6 @@ void Mbv_Ui_MiniMap::Destroy_Indicator_By_Name(const std::string& prmName) {
 }
 
 void Mbv_Ui_MiniMap::Check_All_MissionLines() {
-    std::lock_guard<std::recursive_mutex> lock(lockMiniMapItems);
     PrsCore_Units* units = AppCore::thePC_Units;
     if (!units) return;
     for (const auto& [key, weak] : dictMiniMapItems) {

@@ -129,7 +129,6 @@ void Mbv_Ui_MiniMap::MergeMissionLines() {
 void Mbv_Ui_MiniMap::Add_MissionLine(const std::shared_ptr<DisPropMissionLine>& prmML) {
     eng::GameObject* layer = genoMisionLines.get();
     if (!layer) return;
-    std::lock_guard<std::recursive_mutex> lock(lockMiniMapItems);
     if (Get_MiniMapItem(MiniMapItemType::MISSION_LINE, prmML->MissionLineId)) return;
     const float diameter = static_cast<float>(prmML->ccvRadius) * ccvRatio * 2.0f;
     eng::Image* img = NewPicture(layer, "imgRange" + std::to_string(prmML->MissionLineId),
