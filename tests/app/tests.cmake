@@ -38,3 +38,8 @@ if(IH_XVFB_RUN)
                      -P ${IH_RUN_EXPECT})
     set_tests_properties(window_play_and_quit PROPERTIES TIMEOUT 120)
 endif()
+
+add_test(NAME print_save_creates_nothing
+         COMMAND ${CMAKE_COMMAND} -DIRONHIVE=$<TARGET_FILE:ironhive>
+                 -DWORK=${CMAKE_CURRENT_BINARY_DIR}/print_save_creates_nothing
+                 -P ${IH_TEST_DIR}/print_save_creates_nothing.cmake)
