@@ -99,3 +99,10 @@ ih_cli_test(cli_dev_menu_win 0 ARGS --headless --district 1 --seconds 3 --input-
             ${IH_SCRIPTS}/dev_menu_win.script MATCH " fight=won ")
 ih_cli_test(cli_dev_menu_lost 0 ARGS --headless --district 1 --seconds 3 --input-script
             ${IH_SCRIPTS}/dev_menu_lost.script MATCH " fight=none health=5 .* paused=0")
+
+# Holding J for five seconds fires the first missile again and again at its gun's interval
+# (at least 4 of the 35 the district starts with; a tap fires one, as cli_fire_and_buy shows).
+ih_cli_test(cli_hold_to_fire 0
+            ARGS --headless --district 1 --seconds 7 --input-script
+                 ${IH_TEST_DIR}/scripts/hold_to_fire.txt
+            MATCH "ammo=-1,([0-9]|[12][0-9]|3[01]),12,")
