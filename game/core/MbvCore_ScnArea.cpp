@@ -75,6 +75,7 @@ bool MbvCore_ScnArea::CheckCore() {
     if (theUi) {
         theUi->RefreshPlayerPrice(AppCore::theUser ? AppCore::theUser->RaceId : 0);
         theUi->ConfigMiniMaps();
+        theUi->ShowGoalCard();
     }
     AppCore::thePC_ScnArea->Set_Pref_AreaStart();
     AppCore::thePC_ScnArea->ccvAreasOpened += 1;

@@ -22,6 +22,8 @@ namespace ih {
 class Mbv_Ui_PlayerConsole;
 class Mbv_Ui_PlayerPrice;
 class Mbv_Ui_FightResult;
+class Mbv_Ui_GoalCard;
+class Mbv_Ui_GoalInfo;
 class Mbv_Ui_MiniMap;
 class Mbv_Ui_UnitInfo;
 class Mbv_Ui_Market;
@@ -52,6 +54,9 @@ class MbvUi_ScnArea : public eng::Component {
     void RefreshPlayerPrice(int prmRaceId);
     // The small minimap's ConfigComp, then the big minimap's (after every service's reset).
     void ConfigMiniMaps();
+    // The goal card, the first time the district is opened (after every service's reset, so
+    // that it counts the deciding units).
+    void ShowGoalCard();
     // The small minimap's Refresh_MiniMap, then the big minimap's.
     void Refresh_MiniMaps();
 
@@ -85,6 +90,8 @@ class MbvUi_ScnArea : public eng::Component {
     eng::Weak<Mbv_Ui_PlayerConsole> scr_Ui_PlayerConsole;
     eng::Weak<Mbv_Ui_PlayerPrice> scr_Ui_PlayerPrice;
     eng::Weak<Mbv_Ui_FightResult> scr_Ui_FightResult;
+    eng::Weak<Mbv_Ui_GoalInfo> scr_Ui_GoalInfo;
+    eng::Weak<Mbv_Ui_GoalCard> scr_Ui_GoalCard;
     eng::Weak<Mbv_Ui_MiniMap> scr_Ui_MiniMap_Small, scr_Ui_MiniMap_Big;
     eng::Weak<Mbv_Ui_UnitInfo> scr_Ui_UnitInfo_My, scr_Ui_UnitInfo_Enemy;
     eng::Weak<Mbv_Ui_Market> scr_Ui_Market;

@@ -11,3 +11,14 @@ add_test(NAME install_runs
 
 ih_test(test_app_options SOURCES ${IH_TEST_DIR}/options_test.cpp ${PROJECT_SOURCE_DIR}/app/options.cpp
         LIBS engine)
+
+ih_test(test_app_save_store SOURCES ${IH_TEST_DIR}/save_store_test.cpp LIBS ironhive_app)
+# Developer mode and a test district save into a store of their own: the player's save is
+# never written (the run before left no save of the player's), and --print-save --dev shows
+# the developer's.
+ih_cli_test(cli_dev_leaves_the_player_save 0 PRE --headless --dev --seconds 9 ARGS --print-save
+            MATCH "there is no save at [^\n]*/prefs.sqlite" "\nDistrictSaved=0\n")
+ih_cli_test(cli_test_district_leaves_the_player_save 0 PRE --headless --district 903 --seconds 9
+            ARGS --print-save MATCH "there is no save at [^\n]*/prefs.sqlite" "\nDistrictSaved=0\n")
+ih_cli_test(cli_dev_store_prints 0 PRE --headless --dev --seconds 9 ARGS --print-save --dev
+            MATCH "\nDistrictSaved=1\n" "\nDistrictId=932\n")
