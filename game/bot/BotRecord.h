@@ -23,7 +23,7 @@ class BotRecord {
 
   private:
     int64_t tmcEntered = 0;
-    bool hadCar = false;
+    bool wasLost = false;
     bool isWinLogged = false;
 };
 

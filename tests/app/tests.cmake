@@ -1,7 +1,7 @@
 # The benchmark line's fields, offscreen (no display needed); its option checks are in
 # options_test.cpp.
 ih_cli_test(cli_benchmark_offscreen 0 ARGS --benchmark 1 --offscreen --size 320x180 --quality low
-            MATCH "benchmark: fps=[0-9.]+ median_ms=[0-9.]+ p95_ms=[0-9.]+ p99_ms=[0-9.]+ max_ms=[0-9.]+ frames=[1-9][0-9]* quality=Low renderer=.+ start_s=[0-9]+[.][0-9]+")
+            MATCH "benchmark: fps=[0-9.]+ median_ms=[0-9.]+ p95_ms=[0-9.]+ p99_ms=[0-9.]+ max_ms=[0-9.]+ frames=[1-9][0-9]* quality=Low renderer=.+ start_s=[0-9]+[.][0-9]+ cpu_ms=[0-9]+[.][0-9]+")
 ih_test(test_app_quality_choice SOURCES ${IH_TEST_DIR}/quality_choice_test.cpp LIBS ironhive_app)
 
 # `cmake --install` into a fresh prefix: the installed game finds its assets with no option.
@@ -22,3 +22,6 @@ ih_cli_test(cli_test_district_leaves_the_player_save 0 PRE --headless --district
             ARGS --print-save MATCH "there is no save at [^\n]*/prefs.sqlite" "\nDistrictSaved=0\n")
 ih_cli_test(cli_dev_store_prints 0 PRE --headless --dev --seconds 9 ARGS --print-save --dev
             MATCH "\nDistrictSaved=1\n" "\nDistrictId=932\n")
+
+ih_test(test_app_adaptive_quality SOURCES ${IH_TEST_DIR}/adaptive_quality_test.cpp
+        ${PROJECT_SOURCE_DIR}/app/adaptive_quality.cpp LIBS engine)
