@@ -144,6 +144,10 @@ bool Input::handleSdlEvent(const void* sdlEvent) {
             setMousePosition({static_cast<float>(e.button.x), static_cast<float>(e.button.y)});
             setMouseButton(mouseButton(e.button.button), e.type == SDL_MOUSEBUTTONDOWN);
             return true;
+        case SDL_MOUSEWHEEL:
+            addScroll(static_cast<float>(e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -e.wheel.y
+                                                                                     : e.wheel.y));
+            return true;
         case SDL_FINGERDOWN:
             touchDown(static_cast<int64_t>(e.tfinger.fingerId),
                       fingerPixels(e.tfinger.x, e.tfinger.y));
