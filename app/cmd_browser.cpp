@@ -46,6 +46,10 @@ EM_JS(void, ih_page_playing, (), {
 EM_JS(void, ih_page_quit, (), {
     if (typeof ironhivePage !== "undefined") ironhivePage.quit();
 });
+// Fingers rather than a mouse: what the browser says of its screen.
+EM_JS(int, ih_touch_screen, (), {
+    return (navigator.maxTouchPoints > 0 || matchMedia("(pointer: coarse)").matches) ? 1 : 0;
+});
 // clang-format on
 
 namespace app {
@@ -84,8 +88,11 @@ void pumpEvents() {
     } else if (dev.fullscreen() != game->window.fullscreen()) {
         dev.noteFullscreen(game->window.fullscreen());
     }
-    if (auto* d = dynamic_cast<eng::DesktopDevice*>(&eng::device()))
+    if (auto* d = dynamic_cast<eng::DesktopDevice*>(&eng::device())) {
         d->setScreenSize(game->window.width(), game->window.height());
+        d->setPixelRatio(static_cast<float>(emscripten_get_device_pixel_ratio()));
+        d->setTouchScreen(ih_touch_screen() != 0);
+    }
 }
 
 void printBenchmark() {

@@ -3,7 +3,9 @@
 //   node run.mjs SITE_FOLDER [--screenshot FILE]
 // The checks run in order on one save: the page reaches play; a drag on the helm drives the car
 // while a second finger fires; the market opens and a purchase spends; a reload resumes the save;
-// a second browser process on the same profile sees the same save. Ends with "N passed, N failed".
+// a second browser process on the same profile sees the same save; with the network gone the
+// page starts from the service worker's cache; Quit Game leaves the play-again screen. Ends with
+// "N passed, N failed".
 
 import fs from "node:fs";
 import path from "node:path";
@@ -101,7 +103,12 @@ await check("helm_drag_drives_while_a_second_finger_fires", async () => {
 
 await check("market_opens_and_a_purchase_spends", async () => {
     const before = await game.report();
-    await game.tap(find(before.ui, "btnMarket"));
+    // The Market button is drawn 24 CSS pixels high here: a finger presses it within 48, so a
+    // tap 18 CSS pixels above its centre (above its drawn top) opens it too.
+    const market = game.centre(find(before.ui, "cvsUi/btnMarket"));
+    await game.press(9, {x: market.x, y: market.y - 18});
+    await sleep(300);
+    await game.lift(9);
     const open = await waitFor((r) => r.summary.paused === "1", "the market did not open", 5000);
     const buy = open.ui.find((u) => u.button && u.path.includes("pnlMarket/") &&
                                     u.path.endsWith("/btnPurchase"));
@@ -144,6 +151,28 @@ await check("second_browser_process_sees_the_save", async () => {
     expect(after.district === before.district && after.ammo === before.ammo &&
            after.amounts === before.amounts,
            `${before.district} ${before.ammo} ${before.amounts} -> ${after.district} ${after.ammo} ${after.amounts}`);
+});
+
+await check("offline_start_from_the_cache", async () => {
+    // The service worker has cached every file at the first visit.
+    await game.page.waitForFunction(() => navigator.serviceWorker.controller !== null,
+                                    {timeout: 20000});
+    await game.page.setOfflineMode(true);
+    game.opened = Date.now();
+    await game.page.reload();
+    await game.playing();
+    const {summary} = await game.report();
+    expect(summary.scene === "scnArea", `offline: ${summary.scene}`);
+    await game.page.setOfflineMode(false);
+});
+
+await check("quit_leaves_a_play_again_screen", async () => {
+    const {ui} = await game.report();
+    await game.tap(find(ui, "cvsUi/btnMenuMain"));
+    const menu = await waitFor((r) => r.ui.some((u) => u.text === "Quit Game"), "no Quit Game", 5000);
+    await game.tap(menu.ui.find((u) => u.text === "Quit Game"));
+    await game.page.waitForFunction(() => document.getElementById("ended").classList.contains("shown"),
+                                    {timeout: 10000});
 });
 
 await browser.close();
