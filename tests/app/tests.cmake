@@ -43,3 +43,9 @@ add_test(NAME print_save_creates_nothing
          COMMAND ${CMAKE_COMMAND} -DIRONHIVE=$<TARGET_FILE:ironhive>
                  -DWORK=${CMAKE_CURRENT_BINARY_DIR}/print_save_creates_nothing
                  -P ${IH_TEST_DIR}/print_save_creates_nothing.cmake)
+
+# A screenshot that cannot be written is a failure, never "screenshot: ..." with status 0.
+if(EXISTS /dev/full)
+    ih_cli_test(cli_screenshot_full_disk 1 ARGS --screenshot /dev/full --frames 1 --size 64x36
+                MATCH "ironhive: cannot write the screenshot /dev/full: No space left on device")
+endif()
