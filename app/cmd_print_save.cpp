@@ -11,6 +11,8 @@
 #include "engine/store/prefs_store.h"
 #include "engine/store/sqlite_store.h"
 #include "game/persistence/PlayerPrefKey.h"
+#include "game/persistence/PlayerPrefMigration.h"
+#include "game/persistence/PlayerPrefTable.h"
 #include "game/persistence/PrsCore_PlayerPrefs.h"
 
 namespace app {
@@ -31,17 +33,30 @@ int runPrintSave(const Options&) {
     if (!opened.store)
         std::fprintf(stderr, "ironhive: there is no save at %s; every key shows its default\n",
                      path.c_str());
+    const eng::StoreValues stored = store->readAll();
+    if (!ih::PlayerPrefMigration::IsReadable(prefs.LoadedVersion())) {
+        // A newer game's save: shown as it is stored, which the game itself would not read.
+        std::fprintf(stderr,
+                     "ironhive: the save at %s was written by a newer version of the game\n",
+                     path.c_str());
+        prefs.ReadItems(stored);
+    }
     // The installation's identity is made at the first save; until then there is none to show
     // (the default would be a new random one on every call).
-    const bool hasGuid = opened.store && store->readAll().contains(ih::PlayerPrefKey::GameGuid);
-    for (const std::string& key : prefs.RegisteredKeys()) {
-        if (const ih::PrefItemInt* i = prefs.Get_PreItemInt(key))
-            std::printf("%s=%d\n", key.c_str(), i->curValue);
-        else if (const ih::PrefItemStr* s = prefs.Get_PreItemStr(key))
-            std::printf("%s=%s\n", key.c_str(),
-                        key == ih::PlayerPrefKey::GameGuid && !hasGuid
+    const bool hasGuid = opened.store && stored.contains(ih::PlayerPrefKey::GameGuid.name);
+    // An older save shows the version it was written in, not the one it is read as.
+    const int version = prefs.LoadedVersion();
+    if (version >= 1 && version < ih::PlayerPrefMigration::Current)
+        prefs.Get_PreItemInt(ih::PlayerPrefKey::SaveVersion)->curValue = version;
+    for (const ih::PlayerPrefTableRow& row : ih::PlayerPrefTable::Rows()) {
+        const std::string key = row.key;
+        if (row.isInt)
+            std::printf("%s=%d\n", row.key, prefs.Get_PreItemInt(key)->curValue);
+        else
+            std::printf("%s=%s\n", row.key,
+                        row.isGuid && !hasGuid
                             ? ""
-                            : eng::printableText(s->curValue).c_str());
+                            : eng::printableText(prefs.Get_PreItemStr(key)->curValue).c_str());
     }
     return std::fflush(stdout) == 0 ? 0 : 1;
 }

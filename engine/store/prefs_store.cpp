@@ -55,7 +55,7 @@ KeyValueStore& prefsStore() {
     return *store;
 }
 
-std::string keepPrefsStoreAside() {
+std::string keepPrefsStoreAside(const std::string& why) {
     auto& store = current();
     if (store && !dynamic_cast<SqliteStore*>(store.get())) {
         store->deleteAll();
@@ -64,7 +64,7 @@ std::string keepPrefsStoreAside() {
     const std::string path = store ? store->location() : defaultPrefsStorePath();
     store.reset();  // closed, so that its file can move
     std::string error;
-    const std::string aside = SqliteStore::keepAside(path, &error);
+    const std::string aside = SqliteStore::keepAside(path, &error, why);
     if (aside.empty()) {
         // It stays where it is; emptied, it cannot hold the unusable values any more.
         log::error("the save store " + path + " cannot be kept aside (" + error +

@@ -19,11 +19,11 @@ KeyValueStore& prefsStore();
 void setPrefsStore(std::unique_ptr<KeyValueStore> store);
 // Closes the current store; the next prefsStore() opens the default file again.
 void closePrefsStore();
-// The store's values cannot be used (they name things that do not exist): its file is kept
-// aside as a damaged one is ("<file>.damaged-<UTC time>", one error line) and the next use
-// opens a fresh, empty file. A store that is not a file (in memory, a test's) is emptied.
-// Returns where the file went, or an empty text when no file was kept.
-std::string keepPrefsStoreAside();
+// The store's values cannot be used (they name things that do not exist, or were written by a
+// newer game): its file is kept aside, untouched, as "<file>.<why>-<UTC time>" (one error line)
+// and the next use opens a fresh, empty file. A store that is not a file (in memory, a test's)
+// is emptied. Returns where the file went, or an empty text when no file was kept.
+std::string keepPrefsStoreAside(const std::string& why = "damaged");
 // Opens the SQLite store at `path`, or a store in memory (with an error line) when the file
 // cannot be used.
 std::unique_ptr<KeyValueStore> openStoreOrMemory(const std::string& path);

@@ -175,8 +175,8 @@ std::string utcStamp() {
 }
 
 // A name next to `path` that nothing uses yet.
-std::string asideName(const std::string& path) {
-    const std::string base = path + ".damaged-" + utcStamp();
+std::string asideName(const std::string& path, const std::string& why = "damaged") {
+    const std::string base = path + "." + why + "-" + utcStamp();
     std::error_code ec;
     std::string name = base;
     for (int n = 2; fs::exists(name, ec) || fs::exists(name + "-wal", ec); ++n)
@@ -274,11 +274,12 @@ SqliteStore::OpenResult SqliteStore::open(const std::string& path) {
     return result;
 }
 
-std::string SqliteStore::keepAside(const std::string& path, std::string* error) {
-    const std::string aside = asideName(path);
-    std::string why;
-    if (!moveAside(path, aside, &why)) {
-        if (error) *error = why;
+std::string SqliteStore::keepAside(const std::string& path, std::string* error,
+                                   const std::string& why) {
+    const std::string aside = asideName(path, why);
+    std::string moveError;
+    if (!moveAside(path, aside, &moveError)) {
+        if (error) *error = moveError;
         return {};
     }
     return aside;

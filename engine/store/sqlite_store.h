@@ -30,9 +30,10 @@ class SqliteStore final : public KeyValueStore {
     // Opens an existing store for reading only: no value is ever written, nothing is created
     // and a damaged file is left where it is (and reported in `error`).
     static OpenResult openReadOnly(const std::string& path);
-    // Moves a closed store's file (with its journal) aside to "<path>.damaged-<UTC time>", as a
+    // Moves a closed store's file (with its journal) aside to "<path>.<why>-<UTC time>", as a
     // damaged one is. Returns where it went; empty (with `error` filled) when it could not move.
-    static std::string keepAside(const std::string& path, std::string* error);
+    static std::string keepAside(const std::string& path, std::string* error,
+                                 const std::string& why = "damaged");
 
     ~SqliteStore() override;
     SqliteStore(const SqliteStore&) = delete;

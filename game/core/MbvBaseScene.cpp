@@ -57,15 +57,16 @@ void MbvBaseScene::tickSecond() {
     }
     if (ccvSceneSecond >= 11 && ccvSceneSecond % 60 == 0) {
         auto* prefs = AppCore::thePC_PlayerPrefs;
-        auto count = [&](const char* key) {
+        auto count = [&](PrefKeyInt key) {
             const PrefItemInt* item = prefs->Get_PreItemInt(key);
             return std::to_string(item ? item->curValue : 0);
         };
         AppCore::thePC_Analytic->SendRequestLog(
-            "EachMinute",
-            "Dist:" + std::to_string(districtId) + "|Sec:" + std::to_string(ccvSceneSecond) +
-                "|DU:" + count("STATVCntDestroyUnit") + "|DH:" + count("STATVCntDestroyHive01") +
-                "|DE:" + count("STATVCntDestroyEnergy01"));
+            "EachMinute", "Dist:" + std::to_string(districtId) +
+                              "|Sec:" + std::to_string(ccvSceneSecond) +
+                              "|DU:" + count(PlayerPrefKey::STATVCntDestroyUnit) +
+                              "|DH:" + count(PlayerPrefKey::STATVCntDestroyHive01) +
+                              "|DE:" + count(PlayerPrefKey::STATVCntDestroyEnergy01));
     }
 }
 

@@ -25,7 +25,7 @@ bool MbvCore_ScnMain::CheckCore() {
 
 void MbvCore_ScnMain::LoadNextScene() {
     auto* prefs = AppCore::thePC_PlayerPrefs;
-    const PrefItemInt* idItem = prefs->Get_PreItemInt("DistrictId");
+    const PrefItemInt* idItem = prefs->Get_PreItemInt(PlayerPrefKey::DistrictId);
     int districtId = idItem ? idItem->curValue : 1;
     bool isLoad = prefs->IsDistrictSaved() && !AppCore::thePC_ScnArea->ccvIsRestartingGame;
     if (AppCore::isDeveloperMode) {

@@ -42,16 +42,16 @@ namespace ih {
 
 namespace {
 
-void setInt(const char* key, int value) {
+void setInt(PrefKeyInt key, int value) {
     if (PrefItemInt* item = AppCore::thePC_PlayerPrefs->Get_PreItemInt(key)) item->curValue = value;
 }
 
-void setStr(const char* key, const std::string& value) {
+void setStr(PrefKeyStr key, const std::string& value) {
     if (PrefItemStr* item = AppCore::thePC_PlayerPrefs->Get_PreItemStr(key)) item->curValue = value;
 }
 
 // Lifetime counters stop at the largest int instead of wrapping around to a negative count.
-void addInt(const char* key, int delta) {
+void addInt(PrefKeyInt key, int delta) {
     if (PrefItemInt* item = AppCore::thePC_PlayerPrefs->Get_PreItemInt(key))
         if (__builtin_add_overflow(item->curValue, delta, &item->curValue))
             item->curValue =
@@ -76,10 +76,12 @@ void showPlayerCard(MbvVehicle* prmVehicle) {
 void writePlayerHoldings() {
     if (MbvUi_ScnArea* ui = areaUi())
         if (Mbv_Ui_PlayerConsole* console = ui->scr_Ui_PlayerConsole.get())
-            setStr("LAVPlayerAmmoStatus", PrsCore_PlayerPrefs::Convert_PlayerAmmoStatus_To_Prefs(
-                                              console->Get_PlayerAmmoStatus()));
-    setStr("LAVPlayerStrength", PrsCore_PlayerPrefs::Convert_PlayerStrength_To_Prefs(
-                                    AppCore::theUser ? AppCore::theUser->ccvPlayerStrength : 0));
+            setStr(PlayerPrefKey::LAVPlayerAmmoStatus,
+                   PrsCore_PlayerPrefs::Convert_PlayerAmmoStatus_To_Prefs(
+                       console->Get_PlayerAmmoStatus()));
+    setStr(PlayerPrefKey::LAVPlayerStrength,
+           PrsCore_PlayerPrefs::Convert_PlayerStrength_To_Prefs(
+               AppCore::theUser ? AppCore::theUser->ccvPlayerStrength : 0));
 }
 
 }  // namespace
@@ -92,6 +94,10 @@ void PrsCore_ScnArea::InitComp() {
 
 void PrsCore_ScnArea::ResetComp(int) {
     ccvFightResult = FightResult::NONE;
+    // The game second starts over in every area (at 0, or where the save left it): marks of
+    // the last area would hold back the auto-save and the result dialog.
+    tmcSave = 0;
+    tmcFinishFight = 0;
 }
 
 void PrsCore_ScnArea::OpenArea_By_FieldMapItem(std::shared_ptr<District> prmDistrict,
@@ -178,32 +184,32 @@ void PrsCore_ScnArea::Check_AutoSave() {
 
 void PrsCore_ScnArea::SaveArea_For_NotFinished() {
     tmcSave = AppCore::getSecond();
-    setInt("DistrictSaved", 1);
-    setInt("DistrictId", theDistrict ? theDistrict->ccvDistrictId : 1);
-    setInt("UnitId", AppCore::theUser ? AppCore::theUser->UnitId : 0);
-    setInt("FightResult", ccvFightResult);
-    setInt("FightType", ccvFightType);
-    setInt("AreaEnterType", ccvAreaEnterType);
-    setInt("LAVRevivePointIndex",
+    setInt(PlayerPrefKey::DistrictSaved, 1);
+    setInt(PlayerPrefKey::DistrictId, theDistrict ? theDistrict->ccvDistrictId : 1);
+    setInt(PlayerPrefKey::UnitId, AppCore::theUser ? AppCore::theUser->UnitId : 0);
+    setInt(PlayerPrefKey::FightResult, ccvFightResult);
+    setInt(PlayerPrefKey::FightType, ccvFightType);
+    setInt(PlayerPrefKey::AreaEnterType, ccvAreaEnterType);
+    setInt(PlayerPrefKey::LAVRevivePointIndex,
            AppCore::theUser ? AppCore::theUser->ccvDisPropRevivePointIndex : 0);
-    setStr("LAVSecond", std::to_string(AppCore::getSecond()));
+    setStr(PlayerPrefKey::LAVSecond, std::to_string(AppCore::getSecond()));
     for (const auto& [raceId, race] : AppCore::thePC_Races->dictRaces) {
         const bool mine = AppCore::theUser && AppCore::theUser->RaceId == raceId;
-        setStr(mine ? "LAVMyPricePro" : "LAVEnPricePro",
+        setStr(mine ? PlayerPrefKey::LAVMyPricePro : PlayerPrefKey::LAVEnPricePro,
                PrsCore_PlayerPrefs::Convert_Price_To_Pref(*race->theSouPro_Area));
-        setStr(mine ? "LAVMyPriceCur" : "LAVEnPriceCur",
+        setStr(mine ? PlayerPrefKey::LAVMyPriceCur : PlayerPrefKey::LAVEnPriceCur,
                PrsCore_PlayerPrefs::Convert_Price_To_Pref(*race->theSouCur_Area));
     }
     writePlayerHoldings();
-    setStr("LAVMatchEnergies", PrsCore_PlayerPrefs::Convert_MatchEnergies_To_Pref(
-                                   AppCore::thePC_MatchEnergy->Get_MatchRecords()));
-    setStr("LAVGiftEvents", PrsCore_PlayerPrefs::Convert_GiftEvents_To_Pref(
-                                AppCore::thePC_GiftEvents->Get_GiftEventRecords()));
-    setStr("LAVPatrols", PrsCore_PlayerPrefs::Convert_Patrols_To_Pref(
-                             AppCore::thePC_Patrol->Get_PatrolRecords()));
-    setStr("LAVPortals", PrsCore_PlayerPrefs::Convert_Portals_To_Pref(
-                             AppCore::thePC_Portal->Get_PortalRecords()));
-    setStr("LAVUnits",
+    setStr(PlayerPrefKey::LAVMatchEnergies, PrsCore_PlayerPrefs::Convert_MatchEnergies_To_Pref(
+                                                AppCore::thePC_MatchEnergy->Get_MatchRecords()));
+    setStr(PlayerPrefKey::LAVGiftEvents, PrsCore_PlayerPrefs::Convert_GiftEvents_To_Pref(
+                                             AppCore::thePC_GiftEvents->Get_GiftEventRecords()));
+    setStr(PlayerPrefKey::LAVPatrols, PrsCore_PlayerPrefs::Convert_Patrols_To_Pref(
+                                          AppCore::thePC_Patrol->Get_PatrolRecords()));
+    setStr(PlayerPrefKey::LAVPortals, PrsCore_PlayerPrefs::Convert_Portals_To_Pref(
+                                          AppCore::thePC_Portal->Get_PortalRecords()));
+    setStr(PlayerPrefKey::LAVUnits,
            PrsCore_PlayerPrefs::Convert_Units_To_Pref(AppCore::thePC_Units->Get_UnitRecords()));
     AppCore::thePC_PlayerPrefs->SaveAll();
     ++ccvSaveCount;
@@ -214,27 +220,30 @@ void PrsCore_ScnArea::SaveArea_For_Finished() {
     // The district that follows the one just won. That is the stored one in normal play; a
     // district opened from the command line or by developer mode is not stored until its
     // first save, and winning it must not skip to whatever followed the stored one.
-    const PrefItemInt* idItem = AppCore::thePC_PlayerPrefs->Get_PreItemInt("DistrictId");
+    const PrefItemInt* idItem =
+        AppCore::thePC_PlayerPrefs->Get_PreItemInt(PlayerPrefKey::DistrictId);
     const int wonId = theDistrict ? theDistrict->ccvDistrictId : (idItem ? idItem->curValue : 1);
     const int nextId = AppCore::thePC_Districts->getNextDistrictId(wonId);
     eng::log::info("SaveArea_For_Finished vvNextId: " + std::to_string(nextId));
-    setStr("LAVSecond", "0");
-    setInt("DistrictSaved", 0);
-    setInt("DistrictId", nextId);
+    setStr(PlayerPrefKey::LAVSecond, "0");
+    setInt(PlayerPrefKey::DistrictSaved, 0);
+    setInt(PlayerPrefKey::DistrictId, nextId);
     // What the player holds at the win goes on to the next district, not what the last
     // auto-save saw (up to six seconds of shots, purchases and rewards earlier).
     writePlayerHoldings();
     for (const auto& [raceId, race] : AppCore::thePC_Races->dictRaces) {
         if (!AppCore::theUser || AppCore::theUser->RaceId != raceId || !race) continue;
-        setStr("LAVMyPricePro", PrsCore_PlayerPrefs::Convert_Price_To_Pref(*race->theSouPro_Area));
-        setStr("LAVMyPriceCur", PrsCore_PlayerPrefs::Convert_Price_To_Pref(*race->theSouCur_Area));
+        setStr(PlayerPrefKey::LAVMyPricePro,
+               PrsCore_PlayerPrefs::Convert_Price_To_Pref(*race->theSouPro_Area));
+        setStr(PlayerPrefKey::LAVMyPriceCur,
+               PrsCore_PlayerPrefs::Convert_Price_To_Pref(*race->theSouCur_Area));
     }
     AppCore::thePC_PlayerPrefs->SaveAll();
     ++ccvSaveCount;
 }
 
 int64_t PrsCore_ScnArea::GetLastSecond() const {
-    const PrefItemStr* item = AppCore::thePC_PlayerPrefs->Get_PreItemStr("LAVSecond");
+    const PrefItemStr* item = AppCore::thePC_PlayerPrefs->Get_PreItemStr(PlayerPrefKey::LAVSecond);
     if (!item) return 0;
     const std::string& s = item->curValue;
     int64_t value = 0;
@@ -256,11 +265,11 @@ int64_t PrsCore_ScnArea::GetLastSecond() const {
 }
 
 void PrsCore_ScnArea::Set_Pref_AreaStart() {
-    addInt("STATVCntAreaStart", 1);
+    addInt(PlayerPrefKey::STATVCntAreaStart, 1);
 }
 
 void PrsCore_ScnArea::Set_Pref_DestroyUnit(int prmUnitKindDetail) {
-    addInt("STATVCntDestroyUnit", 1);
+    addInt(PlayerPrefKey::STATVCntDestroyUnit, 1);
     const int districtId = theDistrict ? theDistrict->ccvDistrictId : 0;
     auto sendDestroyed = [&] {
         AppCore::thePC_Analytic->SendEvent("UnitDestroyed",
@@ -269,17 +278,17 @@ void PrsCore_ScnArea::Set_Pref_DestroyUnit(int prmUnitKindDetail) {
     };
     switch (prmUnitKindDetail) {
         case UnitKindDetail::DRONE_03:
-            addInt("STATVCntDestroyDrone03", 1);
+            addInt(PlayerPrefKey::STATVCntDestroyDrone03, 1);
             break;
         case UnitKindDetail::DRONE_04:
-            addInt("STATVCntDestroyDrone04", 1);
+            addInt(PlayerPrefKey::STATVCntDestroyDrone04, 1);
             break;
         case UnitKindDetail::HIVE_01:
-            addInt("STATVCntDestroyHive01", 1);
+            addInt(PlayerPrefKey::STATVCntDestroyHive01, 1);
             sendDestroyed();
             break;
         case UnitKindDetail::ENERGY_01:
-            addInt("STATVCntDestroyEnergy01", 1);
+            addInt(PlayerPrefKey::STATVCntDestroyEnergy01, 1);
             sendDestroyed();
             break;
         default:

@@ -26,10 +26,11 @@ void PrsCore_Districts::ResetComp(int) {
 
 void PrsCore_Districts::GetFromPlayerPrefs() {
     PrsCore_PlayerPrefs* prefs = AppCore::thePC_PlayerPrefs;
-    const PrefItemInt* fieldType = prefs ? prefs->Get_PreItemInt("FieldTypeId") : nullptr;
+    const PrefItemInt* fieldType =
+        prefs ? prefs->Get_PreItemInt(PlayerPrefKey::FieldTypeId) : nullptr;
     ccvFieldTypeId = fieldType ? fieldType->curValue : 1;
 
-    const PrefItemStr* mine = prefs ? prefs->Get_PreItemStr("MyDistricts") : nullptr;
+    const PrefItemStr* mine = prefs ? prefs->Get_PreItemStr(PlayerPrefKey::MyDistricts) : nullptr;
     const std::string text = mine ? mine->curValue : std::string();
     arrMyDistricts.clear();
     size_t start = 0;

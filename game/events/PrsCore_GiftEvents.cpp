@@ -42,7 +42,8 @@ void PrsCore_GiftEvents::Gen_GiftEvent(
 }
 
 void PrsCore_GiftEvents::ResetComp_For_PlayerPrefs() {
-    const PrefItemStr* item = AppCore::thePC_PlayerPrefs->Get_PreItemStr("LAVGiftEvents");
+    const PrefItemStr* item =
+        AppCore::thePC_PlayerPrefs->Get_PreItemStr(PlayerPrefKey::LAVGiftEvents);
     if (!item) return;
     for (const GiftEventRecord& r : PrefCodec_GiftEvents::Decode(item->curValue))
         if (GiftEvent* event = Get_GiftEvent(r.ccvDisPropGiftEventId))

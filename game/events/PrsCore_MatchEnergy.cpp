@@ -50,7 +50,8 @@ void PrsCore_MatchEnergy::Gen_MatchEnergy(
 }
 
 void PrsCore_MatchEnergy::ResetComp_For_PlayerPrefs() {
-    const PrefItemStr* item = AppCore::thePC_PlayerPrefs->Get_PreItemStr("LAVMatchEnergies");
+    const PrefItemStr* item =
+        AppCore::thePC_PlayerPrefs->Get_PreItemStr(PlayerPrefKey::LAVMatchEnergies);
     if (!item) return;
     for (const MatchEnergyRecord& r : PrefCodec_MatchEnergies::Decode(item->curValue))
         if (MatchEnergy* match = Get_MatchEnergy(r.ccvDisPropMatchEnergyId))

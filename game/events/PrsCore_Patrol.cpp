@@ -27,7 +27,7 @@ void PrsCore_Patrol::ResetComp(int) {
 }
 
 void PrsCore_Patrol::ResetComp_For_PlayerPrefs() {
-    const PrefItemStr* item = AppCore::thePC_PlayerPrefs->Get_PreItemStr("LAVPatrols");
+    const PrefItemStr* item = AppCore::thePC_PlayerPrefs->Get_PreItemStr(PlayerPrefKey::LAVPatrols);
     if (!item) return;
     for (const PatrolRecord& r : PrefCodec_Patrols::Decode(item->curValue)) {
         DisPropPatrol* patrol = Get_Partol_By_PartolId(r.ccvPartolId);

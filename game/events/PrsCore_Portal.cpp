@@ -39,7 +39,7 @@ void PrsCore_Portal::ResetComp(int) {
 
 void PrsCore_Portal::ResetComp_For_PlayerPrefs() {
     District* dis = currentDistrict();
-    const PrefItemStr* item = AppCore::thePC_PlayerPrefs->Get_PreItemStr("LAVPortals");
+    const PrefItemStr* item = AppCore::thePC_PlayerPrefs->Get_PreItemStr(PlayerPrefKey::LAVPortals);
     if (!dis || !item) return;
     for (const PortalRecord& r : PrefCodec_Portals::Decode(item->curValue)) {
         DisPropPortal* portal = Get_DisPropPortal_By_PortalId(r.ccvPortalId);

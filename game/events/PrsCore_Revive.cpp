@@ -28,6 +28,10 @@ std::shared_ptr<DisPropRevivePoint> PrsCore_Revive::FindRevivePoint() const {
     return points[static_cast<size_t>(index)];
 }
 
+void PrsCore_Revive::ResetComp(int) {
+    tmcLastCheck = 0;
+}
+
 void PrsCore_Revive::timerCheck_OneSec() {
     if (AppCore::getSecondDif(tmcLastCheck) < kCheckInterval) return;
     tmcLastCheck = AppCore::getSecond();

@@ -16,12 +16,14 @@ class PrsCore_Revive : public ServiceBase {
   public:
     PrsCore_Revive() : ServiceBase("PrsCore_Revive") {}
 
+    // Every area checks from its own clock on.
+    void ResetComp(int prmSceneType) override;
     void timerCheck_OneSec() override;
     // The point at the user's current revive-point index in the current district; nullptr when
     // the district has none there (the test districts have none).
     std::shared_ptr<DisPropRevivePoint> FindRevivePoint() const;
 
-    // Game second of the last check; 0 at process start and never reset.
+    // Game second of the last check; 0 at every area start.
     int64_t tmcLastCheck = 0;
 };
 

@@ -4,6 +4,7 @@
 #include "game/core/AppCore.h"
 #include "game/core/User.h"
 #include "game/lang/data/SentenceTable.h"
+#include "game/persistence/data/SettingTable.h"
 #include "game/rules/GameEnums.h"
 
 namespace ih {
@@ -14,6 +15,8 @@ void PrsCore_Lang::InitComp() {
         if (row.codeNumber != sentences::kNoNumber) code += std::to_string(row.codeNumber);
         AddLangItem(code, std::string(row.en), std::string(row.tr));
     }
+    for (const SettingEntry& entry : settings::kSettings)
+        AddLangItem(std::string(entry.sentence), std::string(entry.en), std::string(entry.tr));
 }
 
 void PrsCore_Lang::AddLangItem(const std::string& prmSentenceCode, const std::string& prmSentEN,

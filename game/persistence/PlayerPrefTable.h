@@ -1,5 +1,6 @@
 #pragma once
-// The registered preference keys, in registration order, with their types and defaults.
+// The registered preference keys, in registration order, with their types and defaults (the
+// rows of PlayerPrefKeys.def).
 
 #include <vector>
 
@@ -16,6 +17,8 @@ struct PlayerPrefTableRow {
 class PlayerPrefTable {
   public:
     static const std::vector<PlayerPrefTableRow>& Rows();
+    // The row of `prmKey`, or none for a key the save does not have.
+    static const PlayerPrefTableRow* Find(const char* prmKey);
 };
 
 }  // namespace ih

@@ -11,6 +11,7 @@
 #include "engine/platform/paths.h"
 #include "engine/platform/settings.h"
 #include "engine/render/quality.h"
+#include "game/persistence/data/SettingTable.h"
 
 namespace ih {
 
@@ -46,11 +47,60 @@ std::string Volume(float v) {
     return buf;
 }
 
+int IndexOf(std::string_view prmKey) {
+    for (int i = 0; i < settings::kSettingCount; ++i)
+        if (settings::kSettings[i].key == prmKey) return i;
+    return -1;
+}
+
+const SettingChoice* ChoiceNamed(const SettingEntry& prmEntry, std::string_view prmName) {
+    for (int i = 0; i < prmEntry.choiceCount; ++i)
+        if (prmEntry.choices[i].name == prmName) return &prmEntry.choices[i];
+    return nullptr;
+}
+
+// What a bad value of the entry's kind should have been, for the warning.
+std::string Wanted(const SettingEntry& prmEntry) {
+    switch (prmEntry.kind) {
+        case SettingKind::Volume:
+            return "a volume from 0 to 1";
+        case SettingKind::Flag:
+            return "true or false";
+        case SettingKind::Quality:
+            return "a quality level name (\"" + eng::quality().names().front() + "\" to \"" +
+                   eng::quality().names().back() + "\")";
+        case SettingKind::Choice:
+            break;
+    }
+    std::string names;
+    for (int i = 0; i < prmEntry.choiceCount; ++i) {
+        if (i > 0) names += i + 1 == prmEntry.choiceCount ? " or " : ", ";
+        names += "\"" + std::string(prmEntry.choices[i].name) + "\"";
+    }
+    return names;
+}
+
+// The name part of a key ("master_volume" of "audio.master_volume") and its section.
+std::string_view NamePart(std::string_view prmKey) {
+    return prmKey.substr(prmKey.find('.') + 1);
+}
+std::string_view SectionPart(std::string_view prmKey) {
+    return prmKey.substr(0, prmKey.find('.'));
+}
+
 }  // namespace
+
+PlayerSettings::PlayerSettings()
+    : lstFile(settings::kSettingCount), lstOverride(settings::kSettingCount) {}
 
 PlayerSettings& PlayerSettings::Get() {
     static PlayerSettings instance;
     return instance;
+}
+
+const SettingEntry* PlayerSettings::Find(std::string_view prmKey) {
+    const int i = IndexOf(prmKey);
+    return i < 0 ? nullptr : &settings::kSettings[i];
 }
 
 void PlayerSettings::Reset() {
@@ -83,126 +133,194 @@ void PlayerSettings::LoadText(const std::string& prmText, const std::string& prm
 }
 
 void PlayerSettings::Interpret(const eng::Settings& file, const std::string& prmOrigin) {
-    theFile = Values();
+    lstFile.assign(settings::kSettingCount, Value());
     lstUnknown.clear();
     for (const auto& [key, raw] : file.values()) {
         const bool quoted = file.quotedValue(key);
-        auto bad = [&, key = key, raw = raw](const std::string& prmWant) {
-            WarnOnce(prmOrigin + ": " + key + " = " + raw + " is not " + prmWant +
-                     "; the default is used");
-        };
-        if (key == kMasterVolume || key == kEffectsVolume) {
-            const auto v = file.getFloat(key);
-            if (!v || !std::isfinite(*v) || *v < 0.0 || *v > 1.0) {
-                bad("a volume from 0 to 1");
-                continue;
-            }
-            (key == kMasterVolume ? theFile.masterVolume : theFile.effectsVolume) =
-                static_cast<float>(*v);
-        } else if (key == kQuality) {
-            const auto name = quoted ? CanonicalQuality(raw) : std::nullopt;
-            if (!name) {
-                bad("a quality level name (\"" + eng::quality().names().front() + "\" to \"" +
-                    eng::quality().names().back() + "\")");
-                continue;
-            }
-            theFile.quality = name;
-        } else if (key == kFullscreen || key == kVsync) {
-            const auto v = file.getBool(key);
-            if (!v) {
-                bad("true or false");
-                continue;
-            }
-            (key == kFullscreen ? theFile.fullscreen : theFile.vsync) = *v;
-        } else if (key == kLanguage) {
-            const auto l = quoted ? LanguageFromName(raw) : std::nullopt;
-            if (!l) {
-                bad("\"system\", \"english\" or \"turkish\"");
-                continue;
-            }
-            theFile.language = l;
-        } else {
+        const int index = IndexOf(key);
+        if (index < 0) {
             if (!IsOtherPartsKey(key))
                 WarnOnce(prmOrigin + ": unknown key " + key + " (kept in the file, not used)");
             lstUnknown.push_back({key, raw, quoted});
+            continue;
         }
+        const SettingEntry& entry = settings::kSettings[index];
+        Value value;
+        switch (entry.kind) {
+            case SettingKind::Volume:
+                if (const auto v = file.getFloat(key);
+                    v && std::isfinite(*v) && *v >= 0.0 && *v <= 1.0)
+                    value = static_cast<float>(*v);
+                break;
+            case SettingKind::Flag:
+                if (const auto v = file.getBool(key)) value = *v;
+                break;
+            case SettingKind::Quality:
+                if (const auto name = quoted ? CanonicalQuality(raw) : std::nullopt) value = *name;
+                break;
+            case SettingKind::Choice:
+                if (quoted && ChoiceNamed(entry, raw)) value = raw;
+                break;
+        }
+        if (!value) {
+            WarnOnce(prmOrigin + ": " + key + " = " + raw + " is not " + Wanted(entry) +
+                     "; the default is used");
+            continue;
+        }
+        lstFile[static_cast<size_t>(index)] = std::move(value);
     }
 }
 
+const PlayerSettings::Value& PlayerSettings::InForce(int prmIndex) const {
+    const Value& over = lstOverride[static_cast<size_t>(prmIndex)];
+    return over ? over : lstFile[static_cast<size_t>(prmIndex)];
+}
+
+float PlayerSettings::Number(std::string_view prmKey) const {
+    const int i = IndexOf(prmKey);
+    if (i < 0 || settings::kSettings[i].kind != SettingKind::Volume) return 0.0f;
+    const Value& v = InForce(i);
+    return v ? std::get<float>(*v) : settings::kSettings[i].number;
+}
+
+bool PlayerSettings::Flag(std::string_view prmKey) const {
+    const int i = IndexOf(prmKey);
+    if (i < 0 || settings::kSettings[i].kind != SettingKind::Flag) return false;
+    const Value& v = InForce(i);
+    return v ? std::get<bool>(*v) : settings::kSettings[i].flag;
+}
+
+std::string PlayerSettings::Text(std::string_view prmKey) const {
+    const int i = IndexOf(prmKey);
+    if (i < 0) return {};
+    const SettingEntry& entry = settings::kSettings[i];
+    const Value& v = InForce(i);
+    if (entry.kind == SettingKind::Choice)
+        return v ? std::get<std::string>(*v) : std::string(entry.choices[0].name);
+    if (entry.kind != SettingKind::Quality || !v) return {};
+    // An override is taken as written on the command line, in the level's own spelling.
+    return CanonicalQuality(std::get<std::string>(*v)).value_or("");
+}
+
+bool PlayerSettings::Choose(int prmIndex, Value prmValue) {
+    lstFile[static_cast<size_t>(prmIndex)] = std::move(prmValue);
+    lstOverride[static_cast<size_t>(prmIndex)].reset();
+    return Save();
+}
+
+bool PlayerSettings::SetNumber(std::string_view prmKey, float prmValue) {
+    const int i = IndexOf(prmKey);
+    if (i < 0 || settings::kSettings[i].kind != SettingKind::Volume) return false;
+    return Choose(i, std::clamp(prmValue, 0.0f, 1.0f));
+}
+
+bool PlayerSettings::SetFlag(std::string_view prmKey, bool prmOn) {
+    const int i = IndexOf(prmKey);
+    if (i < 0 || settings::kSettings[i].kind != SettingKind::Flag) return false;
+    return Choose(i, prmOn);
+}
+
+bool PlayerSettings::SetText(std::string_view prmKey, const std::string& prmValue) {
+    const int i = IndexOf(prmKey);
+    if (i < 0) return false;
+    const SettingEntry& entry = settings::kSettings[i];
+    if (entry.kind == SettingKind::Choice && ChoiceNamed(entry, prmValue))
+        return Choose(i, prmValue);
+    if (entry.kind != SettingKind::Quality) return false;
+    const auto name = CanonicalQuality(prmValue);
+    return name && Choose(i, *name);
+}
+
 float PlayerSettings::MasterVolume() const {
-    return theOverride.masterVolume.value_or(theFile.masterVolume.value_or(1.0f));
+    return Number(kMasterVolume);
 }
 
 float PlayerSettings::EffectsVolume() const {
-    return theOverride.effectsVolume.value_or(theFile.effectsVolume.value_or(1.0f));
+    return Number(kEffectsVolume);
 }
 
 std::optional<std::string> PlayerSettings::Quality() const {
-    if (theOverride.quality) return CanonicalQuality(*theOverride.quality);
-    return theFile.quality;
+    const std::string name = Text(kQuality);
+    if (name.empty()) return std::nullopt;
+    return name;
 }
 
 bool PlayerSettings::Fullscreen() const {
-    return theOverride.fullscreen.value_or(theFile.fullscreen.value_or(false));
+    return Flag(kFullscreen);
 }
 
 bool PlayerSettings::Vsync() const {
-    return theOverride.vsync.value_or(theFile.vsync.value_or(true));
+    return Flag(kVsync);
 }
 
 PlayerSettings::Language PlayerSettings::GetLanguage() const {
-    return theOverride.language.value_or(theFile.language.value_or(Language::System));
+    return LanguageFromName(Text(kLanguage)).value_or(Language::System);
 }
 
 bool PlayerSettings::SetMasterVolume(float prmValue) {
-    theFile.masterVolume = std::clamp(prmValue, 0.0f, 1.0f);
-    theOverride.masterVolume.reset();
-    return Save();
+    return SetNumber(kMasterVolume, prmValue);
 }
 
 bool PlayerSettings::SetEffectsVolume(float prmValue) {
-    theFile.effectsVolume = std::clamp(prmValue, 0.0f, 1.0f);
-    theOverride.effectsVolume.reset();
-    return Save();
+    return SetNumber(kEffectsVolume, prmValue);
 }
 
 bool PlayerSettings::SetQuality(const std::string& prmLevelName) {
-    const auto name = CanonicalQuality(prmLevelName);
-    if (!name) return false;
-    theFile.quality = name;
-    theOverride.quality.reset();
-    return Save();
+    return SetText(kQuality, prmLevelName);
 }
 
 bool PlayerSettings::SetFullscreen(bool prmOn) {
-    theFile.fullscreen = prmOn;
-    theOverride.fullscreen.reset();
-    return Save();
+    return SetFlag(kFullscreen, prmOn);
 }
 
 bool PlayerSettings::SetVsync(bool prmOn) {
-    theFile.vsync = prmOn;
-    theOverride.vsync.reset();
-    return Save();
+    return SetFlag(kVsync, prmOn);
 }
 
 bool PlayerSettings::SetLanguage(Language prmLanguage) {
-    theFile.language = prmLanguage;
-    theOverride.language.reset();
-    return Save();
+    return SetText(kLanguage, LanguageName(prmLanguage));
+}
+
+void PlayerSettings::OverrideQuality(const std::string& prmLevelName) {
+    lstOverride[static_cast<size_t>(IndexOf(kQuality))] = prmLevelName;
+}
+
+void PlayerSettings::OverrideFullscreen(bool prmOn) {
+    lstOverride[static_cast<size_t>(IndexOf(kFullscreen))] = prmOn;
+}
+
+void PlayerSettings::OverrideLanguage(Language prmLanguage) {
+    lstOverride[static_cast<size_t>(IndexOf(kLanguage))] = std::string(LanguageName(prmLanguage));
 }
 
 void PlayerSettings::ApplyToEngine() const {
-    eng::audio().setMasterVolume(MasterVolume());
-    eng::audio().setEffectsVolume(EffectsVolume());
-    if (const auto q = Quality()) eng::quality().setLevelByName(*q);
+    for (const SettingEntry& entry : settings::kSettings) ApplyToEngine(entry);
+}
+
+void PlayerSettings::ApplyToEngine(const SettingEntry& prmEntry) const {
     eng::Device& d = eng::device();
-    if (d.fullscreen() != Fullscreen()) d.setFullscreen(Fullscreen());
-    if (d.vsync() != Vsync()) d.setVsync(Vsync());
+    switch (prmEntry.target) {
+        case SettingTarget::MasterVolume:
+            eng::audio().setMasterVolume(Number(prmEntry.key));
+            break;
+        case SettingTarget::EffectsVolume:
+            eng::audio().setEffectsVolume(Number(prmEntry.key));
+            break;
+        case SettingTarget::Quality:
+            if (const auto q = Quality()) eng::quality().setLevelByName(*q);
+            break;
+        case SettingTarget::Fullscreen:
+            if (d.fullscreen() != Fullscreen()) d.setFullscreen(Fullscreen());
+            break;
+        case SettingTarget::Vsync:
+            if (d.vsync() != Vsync()) d.setVsync(Vsync());
+            break;
+        case SettingTarget::None:
+            break;
+    }
 }
 
 std::string PlayerSettings::Render() const {
-    const Values& f = theFile;
     std::string s =
         "# Iron Hive settings. The game rewrites this file whenever a setting is changed in\n"
         "# its settings page; the keys are listed in the README.\n";
@@ -212,25 +330,47 @@ std::string PlayerSettings::Render() const {
         for (const UnknownKey& u : lstUnknown)
             s += u.key + " = " + (u.quoted ? Quoted(u.value) : u.value) + "\n";
     }
-    s += "\n[audio]\n";
-    s += "# 0 (silent) to 1 (full)\n";
-    s += "master_volume = " + Volume(f.masterVolume.value_or(1.0f)) + "\n";
-    s += "effects_volume = " + Volume(f.effectsVolume.value_or(1.0f)) + "\n";
-    s += "\n[graphics]\n";
-    std::string names;
-    for (const std::string& n : eng::quality().names()) names += (names.empty() ? "" : ", ") + n;
-    s += "# one of: " + names + "\n";
-    if (f.quality)
-        s += "quality = " + Quoted(*f.quality) + "\n";
-    else
-        s += "# quality = \"" + eng::quality().names().back() +
-             "\"   (not chosen yet: the game picks one)\n";
-    s += std::string("fullscreen = ") + (f.fullscreen.value_or(false) ? "true" : "false") + "\n";
-    s += std::string("vsync = ") + (f.vsync.value_or(true) ? "true" : "false") + "\n";
-    s += "\n[game]\n";
-    s += "# \"system\" (follow the system's language), \"english\" or \"turkish\"\n";
-    s +=
-        std::string("language = \"") + LanguageName(f.language.value_or(Language::System)) + "\"\n";
+    // Each section once, in the order its first key stands in the table.
+    std::vector<std::string_view> sections;
+    for (const SettingEntry& entry : settings::kSettings)
+        if (std::find(sections.begin(), sections.end(), SectionPart(entry.key)) == sections.end())
+            sections.push_back(SectionPart(entry.key));
+    for (std::string_view section : sections) {
+        s += "\n[" + std::string(section) + "]\n";
+        for (int i = 0; i < settings::kSettingCount; ++i) {
+            const SettingEntry& entry = settings::kSettings[i];
+            if (SectionPart(entry.key) != section) continue;
+            if (!entry.comment.empty()) s += "# " + std::string(entry.comment) + "\n";
+            const std::string name(NamePart(entry.key));
+            const Value& v = lstFile[static_cast<size_t>(i)];
+            switch (entry.kind) {
+                case SettingKind::Volume:
+                    s += name + " = " + Volume(v ? std::get<float>(*v) : entry.number) + "\n";
+                    break;
+                case SettingKind::Flag:
+                    s += name + " = " + ((v ? std::get<bool>(*v) : entry.flag) ? "true" : "false") +
+                         "\n";
+                    break;
+                case SettingKind::Quality: {
+                    std::string names;
+                    for (const std::string& n : eng::quality().names())
+                        names += (names.empty() ? "" : ", ") + n;
+                    s += "# one of: " + names + "\n";
+                    if (v)
+                        s += name + " = " + Quoted(std::get<std::string>(*v)) + "\n";
+                    else
+                        s += "# " + name + " = \"" + eng::quality().names().back() +
+                             "\"   (not chosen yet: the game picks one)\n";
+                    break;
+                }
+                case SettingKind::Choice:
+                    s += name + " = \"" +
+                         (v ? std::get<std::string>(*v) : std::string(entry.choices[0].name)) +
+                         "\"\n";
+                    break;
+            }
+        }
+    }
     return s;
 }
 

@@ -5,11 +5,16 @@
 // default takes its place. Every change the player makes is applied at once and the whole
 // file is rewritten atomically; a file that cannot be written (read-only, a full disk) is
 // reported once and the game goes on with the new values for the rest of the run. Command-line
-// overrides last one run and never reach the file.
+// overrides last one run and never reach the file. The keys are the entries of
+// game/persistence/data/SettingTable.h.
 
 #include <optional>
 #include <string>
+#include <string_view>
+#include <variant>
 #include <vector>
+
+#include "game/persistence/SettingEntry.h"
 
 namespace eng {
 class Settings;
@@ -28,8 +33,12 @@ class PlayerSettings {
     static constexpr const char* kVsync = "graphics.vsync";
     static constexpr const char* kLanguage = "game.language";
 
+    PlayerSettings();
+
     // The process's settings.
     static PlayerSettings& Get();
+    // The entry of a key, or none for a key the file does not have.
+    static const SettingEntry* Find(std::string_view prmKey);
 
     // Forgets everything: defaults, no file, no overrides, no warnings given (tests).
     void Reset();
@@ -49,6 +58,12 @@ class PlayerSettings {
     bool Fullscreen() const;
     bool Vsync() const;
     Language GetLanguage() const;
+    // The value in force of any setting, by its key: a Volume's number, a Flag, a Choice's name
+    // or a chosen Quality's name ("" when none is chosen). A key of another kind (or no
+    // setting) gives the kind's zero.
+    float Number(std::string_view prmKey) const;
+    bool Flag(std::string_view prmKey) const;
+    std::string Text(std::string_view prmKey) const;
 
     // The player's choices: kept in the file (rewritten whole) and in force from now on. False
     // when the file could not be written (the choice is in force all the same).
@@ -58,15 +73,22 @@ class PlayerSettings {
     bool SetFullscreen(bool prmOn);
     bool SetVsync(bool prmOn);
     bool SetLanguage(Language prmLanguage);
+    // The same by key: a Volume is clamped to 0 to 1, a Choice must be one of its names, a
+    // Quality a level name (false, and nothing changes, for another text).
+    bool SetNumber(std::string_view prmKey, float prmValue);
+    bool SetFlag(std::string_view prmKey, bool prmOn);
+    bool SetText(std::string_view prmKey, const std::string& prmValue);
 
     // One-run overrides (the command line): in force, never written.
-    void OverrideQuality(const std::string& prmLevelName) { theOverride.quality = prmLevelName; }
-    void OverrideFullscreen(bool prmOn) { theOverride.fullscreen = prmOn; }
-    void OverrideLanguage(Language prmLanguage) { theOverride.language = prmLanguage; }
+    void OverrideQuality(const std::string& prmLevelName);
+    void OverrideFullscreen(bool prmOn);
+    void OverrideLanguage(Language prmLanguage);
 
     // Puts the values in force into the engine: volumes, quality (when one is chosen) and the
     // display choices. The language is read by the player record (User).
     void ApplyToEngine() const;
+    // The same for one setting (nothing for one the engine does not take).
+    void ApplyToEngine(const SettingEntry& prmEntry) const;
 
     // Keys of the file that other parts of the game read (the remote log, telemetry, the
     // advertising service): no warning, and kept as written when the file is rewritten.
@@ -80,18 +102,17 @@ class PlayerSettings {
     static const char* LanguageName(Language prmLanguage);
 
   private:
-    struct Values {
-        std::optional<float> masterVolume, effectsVolume;
-        std::optional<std::string> quality;
-        std::optional<bool> fullscreen, vsync;
-        std::optional<Language> language;
-    };
+    // A Volume's float, a Flag's bool, a Choice's or a Quality's name; one slot per entry of the
+    // table, empty where the file (or the command line) says nothing.
+    using Value = std::optional<std::variant<float, bool, std::string>>;
     void Interpret(const eng::Settings& prmFile, const std::string& prmOrigin);
+    const Value& InForce(int prmIndex) const;
+    bool Choose(int prmIndex, Value prmValue);
     bool Save();
     void WarnOnce(const std::string& prmMessage);
 
     std::string ccvPath;
-    Values theFile, theOverride;
+    std::vector<Value> lstFile, lstOverride;
     // Keys this version does not know, and those of other parts, kept as written (key, raw
     // value, quoted).
     struct UnknownKey {

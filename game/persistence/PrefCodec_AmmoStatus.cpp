@@ -12,7 +12,7 @@ std::string PrefCodec_AmmoStatus::Encode(const PlayerAmmoStatus& s) {
 }
 
 std::optional<PlayerAmmoStatus> PrefCodec_AmmoStatus::Decode(std::string_view prmPref) {
-    constexpr const char* key = PlayerPrefKey::LAVPlayerAmmoStatus;
+    constexpr const char* key = PlayerPrefKey::LAVPlayerAmmoStatus.name;
     if (prmPref.empty()) return std::nullopt;
     const std::vector<std::string_view> parts = PrefText::Split(prmPref, ';');
     if (parts.size() < 3) {

@@ -10,7 +10,7 @@ std::string PrefCodec_GiftEvents::Encode(const std::vector<GiftEventRecord>& prm
 }
 
 std::vector<GiftEventRecord> PrefCodec_GiftEvents::Decode(std::string_view prmPref) {
-    return DecodeIdMarks<GiftEventRecord>(PlayerPrefKey::LAVGiftEvents, prmPref);
+    return DecodeIdMarks<GiftEventRecord>(PlayerPrefKey::LAVGiftEvents.name, prmPref);
 }
 
 }  // namespace ih

@@ -10,7 +10,7 @@ std::string PrefCodec_MatchEnergies::Encode(const std::vector<MatchEnergyRecord>
 }
 
 std::vector<MatchEnergyRecord> PrefCodec_MatchEnergies::Decode(std::string_view prmPref) {
-    return DecodeIdMarks<MatchEnergyRecord>(PlayerPrefKey::LAVMatchEnergies, prmPref);
+    return DecodeIdMarks<MatchEnergyRecord>(PlayerPrefKey::LAVMatchEnergies.name, prmPref);
 }
 
 }  // namespace ih

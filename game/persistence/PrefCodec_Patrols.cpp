@@ -19,7 +19,7 @@ std::string PrefCodec_Patrols::Encode(const std::vector<PatrolRecord>& prmRecord
 }
 
 std::vector<PatrolRecord> PrefCodec_Patrols::Decode(std::string_view prmPref) {
-    constexpr const char* key = PlayerPrefKey::LAVPatrols;
+    constexpr const char* key = PlayerPrefKey::LAVPatrols.name;
     std::vector<PatrolRecord> out;
     for (const PrefText::ListRecord& rec : PrefText::SplitRecords(key, prmPref, '#', '_', 7)) {
         const auto& f = rec.fields;

@@ -7,7 +7,7 @@ namespace ih {
 
 namespace {
 
-constexpr const char* kKey = PlayerPrefKey::LAVPortals;
+constexpr const char* kKey = PlayerPrefKey::LAVPortals.name;
 
 bool readFlag(std::string_view field, std::string_view record) {
     const std::optional<int> n = PrefText::ParseInt(field);

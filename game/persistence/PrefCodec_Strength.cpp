@@ -13,7 +13,7 @@ std::optional<int> PrefCodec_Strength::Decode(std::string_view prmPref) {
     if (prmPref.empty()) return std::nullopt;
     const std::optional<int> n = PrefText::ParseInt(prmPref);
     if (!n)
-        PrefText::WarnDamaged(PlayerPrefKey::LAVPlayerStrength, prmPref,
+        PrefText::WarnDamaged(PlayerPrefKey::LAVPlayerStrength.name, prmPref,
                               "not a number; the saved strength is not used");
     return n;
 }

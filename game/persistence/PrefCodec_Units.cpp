@@ -8,7 +8,7 @@ namespace ih {
 
 namespace {
 
-constexpr const char* kKey = PlayerPrefKey::LAVUnits;
+constexpr const char* kKey = PlayerPrefKey::LAVUnits.name;
 
 int optionalField(const std::vector<std::string_view>& f, size_t index, std::string_view record) {
     if (index >= f.size()) return 0;

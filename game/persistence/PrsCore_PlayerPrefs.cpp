@@ -3,11 +3,14 @@
 #include <cstdio>
 #include <random>
 
+#include "engine/platform/log.h"
 #include "engine/store/key_value_store.h"
+#include "engine/store/memory_store.h"
 #include "engine/store/prefs_store.h"
 #include "game/core/AppCore.h"
 #include "game/core/User.h"
 #include "game/persistence/PlayerPrefKey.h"
+#include "game/persistence/PlayerPrefMigration.h"
 #include "game/persistence/PlayerPrefTable.h"
 #include "game/persistence/PrefCodec_AmmoStatus.h"
 #include "game/persistence/PrefCodec_GiftEvents.h"
@@ -43,6 +46,7 @@ std::string newGuid() {
 }  // namespace
 
 eng::KeyValueStore& PrsCore_PlayerPrefs::store() {
+    if (theOwnStore) return *theOwnStore;
     return theStore ? *theStore : eng::prefsStore();
 }
 
@@ -63,7 +67,18 @@ void PrsCore_PlayerPrefs::InitComp() {
 }
 
 void PrsCore_PlayerPrefs::GetAll() {
-    const eng::StoreValues values = store().readAll();
+    eng::StoreValues values = store().readAll();
+    ccvLoadedVersion = PlayerPrefMigration::VersionOf(values);
+    if (!PlayerPrefMigration::IsReadable(ccvLoadedVersion)) {
+        KeepNewerAside(ccvLoadedVersion);
+        ReadItems(eng::StoreValues());
+        return;
+    }
+    PlayerPrefMigration::Migrate(values, ccvLoadedVersion);
+    ReadItems(values);
+}
+
+void PrsCore_PlayerPrefs::ReadItems(const eng::StoreValues& values) {
     for (PrefItemInt& item : dictPrefItemInts)
         item.curValue = values.getInt(item.key).value_or(item.defValue);
     for (PrefItemStr& item : dictPrefItemStrs)
@@ -82,24 +97,56 @@ bool PrsCore_PlayerPrefs::DeleteAll() {
 }
 
 void PrsCore_PlayerPrefs::KeepAside_And_Reset() {
-    if (theStore)
-        theStore->deleteAll();
+    if (theStore || theOwnStore)
+        store().deleteAll();
     else
         eng::keepPrefsStoreAside();
     for (PrefItemInt& item : dictPrefItemInts) item.curValue = item.defValue;
     for (PrefItemStr& item : dictPrefItemStrs) item.curValue = item.defValue;
 }
 
-PrefItemInt* PrsCore_PlayerPrefs::Get_PreItemInt(const std::string& prmKey) {
+void PrsCore_PlayerPrefs::KeepNewerAside(int prmVersion) {
+    eng::log::warning("the save was written by a newer version of the game (save version " +
+                      (prmVersion == PlayerPrefMigration::Unknown ? std::string("unknown")
+                                                                  : std::to_string(prmVersion)) +
+                      ", this game knows up to " + std::to_string(PlayerPrefMigration::Current) +
+                      "); it is kept as it is and this game starts with default values");
+    if (theStore || theOwnStore)
+        theOwnStore = std::make_unique<eng::MemoryStore>();
+    else
+        eng::keepPrefsStoreAside("newer");
+}
+
+PrefItemInt* PrsCore_PlayerPrefs::findInt(const char* prmKey) {
     for (auto& item : dictPrefItemInts)
         if (item.key == prmKey) return &item;
     return nullptr;
 }
 
-PrefItemStr* PrsCore_PlayerPrefs::Get_PreItemStr(const std::string& prmKey) {
+PrefItemStr* PrsCore_PlayerPrefs::findStr(const char* prmKey) {
     for (auto& item : dictPrefItemStrs)
         if (item.key == prmKey) return &item;
     return nullptr;
+}
+
+PrefItemInt* PrsCore_PlayerPrefs::Get_PreItemInt(PrefKeyInt prmKey) {
+    return findInt(prmKey.name);
+}
+
+PrefItemStr* PrsCore_PlayerPrefs::Get_PreItemStr(PrefKeyStr prmKey) {
+    return findStr(prmKey.name);
+}
+
+PrefItemInt* PrsCore_PlayerPrefs::Get_PreItemInt(const std::string& prmKey) {
+    PrefItemInt* item = findInt(prmKey.c_str());
+    if (!item) eng::log::error("the save has no integer key \"" + prmKey + "\"");
+    return item;
+}
+
+PrefItemStr* PrsCore_PlayerPrefs::Get_PreItemStr(const std::string& prmKey) {
+    PrefItemStr* item = findStr(prmKey.c_str());
+    if (!item) eng::log::error("the save has no text key \"" + prmKey + "\"");
+    return item;
 }
 
 bool PrsCore_PlayerPrefs::IsDistrictSaved() {

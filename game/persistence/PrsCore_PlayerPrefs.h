@@ -7,24 +7,23 @@
 // user data directory).
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "engine/store/key_value_store.h"
 #include "game/core/ServiceBase.h"
 #include "game/persistence/GiftEventRecord.h"
 #include "game/persistence/MatchEnergyRecord.h"
 #include "game/persistence/PatrolRecord.h"
 #include "game/persistence/PlayerAmmoStatus.h"
+#include "game/persistence/PlayerPrefKey.h"
 #include "game/persistence/PortalRecord.h"
 #include "game/persistence/PrefItemInt.h"
 #include "game/persistence/PrefItemStr.h"
 #include "game/persistence/PriceAmounts.h"
 #include "game/persistence/UnitRecord.h"
-
-namespace eng {
-class KeyValueStore;
-}
 
 namespace ih {
 
@@ -37,8 +36,16 @@ class PrsCore_PlayerPrefs : public ServiceBase {
 
     // Registers every item with its default (a fresh GUID for "GameGuid"), then GetAll().
     void InitComp() override;
-    // Every item's current value from the store, or its default when the key is absent.
+    // Every item's current value from the store, or its default when the key is absent. A save
+    // of an older version is migrated first (PlayerPrefMigration). A save of a newer version is
+    // left untouched: the process-wide store's file is kept aside ("<file>.newer-<UTC time>"),
+    // a handed-in store is no longer written to, and every item keeps its default.
     void GetAll();
+    // The items take the values as they are, whatever their version (--print-save of a newer
+    // save).
+    void ReadItems(const eng::StoreValues& prmValues);
+    // The version of the save GetAll read (PlayerPrefMigration::VersionOf, before migration).
+    int LoadedVersion() const { return ccvLoadedVersion; }
     // Writes every integer item, then every text item, in one transaction flushed to disk.
     // False (with an error line) when the store refused it; the store then holds the previous
     // save whole.
@@ -49,6 +56,11 @@ class PrsCore_PlayerPrefs : public ServiceBase {
     // one is (a handed-in store is only emptied) and every item is back at its default.
     void KeepAside_And_Reset();
 
+    // The item of a key of PlayerPrefKey.
+    PrefItemInt* Get_PreItemInt(PrefKeyInt prmKey);
+    PrefItemStr* Get_PreItemStr(PrefKeyStr prmKey);
+    // The item of a key given as text (tools that list every key); none, with an error line,
+    // when the save has no such key of that type.
     PrefItemInt* Get_PreItemInt(const std::string& prmKey);
     PrefItemStr* Get_PreItemStr(const std::string& prmKey);
     bool IsDistrictSaved();
@@ -89,8 +101,14 @@ class PrsCore_PlayerPrefs : public ServiceBase {
 
   private:
     eng::KeyValueStore& store();
+    PrefItemInt* findInt(const char* prmKey);
+    PrefItemStr* findStr(const char* prmKey);
+    void KeepNewerAside(int prmVersion);
 
     eng::KeyValueStore* theStore = nullptr;
+    // Takes the handed-in store's place once that holds a newer save.
+    std::unique_ptr<eng::KeyValueStore> theOwnStore;
+    int ccvLoadedVersion = 0;
     std::vector<std::string> lstRegisteredKeys;
 };
 

@@ -1,6 +1,7 @@
 set(IH_FILES
     PrsCore_PlayerPrefs.cpp
     PlayerPrefTable.cpp
+    PlayerPrefMigration.cpp
     PrefText.cpp
     PrefCodec_Price.cpp
     PrefCodec_AmmoStatus.cpp

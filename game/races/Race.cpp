@@ -24,12 +24,12 @@ namespace ih {
 
 namespace {
 
-std::string prefStr(const char* key) {
+std::string prefStr(PrefKeyStr key) {
     const PrefItemStr* item = AppCore::thePC_PlayerPrefs->Get_PreItemStr(key);
     return item ? item->curValue : std::string();
 }
 
-int prefInt(const char* key) {
+int prefInt(PrefKeyInt key) {
     const PrefItemInt* item = AppCore::thePC_PlayerPrefs->Get_PreItemInt(key);
     return item ? item->curValue : 0;
 }
@@ -44,7 +44,7 @@ void initConsoleCounts(const PlayerAmmoStatus& prmFallback) {
     PrsCore_PlayerPrefs* prefs = AppCore::thePC_PlayerPrefs;
     console->InitCounts(prefs->IsPlayerInfoSaved()
                             ? PrsCore_PlayerPrefs::Convert_Prefs_To_PlayerAmmoStatus(
-                                  prefStr("LAVPlayerAmmoStatus"), prmFallback)
+                                  prefStr(PlayerPrefKey::LAVPlayerAmmoStatus), prmFallback)
                             : prmFallback);
 }
 
@@ -108,22 +108,23 @@ void Race::ResetComp(const glm::vec3& prmPosDefault) {
 void Race::ResetComp_For_PlayerPrefs() {
     auto* prefs = AppCore::thePC_PlayerPrefs;
     if (isPlayerRace()) {
-        theSouPro_Area =
-            std::make_shared<Price>(prefs->Convert_Pref_To_Price(prefStr("LAVMyPricePro")));
-        theSouCur_Area =
-            std::make_shared<Price>(prefs->Convert_Pref_To_Price(prefStr("LAVMyPriceCur")));
+        theSouPro_Area = std::make_shared<Price>(
+            prefs->Convert_Pref_To_Price(prefStr(PlayerPrefKey::LAVMyPricePro)));
+        theSouCur_Area = std::make_shared<Price>(
+            prefs->Convert_Pref_To_Price(prefStr(PlayerPrefKey::LAVMyPriceCur)));
         const std::shared_ptr<District>& district = AppCore::thePC_ScnArea->theDistrict;
         initConsoleCounts(district ? district->thePlayerAmmoStatus : PlayerAmmoStatus());
     } else {
-        theSouPro_Area =
-            std::make_shared<Price>(prefs->Convert_Pref_To_Price(prefStr("LAVEnPricePro")));
-        theSouCur_Area =
-            std::make_shared<Price>(prefs->Convert_Pref_To_Price(prefStr("LAVEnPriceCur")));
+        theSouPro_Area = std::make_shared<Price>(
+            prefs->Convert_Pref_To_Price(prefStr(PlayerPrefKey::LAVEnPricePro)));
+        theSouCur_Area = std::make_shared<Price>(
+            prefs->Convert_Pref_To_Price(prefStr(PlayerPrefKey::LAVEnPriceCur)));
     }
-    const int myUnitId = prefInt("UnitId");
+    const int myUnitId = prefInt(PlayerPrefKey::UnitId);
     const int raceId = RaceId;
     ccvIsFocusedToVehicle = PrsCore_PlayerPrefs::Convert_Pref_To_Units(
-        prefStr("LAVUnits"), myUnitId, RaceId, [myUnitId, raceId](const UnitRecord& r) {
+        prefStr(PlayerPrefKey::LAVUnits), myUnitId, RaceId,
+        [myUnitId, raceId](const UnitRecord& r) {
             MbvUnit* u = AppCore::thePC_Units->Gen_Unit(
                 r.ccvUnitKindDetailId, raceId, true, r.vecPos, eng::quatFromEuler(r.vecEuler),
                 r.ccvUnitId, r.ccvHealth, r.ccvHealthMax, true, r.isCountedForFinishGame);
@@ -141,12 +142,12 @@ void Race::ResetComp_For_PlayerPrefs() {
             return true;
         });
     if (AppCore::theUser)
-        AppCore::theUser->ccvDisPropRevivePointIndex = prefInt("LAVRevivePointIndex");
+        AppCore::theUser->ccvDisPropRevivePointIndex = prefInt(PlayerPrefKey::LAVRevivePointIndex);
     if (isPlayerRace()) {
         const int fallback = AppCore::theUser ? AppCore::theUser->ccvPlayerStrength : 0;
         AppCore::thePC_ScnArea->RefreshPlayerStrenght(
-            PrsCore_PlayerPrefs::Convert_Prefs_To_PlayerStrength(prefStr("LAVPlayerStrength"),
-                                                                 fallback));
+            PrsCore_PlayerPrefs::Convert_Prefs_To_PlayerStrength(
+                prefStr(PlayerPrefKey::LAVPlayerStrength), fallback));
     }
 }
 
@@ -163,14 +164,14 @@ void Race::GenPlayerVehicle(const std::shared_ptr<District>& prmDistrict, const 
     auto* prefs = AppCore::thePC_PlayerPrefs;
     if (prmDistrict->ccvDistrictId != 1 && prefs->IsPlayerInfoSaved()) {
         const int saved = PrsCore_PlayerPrefs::Convert_Prefs_To_PlayerStrength(
-            prefStr("LAVPlayerStrength"), prmDistrict->ccvPlayerStrength);
+            prefStr(PlayerPrefKey::LAVPlayerStrength), prmDistrict->ccvPlayerStrength);
         area->RefreshPlayerStrenght(saved);
         const int strength = user ? user->ccvPlayerStrength : saved;
         u->ccvHealth = strength;
         u->ccvHealthMax = strength;
         area->RefreshPlayerStrenght(strength);
-        *theSouPro_Area = prefs->Convert_Pref_To_Price(prefStr("LAVMyPricePro"));
-        *theSouCur_Area = prefs->Convert_Pref_To_Price(prefStr("LAVMyPriceCur"));
+        *theSouPro_Area = prefs->Convert_Pref_To_Price(prefStr(PlayerPrefKey::LAVMyPricePro));
+        *theSouCur_Area = prefs->Convert_Pref_To_Price(prefStr(PlayerPrefKey::LAVMyPriceCur));
     } else {
         const int strength = prmDistrict->ccvPlayerStrength;
         u->ccvHealth = strength;

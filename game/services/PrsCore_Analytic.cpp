@@ -81,7 +81,8 @@ std::string PrsCore_Analytic::Get_RequestUri(const std::string& LogCode,
     using eng::HttpClient;
     std::string guid;
     if (AppCore::thePC_PlayerPrefs)
-        if (const PrefItemStr* g = AppCore::thePC_PlayerPrefs->Get_PreItemStr("GameGuid"))
+        if (const PrefItemStr* g =
+                AppCore::thePC_PlayerPrefs->Get_PreItemStr(PlayerPrefKey::GameGuid))
             guid = g->curValue;
     const eng::Device& d = eng::device();
     return ccvUrl + kLogPath + "?SecretKey=" + HttpClient::escape(ccvSecretKey) +

@@ -65,7 +65,8 @@ void Mbv_Ui_FightResult::InitComp() {
 
 void Mbv_Ui_FightResult::ShowComp(int prmFightResult) {
     ccvFightResult = prmFightResult;
-    const PrefItemInt* idItem = AppCore::thePC_PlayerPrefs->Get_PreItemInt("DistrictId");
+    const PrefItemInt* idItem =
+        AppCore::thePC_PlayerPrefs->Get_PreItemInt(PlayerPrefKey::DistrictId);
     ccvNextId = idItem ? idItem->curValue : 1;
     eng::log::info("FightResult ShowComp ccvNextId: " + std::to_string(ccvNextId));
 

@@ -161,9 +161,10 @@ void Mbv_Ui_MiniMap::ShowComp() {
     // The map button also calls this when it closes the map: the edge lines follow the map.
     SetCornersActive(gameObject().activeSelf());
     if (isBig() && gameObject().activeSelf()) FitToCanvas();
-    PrefItemInt* count = AppCore::thePC_PlayerPrefs
-                             ? AppCore::thePC_PlayerPrefs->Get_PreItemInt("STATVCntOpenMiniMap")
-                             : nullptr;
+    PrefItemInt* count =
+        AppCore::thePC_PlayerPrefs
+            ? AppCore::thePC_PlayerPrefs->Get_PreItemInt(PlayerPrefKey::STATVCntOpenMiniMap)
+            : nullptr;
     if (!count) return;
     count->curValue += 1;
     if (count->curValue <= kReportedOpenings && AppCore::thePC_Analytic) {

@@ -13,6 +13,7 @@
 #include "game/core/User.h"
 #include "game/lang/MbvLangFollower.h"
 #include "game/persistence/PlayerSettings.h"
+#include "game/persistence/data/SettingTable.h"
 #include "game/rules/GameEnums.h"
 #include "game/ui/MbvUi_ScnArea.h"
 #include "game/ui/Mbv_Ui_LangText.h"
@@ -30,18 +31,9 @@ constexpr glm::vec4 kStepButton{0.9f, 0.9f, 0.9f, 0.9f};
 constexpr float kFirstRowY = -80.0f, kRowStep = -55.0f;
 constexpr float kVolumeStep = 0.1f;
 
-struct RowText {
-    const char* name;  // in element names
-    const char* sentence;
-};
-constexpr std::array<RowText, Mbv_Ui_Settings::ROW_COUNT> kRows{{
-    {"MasterVolume", "SETTINGS_MASTER_VOLUME"},
-    {"EffectsVolume", "SETTINGS_EFFECTS_VOLUME"},
-    {"Quality", "SETTINGS_QUALITY"},
-    {"Language", "SETTINGS_LANGUAGE"},
-    {"Fullscreen", "SETTINGS_FULLSCREEN"},
-    {"Vsync", "SETTINGS_VSYNC"},
-}};
+const SettingEntry& RowEntry(int prmRow) {
+    return settings::kSettings[prmRow];
+}
 
 // Turkish writes the percent sign before the number ("%80"), English after it ("80%").
 std::string Percent(float v) {
@@ -52,6 +44,37 @@ std::string Percent(float v) {
 
 std::string OnOff(bool on) {
     return UiLookups::Sentence(on ? "SETTINGS_ON" : "SETTINGS_OFF");
+}
+
+// A flag the engine holds (the display's) shows, and turns from, the engine's own state.
+bool FlagShown(const SettingEntry& prmEntry) {
+    switch (prmEntry.target) {
+        case SettingTarget::Fullscreen:
+            return eng::device().fullscreen();
+        case SettingTarget::Vsync:
+            return eng::device().vsync();
+        default:
+            return PlayerSettings::Get().Flag(prmEntry.key);
+    }
+}
+
+std::string ChoiceShown(const SettingEntry& prmEntry) {
+    const std::string name = PlayerSettings::Get().Text(prmEntry.key);
+    for (int i = 0; i < prmEntry.choiceCount; ++i) {
+        const SettingChoice& c = prmEntry.choices[i];
+        if (c.name != name) continue;
+        return c.sentence.empty() ? std::string(c.shown) : UiLookups::Sentence(c.sentence);
+    }
+    return name;
+}
+
+// The name `prmStep` places after the one in force, round the list.
+std::string ChoiceStepped(const SettingEntry& prmEntry, int prmStep) {
+    const std::string name = PlayerSettings::Get().Text(prmEntry.key);
+    int i = 0;
+    while (i < prmEntry.choiceCount && prmEntry.choices[i].name != name) ++i;
+    const int n = prmEntry.choiceCount;
+    return std::string(prmEntry.choices[(((i + prmStep) % n) + n) % n].name);
 }
 
 float StepVolume(float v, int step) {
@@ -66,13 +89,14 @@ void Mbv_Ui_Settings::InitComp() {
     AddHeader(26, "SETTINGS_TITLE", true);
     PrsCore_Ui* ui = AppCore::thePC_Ui;
     eng::Weak<Mbv_Ui_Settings> self(this);
-    for (int r = 0; r < ROW_COUNT; ++r) {
+    arrTxtValues.assign(settings::kSettingCount, {});
+    for (int r = 0; r < settings::kSettingCount; ++r) {
         const float y = kFirstRowY + kRowStep * static_cast<float>(r);
-        const std::string name = kRows[static_cast<size_t>(r)].name;
+        const std::string name(RowEntry(r).rowName);
         eng::Text* label = ui->Gen_Text(pnlCoverMain.get(), "txtSetting_" + name, {30, y},
                                         {210, 40}, kText, kTopLeft, kTopLeft, kTopLeft,
                                         ui->fntTahomaBold, 18, eng::TextAlign::MiddleLeft, "");
-        Mbv_Ui_LangText::Bind(label, kRows[static_cast<size_t>(r)].sentence);
+        Mbv_Ui_LangText::Bind(label, std::string(RowEntry(r).sentence));
         auto stepButton = [&](const char* prefix, float x, const char* glyph, int step) {
             eng::Button* b =
                 ui->Gen_Button(pnlCoverMain.get(), prefix + name, {x, y}, {40, 40}, kStepButton,
@@ -98,74 +122,68 @@ void Mbv_Ui_Settings::ShowComp() {
     Mbv_Ui_MenuBase::ShowComp();
 }
 
+int Mbv_Ui_Settings::RowOf(std::string_view prmKey) {
+    for (int r = 0; r < settings::kSettingCount; ++r)
+        if (RowEntry(r).key == prmKey) return r;
+    return -1;
+}
+
 void Mbv_Ui_Settings::Click_Step(int prmRow, int prmStep) {
+    if (prmRow < 0 || prmRow >= settings::kSettingCount) return;
+    const SettingEntry& entry = RowEntry(prmRow);
     PlayerSettings& s = PlayerSettings::Get();
-    switch (prmRow) {
-        case MASTER_VOLUME:
-            s.SetMasterVolume(StepVolume(s.MasterVolume(), prmStep));
-            eng::audio().setMasterVolume(s.MasterVolume());
+    switch (entry.kind) {
+        case SettingKind::Volume:
+            s.SetNumber(entry.key, StepVolume(s.Number(entry.key), prmStep));
             break;
-        case EFFECTS_VOLUME:
-            s.SetEffectsVolume(StepVolume(s.EffectsVolume(), prmStep));
-            eng::audio().setEffectsVolume(s.EffectsVolume());
+        case SettingKind::Flag:
+            s.SetFlag(entry.key, !FlagShown(entry));
             break;
-        case QUALITY: {
+        case SettingKind::Quality: {
             const int level =
                 std::clamp(eng::quality().level() + prmStep, 0, eng::quality().levelCount() - 1);
             eng::quality().setLevel(level, true);
-            s.SetQuality(eng::quality().current().name);
+            s.SetText(entry.key, eng::quality().current().name);
             // The quality panel may still be open behind the menu: it marks the new level too.
             if (MbvUi_ScnArea* root = Root())
                 if (Mbv_Ui_QualityInfo* q = root->scr_Ui_QualityInfo.get())
                     q->RefreshCurrentQualityLevel();
             break;
         }
-        case LANGUAGE: {
-            using L = PlayerSettings::Language;
-            constexpr L kOrder[] = {L::System, L::English, L::Turkish};
-            int i = 0;
-            while (kOrder[i] != s.GetLanguage()) ++i;
-            s.SetLanguage(kOrder[(i + prmStep + 3) % 3]);
-            if (AppCore::theUser) AppCore::theUser->SetLanguageBySettings();
-            if (MbvUi_ScnArea* root = Root()) Mbv_Ui_LangText::RefreshAll(root->gameObject());
-            MbvLangFollower::RefreshAll(eng::currentScene());
+        case SettingKind::Choice:
+            s.SetText(entry.key, ChoiceStepped(entry, prmStep));
             break;
-        }
-        case FULLSCREEN:
-            s.SetFullscreen(!eng::device().fullscreen());
-            eng::device().setFullscreen(s.Fullscreen());
-            break;
-        case VSYNC:
-            s.SetVsync(!eng::device().vsync());
-            eng::device().setVsync(s.Vsync());
-            break;
-        default:
-            return;
+    }
+    if (entry.kind != SettingKind::Quality) s.ApplyToEngine(entry);
+    // A change of the language rewrites every text on the screen.
+    if (entry.key == PlayerSettings::kLanguage) {
+        if (AppCore::theUser) AppCore::theUser->SetLanguageBySettings();
+        if (MbvUi_ScnArea* root = Root()) Mbv_Ui_LangText::RefreshAll(root->gameObject());
+        MbvLangFollower::RefreshAll(eng::currentScene());
     }
     RefreshValues();
 }
 
 void Mbv_Ui_Settings::RefreshValues() {
-    const PlayerSettings& s = PlayerSettings::Get();
-    auto set = [&](int r, const std::string& v) {
-        if (eng::Text* t = arrTxtValues[static_cast<size_t>(r)].get()) t->text = v;
-    };
-    set(MASTER_VOLUME, Percent(s.MasterVolume()));
-    set(EFFECTS_VOLUME, Percent(s.EffectsVolume()));
-    set(QUALITY, Mbv_Ui_QualityInfo::LevelLabel(eng::quality().level()));
-    switch (s.GetLanguage()) {
-        case PlayerSettings::Language::English:
-            set(LANGUAGE, "English");
-            break;
-        case PlayerSettings::Language::Turkish:
-            set(LANGUAGE, "Türkçe");
-            break;
-        default:
-            set(LANGUAGE, UiLookups::Sentence("SETTINGS_LANG_SYSTEM"));
-            break;
+    for (int r = 0; r < settings::kSettingCount && r < static_cast<int>(arrTxtValues.size()); ++r) {
+        eng::Text* t = arrTxtValues[static_cast<size_t>(r)].get();
+        if (!t) continue;
+        const SettingEntry& entry = RowEntry(r);
+        switch (entry.kind) {
+            case SettingKind::Volume:
+                t->text = Percent(PlayerSettings::Get().Number(entry.key));
+                break;
+            case SettingKind::Flag:
+                t->text = OnOff(FlagShown(entry));
+                break;
+            case SettingKind::Quality:
+                t->text = Mbv_Ui_QualityInfo::LevelLabel(eng::quality().level());
+                break;
+            case SettingKind::Choice:
+                t->text = ChoiceShown(entry);
+                break;
+        }
     }
-    set(FULLSCREEN, OnOff(eng::device().fullscreen()));
-    set(VSYNC, OnOff(eng::device().vsync()));
 }
 
 }  // namespace ih

@@ -1,10 +1,12 @@
 #pragma once
-// The settings page of the main menu: master volume, effects volume, graphics quality,
-// language, fullscreen and vsync, each a row with a "<" and a ">" button around its value.
-// Every choice is in force at once and kept in the settings file. Pauses the game while open.
+// The settings page of the main menu: one row per setting of the settings table
+// (game/persistence/data/SettingTable.h: master volume, effects volume, graphics quality,
+// language, fullscreen and vsync), each with a "<" and a ">" button around its value. Every
+// choice is in force at once and kept in the settings file. Pauses the game while open.
 
-#include <array>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "game/ui/Mbv_Ui_MenuBase.h"
 
@@ -16,7 +18,8 @@ namespace ih {
 
 class Mbv_Ui_Settings : public Mbv_Ui_MenuBase {
   public:
-    enum Row { MASTER_VOLUME, EFFECTS_VOLUME, QUALITY, LANGUAGE, FULLSCREEN, VSYNC, ROW_COUNT };
+    // The row of a setting's key (its place in the settings table); -1 for no setting.
+    static int RowOf(std::string_view prmKey);
 
     void InitComp() override;
     void ShowComp() override;
@@ -25,7 +28,7 @@ class Mbv_Ui_Settings : public Mbv_Ui_MenuBase {
     // Rewrites the values from the settings in force.
     void RefreshValues();
 
-    std::array<eng::Weak<eng::Text>, ROW_COUNT> arrTxtValues;
+    std::vector<eng::Weak<eng::Text>> arrTxtValues;
 
   protected:
     void Act_MenuItem(const std::string&) override {}

@@ -1,11 +1,13 @@
 #pragma once
-// Every text the player reads, in English and Turkish, in the order the table is filled.
+// Every text the player reads, in English and Turkish, in the order the table is filled; a new
+// sentence is one more row. The settings page's labels stand with their settings
+// (game/persistence/data/SettingTable.h).
 // A code is its prefix, followed by a number in plain decimal where the row has one (district
 // ids, unit models, ammunition kinds, market item types). "{0}" is filled in by the caller;
 // PORTAL_BTNS holds three labels separated by ";".
 
-#include <array>
 #include <cstddef>
+#include <iterator>
 #include <string_view>
 
 #include "game/rules/GameEnums.h"
@@ -21,18 +23,12 @@ struct SentenceRow {
     std::string_view tr;
 };
 
-inline constexpr std::array<SentenceRow, 91> kSentences{{
+inline constexpr SentenceRow kSentences[] = {
     {"APP_QUIT", kNoNumber, "Quit Game", "Oyundan Çık"},
     {"GNRLW_MENU", kNoNumber, "Menu", "Menü"},
     {"MAINMENU_QUALITYINFO", kNoNumber, "Graphics Info", "Grafik Bilgisi"},
     {"MAINMENU_SETTINGS", kNoNumber, "Settings", "Ayarlar"},
     {"SETTINGS_TITLE", kNoNumber, "Settings", "Ayarlar"},
-    {"SETTINGS_MASTER_VOLUME", kNoNumber, "Master Volume", "Genel Ses"},
-    {"SETTINGS_EFFECTS_VOLUME", kNoNumber, "Effects Volume", "Efekt Sesi"},
-    {"SETTINGS_QUALITY", kNoNumber, "Graphics Quality", "Grafik Kalitesi"},
-    {"SETTINGS_LANGUAGE", kNoNumber, "Language", "Dil"},
-    {"SETTINGS_FULLSCREEN", kNoNumber, "Fullscreen", "Tam Ekran"},
-    {"SETTINGS_VSYNC", kNoNumber, "Vertical Sync", "Dikey Eşitleme"},
     {"SETTINGS_ON", kNoNumber, "On", "Açık"},
     {"SETTINGS_OFF", kNoNumber, "Off", "Kapalı"},
     {"SETTINGS_LANG_SYSTEM", kNoNumber, "System", "Sistem"},
@@ -143,12 +139,12 @@ inline constexpr std::array<SentenceRow, 91> kSentences{{
     {"REGION_NM_3_A", kNoNumber, "Region-A", "A Bölgesi"},
     {"REGION_NM_3_B", kNoNumber, "Region-B", "B Bölgesi"},
     {"REGION_NM_3_C", kNoNumber, "Gorge", "Geçit"},
-}};
+};
 
 // No code is listed twice.
 constexpr bool hasUniqueCodes() {
-    for (size_t i = 0; i < kSentences.size(); ++i)
-        for (size_t j = i + 1; j < kSentences.size(); ++j)
+    for (size_t i = 0; i < std::size(kSentences); ++i)
+        for (size_t j = i + 1; j < std::size(kSentences); ++j)
             if (kSentences[i].codePrefix == kSentences[j].codePrefix &&
                 kSentences[i].codeNumber == kSentences[j].codeNumber)
                 return false;

@@ -28,13 +28,6 @@ const char* const kButtons = "cvsUi/pnlFightResult/pnlCoverButtons/";
 class FightEnd : public fighttest::FightFixture {
   protected:
     static ih::PrsCore_ScnArea* area() { return AppCore::thePC_ScnArea; }
-    // The enemy's units that decide the fight, destroyed one by one until it is decided.
-    static void winTheFight() {
-        for (ih::MbvUnit* u : AppCore::thePC_Units->Get_Units()) {
-            if (area()->ccvFightResult != FightResult::NONE) return;
-            if (u->ccvRaceId != 2 && u->isCountedForFinishGame) destroy(u);
-        }
-    }
     // Every visible element under that path prefix, in drawing order.
     static std::vector<eng::UiElementInfo> elementsUnder(const std::string& prefix) {
         std::vector<eng::UiElementInfo> out;

@@ -28,6 +28,7 @@
 #include "game/persistence/PrsCore_PlayerPrefs.h"
 #include "game/races/PrsCore_Races.h"
 #include "game/races/Race.h"
+#include "game/rules/GameEnums.h"
 #include "game/units/MbvUnit.h"
 #include "game/units/MbvVehicle.h"
 #include "game/units/PrsCore_Units.h"
@@ -94,6 +95,13 @@ class FightFixture : public ihtest::GameTest {
     static void destroy(ih::MbvUnit* unit) {
         ASSERT_NE(unit, nullptr);
         ih::AppCore::thePC_Units->DamageUnit(nullptr, unit, nullptr, unit->ccvHealth + 1000000);
+    }
+    // The enemy's units that decide the fight, destroyed one by one until it is decided.
+    static void winTheFight() {
+        for (ih::MbvUnit* u : ih::AppCore::thePC_Units->Get_Units()) {
+            if (ih::AppCore::thePC_ScnArea->ccvFightResult != ih::FightResult::NONE) return;
+            if (u->ccvRaceId != 2 && u->isCountedForFinishGame) destroy(u);
+        }
     }
     static int prefInt(const char* key) {
         return ih::AppCore::thePC_PlayerPrefs->Get_PreItemInt(key)->curValue;

@@ -7,6 +7,8 @@
 #include "game/core/AppCore.h"
 #include "game/core/User.h"
 #include "game/lang/PrsCore_Lang.h"
+#include "game/lang/data/SentenceTable.h"
+#include "game/persistence/data/SettingTable.h"
 #include "game/rules/GameEnums.h"
 #include "tests/game_test.h"
 
@@ -38,7 +40,17 @@ class Sentences : public ihtest::GameTest {
 };
 
 TEST_F(Sentences, TheWholeTableIsThereWithoutDuplicates) {
-    EXPECT_EQ(lang.dictLangItems.size(), 91u);
+    // Every row of the sentence table and every setting's label, each once.
+    EXPECT_EQ(lang.dictLangItems.size(),
+              std::size(sentences::kSentences) + std::size(settings::kSettings));
+    for (const auto& row : sentences::kSentences) {
+        std::string code(row.codePrefix);
+        if (row.codeNumber != sentences::kNoNumber) code += std::to_string(row.codeNumber);
+        ASSERT_TRUE(lang.dictLangItems.count(code)) << code;
+        EXPECT_EQ(lang.GetSent(code, LangType::TURKISH), row.tr) << code;
+    }
+    for (const auto& entry : settings::kSettings)
+        EXPECT_EQ(lang.GetSent(entry.sentence, LangType::TURKISH), entry.tr) << entry.key;
     EXPECT_TRUE(eng::log::captured().empty());
     for (const auto& [code, item] : lang.dictLangItems) {
         EXPECT_EQ(item.ccvSentenceCode, code);
@@ -115,8 +127,9 @@ TEST_F(Sentences, MissingCodeGivesEmptyTextAndAWarning) {
 }
 
 TEST_F(Sentences, DuplicateCodeKeepsTheFirstTextAndWarns) {
+    const size_t before = lang.dictLangItems.size();
     lang.AddLangItem("APP_QUIT", "Leave", "Ayr\xC4\xB1l");
-    EXPECT_EQ(lang.dictLangItems.size(), 91u);
+    EXPECT_EQ(lang.dictLangItems.size(), before);
     EXPECT_EQ(lang.GetSent("APP_QUIT"), "Quit Game");
     ASSERT_EQ(eng::log::captured().size(), 1u);
     EXPECT_EQ(eng::log::captured()[0],

@@ -53,7 +53,9 @@ std::string hundredUnits() {
 
 // Every item gets a value that names `gen`: integers the number itself, texts "g<gen>|...".
 void fillGeneration(PrsCore_PlayerPrefs& prefs, int gen, const std::string& padding) {
-    for (PrefItemInt& item : prefs.dictPrefItemInts) item.curValue = gen;
+    // The format version stays what it is, so that every round reads the last one's save.
+    for (PrefItemInt& item : prefs.dictPrefItemInts)
+        if (item.key != "SaveVersion") item.curValue = gen;
     for (PrefItemStr& item : prefs.dictPrefItemStrs) {
         item.curValue = 'g';
         item.curValue += std::to_string(gen);
@@ -72,6 +74,7 @@ int storedGeneration(eng::KeyValueStore& store, const PrsCore_PlayerPrefs& regis
         return g == gen;
     };
     for (const PrefItemInt& item : registry.dictPrefItemInts) {
+        if (item.key == "SaveVersion") continue;
         const auto v = values.getInt(item.key);
         if (!v || !agree(*v)) return -1;
     }

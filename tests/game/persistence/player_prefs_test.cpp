@@ -66,7 +66,8 @@ TEST(PlayerPrefs, RegistersTheSaveKeysWithTheirDefaults) {
         {"STATVCntDestroyDrone03", "0"},
         {"STATVCntDestroyDrone04", "0"},
         {"STATVCntDestroyHive01", "0"},
-        {"STATVCntDestroyEnergy01", "0"}};
+        {"STATVCntDestroyEnergy01", "0"},
+        {"SaveVersion", "2"}};
     ASSERT_EQ(prefs.RegisteredKeys().size(), table.size());
     const std::set<std::string> textKeys = {
         "GameGuid",          "MyDistricts",      "LAVSecond",     "LAVMyPriceCur",
@@ -145,6 +146,7 @@ TEST(PlayerPrefs, StoredValueOfTheWrongKindReadsAsDefault) {
     eng::StoreBatch b;
     b.setString("DistrictId", "3");
     b.setInt("LAVSecond", 40);
+    b.setInt("SaveVersion", 2);
     store.commit(b);
     PrsCore_PlayerPrefs prefs(&store);
     eng::log::setCapture(true);

@@ -17,6 +17,7 @@
 #include "game/core/PrsCore_GamePauser.h"
 #include "game/lang/MbvLangFollower.h"
 #include "game/persistence/PlayerSettings.h"
+#include "game/persistence/data/SettingTable.h"
 #include "game/services/PrsCore_Ads.h"
 #include "game/services/PrsCore_Analytic.h"
 #include "game/ui/Mbv_Ui_LogMenu.h"
@@ -179,8 +180,8 @@ TEST_F(MenuTest, TheLanguageSettingSwitchesEveryTextToTurkishAtOnce) {
                                     shownInWorld = ih::UiLookups::Sentence("GNRLW_MENU");
                                 });
     // System (English here) -> English -> Turkish.
-    s->Click_Step(ih::Mbv_Ui_Settings::LANGUAGE, 1);
-    s->Click_Step(ih::Mbv_Ui_Settings::LANGUAGE, 1);
+    s->Click_Step(ih::Mbv_Ui_Settings::RowOf(ih::PlayerSettings::kLanguage), 1);
+    s->Click_Step(ih::Mbv_Ui_Settings::RowOf(ih::PlayerSettings::kLanguage), 1);
     EXPECT_EQ(ih::AppCore::theUser->LangTypeId, ih::LangType::TURKISH);
     EXPECT_EQ(text(menuBtn, "txtLabel"), "Menü");
     eng::GameObject* cover = menu()->pnlCoverMain.get();
@@ -201,7 +202,7 @@ TEST_F(MenuTest, TheLanguageSettingSwitchesEveryTextToTurkishAtOnce) {
     EXPECT_EQ(ih::PlayerSettings::Get().GetLanguage(), ih::PlayerSettings::Language::Turkish);
     EXPECT_EQ(shownInWorld, "Menü");
     // And back to the system's language.
-    s->Click_Step(ih::Mbv_Ui_Settings::LANGUAGE, 1);
+    s->Click_Step(ih::Mbv_Ui_Settings::RowOf(ih::PlayerSettings::kLanguage), 1);
     EXPECT_EQ(text(menuBtn, "txtLabel"), "Menu");
     EXPECT_EQ(text(page, "txtSettingValue_Language"), "System");
     EXPECT_EQ(text(page, "txtSettingValue_MasterVolume"), "100%");
@@ -232,8 +233,8 @@ TEST_F(MenuTest, NumbersOnScreenFollowALanguageSwitch) {
     health->SetValue(7000);
     EXPECT_EQ(health->txtValue->text, "7,000");
     // System (English here) -> English -> Turkish.
-    s->Click_Step(ih::Mbv_Ui_Settings::LANGUAGE, 1);
-    s->Click_Step(ih::Mbv_Ui_Settings::LANGUAGE, 1);
+    s->Click_Step(ih::Mbv_Ui_Settings::RowOf(ih::PlayerSettings::kLanguage), 1);
+    s->Click_Step(ih::Mbv_Ui_Settings::RowOf(ih::PlayerSettings::kLanguage), 1);
     ASSERT_EQ(ih::AppCore::theUser->LangTypeId, ih::LangType::TURKISH);
     EXPECT_EQ(health->txtValue->text, "7.000");
     for (size_t i = 0; i < numbers.size(); ++i) {
@@ -242,7 +243,7 @@ TEST_F(MenuTest, NumbersOnScreenFollowALanguageSwitch) {
         EXPECT_EQ(numbers[i]->text, turkish) << english[i];
     }
     // And back.
-    s->Click_Step(ih::Mbv_Ui_Settings::LANGUAGE, 1);
+    s->Click_Step(ih::Mbv_Ui_Settings::RowOf(ih::PlayerSettings::kLanguage), 1);
     EXPECT_EQ(health->txtValue->text, "7,000");
     for (size_t i = 0; i < numbers.size(); ++i) EXPECT_EQ(numbers[i]->text, english[i]);
 }
@@ -250,14 +251,15 @@ TEST_F(MenuTest, NumbersOnScreenFollowALanguageSwitch) {
 TEST_F(MenuTest, SettingsRowsStepTheirValuesIntoTheEngine) {
     ih::Mbv_Ui_Settings* s = ui->scr_Ui_Settings.get();
     eng::GameObject* page = s->pnlCoverMain.get();
-    s->Click_Step(ih::Mbv_Ui_Settings::MASTER_VOLUME, -1);
-    s->Click_Step(ih::Mbv_Ui_Settings::MASTER_VOLUME, -1);
+    s->Click_Step(ih::Mbv_Ui_Settings::RowOf(ih::PlayerSettings::kMasterVolume), -1);
+    s->Click_Step(ih::Mbv_Ui_Settings::RowOf(ih::PlayerSettings::kMasterVolume), -1);
     EXPECT_FLOAT_EQ(eng::audio().masterVolume(), 0.8f);
     EXPECT_EQ(text(page, "txtSettingValue_MasterVolume"), "80%");
-    for (int i = 0; i < 12; ++i) s->Click_Step(ih::Mbv_Ui_Settings::EFFECTS_VOLUME, -1);
+    for (int i = 0; i < 12; ++i)
+        s->Click_Step(ih::Mbv_Ui_Settings::RowOf(ih::PlayerSettings::kEffectsVolume), -1);
     EXPECT_EQ(eng::audio().effectsVolume(), 0.0f);
     EXPECT_EQ(text(page, "txtSettingValue_EffectsVolume"), "0%");
-    s->Click_Step(ih::Mbv_Ui_Settings::QUALITY, 1);
+    s->Click_Step(ih::Mbv_Ui_Settings::RowOf(ih::PlayerSettings::kQuality), 1);
     EXPECT_EQ(eng::quality().level(), 5);
     EXPECT_EQ(text(page, "txtSettingValue_Quality"), "Ultra");
     // The quality panel, left open, marks the level chosen here.
@@ -266,13 +268,33 @@ TEST_F(MenuTest, SettingsRowsStepTheirValuesIntoTheEngine) {
     EXPECT_EQ(q->arrTxtNames[5]->color, q->clB);
     EXPECT_EQ(q->arrTxtNames[4]->color, q->clA);
     const bool vsync = eng::device().vsync();
-    s->Click_Step(ih::Mbv_Ui_Settings::VSYNC, 1);
+    s->Click_Step(ih::Mbv_Ui_Settings::RowOf(ih::PlayerSettings::kVsync), 1);
     EXPECT_NE(eng::device().vsync(), vsync);
-    s->Click_Step(ih::Mbv_Ui_Settings::FULLSCREEN, -1);
+    s->Click_Step(ih::Mbv_Ui_Settings::RowOf(ih::PlayerSettings::kFullscreen), -1);
     EXPECT_TRUE(eng::device().fullscreen());
     EXPECT_EQ(text(page, "txtSettingValue_Fullscreen"), "On");
     eng::audio().setMasterVolume(1.0f);
     eng::audio().setEffectsVolume(1.0f);
+}
+
+// Each setting of the table has its row on the page, its label in the player's language and
+// its key in the file.
+TEST_F(MenuTest, EverySettingOfTheTableHasItsRowAndItsKeyInTheFile) {
+    ih::Mbv_Ui_Settings* s = ui->scr_Ui_Settings.get();
+    eng::GameObject* page = s->pnlCoverMain.get();
+    const std::string file = ih::PlayerSettings::Get().Render();
+    for (const ih::SettingEntry& entry : ih::settings::kSettings) {
+        const std::string row(entry.rowName);
+        EXPECT_EQ(text(page, "txtSetting_" + row), entry.en) << entry.key;
+        EXPECT_FALSE(text(page, "txtSettingValue_" + row).empty()) << entry.key;
+        EXPECT_NE(page->findChild("btnSettingLess_" + row), nullptr) << entry.key;
+        EXPECT_NE(page->findChild("btnSettingMore_" + row), nullptr) << entry.key;
+        const std::string key(entry.key);
+        const std::string section = "[" + key.substr(0, key.find('.')) + "]";
+        const std::string name = key.substr(key.find('.') + 1) + " = ";
+        ASSERT_NE(file.find(section), std::string::npos) << file;
+        EXPECT_NE(file.find(name, file.find(section)), std::string::npos) << key << "\n" << file;
+    }
 }
 
 TEST_F(MenuTest, DiagnosticPanelsCountAndFormat) {

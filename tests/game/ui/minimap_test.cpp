@@ -17,6 +17,7 @@
 #include "game/core/PrsCore_ScnArea.h"
 #include "game/districts/District.h"
 #include "game/lang/PrsCore_Lang.h"
+#include "game/persistence/PlayerSettings.h"
 #include "game/persistence/PrefItemInt.h"
 #include "game/persistence/PrsCore_PlayerPrefs.h"
 #include "game/rules/Lib_ImagePaths.h"
@@ -375,11 +376,11 @@ TEST_F(MiniMapLinesTest, TheDefendedUnitsMissionFollowsALanguageSwitchMadeInPlay
     EXPECT_EQ(words(), "Destroy enemy Tars Launcher unit and clear area");
     // System (English here) -> English -> Turkish -> System, on the settings page.
     ih::Mbv_Ui_Settings* s = ui->scr_Ui_Settings.get();
-    s->Click_Step(ih::Mbv_Ui_Settings::LANGUAGE, 1);
-    s->Click_Step(ih::Mbv_Ui_Settings::LANGUAGE, 1);
+    s->Click_Step(ih::Mbv_Ui_Settings::RowOf(ih::PlayerSettings::kLanguage), 1);
+    s->Click_Step(ih::Mbv_Ui_Settings::RowOf(ih::PlayerSettings::kLanguage), 1);
     EXPECT_EQ(words(),
               "D\xC3\xBC\xC5\x9Fman Tars Roketatar birimini yok et ve alan\xC4\xB1 temizle");
-    s->Click_Step(ih::Mbv_Ui_Settings::LANGUAGE, 1);
+    s->Click_Step(ih::Mbv_Ui_Settings::RowOf(ih::PlayerSettings::kLanguage), 1);
     EXPECT_EQ(words(), "Destroy enemy Tars Launcher unit and clear area");
 }
 
