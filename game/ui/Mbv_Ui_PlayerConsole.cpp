@@ -73,12 +73,12 @@ PlayerAmmoStatus Mbv_Ui_PlayerConsole::Get_PlayerAmmoStatus() const {
     return PlayerAmmoStatus(count(b[0]), count(b[1]), count(b[2]), count(b[3]), count(b[4]));
 }
 
-bool Mbv_Ui_PlayerConsole::IsCountFull(int prmAmmoKind) const {
+bool Mbv_Ui_PlayerConsole::HasRoomFor(int prmAmmoKind, int prmAddValue) const {
     for (const Mbv_Ui_PlayerFire* f : Buttons())
         if (f && f->ccvAmmoKindId == prmAmmoKind && f->ccvMaxCount != -1 &&
-            f->ccvCount >= f->ccvMaxCount)
-            return true;
-    return false;
+            f->ccvCount + prmAddValue > f->ccvMaxCount)
+            return false;
+    return true;
 }
 
 void Mbv_Ui_PlayerConsole::AddToCount(int prmAmmoKind, int prmAddValue) {
