@@ -118,6 +118,7 @@ int runBenchmark(const Options& o) {
     eng::FrameStats frames;
     frames.reserve(static_cast<size_t>(seconds * 240.0) + 16);
     double startSeconds = -1.0;
+    double cpuStart = 0.0;  // process CPU seconds at the first timed frame's start
     auto last = Clock::now();
     float dt = 1.0f / 60.0f;
     while (open && !eng::device().quitRequested() && frames.totalSeconds() < seconds) {
@@ -129,25 +130,31 @@ int runBenchmark(const Options& o) {
         last = now;
         dt = std::clamp(static_cast<float>(took), 0.0f, 0.25f);
         if (!playing) continue;
-        if (startSeconds < 0.0)
+        if (startSeconds < 0.0) {
             startSeconds = eng::secondsSinceProcessStart();
-        else
+            cpuStart = eng::processCpuSeconds();
+        } else {
             frames.add(took);
+        }
     }
     if (frames.count() == 0) {
         std::fprintf(stderr, "ironhive: the benchmark ended before play began\n");
         return 1;
     }
     const eng::FrameSummary s = frames.summary();
+    // CPU time per timed frame: steadier than the frame rate where other programs share the
+    // machine, and it shows what the raster threads cost beside the main thread.
+    const double cpuMs =
+        (eng::processCpuSeconds() - cpuStart) * 1000.0 / static_cast<double>(frames.count());
     // The level's name with '_' for spaces, so the line stays space-separated (--quality
     // accepts it as written).
     std::string level = eng::quality().current().name;
     std::replace(level.begin(), level.end(), ' ', '_');
     std::printf(
         "benchmark: fps=%.1f median_ms=%.2f p95_ms=%.2f p99_ms=%.2f max_ms=%.2f frames=%zu "
-        "quality=%s renderer=%s start_s=%.3f\n",
+        "quality=%s renderer=%s start_s=%.3f cpu_ms=%.2f\n",
         s.fps, s.medianMs, s.p95Ms, s.p99Ms, s.maxMs, s.frames, level.c_str(),
-        surface.renderer().deviceName().c_str(), startSeconds);
+        surface.renderer().deviceName().c_str(), startSeconds, cpuMs);
     std::fflush(stdout);
     return 0;
 }

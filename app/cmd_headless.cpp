@@ -32,6 +32,10 @@ int runHeadless(const Options& o) {
     eng::HeadlessRunner runner(driver, o.frameTime);
     ih::BotDriver bot;
     installGameHooks(driver, script, {}, o.autoplay ? &bot : nullptr);
+    // Nothing is drawn, so the frame's layout step has no one to serve: pointer input lays the
+    // interface out itself before it looks for hits, and --dump-ui and the computer driver lay
+    // out what they read.
+    driver.hooks().layoutUi = nullptr;
     ih::StartGame();
 
     const auto wallStart = std::chrono::steady_clock::now();

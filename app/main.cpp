@@ -9,6 +9,7 @@
 
 #include "app/commands.h"
 #include "app/options.h"
+#include "app/save_store.h"
 #include "engine/ads/local_ads.h"
 #include "engine/audio/audio_system.h"
 #include "engine/net/analytics_service.h"
@@ -82,6 +83,10 @@ int main(int argc, char** argv) {
     eng::setAnalyticsService(
         std::make_unique<eng::FileAnalytics>(eng::paths::dataDir() + "/analytics.log"));
     ih::AppCore::isDeveloperMode = o.dev;
+    // A benchmark measures play, not a card waiting for a press.
+    ih::AppCore::isGoalCardShown = !o.skipGoalCard && !o.benchmark;
+    // Developer runs and the test districts never write the player's save.
+    app::chooseSaveStore(o);
 
     if (o.printSave) return app::runPrintSave(o);
     if (o.describeDistrict) return app::runDescribeDistrict(o);

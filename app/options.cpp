@@ -58,11 +58,15 @@ const char* usageText() {
            "  --frame-time T       (headless) seconds per frame, default 0.016667\n"
            "  --seed S             seed of the random source\n"
            "  --dev                developer mode: test district 932, never loads the save,\n"
-           "                       English, nothing sent off the machine\n"
+           "                       English, nothing sent off the machine; saves go to a\n"
+           "                       store of their own, prefs-dev.sqlite beside the save,\n"
+           "                       never into the player's (--print-save --dev shows it)\n"
            "  --data-dir DIR       keep saves and the log in DIR\n"
            "  --config-dir DIR     read settings from DIR\n"
            "  --assets DIR         load the game's assets from DIR\n"
-           "  --district ID        open district ID fresh, whatever the save says\n"
+           "  --district ID        open district ID fresh, whatever the save says; a test\n"
+           "                       district (900 to 999) saves into prefs-dev.sqlite, as\n"
+           "                       --dev does\n"
            "  --print-save         print every saved key with its value and exit\n"
            "  --describe-district ID  print a district's header and record counts and exit\n"
            "  --screenshot FILE    render offscreen, write a PNG and exit\n"
@@ -74,6 +78,8 @@ const char* usageText() {
            "  --input-script FILE  play scripted input (one event per line)\n"
            "  --autoplay           a computer drives the player's car, fires and answers\n"
            "                       the dialogs, from district to district\n"
+           "  --skip-goal-card     open every district straight into play, without the goal\n"
+           "                       card of its first opening (for scripted runs)\n"
            "  --dump-ui            (headless, screenshot) at the end, print one line per\n"
            "                       visible interface element: name path, rectangle in\n"
            "                       1280x720 canvas pixels, text, whether it is a button\n"
@@ -201,6 +207,8 @@ std::optional<Options> parseOptions(int argc, char** argv, std::string& error) {
             o.dumpUi = true;
         } else if (a == "--autoplay") {
             o.autoplay = true;
+        } else if (a == "--skip-goal-card") {
+            o.skipGoalCard = true;
         } else if (a == "--input-script") {
             if (!value(v) || !nonEmpty(a, v, error)) return std::nullopt;
             std::error_code ec;

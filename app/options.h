@@ -33,6 +33,7 @@ struct Options {
     std::optional<double> benchmark;      // --benchmark SECONDS
     bool offscreen = false;               // --offscreen (benchmark)
     bool autoplay = false;                // --autoplay: the computer drives the player's car
+    bool skipGoalCard = false;            // --skip-goal-card: no card at a first opening
 };
 
 // Parses argv. On a bad option returns nullopt and fills `error` with a one-line message.

@@ -152,6 +152,12 @@ const std::vector<SummaryField>& summaryFields() {
          }},
         {"bot",
          [](const RunFigures& r) { return r.bot ? r.bot->StateName() : std::string("off"); }},
+        // Enemy units left that decide the fight: the district is won when it reaches 0.
+        {"goal",
+         [](const RunFigures&) {
+             return std::to_string(
+                 AppCore::thePC_Races ? AppCore::thePC_Races->Get_DecidingUnitsLeft() : 0);
+         }},
     };
     return fields;
 }

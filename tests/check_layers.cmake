@@ -1,22 +1,29 @@
 # Fails when a file under engine/ includes a game header, a file under game/ includes a
-# platform library (or the engine's private JSON library) directly, or the asset generator or
-# the unit model table it links includes anything of the game but the table and its data
-# headers (or anything of the engine). The compiler enforces the first and the last too: each
-# include root holds only what its library may see (ih_include_root).
-file(GLOB_RECURSE engine_files ${ROOT}/engine/*.h ${ROOT}/engine/*.cpp)
-file(GLOB_RECURSE game_files ${ROOT}/game/*.h ${ROOT}/game/*.cpp)
+# platform library (or the engine's private JSON library) directly, a file of the simulation
+# (game/units, game/races, game/events, game/world, game/persistence) includes an interface
+# header (game/ui) or the computer driver's (game/bot), or the asset generator or the unit model
+# table it links includes anything of the game but the table and its data headers (or anything
+# of the engine). The compiler enforces all but the second too: each include root holds only
+# what its library may see (ih_include_root; the simulation builds as game_sim).
 set(bad "")
-foreach(f ${engine_files})
-    file(STRINGS ${f} lines REGEX "^[ \t]*#[ \t]*include[ \t]*[<\"]game/")
-    if(lines)
-        list(APPEND bad "${f}: ${lines}")
-    endif()
-endforeach()
-foreach(f ${game_files})
-    file(STRINGS ${f} lines REGEX "^[ \t]*#[ \t]*include[ \t]*[<\"](SDL|GL|EGL|epoxy|AL/|btBullet|Bullet|bullet|sqlite3|curl/|sndfile|nlohmann/)")
-    if(lines)
-        list(APPEND bad "${f}: ${lines}")
-    endif()
+# Every include of one of FILES that names a header matching PATTERN (the part after
+# `#include "` or `<`) is a break of the boundary.
+macro(reject_includes pattern)
+    foreach(f ${ARGN})
+        file(STRINGS ${f} lines REGEX "^[ \t]*#[ \t]*include[ \t]*[<\"]${pattern}")
+        if(lines)
+            list(APPEND bad "${f}: ${lines}")
+        endif()
+    endforeach()
+endmacro()
+file(GLOB_RECURSE engine_files ${ROOT}/engine/*.h ${ROOT}/engine/*.cpp)
+reject_includes("game/" ${engine_files})
+file(GLOB_RECURSE game_files ${ROOT}/game/*.h ${ROOT}/game/*.cpp)
+reject_includes("(SDL|GL|EGL|epoxy|AL/|btBullet|Bullet|bullet|sqlite3|curl/|sndfile|nlohmann/)"
+                ${game_files})
+foreach(part units races events world persistence)
+    file(GLOB_RECURSE sim_files ${ROOT}/game/${part}/*.h ${ROOT}/game/${part}/*.cpp)
+    reject_includes("game/(ui|bot)/" ${sim_files})
 endforeach()
 file(GLOB_RECURSE generator_files ${ROOT}/tools/assetgen/*.h ${ROOT}/tools/assetgen/*.cpp)
 list(APPEND generator_files ${ROOT}/game/units/UnitModels.cpp ${ROOT}/game/units/UnitModelEntry.h)

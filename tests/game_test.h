@@ -23,6 +23,8 @@ class GameTest : public EngineTest {
     void SetUp() override {
         EngineTest::SetUp();
         ih::AppCore::Reset();
+        // Districts open straight into play; the goal card's own tests turn it on.
+        ih::AppCore::isGoalCardShown = false;
     }
     void TearDown() override {
         EngineTest::TearDown();

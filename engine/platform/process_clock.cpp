@@ -52,4 +52,10 @@ double secondsSinceProcessStart() {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - gLoaded).count();
 }
 
+double processCpuSeconds() {
+    timespec t{};
+    if (clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t) != 0) return 0.0;
+    return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
+}
+
 }  // namespace eng

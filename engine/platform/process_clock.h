@@ -8,4 +8,8 @@ namespace eng {
 // this library's static initialisers ran.
 double secondsSinceProcessStart();
 
+// CPU seconds the process has used so far, every thread counted (the renderer's raster threads
+// too); 0 where the platform cannot tell.
+double processCpuSeconds();
+
 }  // namespace eng

@@ -24,6 +24,9 @@ enum class ShaderKind { Lit, Unlit, Sprite };
 namespace queues {
 inline constexpr int kGeometry = 2000;
 inline constexpr int kTransparent = 3000;
+// From this queue on a surface is drawn over everything drawn before it: no depth test (a
+// marker that must show through walls and trees).
+inline constexpr int kOverlay = 4000;
 }  // namespace queues
 
 class Material {

@@ -436,6 +436,15 @@ void Renderer::drawSorted(const glm::mat4& viewProj, const glm::vec3& camPos,
     auto setCulling = [&](GLenum front) {
         switchState(GL_CULL_FACE, culling, front, [](GLenum f) { glFrontFace(f); });
     };
+    bool depthTested = true;
+    auto setDepthTest = [&](bool on) {
+        if (on == depthTested) return;
+        depthTested = on;
+        if (on)
+            glEnable(GL_DEPTH_TEST);
+        else
+            glDisable(GL_DEPTH_TEST);
+    };
     auto setBlending = [&](bool on) {
         if (on == blending) return;
         blending = on;
@@ -453,6 +462,7 @@ void Renderer::drawSorted(const glm::mat4& viewProj, const glm::vec3& camPos,
     while (i < n) {
         const DrawData& first = draws_[order_[i].index];
         if (first.line || first.particles || first.trail) {
+            setDepthTest(true);
             setBlending(true);
             setDepthOffset(0);
             setCulling(0);
@@ -483,6 +493,7 @@ void Renderer::drawSorted(const glm::mat4& viewProj, const glm::vec3& camPos,
             boundProgram = kind;
         }
         setBlending(mat.isTransparent());
+        setDepthTest(mat.renderQueue() < queues::kOverlay);
         setDepthOffset(depthOffset_[i]);
         // Faces wound counter-clockwise seen from the front, as GL takes them unless the view
         // or the model mirrors (one of them: both cancel out).
@@ -515,6 +526,7 @@ void Renderer::drawSorted(const glm::mat4& viewProj, const glm::vec3& camPos,
     }
     setDepthOffset(0);
     setCulling(0);
+    setDepthTest(true);
     glFrontFace(GL_CCW);
     glBindVertexArray(0);
     glDepthMask(GL_TRUE);

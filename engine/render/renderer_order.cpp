@@ -89,7 +89,9 @@ void Renderer::drawOpaqueQueuesTopDown() {
     depthOffset_.assign(n, 0);
     auto opaque = [&](size_t k) {
         const DrawData& d = draws_[order_[k].index];
-        return d.mesh && d.material && !d.material->isTransparent();
+        // Overlays stay last, after every queue they are drawn over.
+        return d.mesh && d.material && !d.material->isTransparent() &&
+               d.material->renderQueue() < queues::kOverlay;
     };
     auto queueOf = [&](const SortItem& s) { return s.key >> 48; };
     size_t a = 0;

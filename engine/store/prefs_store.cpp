@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <utility>
 
 #include "engine/platform/log.h"
 #include "engine/platform/paths.h"
@@ -20,10 +21,19 @@ std::unique_ptr<KeyValueStore>& current() {
     return store;
 }
 
+std::string& storeFileName() {
+    static std::string name = "prefs.sqlite";
+    return name;
+}
+
 }  // namespace
 
 std::string defaultPrefsStorePath() {
-    return paths::dataDir() + "/prefs.sqlite";
+    return paths::dataDir() + "/" + storeFileName();
+}
+
+void setPrefsStoreFileName(std::string name) {
+    storeFileName() = std::move(name);
 }
 
 std::unique_ptr<KeyValueStore> openStoreOrMemory(const std::string& path) {

@@ -11,8 +11,12 @@
 
 namespace eng {
 
-// eng::paths::dataDir() + "/prefs.sqlite".
+// eng::paths::dataDir() + "/" + the store's file name ("prefs.sqlite" unless the run chose
+// another with setPrefsStoreFileName).
 std::string defaultPrefsStorePath();
+// The file in the data directory that prefsStore() opens from its next first use on, and opens
+// again after keepPrefsStoreAside or closePrefsStore.
+void setPrefsStoreFileName(std::string name);
 // The store, opened on first use.
 KeyValueStore& prefsStore();
 // Puts `store` in place of the current one (the old one is closed).

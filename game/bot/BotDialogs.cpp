@@ -25,7 +25,9 @@ std::string BotDialogs::Handle(const BotView& v) {
         return "press";
     }
     std::string doing;
-    if (v.isFightResultShown)
+    if (v.isGoalCardShown && thePointer.Click("pnlGoalCard", "btnClose"))
+        doing = "goal card";
+    else if (v.isFightResultShown)
         doing = HandleFightResult(v);
     else if (v.isMarketShown)
         doing = HandleMarket(v);

@@ -51,6 +51,7 @@ void ReadPanels(BotView& v) {
     v.isMenuShown = IsPanelShown(*ui, "pnlMenuMain");
     v.isPortalShown = IsPanelShown(*ui, "pnlPortal");
     v.isBigMapShown = IsPanelShown(*ui, "pnlMiniMap_Big");
+    v.isGoalCardShown = IsPanelShown(*ui, "pnlGoalCard");
     if (const Mbv_Ui_PlayerConsole* console = ui->scr_Ui_PlayerConsole.get()) {
         v.theAmmo = console->Get_PlayerAmmoStatus();
         v.hasConsole = true;

@@ -49,6 +49,7 @@ struct BotView {
     bool isMenuShown = false;
     bool isPortalShown = false;
     bool isBigMapShown = false;
+    bool isGoalCardShown = false;
 
     Price theAmounts;
     PlayerAmmoStatus theAmmo;
@@ -65,7 +66,7 @@ struct BotView {
 
     bool anyDialogShown() const {
         return isFightResultShown || isMarketShown || isMatchStarterShown || isMenuShown ||
-               isPortalShown || isBigMapShown;
+               isPortalShown || isBigMapShown || isGoalCardShown;
     }
     float healthFraction() const {
         return ccvHealthMax > 0 ? static_cast<float>(ccvHealth) / ccvHealthMax : 0.0f;

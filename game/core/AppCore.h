@@ -41,6 +41,8 @@ class AppCore {
     // Our stand-in for the game engine's editor branch (--dev): test district 932, never loads
     // from the store, English, nothing sent off the machine.
     static inline bool isDeveloperMode = false;
+    // The goal card at a district's first opening (scripted runs and benchmarks leave it out).
+    static inline bool isGoalCardShown = true;
 
     static inline eng::Weak<eng::GameObject> theCamera;
     static inline User* theUser = nullptr;

@@ -75,6 +75,7 @@ bool MbvCore_ScnArea::CheckCore() {
     if (theUi) {
         theUi->RefreshPlayerPrice(AppCore::theUser ? AppCore::theUser->RaceId : 0);
         theUi->ConfigMiniMaps();
+        theUi->ShowGoalCard();
     }
     AppCore::thePC_ScnArea->Set_Pref_AreaStart();
     AppCore::thePC_ScnArea->ccvAreasOpened += 1;
@@ -91,6 +92,16 @@ bool MbvCore_ScnArea::CheckCore() {
 // The area's share of the per-second dispatch, in its one written order (after the AI pass and
 // the scene-information panel of MbvBaseScene::tickSecond). A service that acts each game second
 // gets its line here; its start-up and reset places are its row in AppCoreServices.def.
+const HelmVals* MbvCore_ScnArea::PlayerHelm() const {
+    const MbvCamera_ScnArea* cam = theCamera.get();
+    return cam ? &cam->theHelmVals : nullptr;
+}
+
+bool MbvCore_ScnArea::isCamRigFocused() const {
+    const MbvCamera_ScnArea* cam = theCamera.get();
+    return cam && cam->isFocused;
+}
+
 void MbvCore_ScnArea::timerCheck_Scene() {
     auto sec = [](ServiceBase* s) {
         AppCore::Trace("Second", s->serviceName());

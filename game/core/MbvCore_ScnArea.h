@@ -8,6 +8,7 @@ namespace ih {
 
 class MbvUi_ScnArea;
 class MbvCamera_ScnArea;
+class HelmVals;
 
 class MbvCore_ScnArea : public MbvBaseScene {
   public:
@@ -18,6 +19,10 @@ class MbvCore_ScnArea : public MbvBaseScene {
     // Steps 1 to 15 of the dispatch that belong to the area.
     void timerCheck_Scene();
     void DestroyCurrentSceneObjects();
+    // The helm the camera rig publishes for the player's vehicle; none without a rig.
+    const HelmVals* PlayerHelm() const;
+    // The camera rig follows the player's vehicle.
+    bool isCamRigFocused() const;
 
     eng::Weak<MbvUi_ScnArea> theUi;
     eng::Weak<MbvCamera_ScnArea> theCamera;

@@ -70,15 +70,13 @@ void showPlayerCard(MbvVehicle* prmVehicle) {
         if (prmVehicle) card->ShowComp(&prmVehicle->gameObject());
 }
 
-// What the player owns and carries to the next district: the console's counts, the strength
-// and the player race's amounts. Without a console (an interface left out) the last saved
-// counts stay.
+// What the player owns and carries to the next district, from the player's record: the
+// ammunition counts and the strength (the player race's amounts are written with the race).
 void writePlayerHoldings() {
-    if (MbvUi_ScnArea* ui = areaUi())
-        if (Mbv_Ui_PlayerConsole* console = ui->scr_Ui_PlayerConsole.get())
-            setStr(PlayerPrefKey::LAVPlayerAmmoStatus,
-                   PrsCore_PlayerPrefs::Convert_PlayerAmmoStatus_To_Prefs(
-                       console->Get_PlayerAmmoStatus()));
+    if (const User* user = AppCore::theUser)
+        setStr(PlayerPrefKey::LAVPlayerAmmoStatus,
+               PrsCore_PlayerPrefs::Convert_PlayerAmmoStatus_To_Prefs(
+                   user->thePlayerAmmo.Get_PlayerAmmoStatus()));
     setStr(PlayerPrefKey::LAVPlayerStrength,
            PrsCore_PlayerPrefs::Convert_PlayerStrength_To_Prefs(
                AppCore::theUser ? AppCore::theUser->ccvPlayerStrength : 0));

@@ -115,9 +115,8 @@ void User::EarnGift(const GiftValues& prmGift) {
         "EarnGift_By_GiftUnit AmmoKind: " + std::to_string(prmGift.ccvGiftAmmo_AmmoKind) +
         " Count: " + std::to_string(prmGift.ccvGiftAmmo_Count));
 
-    if (prmGift.ccvGiftAmmo_AmmoKind != AmmoKind::NONE && prmGift.ccvGiftAmmo_Count > 0 &&
-        theHooks.addAmmoToConsole)
-        theHooks.addAmmoToConsole(prmGift.ccvGiftAmmo_AmmoKind, prmGift.ccvGiftAmmo_Count);
+    if (prmGift.ccvGiftAmmo_AmmoKind != AmmoKind::NONE && prmGift.ccvGiftAmmo_Count > 0)
+        thePlayerAmmo.AddToCount(prmGift.ccvGiftAmmo_AmmoKind, prmGift.ccvGiftAmmo_Count);
 }
 
 void User::AddSparkleToHealth(int prmValue) {

@@ -1,11 +1,13 @@
 #pragma once
-// The person playing: race, interface language, the driven vehicle, strength, revive point, and
-// the small operations that credit the player (amounts earned, gifts, floating gains).
+// The person playing: race, interface language, the driven vehicle, strength, ammunition,
+// revive point, and the small operations that credit the player (amounts earned, gifts, floating
+// gains).
 
 #include <cstdint>
 
 #include "engine/scene/game_object.h"
 #include "engine/scene/tracked.h"
+#include "game/core/PlayerAmmo.h"
 #include "game/core/UserHooks.h"
 #include "game/rules/Price.h"
 
@@ -65,6 +67,8 @@ class User {
     int ccvPlayerMoveMode = 1;  // PlayerMoveMode::FREE_MOVE
     int ccvPlayerStrength = 0;
     int ccvDisPropRevivePointIndex = 0;
+    // What the player carries: the counts of the five fire slots.
+    PlayerAmmo thePlayerAmmo;
 
     // Wiring into the parts of the game the record calls (see UserHooks).
     static inline UserHooks theHooks;

@@ -64,8 +64,6 @@ struct UserHooks {
     // MbvUi_ScnArea::Add_SparkleEarnValue at the health or maximum-health line of the player's
     // unit information panel.
     std::function<void(const HealthSparkle& prmSparkle)> addHealthSparkle;
-    // Mbv_Ui_PlayerConsole::AddToCount.
-    std::function<void(int prmAmmoKind, int prmAdd)> addAmmoToConsole;
 };
 
 }  // namespace ih

@@ -26,6 +26,10 @@ class PrsCore_Districts : public ServiceBase {
 
     // The district ids in the order they are built and enumerated.
     static const std::vector<int>& AllDistrictIds();
+    // The test districts (ids 900 to 999): for developers, never part of the player's way.
+    static bool IsTestDistrict(int prmDistrictId) {
+        return prmDistrictId >= 900 && prmDistrictId <= 999;
+    }
 
     // In insertion order, which is the order of enumeration.
     std::vector<std::pair<int, std::shared_ptr<District>>> dictDistricts;

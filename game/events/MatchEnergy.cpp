@@ -5,15 +5,14 @@
 
 #include "engine/render/font.h"
 #include "game/core/AppCore.h"
+#include "game/core/AreaEvents.h"
 #include "game/core/PrsCore_ScnArea.h"
 #include "game/core/User.h"
 #include "game/districts/DisPropMatchEnergy.h"
 #include "game/lang/MbvLangFollower.h"
 #include "game/lang/PrsCore_Lang.h"
+#include "game/rules/FontPaths.h"
 #include "game/rules/Lib_Tools.h"
-#include "game/ui/Mbv_Ui_MiniMapIndicator.h"
-#include "game/ui/MiniMaps.h"
-#include "game/ui/PrsCore_Ui.h"
 #include "game/units/MbvBuilding.h"
 #include "game/units/MbvVehicle.h"
 #include "game/units/PrsCore_Units.h"
@@ -36,9 +35,8 @@ MbvRoadSign* genSign(const DisPropRoadSign& r, const glm::vec3& prmCentre,
         r.ccvRoadSignTypeId, r.ccvRoadSignKindId, r.ccvRoadSignHeadType, prmCentre + r.vecPos,
         r.ccvRotY, r.ccvRotZHead, r.ccvScaleValue, r.ccvPosY);
     if (!sign) return nullptr;
-    sign->AddText({0.0f, 4.0f, 0.5f}, glm::vec3(0.4f), glm::vec4(1.0f),
-                  AppCore::thePC_Ui->fntTahomaBold.ccvPath, 14, eng::HorizontalAlign::Center,
-                  eng::TextAlign::MiddleCenter, prmText);
+    sign->AddText({0.0f, 4.0f, 0.5f}, glm::vec3(0.4f), glm::vec4(1.0f), FontPaths::kTahomaBold, 14,
+                  eng::HorizontalAlign::Center, eng::TextAlign::MiddleCenter, prmText);
     return sign;
 }
 
@@ -129,12 +127,8 @@ void MatchEnergy::SetMatchStatus(int prmMatchStatus) {
             if (capsule) capsule->bhpEnergy.SetMatchStatus(prmMatchStatus);
             ShowSign(scrRoadSign1.get(), false);
             ShowSign(scrRoadSign2.get(), true);
-            if (Mbv_Ui_MiniMap* map = MiniMaps::Big())
-                scr_Ui_MiniMapIndicator_Big =
-                    map->Add_Indicator_MathchEnergy(*theDisPropMatchEnergy, capsule);
-            if (Mbv_Ui_MiniMap* map = MiniMaps::Small())
-                scr_Ui_MiniMapIndicator_Small =
-                    map->Add_Indicator_MathchEnergy(*theDisPropMatchEnergy, capsule);
+            AreaEvents::Publish(
+                [this, capsule](AreaObserver& o) { o.OnMatchReady(*this, capsule); });
             break;
         case MatchStatus::STARTTED:
             tmcMatchStart = AppCore::getSecond();
@@ -152,14 +146,7 @@ void MatchEnergy::SetMatchStatus(int prmMatchStatus) {
             if (AppCore::theUser) AppCore::theUser->EarnPrice(d.thePrice);
             Gen_Building();
             SetMatchStatus(MatchStatus::WAITING_FOR_READY);
-            // The indicators leave the small and the big minimap.
-            if (Mbv_Ui_MiniMapIndicator* ind = scr_Ui_MiniMapIndicator_Small.get())
-                if (Mbv_Ui_MiniMap* m = MiniMaps::Small())
-                    m->Destroy_Indicator_By_Name(ind->ccvName);
-            if (Mbv_Ui_MiniMapIndicator* ind = scr_Ui_MiniMapIndicator_Big.get())
-                if (Mbv_Ui_MiniMap* m = MiniMaps::Big()) m->Destroy_Indicator_By_Name(ind->ccvName);
-            scr_Ui_MiniMapIndicator_Small.reset();
-            scr_Ui_MiniMapIndicator_Big.reset();
+            AreaEvents::Publish([this](AreaObserver& o) { o.OnMatchEnded(*this); });
             break;
         default:
             break;

@@ -16,7 +16,6 @@ namespace ih {
 struct DisPropMatchEnergy;
 class MbvRoadSign;
 class MbvBuilding;
-class Mbv_Ui_MiniMapIndicator;
 
 class MatchEnergy : public std::enable_shared_from_this<MatchEnergy> {
   public:
@@ -42,7 +41,6 @@ class MatchEnergy : public std::enable_shared_from_this<MatchEnergy> {
     int ccvMatchStatus = MatchStatus::NONE;
     int64_t tmcMatchStart = 0;
     int64_t tmcMatchEnd = 0;
-    eng::Weak<Mbv_Ui_MiniMapIndicator> scr_Ui_MiniMapIndicator_Small, scr_Ui_MiniMapIndicator_Big;
     // Capsules destroyed in this area (the headless summary).
     int ccvEndCount = 0;
 

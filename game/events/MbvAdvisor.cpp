@@ -11,6 +11,10 @@ namespace ih {
 void MbvAdvisor::InitComp(int prmAdvisorId, int prmAdvisorTypeId, const glm::vec3& prmVecTarget) {
     ccvAdvisorId = prmAdvisorId;
     ccvAdvisorTypeId = prmAdvisorTypeId;
+    Set_Target(prmVecTarget);
+}
+
+void MbvAdvisor::Set_Target(const glm::vec3& prmVecTarget) {
     vecTarget = prmVecTarget;
     vecTempLook = {vecTarget.x, ccvY, vecTarget.z};
 }

@@ -24,6 +24,8 @@ class MbvAdvisor : public eng::Component {
     void update() override;
     // Destroys the arrow model and the arrow.
     void Destroy_Advisor();
+    // Points the arrow at another place (the goal's arrow follows the nearest deciding unit).
+    void Set_Target(const glm::vec3& prmVecTarget);
 
     int ccvAdvisorId = 0;
     int ccvAdvisorTypeId = AdvisorType::NONE;
@@ -33,7 +35,8 @@ class MbvAdvisor : public eng::Component {
     eng::Weak<eng::TextMesh> txtAdvise;
     glm::vec3 vecTempPos{0.0f};
     glm::vec3 vecTempLook{0.0f};
-    float ccvY = 0.5f;
+    // Above the car's roof (about 1.15 high), so that the arrow is not hidden in its body.
+    float ccvY = 1.6f;
 };
 
 }  // namespace ih

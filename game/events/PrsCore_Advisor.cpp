@@ -12,10 +12,10 @@
 #include "game/events/MbvAdvisor.h"
 #include "game/lang/MbvLangFollower.h"
 #include "game/lang/PrsCore_Lang.h"
+#include "game/rules/FontPaths.h"
 #include "game/rules/Lib_MeshPaths.h"
 #include "game/rules/Lib_Texture.h"
 #include "game/rules/Lib_Tools.h"
-#include "game/ui/PrsCore_Ui.h"
 #include "game/world/WorldLinesAndTexts.h"
 #include "game/world/WorldScene.h"
 
@@ -26,13 +26,37 @@ namespace {
 constexpr const char* kArrowMaterial = "mtrl_Main (Instance)";
 constexpr const char* kArrowColor = "#08FFD3";
 constexpr const char* kTextColor = "#08FFFD";
+// The goal's arrow and markers wear the enemy commanders' red.
+constexpr const char* kGoalColor = "#FF3B2F";
 constexpr int kTextFontSize = 25;
+// The arrow stands out past the car's outline and above its roof, so that it is seen whichever
+// way it points (ahead of the car it would otherwise sink into the bonnet).
+constexpr float kArrowReach = 1.7f;
+
+const char* adviceCode(int prmAdvisorTypeId) {
+    return prmAdvisorTypeId == AdvisorType::GOAL_01 ? "GOAL_ADVISER" : "MISSION_HIVE_ADVISER_01";
+}
+
+const char* arrowColor(int prmAdvisorTypeId) {
+    return prmAdvisorTypeId == AdvisorType::GOAL_01 ? kGoalColor : kArrowColor;
+}
+
+const char* textColor(int prmAdvisorTypeId) {
+    return prmAdvisorTypeId == AdvisorType::GOAL_01 ? kGoalColor : kTextColor;
+}
 
 }  // namespace
 
 void PrsCore_Advisor::ResetComp(int) {
     dictAdvisors.clear();
     ccvLast_AdvisorId = 0;
+    dictGoalMarkers.clear();
+    scrGoalAdvisor = nullptr;
+}
+
+void PrsCore_Advisor::timerCheck_OneSec() {
+    Check_GoalMarkers();
+    Check_GoalAdvisor();
 }
 
 MbvAdvisor* PrsCore_Advisor::Gen_Advisor(int prmAdvisorTypeId, const glm::vec3& prmVecTarget) {
@@ -54,7 +78,7 @@ MbvAdvisor* PrsCore_Advisor::Gen_Advisor(int prmAdvisorTypeId, const glm::vec3& 
                                                 glm::vec3(0.0f), meshRot, nullptr);
     if (!mesh) mesh = scene.createObject("goArrowMesh");
     mesh->setParent(arrow, true);
-    mesh->transform().setLocalPosition({0.0f, 0.0f, 1.3f});
+    mesh->transform().setLocalPosition({0.0f, 0.0f, kArrowReach});
     mesh->transform().setLocalScale(glm::vec3(0.35f));
     mesh->setName("goArrowMesh");
     advisor->goArrowMesh = mesh;
@@ -62,20 +86,20 @@ MbvAdvisor* PrsCore_Advisor::Gen_Advisor(int prmAdvisorTypeId, const glm::vec3& 
     eng::GameObject* goText = WorldScene::NewObject("goText", mesh);
     goText->transform().setLocalPosition({0.0f, 0.0f, 0.82f});
     goText->transform().setLocalScale({-0.13f, 0.13f, 0.13f});
-    const std::string font = AppCore::thePC_Ui ? AppCore::thePC_Ui->fntTahomaBold.ccvPath : "";
+    const std::string font = FontPaths::kTahomaBold;
     advisor->txtAdvise = WorldLinesAndTexts::AddText(
-        goText, font, kTextFontSize, Lib_Tools::GetColorFromHtml(kTextColor),
+        goText, font, kTextFontSize, Lib_Tools::GetColorFromHtml(textColor(prmAdvisorTypeId)),
         eng::HorizontalAlign::Center, eng::TextAlign::MiddleCenter, "");
     // The words follow a language switch while the marker stands.
-    MbvLangFollower::Follow(*goText, [](eng::GameObject& prmText) {
-        WorldLinesAndTexts::SetText(
-            prmText.getComponent<eng::TextMesh>(),
-            AppCore::thePC_Lang ? AppCore::thePC_Lang->GetSent("MISSION_HIVE_ADVISER_01") : "");
+    const std::string code = adviceCode(prmAdvisorTypeId);
+    MbvLangFollower::Follow(*goText, [code](eng::GameObject& prmText) {
+        WorldLinesAndTexts::SetText(prmText.getComponent<eng::TextMesh>(),
+                                    AppCore::thePC_Lang ? AppCore::thePC_Lang->GetSent(code) : "");
     });
 
     if (AppCore::theLib_Texture)
         AppCore::theLib_Texture->Set_Material_Albeo(
-            mesh, kArrowMaterial, Lib_Tools::GetColorFromHtml(kArrowColor), false);
+            mesh, kArrowMaterial, Lib_Tools::GetColorFromHtml(arrowColor(prmAdvisorTypeId)), false);
 
     dictAdvisors[id] = advisor;
     return advisor;

@@ -1,7 +1,7 @@
 #include "game/events/PrsCore_MatchEnergy.h"
 
 #include "game/core/AppCore.h"
-#include "game/core/MbvCore_ScnArea.h"
+#include "game/core/AreaEvents.h"
 #include "game/core/PrsCore_ScnArea.h"
 #include "game/core/User.h"
 #include "game/districts/District.h"
@@ -9,22 +9,10 @@
 #include "game/persistence/PrefCodec_MatchEnergies.h"
 #include "game/persistence/PrsCore_PlayerPrefs.h"
 #include "game/rules/Lib_Tools.h"
-#include "game/ui/MbvUi_ScnArea.h"
-#include "game/ui/Mbv_Ui_MatchNotifier.h"
 #include "game/units/MbvVehicle.h"
 #include "game/world/MbvRoadSign.h"
 
 namespace ih {
-
-namespace {
-
-Mbv_Ui_MatchNotifier* notifier() {
-    MbvCore_ScnArea* area = AppCore::crArea.get();
-    MbvUi_ScnArea* ui = area ? area->theUi.get() : nullptr;
-    return ui ? ui->scr_Ui_MatchNotifier.get() : nullptr;
-}
-
-}  // namespace
 
 void PrsCore_MatchEnergy::ResetComp(int) {
     dictMatchEnergies.clear();
@@ -74,8 +62,7 @@ void PrsCore_MatchEnergy::Check_AllMatches() {
     isShowNotifier = false;
     for (auto& [id, match] : dictMatchEnergies)
         if (match) Check_Match(*match);
-    if (!isShowNotifier)
-        if (Mbv_Ui_MatchNotifier* n = notifier()) n->HideComp();
+    if (!isShowNotifier) AreaEvents::Publish([](AreaObserver& o) { o.OnNoMatchOffered(); });
 }
 
 void PrsCore_MatchEnergy::Check_Match(MatchEnergy& prmMatchEnergy) {
@@ -99,7 +86,8 @@ void PrsCore_MatchEnergy::Check_Match(MatchEnergy& prmMatchEnergy) {
             if (!user || !user->isFocused() || !sign) break;
             if (Lib_Tools::get_Distance(user->scrVehicle->transform().position(),
                                         sign->transform().position()) < ccvNotifierRadius) {
-                if (Mbv_Ui_MatchNotifier* n = notifier()) n->ShowComp(prmMatchEnergy);
+                AreaEvents::Publish(
+                    [&prmMatchEnergy](AreaObserver& o) { o.OnMatchOffered(prmMatchEnergy); });
                 isShowNotifier = true;
             }
             break;

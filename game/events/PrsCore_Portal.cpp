@@ -1,16 +1,13 @@
 #include "game/events/PrsCore_Portal.h"
 
 #include "game/core/AppCore.h"
-#include "game/core/MbvCore_ScnArea.h"
+#include "game/core/AreaEvents.h"
 #include "game/core/PrsCore_ScnArea.h"
 #include "game/core/User.h"
 #include "game/districts/District.h"
 #include "game/persistence/PrefCodec_Portals.h"
 #include "game/persistence/PrsCore_PlayerPrefs.h"
 #include "game/rules/Lib_Tools.h"
-#include "game/ui/MbvUi_ScnArea.h"
-#include "game/ui/Mbv_Ui_Portal.h"
-#include "game/ui/MiniMaps.h"
 #include "game/units/MbvBuilding.h"
 #include "game/units/MbvVehicle.h"
 
@@ -20,12 +17,6 @@ namespace {
 
 District* currentDistrict() {
     return AppCore::thePC_ScnArea ? AppCore::thePC_ScnArea->theDistrict.get() : nullptr;
-}
-
-Mbv_Ui_Portal* portalDialog() {
-    MbvCore_ScnArea* area = AppCore::crArea.get();
-    MbvUi_ScnArea* ui = area ? area->theUi.get() : nullptr;
-    return ui ? ui->scr_Ui_Portal.get() : nullptr;
 }
 
 }  // namespace
@@ -55,7 +46,7 @@ void PrsCore_Portal::Gen_By_DisPropPortals() {
     if (!dis) return;
     for (const auto& portal : dis->lstDisPropPortals)
         if (portal && portal->isDeployed) Gen_Portal(portal);
-    MiniMaps::Each([](Mbv_Ui_MiniMap& m) { m.MergePortalInfos(); });
+    AreaEvents::Publish([](AreaObserver& o) { o.OnPortalsBuilt(); });
 }
 
 void PrsCore_Portal::Gen_Portal(const std::shared_ptr<DisPropPortal>& prmDisPropPortal) {
@@ -99,17 +90,16 @@ void PrsCore_Portal::CheckAllPortals() {
         if (!portal || Lib_Tools::get_Distance(portal->vecPos, pos) > ccvActivateRadius) continue;
         if (portal->isActive) return;
         portal->ActivateOnMap();
-        // The big and then the small minimap redraw the portal's marker as active.
-        if (Mbv_Ui_MiniMap* m = MiniMaps::Big()) m->Set_PortalInfo(*portal);
-        if (Mbv_Ui_MiniMap* m = MiniMaps::Small()) m->Set_PortalInfo(*portal);
+        DisPropPortal& lit = *portal;
+        AreaEvents::Publish([&lit](AreaObserver& o) { o.OnPortalActivated(lit); });
         return;
     }
 }
 
 void PrsCore_Portal::ShowPortalUi(DisPropPortal& prmDisPropPortal) {
     prmDisPropPortal.ActivateOnMap();
-    Mbv_Ui_Portal* dialog = portalDialog();
-    if (dialog && !dialog->isVisible()) dialog->ShowComp(prmDisPropPortal);
+    AreaEvents::Publish(
+        [&prmDisPropPortal](AreaObserver& o) { o.OnPortalEntered(prmDisPropPortal); });
 }
 
 void PrsCore_Portal::TeleportTo(DisPropPortal& prmDisPropPortal) {

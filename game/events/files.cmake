@@ -1,2 +1,2 @@
 set(IH_FILES PrsCore_Revive.cpp PrsCore_Patrol.cpp PrsCore_Portal.cpp PrsCore_Advisor.cpp
-    MbvAdvisor.cpp MatchEnergy.cpp PrsCore_MatchEnergy.cpp GiftEvent.cpp PrsCore_GiftEvents.cpp)
+    MbvAdvisor.cpp PrsCore_AdvisorGoal.cpp MbvGoalMarker.cpp MatchEnergy.cpp PrsCore_MatchEnergy.cpp GiftEvent.cpp PrsCore_GiftEvents.cpp)

@@ -3,14 +3,17 @@
 // reset and create their units; once per AI pass each race whose decision interval has
 // passed takes one decision.
 
+#include <glm/vec3.hpp>
 #include <map>
 #include <memory>
+#include <vector>
 
 #include "game/core/ServiceBase.h"
 
 namespace ih {
 
 class Race;
+class MbvUnit;
 class DisPropRace;
 struct DisPropMissionLine;
 struct DisPropMissionPoint;
@@ -48,6 +51,16 @@ class PrsCore_Races : public ServiceBase {
     // of its centre for a point radius of -1, else within the point's radius + 3 of the point.
     static int Count_MissionPoint_Units(const Race& prmRace, const DisPropMissionLine& prmML,
                                         const DisPropMissionPoint& prmMP);
+
+    // ---- The goal of the fight (PrsCore_RacesGoal.cpp) ----
+    // The live units of the races the player fights that count for the end of the fight, in
+    // registration order: destroying every one of them wins the district.
+    std::vector<MbvUnit*> Get_DecidingUnits() const;
+    // How many of them are left: the enemy races' countable count, the number the fight result
+    // reads.
+    int Get_DecidingUnitsLeft() const;
+    // The deciding unit nearest to a position; none when there is none left.
+    MbvUnit* Get_Nearest_DecidingUnit(const glm::vec3& prmPos) const;
 
     std::map<int, std::unique_ptr<Race>> dictRaces;
     bool isDecideEnable = true;

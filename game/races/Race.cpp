@@ -14,8 +14,6 @@
 #include "game/persistence/PrsCore_PlayerPrefs.h"
 #include "game/rules/GameEnums.h"
 #include "game/rules/Lib_Tools.h"
-#include "game/ui/MbvUi_ScnArea.h"
-#include "game/ui/Mbv_Ui_PlayerConsole.h"
 #include "game/units/MbvUnit.h"
 #include "game/units/MbvVehicle.h"
 #include "game/units/PrsCore_Units.h"
@@ -34,18 +32,17 @@ int prefInt(PrefKeyInt key) {
     return item ? item->curValue : 0;
 }
 
-// The player console's counts: the saved ones, or prmFallback when none are saved (or the saved
-// text cannot be read).
+// The player's ammunition counts: the saved ones, or prmFallback when none are saved (or the
+// saved text cannot be read).
 void initConsoleCounts(const PlayerAmmoStatus& prmFallback) {
-    MbvCore_ScnArea* area = AppCore::crArea.get();
-    MbvUi_ScnArea* ui = area ? area->theUi.get() : nullptr;
-    Mbv_Ui_PlayerConsole* console = ui ? ui->scr_Ui_PlayerConsole.get() : nullptr;
-    if (!console) return;
+    User* user = AppCore::theUser;
+    if (!user) return;
     PrsCore_PlayerPrefs* prefs = AppCore::thePC_PlayerPrefs;
-    console->InitCounts(prefs->IsPlayerInfoSaved()
-                            ? PrsCore_PlayerPrefs::Convert_Prefs_To_PlayerAmmoStatus(
-                                  prefStr(PlayerPrefKey::LAVPlayerAmmoStatus), prmFallback)
-                            : prmFallback);
+    user->thePlayerAmmo.InitCounts(prefs->IsPlayerInfoSaved()
+                                       ? PrsCore_PlayerPrefs::Convert_Prefs_To_PlayerAmmoStatus(
+                                             prefStr(PlayerPrefKey::LAVPlayerAmmoStatus),
+                                             prmFallback)
+                                       : prmFallback);
 }
 
 }  // namespace

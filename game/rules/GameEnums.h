@@ -169,6 +169,8 @@ struct MissionPointType {
 struct AdvisorType {
     static constexpr int NONE = 0;
     static constexpr int HIVE_01 = 11;
+    // Points at the nearest enemy unit that decides the fight.
+    static constexpr int GOAL_01 = 21;
 };
 
 // ---- Fight and area ----

@@ -10,7 +10,7 @@
 #include "engine/scene/component.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/tracked.h"
-#include "game/ui/HelmVals.h"
+#include "game/core/HelmVals.h"
 
 namespace ih {
 

@@ -16,6 +16,8 @@
 #include "game/ui/Mbv_Ui_DialogFit.h"
 #include "game/ui/Mbv_Ui_DistrictInfo.h"
 #include "game/ui/Mbv_Ui_FightResult.h"
+#include "game/ui/Mbv_Ui_GoalCard.h"
+#include "game/ui/Mbv_Ui_GoalInfo.h"
 #include "game/ui/Mbv_Ui_Helm.h"
 #include "game/ui/Mbv_Ui_LangText.h"
 #include "game/ui/Mbv_Ui_LogMenu.h"
@@ -38,6 +40,7 @@
 #include "game/ui/Mbv_Ui_TestAds.h"
 #include "game/ui/Mbv_Ui_UnitInfo.h"
 #include "game/ui/PrsCore_Ui.h"
+#include "game/ui/UiAreaEvents.h"
 #include "game/ui/UiLookups.h"
 #include "game/ui/UiScnAreaLayout.h"
 #include "game/units/MbvVehicle.h"
@@ -45,6 +48,10 @@
 namespace ih {
 
 using L = UiScnAreaLayout;
+
+MbvUi_ScnArea::MbvUi_ScnArea() : theAreaEvents(std::make_unique<UiAreaEvents>(*this)) {}
+
+MbvUi_ScnArea::~MbvUi_ScnArea() = default;
 
 void MbvUi_ScnArea::EnsureCanvas() {
     eng::Canvas* canvas = gameObject().getComponent<eng::Canvas>();
@@ -153,6 +160,13 @@ void MbvUi_ScnArea::AttachPanel(const std::string& prmName, eng::GameObject* go)
         scr_Ui_FightResult = go->addComponent<Mbv_Ui_FightResult>();
         scr_Ui_FightResult->InitComp();
         go->addComponent<Mbv_Ui_DialogFit>();
+    } else if (prmName == "pnlGoalInfo") {
+        go->getComponent<eng::Image>()->raycastTarget = false;
+        attach(scr_Ui_GoalInfo, go->addComponent<Mbv_Ui_GoalInfo>());
+    } else if (prmName == "pnlGoalCard") {
+        // Stretched over the whole canvas, whatever the screen's shape.
+        eng::RectTransform::of(*go)->setAnchorMax({1, 1});
+        attach(scr_Ui_GoalCard, go->addComponent<Mbv_Ui_GoalCard>());
     } else if (prmName == "pnlDistrictInfo") {
         scr_Ui_DistrictInfo = go->addComponent<Mbv_Ui_DistrictInfo>();
         scr_Ui_DistrictInfo->InitComp();
@@ -245,6 +259,10 @@ bool MbvUi_ScnArea::Close_MiniMap_Big() {
 void MbvUi_ScnArea::ConfigMiniMaps() {
     if (Mbv_Ui_MiniMap* map = scr_Ui_MiniMap_Small.get()) map->ConfigComp();
     if (Mbv_Ui_MiniMap* map = scr_Ui_MiniMap_Big.get()) map->ConfigComp();
+}
+
+void MbvUi_ScnArea::ShowGoalCard() {
+    if (Mbv_Ui_GoalCard* card = scr_Ui_GoalCard.get()) card->ShowComp_IfFirstOpen();
 }
 
 void MbvUi_ScnArea::Refresh_MiniMaps() {

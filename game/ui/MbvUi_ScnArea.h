@@ -6,6 +6,7 @@
 
 #include <glm/vec2.hpp>
 #include <map>
+#include <memory>
 #include <string>
 
 #include "engine/scene/component.h"
@@ -21,6 +22,8 @@ namespace ih {
 class Mbv_Ui_PlayerConsole;
 class Mbv_Ui_PlayerPrice;
 class Mbv_Ui_FightResult;
+class Mbv_Ui_GoalCard;
+class Mbv_Ui_GoalInfo;
 class Mbv_Ui_MiniMap;
 class Mbv_Ui_UnitInfo;
 class Mbv_Ui_Market;
@@ -38,15 +41,22 @@ class Mbv_Ui_SceneInfo;
 class Mbv_Ui_Settings;
 class Mbv_Ui_MenuNavigator;
 class Mbv_Ui_SparkleEarnValue;
+class UiAreaEvents;
 
 class MbvUi_ScnArea : public eng::Component {
   public:
+    MbvUi_ScnArea();
+    ~MbvUi_ScnArea() override;
+
     // Builds the interface.
     void InitComp();
     // The player's price panel shows the current area amounts of that race.
     void RefreshPlayerPrice(int prmRaceId);
     // The small minimap's ConfigComp, then the big minimap's (after every service's reset).
     void ConfigMiniMaps();
+    // The goal card, the first time the district is opened (after every service's reset, so
+    // that it counts the deciding units).
+    void ShowGoalCard();
     // The small minimap's Refresh_MiniMap, then the big minimap's.
     void Refresh_MiniMaps();
 
@@ -78,6 +88,8 @@ class MbvUi_ScnArea : public eng::Component {
     eng::Weak<Mbv_Ui_PlayerConsole> scr_Ui_PlayerConsole;
     eng::Weak<Mbv_Ui_PlayerPrice> scr_Ui_PlayerPrice;
     eng::Weak<Mbv_Ui_FightResult> scr_Ui_FightResult;
+    eng::Weak<Mbv_Ui_GoalInfo> scr_Ui_GoalInfo;
+    eng::Weak<Mbv_Ui_GoalCard> scr_Ui_GoalCard;
     eng::Weak<Mbv_Ui_MiniMap> scr_Ui_MiniMap_Small, scr_Ui_MiniMap_Big;
     eng::Weak<Mbv_Ui_UnitInfo> scr_Ui_UnitInfo_My, scr_Ui_UnitInfo_Enemy;
     eng::Weak<Mbv_Ui_Market> scr_Ui_Market;
@@ -106,6 +118,8 @@ class MbvUi_ScnArea : public eng::Component {
     bool IsUiVisible() const;
 
     std::map<std::string, eng::Weak<eng::GameObject>, std::less<>> dictPanels;
+    // What happens in the area reaches the panels through it, while the root lives.
+    std::unique_ptr<UiAreaEvents> theAreaEvents;
 };
 
 }  // namespace ih

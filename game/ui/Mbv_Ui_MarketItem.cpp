@@ -122,9 +122,8 @@ bool Mbv_Ui_MarketItem::isAffordable() const {
 
 bool Mbv_Ui_MarketItem::isFitting() const {
     if (ccvMarketItemType != MarketItemType::AMMO) return true;
-    MbvUi_ScnArea* ui = areaUi();
-    const Mbv_Ui_PlayerConsole* console = ui ? ui->scr_Ui_PlayerConsole.get() : nullptr;
-    return console && console->HasRoomFor(ccvItemType, ccvQuantity);
+    const User* user = AppCore::theUser;
+    return user && user->thePlayerAmmo.HasRoomFor(ccvItemType, ccvQuantity);
 }
 
 void Mbv_Ui_MarketItem::CheckByPlayerStatus() {

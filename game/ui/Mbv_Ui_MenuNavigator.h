@@ -21,9 +21,9 @@ namespace ih {
 class Mbv_Ui_MenuNavigator : public eng::Component {
   public:
     // Panels that count as dialogs, front-most first when several are open (by drawing order).
-    std::vector<std::string> lstDialogNames{"pnlMenuMain", "pnlLogMenu",      "pnlTestAds",
-                                            "pnlSettings", "pnlQualityLevel", "pnlMarket",
-                                            "pnlPortal",   "pnlMatchStarter", "pnlFightResult"};
+    std::vector<std::string> lstDialogNames{
+        "pnlMenuMain", "pnlLogMenu", "pnlTestAds",      "pnlSettings",    "pnlQualityLevel",
+        "pnlMarket",   "pnlPortal",  "pnlMatchStarter", "pnlFightResult", "pnlGoalCard"};
 
     void update() override;
 

@@ -5,6 +5,7 @@
 #include "engine/ui/rect_transform.h"
 #include "game/core/AppCore.h"
 #include "game/core/MbvCore_ScnArea.h"
+#include "game/core/User.h"
 #include "game/rules/GameEnums.h"
 #include "game/ui/MbvUi_ScnArea.h"
 #include "game/ui/Mbv_Ui_PlayerFire.h"
@@ -26,25 +27,28 @@ bool isHowitzer(int prmAmmoKind) {
     return prmAmmoKind == AmmoKind::MISSILE_04 || prmAmmoKind == AmmoKind::MISSILE_05;
 }
 
+PlayerAmmo* playerAmmo() {
+    return AppCore::theUser ? &AppCore::theUser->thePlayerAmmo : nullptr;
+}
+
 }  // namespace
 
 void Mbv_Ui_PlayerConsole::InitComp() {
     const float w = static_cast<float>(ccvItemWidth);
-    scr_Ui_PlayerFire1 = Add_PlayerFire(AmmoKind::LASER_01, -1, -1, w + 110, 80);
-    scr_Ui_PlayerFire2 = Add_PlayerFire(AmmoKind::MISSILE_01, 0, 35, 2 * w + 140, 50);
-    scr_Ui_PlayerFire3 = Add_PlayerFire(AmmoKind::MISSILE_02, 0, 12, 80, 50);
-    scr_Ui_PlayerFire4 = Add_PlayerFire(AmmoKind::MISSILE_04, -1, -1, 80, 250);
-    scr_Ui_PlayerFire5 = Add_PlayerFire(AmmoKind::MISSILE_05, -1, -1, 2 * w + 140, 250);
+    scr_Ui_PlayerFire1 = Add_PlayerFire(1, AmmoKind::LASER_01, w + 110, 80);
+    scr_Ui_PlayerFire2 = Add_PlayerFire(2, AmmoKind::MISSILE_01, 2 * w + 140, 50);
+    scr_Ui_PlayerFire3 = Add_PlayerFire(3, AmmoKind::MISSILE_02, 80, 50);
+    scr_Ui_PlayerFire4 = Add_PlayerFire(4, AmmoKind::MISSILE_04, 80, 250);
+    scr_Ui_PlayerFire5 = Add_PlayerFire(5, AmmoKind::MISSILE_05, 2 * w + 140, 250);
 }
 
-Mbv_Ui_PlayerFire* Mbv_Ui_PlayerConsole::Add_PlayerFire(int prmAmmoKindId, int prmCount,
-                                                        int prmMaxCount, float prmPosX,
-                                                        float prmPosY) {
+Mbv_Ui_PlayerFire* Mbv_Ui_PlayerConsole::Add_PlayerFire(int prmSlot, int prmAmmoKindId,
+                                                        float prmPosX, float prmPosY) {
     eng::GameObject* go = AppCore::thePC_Ui->Gen_Panel(
         &gameObject(), "pnlPlayerFire_" + std::to_string(prmAmmoKindId),
         {-prmPosX - 50.0f, prmPosY}, {100, 100}, glm::vec4(0.0f), {1, 0}, {1, 0}, {0, 0});
     auto* fire = go->addComponent<Mbv_Ui_PlayerFire>();
-    fire->InitComp(prmAmmoKindId, prmAmmoKindId, prmCount, prmMaxCount);
+    fire->InitComp(prmAmmoKindId, prmAmmoKindId, prmSlot);
     return fire;
 }
 
@@ -58,45 +62,30 @@ Mbv_Ui_PlayerFire* Mbv_Ui_PlayerConsole::Get_PlayerFire(int prmFireIndex) const 
     return Buttons()[static_cast<size_t>(prmFireIndex - 1)];
 }
 
-void Mbv_Ui_PlayerConsole::InitCounts(const PlayerAmmoStatus& s) {
-    const int counts[] = {s.valAmmo1, s.valAmmo2, s.valAmmo3, s.valAmmo4, s.valAmmo5};
-    const auto buttons = Buttons();
-    for (size_t i = 0; i < buttons.size(); ++i)
-        if (buttons[i]) buttons[i]->Set_Count(counts[i]);
-    CheckPlayerFireVisByCount(buttons[3]);
-    CheckPlayerFireVisByCount(buttons[4]);
+void Mbv_Ui_PlayerConsole::InitCounts(const PlayerAmmoStatus& prmPlayerAmmoStatus) {
+    if (PlayerAmmo* ammo = playerAmmo()) ammo->InitCounts(prmPlayerAmmoStatus);
 }
 
 PlayerAmmoStatus Mbv_Ui_PlayerConsole::Get_PlayerAmmoStatus() const {
-    const auto b = Buttons();
-    auto count = [](const Mbv_Ui_PlayerFire* f) { return f ? f->ccvCount : 0; };
-    return PlayerAmmoStatus(count(b[0]), count(b[1]), count(b[2]), count(b[3]), count(b[4]));
-}
-
-bool Mbv_Ui_PlayerConsole::HasRoomFor(int prmAmmoKind, int prmAddValue) const {
-    for (const Mbv_Ui_PlayerFire* f : Buttons())
-        if (f && f->ccvAmmoKindId == prmAmmoKind && f->ccvMaxCount != -1 &&
-            f->ccvCount + prmAddValue > f->ccvMaxCount)
-            return false;
-    return true;
+    const PlayerAmmo* ammo = playerAmmo();
+    return ammo ? ammo->Get_PlayerAmmoStatus() : PlayerAmmoStatus();
 }
 
 void Mbv_Ui_PlayerConsole::AddToCount(int prmAmmoKind, int prmAddValue) {
-    const auto buttons = Buttons();
+    if (PlayerAmmo* ammo = playerAmmo()) ammo->AddToCount(prmAmmoKind, prmAddValue);
+}
+
+void Mbv_Ui_PlayerConsole::ShowSlot(int prmSlot, int prmAdded) {
+    Mbv_Ui_PlayerFire* f = Get_PlayerFire(prmSlot);
+    if (!f) return;
+    f->ShowCount();
+    if (isHowitzer(f->ccvAmmoKindId)) CheckPlayerFireVisByCount(f);
+    if (prmAdded == 0 || prmSlot == 1) return;
     MbvCore_ScnArea* area = AppCore::crArea.get();
-    MbvUi_ScnArea* ui = area ? area->theUi.get() : nullptr;
-    for (size_t i = 0; i < buttons.size(); ++i) {
-        Mbv_Ui_PlayerFire* f = buttons[i];
-        if (!f || f->ccvAmmoKindId != prmAmmoKind) continue;
-        // An unlimited count of -1 becomes a limited one here, as it always has.
-        f->Set_Count(f->ccvCount + prmAddValue);
-        if (i == 0) continue;
-        if (isHowitzer(f->ccvAmmoKindId)) CheckPlayerFireVisByCount(f);
-        if (ui)
-            ui->Add_SparkleEarnValue(&f->gameObject(), kSparkleScale, SparkleEarnValueType::AMMO,
-                                     prmAmmoKind, prmAddValue, kSparkleStart, 0.0f, kSparkleTravelY,
-                                     kSparkleSpeed);
-    }
+    if (MbvUi_ScnArea* ui = area ? area->theUi.get() : nullptr)
+        ui->Add_SparkleEarnValue(&f->gameObject(), kSparkleScale, SparkleEarnValueType::AMMO,
+                                 f->ccvAmmoKindId, prmAdded, kSparkleStart, 0.0f, kSparkleTravelY,
+                                 kSparkleSpeed);
 }
 
 void Mbv_Ui_PlayerConsole::FocusToVehicle(eng::GameObject* goUnit) {
@@ -120,7 +109,7 @@ void Mbv_Ui_PlayerConsole::MatchGunWitPlayerFire(Mbv_Ui_PlayerFire* scr_Ui_Playe
                                                  MbvGun* scrGun) {
     if (!scr_Ui_PlayerFire || !scrGun) return;
     scrGun->isPlayerFire = true;
-    scrGun->scr_Ui_PlayerFire = scr_Ui_PlayerFire;
+    scrGun->ccvPlayerFireSlot = scr_Ui_PlayerFire->ccvSlot;
     scr_Ui_PlayerFire->scrGun = scrGun;
     scr_Ui_PlayerFire->CheckCount();
 }

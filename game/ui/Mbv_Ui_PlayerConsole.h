@@ -1,7 +1,8 @@
 #pragma once
-// The player console: five fire buttons at the bottom right, one per ammunition kind of the
-// player's vehicle (laser, two missiles, two howitzers), each bound to the matching gun. Its
-// counts come from the district or the save at area start and go into every save.
+// The player console: five fire buttons at the bottom right, one per ammunition slot of the
+// player's record (laser, two missiles, two howitzers), each bound to the matching gun. It shows
+// the record's counts (User::thePlayerAmmo) and forwards presses; its count operations act on
+// the record.
 
 #include <array>
 
@@ -19,19 +20,18 @@ class Mbv_Ui_PlayerConsole : public eng::Component {
   public:
     // Builds the five buttons.
     void InitComp();
-    Mbv_Ui_PlayerFire* Add_PlayerFire(int prmAmmoKindId, int prmCount, int prmMaxCount,
-                                      float prmPosX, float prmPosY);
+    Mbv_Ui_PlayerFire* Add_PlayerFire(int prmSlot, int prmAmmoKindId, float prmPosX, float prmPosY);
     // The five counts from the district's or the saved status, buttons 1 to 5.
     void InitCounts(const PlayerAmmoStatus& prmPlayerAmmoStatus);
     // A gift or a purchase: every button of that kind gains the count, with a sparkle.
     void AddToCount(int prmAmmoKind, int prmAddValue);
-    // True when every button of that kind can take prmAddValue more shots within its maximum
-    // (a button without a maximum always can).
-    bool HasRoomFor(int prmAmmoKind, int prmAddValue) const;
     // Binds each button to the vehicle's gun of its kind; a button without a gun stays unbound.
     void FocusToVehicle(eng::GameObject* goUnit);
     void MatchGunWitPlayerFire(Mbv_Ui_PlayerFire* scr_Ui_PlayerFire, MbvGun* scrGun);
     void CheckPlayerFireVisByCount(Mbv_Ui_PlayerFire* scr_Ui_PlayerFire);
+    // The record's slot changed: its button shows the count (a howitzer's button hides while
+    // empty), and what a gift or a purchase added floats up from it.
+    void ShowSlot(int prmSlot, int prmAdded);
 
     // Button 1 to 5 (nullptr for any other number).
     Mbv_Ui_PlayerFire* Get_PlayerFire(int prmFireIndex) const;

@@ -33,11 +33,18 @@ constexpr const char* kGunLoadedTint = "#656565";
 
 }  // namespace
 
-void Mbv_Ui_PlayerFire::InitComp(int prmPlayerFireId, int prmAmmoKindId, int prmCount,
-                                 int prmMaxCount) {
+namespace {
+
+PlayerAmmo* playerAmmo() {
+    return AppCore::theUser ? &AppCore::theUser->thePlayerAmmo : nullptr;
+}
+
+}  // namespace
+
+void Mbv_Ui_PlayerFire::InitComp(int prmPlayerFireId, int prmAmmoKindId, int prmSlot) {
     ccvPlayerFireId = prmPlayerFireId;
     ccvAmmoKindId = prmAmmoKindId;
-    ccvMaxCount = prmMaxCount;
+    ccvSlot = prmSlot;
     PrsCore_Ui* ui = AppCore::thePC_Ui;
     eng::GameObject* go = &gameObject();
     ui->Gen_Image(go, "imgBackCount", {0, 45}, {50, 50}, kWhite, kCentre, kCentre, kCentre,
@@ -69,7 +76,7 @@ void Mbv_Ui_PlayerFire::InitComp(int prmPlayerFireId, int prmAmmoKindId, int prm
     });
     btnFire = btn;
     if (Lib_Tools::Get_AmmoType_By_AmmoKind(prmAmmoKindId) == AmmoType::LASER) SetLaserIcon();
-    Set_Count(prmCount);
+    ShowCount();
 }
 
 glm::vec2 Mbv_Ui_PlayerFire::getSizeByAmmoKind() const {
@@ -87,8 +94,14 @@ void Mbv_Ui_PlayerFire::SetLaserIcon() {
 }
 
 void Mbv_Ui_PlayerFire::Set_Count(int prmCount) {
-    ccvCount = prmCount;
-    if (ccvMaxCount != -1 && ccvCount > ccvMaxCount) ccvCount = ccvMaxCount;
+    if (PlayerAmmo* ammo = playerAmmo()) ammo->Set_Count(ccvSlot, prmCount);
+    ShowCount();
+}
+
+void Mbv_Ui_PlayerFire::ShowCount() {
+    const PlayerAmmo* ammo = playerAmmo();
+    ccvCount = ammo ? ammo->Get_Count(ccvSlot) : 0;
+    ccvMaxCount = ammo ? ammo->Get_MaxCount(ccvSlot) : -1;
     if (ccvCount == -1)
         Mbv_Ui_LangText::Bind(txtCount.get(), "", "∞");
     else
@@ -97,7 +110,8 @@ void Mbv_Ui_PlayerFire::Set_Count(int prmCount) {
 }
 
 bool Mbv_Ui_PlayerFire::isAmmoExist() const {
-    return ccvCount > 0 || ccvCount == -1;
+    const PlayerAmmo* ammo = playerAmmo();
+    return ammo && ammo->isAmmoExist(ccvSlot);
 }
 
 void Mbv_Ui_PlayerFire::CheckCount() {
@@ -140,8 +154,8 @@ bool Mbv_Ui_PlayerFire::FireAmmo() {
 }
 
 void Mbv_Ui_PlayerFire::Count_Shot() {
-    if (ccvCount == -1) return;
-    Set_Count(ccvCount - 1);
+    if (PlayerAmmo* ammo = playerAmmo()) ammo->Count_Shot(ccvSlot);
+    ShowCount();
     if (ccvAmmoKindId == AmmoKind::MISSILE_04 || ccvAmmoKindId == AmmoKind::MISSILE_05)
         CheckPlayerFireVisByCount();
 }

@@ -1,8 +1,9 @@
 #pragma once
-// One fire button of the player console: the ammunition's icon, name and power, the shots left
-// (-1: unlimited, shown "∞", with a cap where the kind has one), bound to the matching gun of
-// the player's vehicle. An empty button cannot fire; its icon is dimmed and its gun tinted, so
-// the vehicle shows which guns are empty.
+// One fire button of the player console: the ammunition's icon, name and power, and the shots
+// left in its slot of the player's record (User::thePlayerAmmo; -1: unlimited, shown "∞"),
+// bound to the matching gun of the player's vehicle. It shows the count and forwards presses;
+// the record holds the count. An empty button cannot fire; its icon is dimmed and its gun
+// tinted, so the vehicle shows which guns are empty.
 
 #include <glm/vec2.hpp>
 
@@ -22,14 +23,17 @@ class MbvGun;
 
 class Mbv_Ui_PlayerFire : public eng::Component {
   public:
-    void InitComp(int prmPlayerFireId, int prmAmmoKindId, int prmCount, int prmMaxCount);
-    // The count, held to the cap when there is one; the text shows it ("∞" for -1).
+    // prmSlot is the button's slot (1 to 5) of the player's ammunition.
+    void InitComp(int prmPlayerFireId, int prmAmmoKindId, int prmSlot);
+    // The slot's count becomes prmCount (held to the cap by the record), and is shown.
     void Set_Count(int prmCount);
+    // The text, the dimmed icon and the gun's tint show the slot's count ("∞" for -1).
+    void ShowCount();
     void Click_Comp();
     // Fires the bound gun when the button has shots, the player a live vehicle and a placing
     // gun a missile ready. True when the vehicle was told to fire.
     bool FireAmmo();
-    // The bound gun fired one shot: a limited count goes down by one.
+    // One shot of the slot is used: a limited count goes down by one.
     void Count_Shot();
     // Shots left, or unlimited.
     bool isAmmoExist() const;
@@ -51,6 +55,8 @@ class Mbv_Ui_PlayerFire : public eng::Component {
     eng::Weak<MbvGun> scrGun;
     int ccvPlayerFireId = 0;
     int ccvAmmoKindId = AmmoKind::NONE;
+    int ccvSlot = 0;
+    // The count and cap shown, as the record last gave them.
     int ccvCount = 0;
     int ccvMaxCount = -1;
 };

@@ -10,9 +10,9 @@
 #include "game/core/AppCore.h"
 #include "game/core/MbvCore_ScnArea.h"
 #include "game/core/User.h"
+#include "game/rules/FontPaths.h"
 #include "game/rules/GameEnums.h"
 #include "game/ui/MbvUi_ScnArea.h"
-#include "game/ui/Mbv_Ui_PlayerConsole.h"
 #include "game/ui/Mbv_Ui_PlayerPrice.h"
 #include "game/ui/Mbv_Ui_UnitInfo.h"
 #include "game/ui/Mbv_Ui_UnitValue.h"
@@ -48,8 +48,8 @@ MbvUi_ScnArea* areaUi() {
 }  // namespace
 
 void PrsCore_Ui::InitComp() {
-    fntTahoma.ccvPath = "Externals/Fonts/Tahoma/TAHOMA";
-    fntTahomaBold.ccvPath = "Externals/Fonts/Tahoma/TAHOMABD";
+    fntTahoma.ccvPath = FontPaths::kTahoma;
+    fntTahomaBold.ccvPath = FontPaths::kTahomaBold;
     InstallUserHooks();
 }
 
@@ -59,11 +59,6 @@ void PrsCore_Ui::InstallUserHooks() {
         if (MbvUi_ScnArea* ui = areaUi())
             if (Mbv_Ui_PlayerPrice* p = ui->scr_Ui_PlayerPrice.get())
                 p->SparkleEarnedValues(prmPrice);
-    };
-    h.addAmmoToConsole = [](int prmAmmoKind, int prmAdd) {
-        if (MbvUi_ScnArea* ui = areaUi())
-            if (Mbv_Ui_PlayerConsole* c = ui->scr_Ui_PlayerConsole.get())
-                c->AddToCount(prmAmmoKind, prmAdd);
     };
     h.addHealthSparkle = [](const HealthSparkle& s) {
         MbvUi_ScnArea* ui = areaUi();

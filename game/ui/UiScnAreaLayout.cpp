@@ -11,7 +11,7 @@ constexpr glm::vec4 kDark09{0.0f, 0.0f, 0.0f, 0.9f};
 constexpr glm::vec2 kRefRes{-1.0f, -1.0f};
 }  // namespace
 
-const std::array<UiScnAreaLayout::PanelRow, 19> UiScnAreaLayout::arrPanels = {{
+const std::array<UiScnAreaLayout::PanelRow, 21> UiScnAreaLayout::arrPanels = {{
     {"pnlMenuMain", {0, 0}, {300, 450}, L::kCentre, L::kCentre, kClear, false},
     {"pnlQualityLevel", {-280, -120}, {190, 420}, L::kTopRight, L::kTopRight, kBlack, false},
     {"pnlLogMenu", {0, 0}, {300, 550}, L::kCentre, L::kCentre, kBlack, false},
@@ -21,6 +21,8 @@ const std::array<UiScnAreaLayout::PanelRow, 19> UiScnAreaLayout::arrPanels = {{
     {"pnlTestAds", {0, 0}, {300, 500}, L::kCentre, L::kCentre, kDark09, false},
     {"pnlDistrictInfo", {-350, 0}, {260, 35}, L::kTopRight, L::kTopRight, kClear, true},
     {"pnlPlayerPrice", {-240, 0}, {260, 32}, L::kTopRight, L::kTopRight, kClear, true},
+    // The goal line under the amounts.
+    {"pnlGoalInfo", {-240, -42}, {440, 28}, L::kTopRight, L::kTopRight, {0, 0, 0, 0.55f}, true},
     {"pnlPlayerConsole", {-150, 0}, {150, 200}, L::kBottomRight, L::kBottomLeft, kClear, true},
     {"pnlFightResult", {0, 0}, {680, 550}, L::kCentre, L::kCentre, kClear, false},
     {"pnlMiniMap_Small", {-2, -2}, {230, 230}, L::kTopRight, L::kTopRight, {0, 0, 0, 0.1f}, true},
@@ -32,6 +34,8 @@ const std::array<UiScnAreaLayout::PanelRow, 19> UiScnAreaLayout::arrPanels = {{
     {"pnlMatchNotifier", {5, -165}, {150, 190}, L::kTopLeft, L::kTopLeft, {0, 0, 0, 0.8f}, false},
     // The settings page of the main menu.
     {"pnlSettings", {0, 0}, {500, 440}, L::kCentre, L::kCentre, kClear, false},
+    // The goal card of a district's first opening, over the whole screen.
+    {"pnlGoalCard", {0, 0}, {0, 0}, {0, 0}, L::kCentre, kClear, false},
 }};
 
 const std::array<UiScnAreaLayout::ButtonRow, 3> UiScnAreaLayout::arrButtons = {{

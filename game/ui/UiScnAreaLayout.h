@@ -41,7 +41,7 @@ struct UiScnAreaLayout {
     static constexpr glm::vec2 kBottomRight{1.0f, 0.0f};
     static constexpr glm::vec2 kCentre{0.5f, 0.5f};
 
-    static const std::array<PanelRow, 19> arrPanels;
+    static const std::array<PanelRow, 21> arrPanels;
     static const std::array<ButtonRow, 3> arrButtons;
 
     static constexpr glm::vec4 colBackGroundDef{0.2f, 0.2f, 0.2f, 0.7f};

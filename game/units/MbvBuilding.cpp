@@ -1,8 +1,8 @@
 #include "game/units/MbvBuilding.h"
 
 #include "engine/time/time.h"
+#include "game/core/AreaEvents.h"
 #include "game/rules/GameEnums.h"
-#include "game/ui/MiniMaps.h"
 
 namespace ih {
 
@@ -17,7 +17,7 @@ std::string MbvBuilding::getMiniMapPostFixText_Building() const {
 }
 
 void MbvBuilding::Refresh_MiniMapIcon() {
-    MiniMaps::Each([this](Mbv_Ui_MiniMap& m) { m.Change_Unit(this); });
+    AreaEvents::Publish([this](AreaObserver& o) { o.OnUnitChanged(*this); });
 }
 
 }  // namespace ih

@@ -205,7 +205,7 @@ void MbvGun::CheckPlaceMissile() {
 }
 
 bool MbvGun::CheckPlayerMisisleCount() const {
-    if (!scr_Ui_PlayerFire.get()) return true;
+    if (ccvPlayerFireSlot == 0) return true;
     return !isFireButtonEmpty();
 }
 

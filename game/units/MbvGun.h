@@ -22,7 +22,6 @@
 namespace ih {
 
 class MbvTurret;
-class Mbv_Ui_PlayerFire;
 
 class MbvGun : public eng::Component {
   public:
@@ -61,7 +60,9 @@ class MbvGun : public eng::Component {
     eng::Weak<eng::GameObject> goParent;  // cleared on destruction; never set
     eng::Weak<eng::GameObject> goTarget;
     eng::Weak<eng::GameObject> goShadow;  // not used
-    eng::Weak<Mbv_Ui_PlayerFire> scr_Ui_PlayerFire;
+    // The slot of the player's ammunition (User::thePlayerAmmo, 1 to 5) whose fire button is
+    // bound to the gun; 0 when none is.
+    int ccvPlayerFireSlot = 0;
     bool isPlayerFire = false;
     eng::Weak<MbvTurret> scrTurret;
     LowPolyBase theLowPolyBase;
@@ -102,7 +103,7 @@ class MbvGun : public eng::Component {
     bool isFireButtonEmpty() const;
     // A shot of the player's gun: its fire button counts it.
     void Count_PlayerShot();
-    void Log_FireCount() const;
+    void Log_FireCount();
 };
 
 }  // namespace ih

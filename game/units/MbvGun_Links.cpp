@@ -1,14 +1,12 @@
-// The gun's links to components of the ammunition, the player console and the diagnostic
-// panels: a placed missile is made, held on the gun and launched through MbvAmmo; the bound
-// fire button tells whether a player's missile may be made ready and counts the player's
-// shots; each volley shot is counted on the vehicle log panel.
+// The gun's links to the ammunition, the player's record and the area's observers: a placed
+// missile is made, held on the gun and launched through MbvAmmo; the bound slot of the
+// player's ammunition tells whether a player's missile may be made ready and counts the
+// player's shots; each volley shot is published.
 
 #include "game/core/AppCore.h"
-#include "game/core/MbvCore_ScnArea.h"
+#include "game/core/AreaEvents.h"
+#include "game/core/User.h"
 #include "game/rules/Lib_Tools.h"
-#include "game/ui/MbvUi_ScnArea.h"
-#include "game/ui/Mbv_Ui_Log_Vehicle.h"
-#include "game/ui/Mbv_Ui_PlayerFire.h"
 #include "game/units/MbvAmmo.h"
 #include "game/units/MbvGun.h"
 #include "game/units/PrsCore_Ammos.h"
@@ -41,23 +39,20 @@ bool MbvGun::Launch_PlacedMissile() {
     return true;
 }
 
-// The bound fire button's count is 0 or below (and not the unlimited -1).
+// The bound slot's count is 0 or below (and not the unlimited -1).
 bool MbvGun::isFireButtonEmpty() const {
-    const Mbv_Ui_PlayerFire* button = scr_Ui_PlayerFire.get();
-    return button && !button->isAmmoExist();
+    const User* user = AppCore::theUser;
+    return ccvPlayerFireSlot != 0 && user && !user->thePlayerAmmo.isAmmoExist(ccvPlayerFireSlot);
 }
 
 void MbvGun::Count_PlayerShot() {
-    if (!isFocused) return;
-    if (Mbv_Ui_PlayerFire* button = scr_Ui_PlayerFire.get()) button->Count_Shot();
+    if (!isFocused || ccvPlayerFireSlot == 0) return;
+    if (User* user = AppCore::theUser) user->thePlayerAmmo.Count_Shot(ccvPlayerFireSlot);
 }
 
-// Counts the shot on the vehicle log panel ("A").
-void MbvGun::Log_FireCount() const {
-    MbvCore_ScnArea* area = AppCore::crArea.get();
-    MbvUi_ScnArea* ui = area ? area->theUi.get() : nullptr;
-    if (Mbv_Ui_Log_Vehicle* log = ui ? ui->scr_Ui_Log_Vehicle.get() : nullptr)
-        log->SetFireCount("A");
+// Tells the area of the shot (the vehicle log panel counts it, "A").
+void MbvGun::Log_FireCount() {
+    AreaEvents::Publish([this](AreaObserver& o) { o.OnVolleyShot(*this); });
 }
 
 }  // namespace ih

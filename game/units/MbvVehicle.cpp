@@ -6,13 +6,11 @@
 #include "engine/physics/wheel_collider.h"
 #include "engine/time/time.h"
 #include "game/core/AppCore.h"
+#include "game/core/AreaEvents.h"
+#include "game/core/HelmVals.h"
 #include "game/core/MbvCore_ScnArea.h"
 #include "game/core/PrsCore_GamePauser.h"
 #include "game/rules/Lib_Tools.h"
-#include "game/ui/HelmVals.h"
-#include "game/ui/MbvCamera_ScnArea.h"
-#include "game/ui/MbvUi_ScnArea.h"
-#include "game/ui/Mbv_Ui_Log_MyCar.h"
 #include "game/units/MbvGun.h"
 #include "game/units/MbvTurret.h"
 #include "game/units/MbvWheel.h"
@@ -44,8 +42,8 @@ const HelmVals& stillHelm() {
 
 const HelmVals& currentHelm() {
     static const HelmVals released;
-    if (MbvCore_ScnArea* area = AppCore::crArea.get())
-        if (MbvCamera_ScnArea* cam = area->theCamera.get()) return cam->theHelmVals;
+    if (const MbvCore_ScnArea* area = AppCore::crArea.get())
+        if (const HelmVals* helm = area->PlayerHelm()) return *helm;
     return released;
 }
 
@@ -180,14 +178,8 @@ void MbvVehicle::Update_Focused(const HelmVals& prmHelm) {
     cfr.steerAngle = steer;
 }
 
-void MbvVehicle::Log_MyCar() const {
-    MbvCore_ScnArea* area = AppCore::crArea.get();
-    MbvUi_ScnArea* ui = area ? area->theUi.get() : nullptr;
-    if (Mbv_Ui_Log_MyCar* log = ui ? ui->scr_Ui_Log_MyCar.get() : nullptr) {
-        log->SetRpm(strLog_Rpm);
-        log->SetBrake(strLog_Break);
-        log->SetTorque(strLog_Torque);
-    }
+void MbvVehicle::Log_MyCar() {
+    AreaEvents::Publish([this](AreaObserver& o) { o.OnDriveLogged(*this); });
 }
 
 void MbvVehicle::Update_Computer(float prmDt) {

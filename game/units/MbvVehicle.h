@@ -80,7 +80,7 @@ class MbvVehicle : public MbvUnit {
     // The car log panel's three values: front-left rpm, brakes, rear-left motor torque.
     std::string strLog_Rpm, strLog_Break, strLog_Torque;
     // Writes the three values on the car log panel.
-    void Log_MyCar() const;
+    void Log_MyCar();
 };
 
 }  // namespace ih

@@ -6,6 +6,7 @@
 #include "engine/scene/euler.h"
 #include "engine/scene/scene.h"
 #include "game/core/AppCore.h"
+#include "game/core/AreaEvents.h"
 #include "game/core/MbvObjectGenerator.h"
 #include "game/core/PrsCore_ScnArea.h"
 #include "game/core/User.h"
@@ -19,7 +20,6 @@
 #include "game/rules/GameEnums.h"
 #include "game/rules/Lib_Amounts.h"
 #include "game/rules/Lib_Tools.h"
-#include "game/ui/MiniMaps.h"
 #include "game/units/MbvBuilding.h"
 #include "game/units/MbvGiftUnit.h"
 #include "game/units/MbvVehicle.h"
@@ -143,7 +143,7 @@ MbvUnit* PrsCore_Units::Gen_Unit(int prmUnitKindDetail, int prmRaceId, bool prmI
             race->ccvVehicleCount += 1;
             if (unit->isCountedForFinishGame) race->ccvCountableCount += 1;
         }
-        MiniMaps::Each([unit](Mbv_Ui_MiniMap& m) { m.Add_Unit(unit); });
+        AreaEvents::Publish([unit](AreaObserver& o) { o.OnUnitAdded(*unit); });
     }
     return unit;
 }

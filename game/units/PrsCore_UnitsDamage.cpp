@@ -9,7 +9,7 @@
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_manager.h"
 #include "game/core/AppCore.h"
-#include "game/core/MbvCore_ScnArea.h"
+#include "game/core/AreaEvents.h"
 #include "game/core/MbvGeneral.h"
 #include "game/core/PrsCore_ScnArea.h"
 #include "game/core/User.h"
@@ -19,10 +19,6 @@
 #include "game/rules/Lib_Amounts.h"
 #include "game/rules/Lib_Tools.h"
 #include "game/services/PrsCore_Sounds.h"
-#include "game/ui/MbvUi_ScnArea.h"
-#include "game/ui/Mbv_Ui_HitEdge.h"
-#include "game/ui/Mbv_Ui_UnitInfo.h"
-#include "game/ui/MiniMaps.h"
 #include "game/units/MbvAmmo.h"
 #include "game/units/MbvDamageSmoke.h"
 #include "game/units/MbvUnit.h"
@@ -46,14 +42,6 @@ MbvVehicle* findShooter(const MbvAmmo* scrAmmo) {
 
 bool isPlayerUnit(const MbvUnit* scrUnit) {
     return scrUnit && AppCore::theUser && scrUnit->ccvUnitId == AppCore::theUser->UnitId;
-}
-
-// The area interface's unit card for the player's vehicle (prmIsMine) or the last enemy hit.
-Mbv_Ui_UnitInfo* unitCard(bool prmIsMine) {
-    MbvCore_ScnArea* area = AppCore::crArea.get();
-    MbvUi_ScnArea* ui = area ? area->theUi.get() : nullptr;
-    if (!ui) return nullptr;
-    return prmIsMine ? ui->scr_Ui_UnitInfo_My.get() : ui->scr_Ui_UnitInfo_Enemy.get();
 }
 
 void explode(int prmEffectType, const glm::vec3& prmPos, float prmScale) {
@@ -107,13 +95,12 @@ void destructionEffect(const MbvUnit& scrUnit) {
     explode(EffectType::Explosion_SmokeGroundSmall, ground, 0.9f);
 }
 
-// What the player sees of a hit: sparks where it struck, and when it is the player's car, the
-// red screen edge and, once the car is badly damaged, its smoke.
+// What the world shows of a hit: sparks where it struck, and when it is the player's car, its
+// smoke.
 void HitFeedback(MbvUnit& scrUnit, const MbvAmmo* scrAmmo) {
     if (scrAmmo && AppCore::thePC_Explosion)
         AppCore::thePC_Explosion->Gen_HitFlash(scrAmmo->transform().position());
     if (!isPlayerUnit(&scrUnit)) return;
-    Mbv_Ui_HitEdge::Flash();
     if (!scrUnit.gameObject().getComponent<MbvDamageSmoke>())
         scrUnit.gameObject().addComponent<MbvDamageSmoke>();
 }
@@ -154,27 +141,27 @@ void PrsCore_Units::HowiterAmmoToGround(MbvAmmo* scrAmmo) {
 bool PrsCore_Units::DamageUnit(MbvVehicle* scrVehicle, MbvUnit* scrUnit2, MbvAmmo* scrAmmo,
                                int prmPower) {
     if (!scrUnit2) return false;
+    UnitHit hit;
+    hit.scrUnit = scrUnit2;
+    hit.scrShooter = scrVehicle;
+    hit.scrAmmo = scrAmmo;
+    hit.ccvDamage = scrUnit2->isDamageable ? prmPower : 0;
+    hit.vecPos = scrAmmo ? scrAmmo->transform().position() : scrUnit2->transform().position();
+    hit.isByPlayer = isPlayerUnit(scrVehicle);
+    hit.isOnPlayer = isPlayerUnit(scrUnit2);
     if (scrUnit2->isDamageable) scrUnit2->ccvHealth -= prmPower;
     HitFeedback(*scrUnit2, scrAmmo);
 
     const int radius = 5 + eng::random().range(1, 3);
     if (scrVehicle) Check_Vehicle_Target_CallNeighbors(scrVehicle, scrUnit2, radius);
 
-    // The enemy's card for a hit by the player, the player's own for a hit on the player.
-    if (isPlayerUnit(scrVehicle)) {
-        if (Mbv_Ui_UnitInfo* card = unitCard(false)) card->ShowComp(&scrUnit2->gameObject());
-    } else if (isPlayerUnit(scrUnit2)) {
-        if (Mbv_Ui_UnitInfo* card = unitCard(true)) card->ShowComp(&scrUnit2->gameObject());
-    }
-
-    if (scrUnit2->ccvHealth > 0) {
+    hit.isDestroyed = scrUnit2->ccvHealth <= 0;
+    AreaEvents::Publish([&hit](AreaObserver& o) { o.OnUnitHit(hit); });
+    if (!hit.isDestroyed) {
         if (eng::random().range(1, 7) == 1) hitEffect(scrAmmo);
         return false;
     }
     destructionEffect(*scrUnit2);
-    // The card showing the destroyed unit goes.
-    if (Mbv_Ui_UnitInfo* card = unitCard(isPlayerUnit(scrUnit2)))
-        if (!card->scrUnit.get() || card->scrUnit.get() == scrUnit2) card->HideComp();
     ProcessDestroyUnit(scrUnit2);
     return true;
 }
@@ -188,7 +175,7 @@ void PrsCore_Units::ProcessDestroyUnit(MbvUnit* scrUnit) {
         // The player's vehicle stays; the fight result takes it from here.
         if (race && race->ccvCountableCount > 0) race->ccvCountableCount -= 1;
     } else {
-        MiniMaps::Each([scrUnit](Mbv_Ui_MiniMap& m) { m.Destroy_Unit(scrUnit); });
+        AreaEvents::Publish([scrUnit](AreaObserver& o) { o.OnUnitDestroyed(*scrUnit); });
         const int model = scrUnit->ccvUnitKindDetailId;
         if (!Lib_Tools::is_Race_My(scrUnit->ccvRaceId) && AppCore::theUser)
             AppCore::theUser->EarnPrice(Lib_Amounts::Get_PriceEarn_By_UnitKindDetail(model));

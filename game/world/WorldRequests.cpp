@@ -2,7 +2,7 @@
 
 #include "engine/scene/scene.h"
 #include "game/core/AppCore.h"
-#include "game/ui/MiniMaps.h"
+#include "game/core/AreaEvents.h"
 #include "game/units/MbvAmmo.h"
 #include "game/units/PrsCore_Ammos.h"
 #include "game/units/PrsCore_Explosion.h"
@@ -26,11 +26,11 @@ void WorldRequests::DestroyAmmo(eng::GameObject* goAmmo) {
 }
 
 void WorldRequests::MiniMaps_MergeWalls() {
-    MiniMaps::Each([](Mbv_Ui_MiniMap& m) { m.MergeWalls(); });
+    AreaEvents::Publish([](AreaObserver& o) { o.OnWallsBuilt(); });
 }
 
 void WorldRequests::MiniMaps_MergeRoads() {
-    MiniMaps::Each([](Mbv_Ui_MiniMap& m) { m.MergeRoads(); });
+    AreaEvents::Publish([](AreaObserver& o) { o.OnRoadsBuilt(); });
 }
 
 }  // namespace ih

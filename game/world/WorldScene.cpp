@@ -7,7 +7,6 @@
 #include "game/core/PrsCore_ScnArea.h"
 #include "game/districts/District.h"
 #include "game/rules/GameEnums.h"
-#include "game/ui/MbvCamera_ScnArea.h"
 
 namespace ih {
 
@@ -36,9 +35,8 @@ District* WorldScene::CurrentDistrict() {
 }
 
 bool WorldScene::IsCamRigFocused() {
-    MbvCore_ScnArea* core = AppCore::crArea.get();
-    MbvCamera_ScnArea* rig = core ? core->theCamera.get() : nullptr;
-    return rig && rig->isFocused;
+    const MbvCore_ScnArea* core = AppCore::crArea.get();
+    return core && core->isCamRigFocused();
 }
 
 eng::GameObject* WorldScene::NewObject(const std::string& prmName, eng::GameObject* prmParent) {

@@ -1,7 +1,7 @@
 # The benchmark line's fields, offscreen (no display needed); its option checks are in
 # options_test.cpp.
 ih_cli_test(cli_benchmark_offscreen 0 ARGS --benchmark 1 --offscreen --size 320x180 --quality low
-            MATCH "benchmark: fps=[0-9.]+ median_ms=[0-9.]+ p95_ms=[0-9.]+ p99_ms=[0-9.]+ max_ms=[0-9.]+ frames=[1-9][0-9]* quality=Low renderer=.+ start_s=[0-9]+[.][0-9]+")
+            MATCH "benchmark: fps=[0-9.]+ median_ms=[0-9.]+ p95_ms=[0-9.]+ p99_ms=[0-9.]+ max_ms=[0-9.]+ frames=[1-9][0-9]* quality=Low renderer=.+ start_s=[0-9]+[.][0-9]+ cpu_ms=[0-9]+[.][0-9]+")
 ih_test(test_app_quality_choice SOURCES ${IH_TEST_DIR}/quality_choice_test.cpp LIBS ironhive_app)
 
 # `cmake --install` into a fresh prefix: the installed game finds its assets with no option.
@@ -11,3 +11,14 @@ add_test(NAME install_runs
 
 ih_test(test_app_options SOURCES ${IH_TEST_DIR}/options_test.cpp ${PROJECT_SOURCE_DIR}/app/options.cpp
         LIBS engine)
+
+ih_test(test_app_save_store SOURCES ${IH_TEST_DIR}/save_store_test.cpp LIBS ironhive_app)
+# Developer mode and a test district save into a store of their own: the player's save is
+# never written (the run before left no save of the player's), and --print-save --dev shows
+# the developer's.
+ih_cli_test(cli_dev_leaves_the_player_save 0 PRE --headless --dev --seconds 9 ARGS --print-save
+            MATCH "there is no save at [^\n]*/prefs.sqlite" "\nDistrictSaved=0\n")
+ih_cli_test(cli_test_district_leaves_the_player_save 0 PRE --headless --district 903 --seconds 9
+            ARGS --print-save MATCH "there is no save at [^\n]*/prefs.sqlite" "\nDistrictSaved=0\n")
+ih_cli_test(cli_dev_store_prints 0 PRE --headless --dev --seconds 9 ARGS --print-save --dev
+            MATCH "\nDistrictSaved=1\n" "\nDistrictId=932\n")

@@ -6,7 +6,8 @@ foreach(id 1 2 3)
     add_test(NAME golden_district_${id}
              COMMAND ${IH_TEST_DIR}/golden_run.sh $<TARGET_FILE:ironhive>
                      ${IH_TEST_DIR}/district_${id}.golden ${CMAKE_CURRENT_BINARY_DIR}/golden-${id}
-                     --headless --district ${id} --seed 7 --seconds 15 --frame-time 0.1
+                     --headless --skip-goal-card --district ${id} --seed 7 --seconds 15
+                     --frame-time 0.1
                      --input-script ${IH_TEST_DIR}/drive_and_fire.txt)
     set_tests_properties(golden_district_${id} PROPERTIES LABELS golden)
 endforeach()

@@ -80,10 +80,10 @@ set_tests_properties(cli_no_display PROPERTIES TIMEOUT 20)
 # The main menu opened at second 1 is still open at the end: the summary says the game is paused.
 ih_cli_test(cli_menu_paused 0 ARGS --headless --seconds 3 --input-script ${IH_SCRIPTS}/menu_open.script
             MATCH "summary: game_seconds=3 .* paused=1")
-# --autoplay: the computer drives the car of the small test district 903 (one launcher) from
-# the start to the win, through the helm and the fire buttons, presses the next game in the
+# --autoplay: the computer dismisses the goal card and drives the car of the small test district
+# 903 (one launcher) from the start to the win, through the helm and the fire buttons, presses the next game in the
 # result dialog and goes on into district 1; each decision is one log line.
-ih_cli_test(cli_autoplay_wins 0
+ih_cli_test(cli_autoplay_wins 0 GOAL_CARD
             ARGS --headless --autoplay --district 903 --seconds 45 --frame-time 0.1
             MATCH "bot: district 903 entered at second 0" "bot: hunt second 0 at [(]80, 30[)]"
                   "bot: attack second [0-9]+ unit 1 kind 2 "
@@ -99,3 +99,24 @@ ih_cli_test(cli_dev_menu_win 0 ARGS --headless --district 1 --seconds 3 --input-
             ${IH_SCRIPTS}/dev_menu_win.script MATCH " fight=won ")
 ih_cli_test(cli_dev_menu_lost 0 ARGS --headless --district 1 --seconds 3 --input-script
             ${IH_SCRIPTS}/dev_menu_lost.script MATCH " fight=none health=5 .* paused=0")
+# The goal card: the first opening of a district shows it over the paused game with the goal
+# line and the number of commanders left; Enter, a tap anywhere or Escape dismisses it (Escape
+# opens no menu behind it), and the save remembers it, so that the next start goes straight on.
+ih_cli_test(cli_goal_card_pauses 0 GOAL_CARD ARGS --headless --district 1 --seconds 2 --dump-ui
+            MATCH "\nui: cvsUi/pnlGoalCard/btnClose rect=0,0,1280,720 button\n"
+                  "\nui: cvsUi/pnlGoalCard/pnlBox/txtGoal rect=[0-9,]+ text=\"Destroy the enemy commander to win"
+                  "\nui: cvsUi/pnlGoalInfo/txtGoal rect=[0-9,]+ text=\"Destroy the enemy commanders: 1 left\"\n"
+                  "game_second=0 .* paused=1 .* goal=1")
+foreach(way enter tap escape)
+    ih_cli_test(cli_goal_card_${way} 0 GOAL_CARD ARGS --headless --district 1 --seconds 3
+                --input-script ${IH_SCRIPTS}/goal_card_${way}.txt
+                MATCH "game_second=2 .* paused=0 .* goal=1")
+endforeach()
+ih_cli_test(cli_goal_card_remembered 0 GOAL_CARD
+            PRE --headless --district 1 --seconds 1 --input-script ${IH_SCRIPTS}/goal_card_enter.txt
+            ARGS --headless --district 1 --seconds 2 --language turkish --dump-ui
+            MATCH "game_second=1 .* paused=0 .* goal=1"
+                  "\nui: cvsUi/pnlGoalInfo/txtGoal rect=[0-9,]+ text=\"Düşman komutanlarını yok et: 1 kaldı\"\n")
+ih_cli_test(cli_goal_card_saved 0 GOAL_CARD
+            PRE --headless --district 2 --seconds 1 --input-script ${IH_SCRIPTS}/goal_card_enter.txt
+            ARGS --print-save MATCH "\nGoalCardsSeen=2\n")

@@ -41,6 +41,9 @@ inline constexpr SentenceRow kSentences[] = {
     {"DISTRICT_NM_", 1, "Anatolia", "Anadolu"},
     {"DISTRICT_NM_", 2, "Nebula", "Nebula"},
     {"DISTRICT_NM_", 3, "Timbuktu", "Timbuktu"},
+    {"DISTRICT_NM_", 901, "Hive Square", "Kovan Meydanı"},
+    {"DISTRICT_NM_", 902, "Wall Rows", "Duvar Sıraları"},
+    {"DISTRICT_NM_", 903, "Car Service", "Oto Servisi"},
     {"DISTRICT_NM_", 932, "Lydia", "Lidya"},
     {"UNIT_KIND_DETAIL_NM_", UnitKindDetail::CAR_01, "Tiger", "Kaplan"},
     {"UNIT_KIND_DETAIL_NM_", UnitKindDetail::LAUNCHER_01, "Frog-10 Turret", "Frog-10 Taret"},
@@ -134,6 +137,29 @@ inline constexpr SentenceRow kSentences[] = {
     {"MISSION_DESC_INFO_DEFEND_UNIT", kNoNumber, "Destroy enemy {0} unit and clear area",
      "Düşman {0} birimini yok et ve alanı temizle"},
     {"MISSION_DESC_INFO_PATROL", kNoNumber, "Destroy and earn", "İmha et ve kazan"},
+    {"GOAL_LINE", kNoNumber, "Destroy the enemy commanders: {0} left",
+     "Düşman komutanlarını yok et: {0} kaldı"},
+    {"GOAL_DONE", kNoNumber, "Every enemy commander is destroyed",
+     "Bütün düşman komutanları yok edildi"},
+    {"GOAL_ADVISER", kNoNumber, "Commander", "Komutan"},
+    {"GOAL_CARD_TITLE", kNoNumber, "Your goal", "Hedefin"},
+    {"GOAL_CARD_GOAL", kNoNumber,
+     "Destroy the {0} enemy commanders to win the district. A red diamond marks each one above "
+     "it and on the maps; the red arrow around your car points to the nearest.",
+     "Bölgeyi kazanmak için {0} düşman komutanını yok et. Her birini üstünde ve haritalarda "
+     "kırmızı bir elmas gösterir; arabanın etrafındaki kırmızı ok en yakınını gösterir."},
+    {"GOAL_CARD_GOAL_1", kNoNumber,
+     "Destroy the enemy commander to win the district. A red diamond marks it above it and on "
+     "the maps; the red arrow around your car points to it.",
+     "Bölgeyi kazanmak için düşman komutanını yok et. Onu üstünde ve haritalarda kırmızı bir "
+     "elmas gösterir; arabanın etrafındaki kırmızı ok onu gösterir."},
+    {"GOAL_CARD_FIGHT", kNoNumber,
+     "Drive with W, S, A, D or the helm. Fire with K, J, L or the buttons at the bottom right. "
+     "What you destroy pays for missiles and shields in the Market.",
+     "W, S, A, D ya da direksiyonla sür. K, J, L ya da sağ alttaki düğmelerle ateş et. Yok "
+     "ettiklerin Marketteki füzeleri ve kalkanları öder."},
+    {"GOAL_CARD_START", kNoNumber, "Tap or press Enter to start",
+     "Başlamak için dokun ya da Enter'a bas"},
     {"REGION_NM_1_A", kNoNumber, "Great Hive", "Büyük Arı Kovanı"},
     {"REGION_NM_2_A", kNoNumber, "Death Gorge", "Ölüm Geçidi"},
     {"REGION_NM_3_A", kNoNumber, "Region-A", "A Bölgesi"},

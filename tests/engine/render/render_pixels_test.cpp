@@ -229,6 +229,22 @@ TEST_F(RenderPixels, HigherRenderQueueDrawsOverACoplanarSurface) {
     }
 }
 
+TEST_F(RenderPixels, AnOverlaySurfaceShowsThroughAWallInFrontOfItAndAnOrdinaryOneDoesNot) {
+    for (const int queue : {eng::queues::kGeometry, eng::queues::kOverlay}) {
+        freshScene();
+        eng::Camera* cam = camera({0, 0, -5}, {0, 0, 0});
+        MeshRenderer* wall = object(Mesh::quad(), {0, 0, -2}, {1, 0, 0, 1}, eng::shaders::kUnlit);
+        wall->transform().setLocalScale({20, 20, 1});
+        object(Mesh::cube(), {0, 0, 0}, {0, 1, 0, 1}, eng::shaders::kUnlit, queue);
+        render();
+        const glm::ivec4 c = atWorld(*cam, {0, 0, -2});
+        if (queue == eng::queues::kOverlay)
+            EXPECT_GT(c.g, c.r) << "the overlay cube is hidden by the wall";
+        else
+            EXPECT_GT(c.r, c.g) << "an ordinary cube shows through the wall";
+    }
+}
+
 TEST_F(RenderPixels, AnUploadedPictureLetsItsPixelsGoAndReadsThemAgainForTheNextUpload) {
     eng::Camera* cam = camera({0, 0, -5}, {0, 0, 0});
     const std::vector<uint8_t> green = {0, 255, 0, 255, 0, 255, 0, 255,

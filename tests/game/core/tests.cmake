@@ -1,6 +1,6 @@
 ih_test(test_game_core
     SOURCES ${IH_TEST_DIR}/lowpoly_test.cpp ${IH_TEST_DIR}/time_organizer_test.cpp ${IH_TEST_DIR}/core_frame_test.cpp
-            ${IH_TEST_DIR}/pauser_test.cpp
+            ${IH_TEST_DIR}/pauser_test.cpp ${IH_TEST_DIR}/area_events_test.cpp
     LIBS game)
 
 ih_test(test_game_fight SOURCES ${IH_TEST_DIR}/fight_end_test.cpp
@@ -12,4 +12,5 @@ ih_test(test_game_objectgen
     SOURCES ${IH_TEST_DIR}/object_generator_test.cpp ${IH_TEST_DIR}/general_test.cpp
     LIBS game)
 
-ih_test(test_game_user SOURCES ${IH_TEST_DIR}/user_test.cpp LIBS game)
+ih_test(test_game_user SOURCES ${IH_TEST_DIR}/user_test.cpp ${IH_TEST_DIR}/player_ammo_test.cpp
+        LIBS game)

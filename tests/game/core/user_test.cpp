@@ -12,6 +12,7 @@
 #include "engine/scene/scene.h"
 #include "game/core/AppCore.h"
 #include "game/rules/GameEnums.h"
+#include "tests/game/core/AmmoGains.h"
 #include "tests/game_test.h"
 
 namespace ih {
@@ -147,7 +148,6 @@ class GiftTest : public UserTest {
         // The area lifecycle's health refresh: capped at the maximum.
         h.refreshPlayerHealth = [this](int v) { health = std::min(v, healthMax); };
         h.addHealthSparkle = [this](const HealthSparkle& s) { sparkles.push_back(s); };
-        h.addAmmoToConsole = [this](int kind, int add) { ammo.push_back({kind, add}); };
     }
     int existingEvent = 4;
     bool hasVehicle = true;
@@ -155,7 +155,8 @@ class GiftTest : public UserTest {
     int healthMax = 1000;
     std::vector<int64_t> openedAt;
     std::vector<HealthSparkle> sparkles;
-    std::vector<std::pair<int, int>> ammo;
+    ihtest::AmmoGains gains;
+    std::vector<std::pair<int, int>>& ammo = gains.lstGains;
     User u{2};
 };
 

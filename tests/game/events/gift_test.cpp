@@ -11,6 +11,7 @@
 #include "game/events/PrsCore_GiftEvents.h"
 #include "game/units/MbvBuilding.h"
 #include "game/units/MbvGiftUnit.h"
+#include "tests/game/core/AmmoGains.h"
 
 namespace eventstest {
 namespace {
@@ -29,13 +30,6 @@ class Gifts : public EventsFixture {
         EventsFixture::SetUp();
         ih::ContentBuilder::AddGiftEvent(*district, kEvent);
         service().InitComp();
-        ih::User::theHooks.addAmmoToConsole = [this](int kind, int count) {
-            ammo.emplace_back(kind, count);
-        };
-    }
-    void TearDown() override {
-        ih::User::theHooks.addAmmoToConsole = {};
-        EventsFixture::TearDown();
     }
     ih::PrsCore_GiftEvents& service() { return *ih::AppCore::thePC_GiftEvents; }
     ih::GiftEvent& event() { return *service().Get_GiftEvent(1); }
@@ -59,7 +53,8 @@ class Gifts : public EventsFixture {
             service().timerCheck_OneSec();
         }
     }
-    std::vector<std::pair<int, int>> ammo;
+    ihtest::AmmoGains gains;
+    std::vector<std::pair<int, int>>& ammo = gains.lstGains;
 };
 
 TEST_F(Gifts, TheStationStandsAtOnceAndTheFirstSetComesAtSecondTwo) {

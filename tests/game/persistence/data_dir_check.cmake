@@ -3,7 +3,7 @@
 # scratch folder.
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK}/data ${WORK}/config)
-set(game ${IRONHIVE} --data-dir ${WORK}/data --config-dir ${WORK}/config)
+set(game ${IRONHIVE} --data-dir ${WORK}/data --config-dir ${WORK}/config --skip-goal-card)
 
 function(expect what rc out err code)
     if(NOT rc STREQUAL "${code}")

@@ -67,13 +67,14 @@ TEST(PlayerPrefs, RegistersTheSaveKeysWithTheirDefaults) {
         {"STATVCntDestroyDrone04", "0"},
         {"STATVCntDestroyHive01", "0"},
         {"STATVCntDestroyEnergy01", "0"},
+        {"GoalCardsSeen", ""},
         {"SaveVersion", "2"}};
     ASSERT_EQ(prefs.RegisteredKeys().size(), table.size());
     const std::set<std::string> textKeys = {
         "GameGuid",          "MyDistricts",      "LAVSecond",     "LAVMyPriceCur",
         "LAVEnPriceCur",     "LAVMyPricePro",    "LAVEnPricePro", "LAVPlayerAmmoStatus",
         "LAVPlayerStrength", "LAVMatchEnergies", "LAVGiftEvents", "LAVPatrols",
-        "LAVPortals",        "LAVUnits"};
+        "LAVPortals",        "LAVUnits",         "GoalCardsSeen"};
     for (size_t i = 0; i < table.size(); ++i) {
         const auto& [key, def] = table[i];
         EXPECT_EQ(prefs.RegisteredKeys()[i], key);

@@ -361,7 +361,8 @@ TEST_F(Advisor, ApproachingTheBillboardShowsAnArrowThatPointsAtTheLine) {
     EXPECT_EQ(arrow()->ccvAdvisorTypeId, ih::AdvisorType::HIVE_01);
     EXPECT_EQ(arrow()->vecTarget, kCentre);
     ASSERT_TRUE(arrow()->goArrowMesh);
-    EXPECT_EQ(arrow()->goArrowMesh->transform().localPosition(), glm::vec3(0, 0, 1.3f));
+    // Out past the car's outline, so that it shows in front of the bonnet too.
+    EXPECT_EQ(arrow()->goArrowMesh->transform().localPosition(), glm::vec3(0, 0, 1.7f));
     EXPECT_EQ(arrow()->goArrowMesh->transform().localScale(), glm::vec3(0.35f));
     ASSERT_TRUE(arrow()->txtAdvise);
     EXPECT_EQ(arrow()->txtAdvise->text(), "Hive Generated");
@@ -372,13 +373,13 @@ TEST_F(Advisor, ApproachingTheBillboardShowsAnArrowThatPointsAtTheLine) {
               ih::AppCore::thePC_Lang->GetSent("MISSION_HIVE_ADVISER_01", ih::LangType::TURKISH));
     ih::AppCore::theUser->LangTypeId = ih::LangType::ENGLISH;
 
-    // A frame: it rides with the car at height 0.5 and points horizontally at the centre.
+    // A frame: it rides with the car above its roof and points horizontally at the centre.
     driver.runFrame(0.02f);
     const glm::vec3 carPos = car()->transform().position();
     const glm::vec3 p = arrow()->transform().position();
     EXPECT_NEAR(p.x, carPos.x, 1e-3f);
     EXPECT_NEAR(p.z, carPos.z, 1e-3f);
-    EXPECT_FLOAT_EQ(p.y, 0.5f);
+    EXPECT_FLOAT_EQ(p.y, 1.6f);
     const glm::vec3 f = arrow()->goArrow->transform().forward();
     const glm::vec3 want = glm::normalize(glm::vec3(kCentre.x - p.x, 0, kCentre.z - p.z));
     EXPECT_NEAR(glm::dot(f, want), 1.0f, 1e-4f);

@@ -127,6 +127,22 @@ TEST_F(Races, AFreshStartCreatesEveryUnitAndFocusesThePlayersCar) {
     EXPECT_EQ(d->myDisPropRace.theSouCur_Area.Area_So1, 25);
 }
 
+TEST_F(Races, TheAmmunitionIsThePlayersRecordAndTheSaveWritesItWithoutAnInterface) {
+    // No interface in this area: the counts live in the player's record all the same.
+    const ih::PlayerAmmoStatus saved(-1, 7, 2, 1, 0);
+    setStr("LAVPlayerAmmoStatus",
+           ih::PrsCore_PlayerPrefs::Convert_PlayerAmmoStatus_To_Prefs(saved));
+    setStr("LAVPlayerStrength", ih::PrsCore_PlayerPrefs::Convert_PlayerStrength_To_Prefs(1500));
+    open(smallDistrict(2), false);
+    ih::PlayerAmmo& ammo = user->thePlayerAmmo;
+    EXPECT_EQ(ammo.Get_PlayerAmmoStatus(), saved);
+    ammo.Count_Shot(2);
+    ammo.AddToCount(ih::AmmoKind::MISSILE_05, 3);
+    ih::AppCore::thePC_ScnArea->SaveArea_For_NotFinished();
+    EXPECT_EQ(ih::AppCore::thePC_PlayerPrefs->Get_PreItemStr("LAVPlayerAmmoStatus")->curValue,
+              ih::PrsCore_PlayerPrefs::Convert_PlayerAmmoStatus_To_Prefs({-1, 6, 2, 1, 3}));
+}
+
 TEST_F(Races, ArrivingInALaterDistrictKeepsTheSavedStrengthAndAmounts) {
     setStr("LAVPlayerAmmoStatus", ih::PrsCore_PlayerPrefs::Convert_PlayerAmmoStatus_To_Prefs({}));
     setStr("LAVPlayerStrength", ih::PrsCore_PlayerPrefs::Convert_PlayerStrength_To_Prefs(1500));

@@ -59,7 +59,7 @@ TEST_F(FireButtons, ACountGoesDownOnePerShotAndAnEmptyButtonFiresNothing) {
     run(1.0f);
     Mbv_Ui_PlayerFire* missile = button(2);
     ASSERT_NE(missile->scrGun.get(), nullptr);
-    EXPECT_EQ(missile->scrGun->scr_Ui_PlayerFire.get(), missile);
+    EXPECT_EQ(missile->scrGun->ccvPlayerFireSlot, missile->ccvSlot);
 
     EXPECT_TRUE(missile->FireAmmo());  // fires at once
     EXPECT_EQ(shotsOf(AmmoKind::MISSILE_01), 1);

@@ -37,16 +37,16 @@ TEST_F(UiRootTest, PanelsAreCreatedInOrderWithTheirVisibility) {
     const std::vector<std::string> expected = {
         "pnlBackGroundDef", "pnlMenuMain", "pnlQualityLevel", "pnlLogMenu", "pnSceneInfo",
         "pnlLog_MyCar", "pnlLog_Vehicle", "pnlTestAds", "pnlDistrictInfo", "pnlPlayerPrice",
-        "pnlPlayerConsole", "pnlFightResult", "pnlMiniMap_Small", "pnlMiniMap_Big",
+        "pnlGoalInfo", "pnlPlayerConsole", "pnlFightResult", "pnlMiniMap_Small", "pnlMiniMap_Big",
         // the big minimap's screen-edge lines, made by the map itself
         "goMiniMapBigCorner_West", "goMiniMapBigCorner_North", "goMiniMapBigCorner_East",
         "goMiniMapBigCorner_South", "pnlHelm", "pnlMarket", "pnlPortal", "pnlMatchStarter",
-        "pnlMatchNotifier", "pnlSettings", "btnMiniMap", "btnMarket", "btnMenuMain",
+        "pnlMatchNotifier", "pnlSettings", "pnlGoalCard", "btnMiniMap", "btnMarket", "btnMenuMain",
         "pnlUnitInfo_My", "scr_Ui_UnitInfo_Enemy"};
     EXPECT_EQ(childNames(), expected);
-    const std::vector<std::string> shown = {"pnlDistrictInfo", "pnlPlayerPrice", "pnlPlayerConsole",
-                                            "pnlMiniMap_Small", "pnlHelm"};
-    for (size_t i = 1; i < 24; ++i) {
+    const std::vector<std::string> shown = {"pnlDistrictInfo",  "pnlPlayerPrice",   "pnlGoalInfo",
+                                            "pnlPlayerConsole", "pnlMiniMap_Small", "pnlHelm"};
+    for (size_t i = 1; i < 26; ++i) {
         const eng::GameObject* p = canvasGo()->child(i);
         const bool isShown = std::find(shown.begin(), shown.end(), p->name()) != shown.end();
         EXPECT_EQ(p->activeSelf(), isShown) << p->name();

@@ -44,6 +44,8 @@ class DistrictRun {
             script = std::make_unique<eng::InputScriptDriver>(std::move(*parsed), "scnArea");
         if (!script) return;
         app::installGameHooks(frames, *script);
+        // Straight into play, as a scripted run opens a district.
+        ih::AppCore::isGoalCardShown = false;
         ih::PrsCore_ScnArea::ccvOpenDistrictId_Once = prmDistrictId;
         ih::StartGame();
     }

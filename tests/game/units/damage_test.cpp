@@ -5,6 +5,7 @@
 
 #include "AmmoFixture.h"
 #include "engine/render/particle_system.h"
+#include "game/core/AreaEvents.h"
 #include "game/rules/Lib_Amounts.h"
 #include "game/ui/MbvCamera_ScnArea.h"
 #include "game/units/MbvDamageSmoke.h"
@@ -130,6 +131,37 @@ TEST_F(Damage, PlayersVehicleStaysAndItsSideLosesTheFight) {
     EXPECT_TRUE(ih::AppCore::thePC_ScnArea->isFightFinishhed);
     units().DamageUnit(nullptr, car, nullptr, 10);
     EXPECT_EQ(race(2).ccvCountableCount, 0);
+}
+
+// With no interface in the area, the hits and the destructions are stated for whoever shows
+// them: the damage taken, who fired, and the unit that leaves.
+TEST_F(Damage, HitsAndDestructionsArePublished) {
+    struct Seen : ih::AreaObserver {
+        void OnUnitHit(const ih::UnitHit& prmHit) override { hits.push_back(prmHit); }
+        void OnUnitDestroyed(ih::MbvUnit& prmUnit) override { gone.push_back(prmUnit.ccvUnitId); }
+        std::vector<ih::UnitHit> hits;
+        std::vector<int> gone;
+    } seen;
+    ih::MbvUnit* car = gen(UnitKindDetail::CAR_01, 2, {0, 0, 0}, 0, 0, 0, true);
+    ih::AppCore::thePC_ScnArea->FocusToVehicle(&car->gameObject());
+    auto* shooter = car->gameObject().getComponent<ih::MbvVehicle>();
+    ih::MbvUnit* drone = gen(UnitKindDetail::DRONE_03, 1, {8, 0, 0}, 0, 30, 30);
+    ih::MbvAmmo* a = shot(AmmoKind::LASER_01, 2, {8, 1, 0});
+    EXPECT_FALSE(units().DamageUnit(shooter, drone, a, 20));
+    EXPECT_TRUE(units().DamageUnit(shooter, drone, a, 20));
+    units().DamageUnit(nullptr, car, nullptr, 5);
+    ASSERT_EQ(seen.hits.size(), 3u);
+    const ih::UnitHit& first = seen.hits[0];
+    EXPECT_EQ(first.ccvDamage, 20);
+    EXPECT_TRUE(first.isByPlayer);
+    EXPECT_FALSE(first.isOnPlayer);
+    EXPECT_FALSE(first.isDestroyed);
+    EXPECT_EQ(first.vecPos, glm::vec3(8, 1, 0));
+    EXPECT_TRUE(seen.hits[1].isDestroyed);
+    EXPECT_TRUE(seen.hits[2].isOnPlayer);
+    EXPECT_FALSE(seen.hits[2].isByPlayer);
+    // Only the drone leaves; the player's car stays.
+    EXPECT_EQ(seen.gone, std::vector<int>{drone->ccvUnitId});
 }
 
 TEST_F(Damage, LastCountableEnemyWinsTheFight) {

@@ -6,7 +6,7 @@
 
 #include "UnitsFixture.h"
 #include "engine/physics/wheel_collider.h"
-#include "game/ui/HelmVals.h"
+#include "game/core/HelmVals.h"
 #include "game/units/MbvPropeller.h"
 #include "game/units/MbvVehicle.h"
 #include "game/units/MbvWheel.h"
