@@ -24,6 +24,7 @@
 #include "engine/time/frame_driver.h"
 #include "engine/ui/ui_system.h"
 #include "game/bot/BotDriver.h"
+#include "game/core/GameQuit.h"
 #include "game/core/GameScenes.h"
 
 // Mesa's drivers keep a few allocations until the process ends; they are not ours to free.
@@ -81,6 +82,8 @@ int runWindow(const Options& o) {
         driver, script,
         [&] {
             open = window.pollEvents();
+            // The window's close button leaves as Quit Game does.
+            if (!open) ih::QuitGame("the window was closed");
             // The player's display choices reach the window; F11 is told back to the device.
             eng::Device& dev = eng::device();
             if (dev.displayRevision() != displayRevision) {
@@ -160,13 +163,18 @@ int runScreenshot(const Options& o) {
     if (o.seconds) {
         // As headless: the script clock decides, with a bound for a game that never plays.
         const long bound = maxHeadlessFrames(*o.seconds, o.frameTime);
-        while (frames < bound && !(script.started() && script.seconds() + 1e-6 >= *o.seconds)) {
+        while (frames < bound && !eng::device().quitRequested() &&
+               !(script.started() && script.seconds() + 1e-6 >= *o.seconds)) {
             driver.runFrame(o.frameTime);
             ++frames;
         }
     } else {
-        frames = std::max(o.frames, 1);
-        for (int i = 0; i < frames; ++i) driver.runFrame(o.frameTime);
+        // A quit (Quit Game, a signal to end) stops early; the picture shows where it was.
+        const int asked = std::max(o.frames, 1);
+        while (frames < asked && !eng::device().quitRequested()) {
+            driver.runFrame(o.frameTime);
+            ++frames;
+        }
     }
 
     if (!eng::captureToPng(target.framebuffer(), o.width, o.height, o.screenshot)) {

@@ -5,6 +5,7 @@
 #include "engine/input/input.h"
 #include "engine/physics/physics_world.h"
 #include "engine/platform/device.h"
+#include "engine/platform/exit_signals.h"
 #include "engine/platform/log.h"
 #include "engine/render/quality.h"
 #include "engine/resources/resources.h"
@@ -12,6 +13,7 @@
 #include "engine/time/time.h"
 #include "engine/ui/ui_system.h"
 #include "game/bot/BotDriver.h"
+#include "game/core/GameQuit.h"
 #include "game/persistence/PlayerSettings.h"
 
 namespace app {
@@ -69,6 +71,10 @@ void installGameHooks(eng::FrameDriver& driver, eng::InputScriptDriver& script,
     driver.hooks().pollInput = [&script, pump = std::move(pumpEvents), bot] {
         eng::input().beginFrame();
         if (pump) pump();
+        // A signal to end (a shutdown, a logout, Ctrl+C, a closed terminal) quits as Quit Game
+        // does, here in the frame: its handler only noted it.
+        if (const int signal = eng::takeExitSignal())
+            ih::QuitGame(eng::exitSignalName(signal) + " received: the game saves and quits");
         script.poll(eng::input());
         if (bot) bot->Poll(eng::input(), eng::time().unscaledDeltaTime());
         eng::ui().processPointers(eng::sceneManager().current(), eng::input());

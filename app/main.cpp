@@ -15,6 +15,7 @@
 #include "engine/net/analytics_service.h"
 #include "engine/net/http_client.h"
 #include "engine/platform/dir_lock.h"
+#include "engine/platform/exit_signals.h"
 #include "engine/platform/log.h"
 #include "engine/platform/malloc_arenas.h"
 #include "engine/platform/paths.h"
@@ -100,6 +101,13 @@ int main(int argc, char** argv) {
         }
         ih::PrsCore_ScnArea::ccvOpenDistrictId_Once = *o.district;
     }
+#if defined(__EMSCRIPTEN__)
+    // The page's animation frames drive the game from here on, and the page outlives main().
+    if (!o.headless) return app::runBrowser(o);
+#endif
+    // From here on a shutdown, a logout or Ctrl+C ends the game in its own time, saving as
+    // Quit Game does.
+    eng::catchExitSignals();
     const int rc = !o.screenshot.empty() ? app::runScreenshot(o)
                    : o.benchmark         ? app::runBenchmark(o)
                    : o.headless          ? app::runHeadless(o)

@@ -23,6 +23,10 @@ class Device {
     // Asks the application to quit at the end of the frame.
     virtual void quit() = 0;
     virtual bool quitRequested() const = 0;
+    // Screen pixels per CSS pixel (a 96th of an inch at arm's length): 2 or 3 on most phones.
+    virtual float pixelRatio() const { return 1.0f; }
+    // The screen is touched with fingers (a phone, a tablet).
+    virtual bool touchScreen() const { return false; }
 
     // The player's display choices. The window follows them as soon as it sees the revision
     // change (it reports its own changes, such as F11, through noteFullscreen); a run without
@@ -47,24 +51,61 @@ class Device {
     unsigned displayRevision_ = 0;
 };
 
-// A desktop: language from LC_ALL / LC_MESSAGES / LANG, screen size as set by the window.
+// A desktop: language from LC_ALL / LC_MESSAGES / LANG, screen size as set by the window. In a
+// web browser the same, named "WebGLPlayer" (LANG there is the browser's first language).
 class DesktopDevice : public Device {
   public:
     DesktopDevice();
     SystemLanguage systemLanguage() const override { return language_; }
-    std::string platformName() const override { return "LinuxPlayer"; }
-    int screenWidth() const override { return width_; }
-    int screenHeight() const override { return height_; }
-    void setScreenNeverSleeps(bool never) override { neverSleeps_ = never; }
-    bool screenNeverSleeps() const override { return neverSleeps_; }
-    void quit() override { quit_ = true; }
-    bool quitRequested() const override { return quit_; }
+#if defined(__EMSCRIPTEN__)
+    std::string platformName() const override {
+        return "WebGLPlayer";
+    }
+#else
+    std::string platformName() const override {
+        return "LinuxPlayer";
+    }
+#endif
+    int screenWidth() const override {
+        return width_;
+    }
+    int screenHeight() const override {
+        return height_;
+    }
+    void setScreenNeverSleeps(bool never) override {
+        neverSleeps_ = never;
+    }
+    bool screenNeverSleeps() const override {
+        return neverSleeps_;
+    }
+    void quit() override {
+        quit_ = true;
+    }
+    bool quitRequested() const override {
+        return quit_;
+    }
+
+    float pixelRatio() const override {
+        return pixelRatio_;
+    }
+    bool touchScreen() const override {
+        return touchScreen_;
+    }
 
     void setScreenSize(int w, int h) {
         width_ = w;
         height_ = h;
     }
-    void setLanguage(SystemLanguage l) { language_ = l; }
+    // A browser tells both (a desktop keeps 1 and no touch screen).
+    void setPixelRatio(float r) {
+        pixelRatio_ = r > 0.0f ? r : 1.0f;
+    }
+    void setTouchScreen(bool on) {
+        touchScreen_ = on;
+    }
+    void setLanguage(SystemLanguage l) {
+        language_ = l;
+    }
 
     // "tr_TR.UTF-8" → Turkish; "en_US" → English; anything else → Other.
     static SystemLanguage languageFromLocale(const std::string& locale);
@@ -75,6 +116,8 @@ class DesktopDevice : public Device {
     int height_ = 720;
     bool neverSleeps_ = false;
     bool quit_ = false;
+    float pixelRatio_ = 1.0f;
+    bool touchScreen_ = false;
 };
 
 Device& device();

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "game/bot/BotGunner.h"
 #include "game/bot/BotShopping.h"
 #include "game/rules/GameEnums.h"
 
@@ -11,20 +12,31 @@ namespace ih {
 
 namespace {
 
-// Enemies nearer than this are fought whatever else the bot was doing.
-constexpr float kEngageRange = 34.0f;
+// The enemy notices the car at 15: one in sight that came this close is fought.
+constexpr float kThreatRange = 20.0f;
+// Under fire, the car fights back at what it sees within its guns' reach.
+constexpr float kDefendRange = 45.0f;
 // Below this share of its maximum health the car goes to heal; above kHealedFraction it is
 // back in the fight.
 constexpr float kRetreatFraction = 0.3f;
-constexpr float kHealedFraction = 0.6f;
+constexpr float kHealedFraction = 0.5f;
+// A gift further away than this is not worth a retreat.
+constexpr float kHealRange = 100.0f;
+// A retreat that has not healed half a gift's worth in this many game seconds is given up for
+// kNoRetreatSeconds.
+constexpr int64_t kRetreatPatience = 60;
+constexpr int64_t kNoRetreatSeconds = 120;
+// A gift with an enemy this near is not a place to heal at.
+constexpr float kGuardedRange = 25.0f;
 constexpr float kGiftRange = 30.0f;
+constexpr int kGiftHealth = 400;
 constexpr int64_t kMarketEvery = 20;
 constexpr int64_t kMatchEvery = 90;
 constexpr int64_t kRoamEvery = 25;
-constexpr float kHuntRange = 1e6f;
 // A target that has not lost health for this long is left alone for kIgnoreSeconds.
 constexpr int64_t kNoProgressSeconds = 30;
 constexpr int64_t kIgnoreSeconds = 90;
+constexpr float kAnywhere = std::numeric_limits<float>::max();
 
 const glm::vec3& PlaceOf(const glm::vec3& prmPlace) {
     return prmPlace;
@@ -33,16 +45,26 @@ const glm::vec3& PlaceOf(const BotUnitSeen& prmUnit) {
     return prmUnit.vecPos;
 }
 
-// The nearest of the places the car has not given up on, into prmOut; false when none is left.
+// An enemy (the minimap shows them all) stands within kGuardedRange of the place.
+bool isGuarded(const BotView& v, const glm::vec3& prmPlace) {
+    for (const BotUnitSeen& e : v.lstEnemies)
+        if (BotFlatDistance(e.vecPos, prmPlace) < kGuardedRange) return true;
+    return false;
+}
+
+// The nearest of the places within prmRange the car has not given up on (and, with
+// prmIsSafeOnly, that no enemy guards), into prmOut; false when none is left.
 template <class T>
 bool NearestOpenPlace(const BotView& v, const BotProgress& prmProgress,
-                      const std::vector<T>& prmPlaces, glm::vec3& prmOut) {
-    float bestDist = std::numeric_limits<float>::max();
+                      const std::vector<T>& prmPlaces, glm::vec3& prmOut,
+                      float prmRange = kAnywhere, bool prmIsSafeOnly = false) {
+    float bestDist = prmRange;
     bool found = false;
     for (const T& p : prmPlaces) {
         const glm::vec3& pos = PlaceOf(p);
         const float d = BotFlatDistance(v.vecCarPos, pos);
-        if (d < bestDist && !prmProgress.isIgnored(pos, v.ccvGameSecond)) {
+        if (d < bestDist && !prmProgress.isIgnored(pos, v.ccvGameSecond) &&
+            !(prmIsSafeOnly && isGuarded(v, pos))) {
             bestDist = d;
             prmOut = pos;
             found = true;
@@ -51,19 +73,45 @@ bool NearestOpenPlace(const BotView& v, const BotProgress& prmProgress,
     return found;
 }
 
+BotGoal Named(const char* prmName) {
+    BotGoal g;
+    g.stName = prmName;
+    return g;
+}
+
+BotGoal DriveTo(const char* prmName, const glm::vec3& prmPoint) {
+    BotGoal g = Named(prmName);
+    g.hasPoint = true;
+    g.vecPoint = prmPoint;
+    return g;
+}
+
 }  // namespace
 
-const BotUnitSeen* BotBrain::NearestEnemy(const BotView& v, float prmRange,
-                                          bool prmOnlyCounted) const {
+const BotUnitSeen* BotBrain::NearestEnemy(const BotView& v, bool prmOnlyCounted) const {
     const BotUnitSeen* best = nullptr;
-    float bestDist = prmRange;
+    float bestDist = kAnywhere;
     for (const BotUnitSeen& e : v.lstEnemies) {
         if (prmOnlyCounted && !e.isCountedForFinishGame) continue;
         if (isIgnored(e.ccvUnitId, v.ccvGameSecond)) continue;
-        if (prmRange >= kHuntRange && theProgress.isIgnored(e.vecPos, v.ccvGameSecond)) continue;
-        // What is near is fought only when it can be shot at.
-        if (prmRange < kHuntRange && !e.isInSight) continue;
-        // A buried capsule is fought only once its match runs (it shows as live then).
+        if (theProgress.isIgnored(e.vecPos, v.ccvGameSecond)) continue;
+        const float d = BotFlatDistance(v.vecCarPos, e.vecPos);
+        if (d < bestDist) {
+            bestDist = d;
+            best = &e;
+        }
+    }
+    return best;
+}
+
+const BotUnitSeen* BotBrain::Threat(const BotView& v) const {
+    const float range = v.isUnderFire ? kDefendRange : kThreatRange;
+    const BotUnitSeen* best = nullptr;
+    float bestDist = range;
+    for (const BotUnitSeen& e : v.lstEnemies) {
+        // An energy capsule does not shoot; what cannot be shot at is not fought.
+        if (e.ccvUnitKind == UnitKind::ENERGY || !e.isInSight) continue;
+        if (isIgnored(e.ccvUnitId, v.ccvGameSecond)) continue;
         const float d = BotFlatDistance(v.vecCarPos, e.vecPos);
         if (d < bestDist) {
             bestDist = d;
@@ -95,139 +143,125 @@ void BotBrain::WatchProgress(const BotUnitSeen& prmTarget, int64_t prmNow) {
     ccvWatchedId = 0;
 }
 
+BotGoal BotBrain::Attack(const BotView& v, const BotUnitSeen& prmTarget, const char* prmName) {
+    WatchProgress(prmTarget, v.ccvGameSecond);
+    BotGoal g = DriveTo(prmName, prmTarget.vecPos);
+    g.hasTarget = true;
+    g.theTarget = prmTarget;
+    g.ccvHoldDistance = BotGunner::HoldDistance(v, prmTarget);
+    return g;
+}
+
 BotGoal BotBrain::Decide(const BotView& v) {
     BotGoal g = DecideGoal(v);
     // Places it drives to (not the fights it is in) are given up when it gets no nearer.
-    if (g.hasPoint && v.hasCar && g.stName != "attack")
+    if (g.hasPoint && v.hasCar && !g.hasTarget)
         theProgress.Watch(g.vecPoint, v.vecCarPos, v.ccvGameSecond);
     return g;
 }
 
 BotGoal BotBrain::DecideGoal(const BotView& v) {
-    BotGoal g;
-    if (!v.isInArea) return g;
+    if (!v.isInArea) return Named("wait");
     if (v.ccvDistrictId != ccvDistrictId) {
         // A new district: every mark starts again.
         ccvDistrictId = v.ccvDistrictId;
         tmcMarket = tmcMatch = tmcRoam = -1000;
         theProgress.Clear();
         lstIgnored.clear();
+        isRetreating = false;
+        tmcNoRetreatUntil = 0;
     }
-    if (v.isFightResultShown) {
-        g.stName = v.ccvFightResult == FightResult::WIN ? "next" : "revive";
-        return g;
-    }
-    if (v.isMenuShown) {
-        g.stName = "menu";  // a person opened it; the bot waits
-        return g;
-    }
-    if (v.isMarketShown) {
-        g.stName = "market";
-        return g;
-    }
-    if (v.isMatchStarterShown) {
-        g.stName = "match";
-        return g;
-    }
-    if (v.isPortalShown) {
-        g.stName = "portal";
-        return g;
-    }
-    if (v.ccvFightResult != 0 || !v.hasCar) {
-        g.stName = "wait";
-        return g;
-    }
+    if (v.isFightResultShown)
+        return Named(v.ccvFightResult == FightResult::WIN ? "next" : "revive");
+    if (v.isMenuShown) return Named("menu");  // a person opened it; the bot waits
+    if (v.isMarketShown) return Named("market");
+    if (v.isMatchStarterShown) return Named("match");
+    if (v.isPortalShown) return Named("portal");
+    if (v.ccvFightResult != 0 || !v.hasCar) return Named("wait");
+
     const bool isHurt = v.healthFraction() < (isRetreating ? kHealedFraction : kRetreatFraction);
+    const bool wasRetreating = isRetreating;
     isRetreating = false;
-    if (isHurt && v.ccvGameSecond - tmcMarket >= kMarketEvery && BotShopping::isWorthVisit(v)) {
+    const bool isMarketDue = v.ccvGameSecond - tmcMarket >= kMarketEvery;
+    // The market repairs at once: the first stop when hurt and it can pay (the revive reserve
+    // kept back).
+    if (isHurt && isMarketDue && BotShopping::isWorthVisit(v)) {
         tmcMarket = v.ccvGameSecond;
-        g.stName = "market";
+        BotGoal g = Named("market");
         g.isOpenMarket = true;
         return g;
     }
-    if (v.isMatchNotifierShown && v.ccvGameSecond - tmcMatch >= kMatchEvery) {
-        tmcMatch = v.ccvGameSecond;
-        g.stName = "match";
-        g.isOpenMatch = true;
-        return g;
+    const BotUnitSeen* threat = Threat(v);
+    // A retreat that heals nothing for a while is given up, and the car fights on.
+    if (wasRetreating && v.ccvGameSecond - tmcRetreat >= kRetreatPatience) {
+        if (v.ccvHealth < ccvRetreatHealth + kGiftHealth / 2)
+            tmcNoRetreatUntil = v.ccvGameSecond + kNoRetreatSeconds;
+        tmcRetreat = v.ccvGameSecond;
+        ccvRetreatHealth = v.ccvHealth;
     }
-    const BotUnitSeen* near = NearestEnemy(v, kEngageRange, false);
-    if (isHurt) {
-        // A place to heal: the nearest gift unit (the car services hand them out; a service
-        // with no gift waiting heals nothing, so the car fights on instead).
+    if (isHurt && v.ccvGameSecond >= tmcNoRetreatUntil) {
+        // Else the nearest gift unit within reach (the car services hand them out); with none
+        // the car fights on.
         glm::vec3 heal;
-        if (NearestOpenPlace(v, theProgress, v.lstGifts, heal)) {
+        if (NearestOpenPlace(v, theProgress, v.lstGifts, heal, kHealRange, true)) {
             isRetreating = true;
-            g.stName = "retreat";
-            g.hasPoint = true;
-            g.vecPoint = heal;
-            // It still shoots what it passes.
-            if (near) {
+            if (!wasRetreating) {
+                tmcRetreat = v.ccvGameSecond;
+                ccvRetreatHealth = v.ccvHealth;
+            }
+            BotGoal g = DriveTo("retreat", heal);
+            // It still shoots what comes for it on the way.
+            if (threat) {
                 g.hasTarget = true;
-                g.theTarget = *near;
+                g.theTarget = *threat;
             }
             return g;
         }
     }
-    if (near) {
-        WatchProgress(*near, v.ccvGameSecond);
-        g.stName = "attack";
-        g.hasTarget = true;
-        g.theTarget = *near;
-        g.hasPoint = true;
-        g.vecPoint = near->vecPos;
-        return g;
-    }
-    // A gift close by is worth the detour while the car is not at full health.
-    for (const BotUnitSeen& gift : v.lstGifts) {
-        if (BotFlatDistance(v.vecCarPos, gift.vecPos) < kGiftRange &&
-            v.ccvHealth < v.ccvHealthMax) {
-            g.stName = "gift";
-            g.hasPoint = true;
-            g.vecPoint = gift.vecPos;
-            return g;
-        }
+    // The units that decide the district come first: struck as soon as a weapon reaches one in
+    // sight.
+    const BotUnitSeen* deciding = NearestEnemy(v, true);
+    if (deciding && deciding->isInSight &&
+        BotFlatDistance(v.vecCarPos, deciding->vecPos) <= BotGunner::Reach(v, *deciding))
+        return Attack(v, *deciding, "strike");
+    if (threat) return Attack(v, *threat, "attack");
+    // A gift close by is worth the detour while the car misses more health than one gives.
+    if (v.ccvHealth <= v.ccvHealthMax - kGiftHealth) {
+        glm::vec3 gift;
+        if (NearestOpenPlace(v, theProgress, v.lstGifts, gift, kGiftRange))
+            return DriveTo("gift", gift);
     }
     if (v.ccvGameSecond - tmcMarket >= kMarketEvery * 3 && BotShopping::isWorthVisit(v)) {
         tmcMarket = v.ccvGameSecond;
-        g.stName = "market";
+        BotGoal g = Named("market");
         g.isOpenMarket = true;
         return g;
     }
-    // A ready energy capsule match: drive to its sign, where the notifier offers it.
-    if (v.ccvGameSecond - tmcMatch >= kMatchEvery &&
-        NearestOpenPlace(v, theProgress, v.lstReadyMatches, g.vecPoint)) {
-        g.stName = "capsule";
-        g.hasPoint = true;
-        return g;
+    if (deciding) return DriveTo("hunt", deciding->vecPos);
+    // Nothing on screen decides the district: the running mission lines, then anything left.
+    glm::vec3 mission;
+    if (NearestOpenPlace(v, theProgress, v.lstMissionCentres, mission))
+        return DriveTo("mission", mission);
+    // A capsule match adds guards for good and pays less than they cost: it is taken only when
+    // nothing on screen decides the district.
+    if (v.ccvGameSecond - tmcMatch >= kMatchEvery) {
+        if (v.isMatchNotifierShown) {
+            tmcMatch = v.ccvGameSecond;
+            BotGoal g = Named("match");
+            g.isOpenMatch = true;
+            return g;
+        }
+        glm::vec3 sign;
+        if (NearestOpenPlace(v, theProgress, v.lstReadyMatches, sign))
+            return DriveTo("capsule", sign);
     }
-    // The running mission lines first, then whatever else decides the district.
-    if (NearestOpenPlace(v, theProgress, v.lstMissionCentres, g.vecPoint)) {
-        g.stName = "mission";
-        g.hasPoint = true;
-        return g;
-    }
-    if (const BotUnitSeen* counted = NearestEnemy(v, std::numeric_limits<float>::max(), true)) {
-        g.stName = "hunt";
-        g.hasPoint = true;
-        g.vecPoint = counted->vecPos;
-        return g;
-    }
-    if (const BotUnitSeen* any = NearestEnemy(v, std::numeric_limits<float>::max(), false)) {
-        g.stName = "hunt";
-        g.hasPoint = true;
-        g.vecPoint = any->vecPos;
-        return g;
-    }
+    if (const BotUnitSeen* any = NearestEnemy(v, false)) return DriveTo("hunt", any->vecPos);
     if (v.ccvGameSecond - tmcRoam >= kRoamEvery) {
         tmcRoam = v.ccvGameSecond;
         // Somewhere it has not been: toward the revive point, else across the district.
         vecRoam = v.hasRevivePoint ? v.vecRevivePoint : -v.vecCarPos;
     }
-    g.stName = "roam";
-    g.hasPoint = true;
-    g.vecPoint = vecRoam;
-    return g;
+    return DriveTo("roam", vecRoam);
 }
 
 }  // namespace ih

@@ -9,8 +9,11 @@
 namespace ih {
 
 namespace {
-// An attacking car holds off at this distance from its target, inside the laser's reach.
-constexpr float kAttackDistance = 22.0f;
+// The car counts as under fire for this many seconds after it lost health.
+constexpr float kUnderFireSeconds = 4.0f;
+// Stuck twice within kStuckAgainSeconds, the car keeps to the grid for kByGridSeconds.
+constexpr float kStuckAgainSeconds = 15.0f;
+constexpr float kByGridSeconds = 12.0f;
 
 std::string Where(const glm::vec3& p) {
     char buf[64];
@@ -21,12 +24,14 @@ std::string Where(const glm::vec3& p) {
 
 void BotDriver::Poll(eng::Input& prmInput, float prmFrameTime) {
     ccvClock += prmFrameTime;
-    const BotView v = BotSenses::Read(prmFrameTime);
+    BotView v = BotSenses::Read(prmFrameTime);
+    NoteFire(v);
     BotGoal g;
     if (v.isInArea) {
         theRecord.Observe(v);
         const std::string dialog = theDialogs.Handle(v);
         if (dialog == "revive" && theDialogs.Pointer().isBusy()) theRecord.CountRevive();
+        if (dialog == "purchase") theRecord.CountPurchase();
         g = theBrain.Decide(v);
         if (dialog.empty() || dialog != "press") Act(v, g);
     } else {
@@ -36,6 +41,19 @@ void BotDriver::Poll(eng::Input& prmInput, float prmFrameTime) {
     theGunner.Poll(prmInput);
 }
 
+void BotDriver::NoteFire(BotView& v) {
+    if (!v.hasCar) {
+        ccvLastHealth = -1;
+        return;
+    }
+    if (ccvLastHealth >= 0 && v.ccvHealth < ccvLastHealth)
+        ccvSinceHit = 0.0f;
+    else if (!v.isPaused)
+        ccvSinceHit += v.ccvFrameTime;
+    ccvLastHealth = v.ccvHealth;
+    v.isUnderFire = ccvSinceHit < kUnderFireSeconds;
+}
+
 void BotDriver::Act(const BotView& v, const BotGoal& g) {
     std::string state = g.stName;
     if (g.isOpenMarket) theDialogs.OpenMarket();
@@ -43,16 +61,26 @@ void BotDriver::Act(const BotView& v, const BotGoal& g) {
     if (!v.hasCar || v.anyDialogShown() || !g.hasPoint) {
         theHelm.Release();
     } else {
+        // Stuck again soon after backing out: the straight way is not what it looks, so for a
+        // while the car keeps to the grid's way round the walls.
+        if (theHelm.UnstickCount() != ccvUnsticks) {
+            ccvUnsticks = theHelm.UnstickCount();
+            if (ccvClock - ccvLastUnstick < kStuckAgainSeconds)
+                ccvByGridUntil = ccvClock + kByGridSeconds;
+            ccvLastUnstick = ccvClock;
+        }
+        const bool isByGrid = ccvClock < ccvByGridUntil;
+        theNav.SetAvoided(v.lstMissionCircles);
         const bool isInSight = g.hasTarget && g.theTarget.isInSight;
-        const bool isAttack = isInSight && state == "attack";
+        const bool isAttack = isInSight && g.ccvHoldDistance > 0.0f && !isByGrid;
+        const glm::vec3 aim = isInSight ? theGunner.AimPoint(v, g.theTarget) : g.vecPoint;
         // Out of sight, the way goes round the walls (along the roads where it can).
         const glm::vec3 point =
-            isAttack ? g.vecPoint : theNav.NextPoint(v.vecCarPos, g.vecPoint, ccvClock);
-        const bool isBacking =
-            theHelm.DriveTo(v, point, isAttack ? BotHelm::Pace::CLOSE : BotHelm::Pace::DRIVE,
-                            isAttack ? kAttackDistance : 0.0f);
+            isAttack ? aim : theNav.NextPoint(v.vecCarPos, g.vecPoint, ccvClock, isByGrid);
+        const bool isBacking = theHelm.DriveTo(
+            v, point, isAttack ? BotHelm::Pace::CLOSE : BotHelm::Pace::DRIVE, g.ccvHoldDistance);
         if (isBacking) state = "unstick";
-        if (isInSight) theGunner.Aim(v, g.theTarget);
+        if (isInSight) theGunner.Aim(v, g.theTarget, aim);
     }
     SetState(state, v, g);
 }
@@ -73,6 +101,7 @@ void BotDriver::SetState(const std::string& prmState, const BotView& v, const Bo
     if (v.hasCar) {
         char health[48];
         std::snprintf(health, sizeof health, " car %d/%d", v.ccvHealth, v.ccvHealthMax);
+
         line += health;
     }
     eng::log::info(line);

@@ -31,6 +31,8 @@ class BotDriver {
     const BotRecord& Record() const { return theRecord; }
 
   private:
+    // Marks the view under fire while the car keeps losing health.
+    void NoteFire(BotView& v);
     void Act(const BotView& v, const BotGoal& g);
     void SetState(const std::string& prmState, const BotView& v, const BotGoal& g);
 
@@ -44,6 +46,11 @@ class BotDriver {
     std::string stState = "wait";
     int ccvTargetId = 0;
     int ccvDecisionCount = 0;
+    int ccvLastHealth = -1;
+    float ccvSinceHit = 1e9f;  // unscaled seconds since the car last lost health
+    int ccvUnsticks = 0;
+    float ccvLastUnstick = -1e9f;
+    float ccvByGridUntil = 0.0f;
 };
 
 }  // namespace ih

@@ -22,10 +22,17 @@ constexpr float kUnstickSeconds = 1.6f;
 // How far ahead the car looks for walls, and the height of its look.
 constexpr float kLookAhead = 7.0f;
 constexpr float kLookHeight = 0.45f;
-// An attacking car holds still when its nose is this close (radians) to the target, turns in
-// phases of this many seconds forward and back, and backs away when nearer than kTooClose.
-constexpr float kHoldAngle = 0.04f;
-constexpr float kTurnPhaseSeconds = 0.9f;
+// An attacking car holds still when its nose points at the target within the angle of
+// kHoldWidth at its distance (kept within these bounds, radians), and backs away when nearer
+// than kTooClose; a target behind it and nearer than kBackingRoom is turned to in reverse.
+constexpr float kHoldWidth = 0.6f;
+constexpr float kHoldAngleMin = 0.006f;
+constexpr float kHoldAngleMax = 0.04f;
+constexpr float kBackingRoom = 12.0f;
+// Far off the nose the car swings round at this throttle; nearly on target it creeps.
+constexpr float kFineAngle = 0.1f;
+constexpr float kSwingThrottle = 0.7f;
+constexpr float kCreepThrottle = 0.3f;
 constexpr float kTooClose = 5.0f;
 
 Mbv_Ui_Helm* Helm() {
@@ -106,37 +113,35 @@ bool BotHelm::DriveTo(const BotView& v, const glm::vec3& prmPoint, Pace prmPace,
     float throttle = 1.0f;
     const float absAngle = std::fabs(angle);
     if (absAngle > 1.2f) throttle = 0.55f;
-    bool isTurning = false;
     if (prmPace == Pace::CLOSE && dist < prmStopDistance) {
-        // Within reach the car turns on the spot the way a driver does, in a many-point turn:
-        // forward on full lock toward the target, back on the other lock, and again, until its
-        // nose points at the target; then it holds still and lets the guns work.
+        // Within reach the car swings its nose onto the target the way a driver does: forward
+        // on full lock while the target is off to a side, backing round when it is close and
+        // behind, creeping with the wheels nearly straight for the last degrees; pointed at it,
+        // the car holds still and lets the guns work.
+        const float hold =
+            std::clamp(kHoldWidth / std::max(dist, 0.1f), kHoldAngleMin, kHoldAngleMax);
         if (dist < kTooClose && absAngle < kPi * 0.5f) {
             throttle = -0.8f;
-        } else if (absAngle > kHoldAngle) {
-            ccvTurnPhase += v.ccvFrameTime;
-            if (ccvTurnPhase > 2.0f * kTurnPhaseSeconds) ccvTurnPhase = 0.0f;
-            throttle = ccvTurnPhase < kTurnPhaseSeconds ? 1.0f : -1.0f;
-            steer = std::copysign(absAngle > 0.25f ? 1.0f : 0.5f, angle);
-            isTurning = true;
-        } else {
+        } else if (absAngle <= hold) {
             throttle = 0.0f;
             steer = 0.0f;
+        } else if (dist < kBackingRoom && absAngle > kPi * 0.5f) {
+            throttle = -1.0f;
+            steer = std::copysign(1.0f, angle);
+        } else {
+            throttle = absAngle > kFineAngle ? kSwingThrottle : kCreepThrottle;
+            if (absAngle > kFineAngle) steer = std::copysign(1.0f, angle);
         }
     } else if (prmPace == Pace::FACE) {
-        throttle = absAngle > kHoldAngle ? 0.45f : 0.0f;
+        throttle = absAngle > kHoldAngleMax ? 0.45f : 0.0f;
     }
-    if (!isTurning) ccvTurnPhase = 0.0f;
     // Going backward turns the car the other way round.
     if (throttle < 0.0f) steer = -steer;
     if (throttle > 0.0f) {
         const float avoid = AvoidObstacles(v);
         if (avoid != 0.0f && dist > 4.0f) steer = std::clamp(steer * 0.3f + avoid, -1.0f, 1.0f);
     }
-    if (isTurning)
-        ccvSinceMark = 0.0f;  // a turn on the spot makes no headway, and is not stuck
-    else
-        CheckStuck(v, throttle);
+    CheckStuck(v, throttle);
     Write(steer, throttle);
     return false;
 }

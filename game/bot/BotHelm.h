@@ -20,6 +20,8 @@ class BotHelm {
     // Writes this frame's helm toward `prmPoint`. Returns true while it is backing out of a
     // place where the car got stuck.
     bool DriveTo(const BotView& v, const glm::vec3& prmPoint, Pace prmPace, float prmStopDistance);
+    // How often the car has backed out of a place where it got stuck.
+    int UnstickCount() const { return ccvUnstickCount; }
     // Lets go of the helm (the car brakes).
     void Release();
     // The signed flat angle (radians, right positive) from the car's heading to the point.
@@ -38,7 +40,6 @@ class BotHelm {
     float ccvUnstickLeft = 0.0f;
     float ccvUnstickSteer = 1.0f;
     int ccvUnstickCount = 0;
-    float ccvTurnPhase = 0.0f;  // seconds into the forward-and-back turn on the spot
 };
 
 }  // namespace ih

@@ -23,6 +23,9 @@ constexpr float kEyeHeight = 0.6f;  // height of the sight and link checks
 constexpr float kRoadCost = 0.6f;   // a link along the road costs this share
 constexpr float kRoadHalfWidth = 5.0f;
 constexpr float kReplanSeconds = 1.5f;
+// Driving inside an avoided circle costs this many times as much; a little margin is kept.
+constexpr float kAvoidedCost = 6.0f;
+constexpr float kAvoidMargin = 6.0f;
 // The eight neighbours, in pairs of opposites (k and k ^ 1).
 constexpr int kDX[8] = {1, -1, 0, 0, 1, -1, 1, -1};
 constexpr int kDZ[8] = {0, 0, 1, -1, 1, -1, -1, 1};
@@ -113,6 +116,32 @@ glm::vec3 BotNav::NodePos(int prmNode) const {
                                  static_cast<float>(prmNode / ccvCols) * kCell);
 }
 
+float BotNav::AvoidCost(const glm::vec3& prmPos, const glm::vec3& prmGoal) const {
+    for (const BotCircle& c : lstAvoided) {
+        const float r = c.ccvRadius + kAvoidMargin;
+        if (BotFlatDistance(prmPos, c.vecCentre) < r && BotFlatDistance(prmGoal, c.vecCentre) >= r)
+            return kAvoidedCost;
+    }
+    return 1.0f;
+}
+
+bool BotNav::CrossesAvoided(const glm::vec3& prmFrom, const glm::vec3& prmTo) const {
+    const float dx = prmTo.x - prmFrom.x, dz = prmTo.z - prmFrom.z;
+    const float len2 = dx * dx + dz * dz;
+    for (const BotCircle& c : lstAvoided) {
+        const float r = c.ccvRadius + kAvoidMargin;
+        if (BotFlatDistance(prmTo, c.vecCentre) < r || BotFlatDistance(prmFrom, c.vecCentre) < r)
+            continue;  // going in, or already inside: no way round it
+        float t = len2 > 0.0f
+                      ? ((c.vecCentre.x - prmFrom.x) * dx + (c.vecCentre.z - prmFrom.z) * dz) / len2
+                      : 0.0f;
+        t = std::clamp(t, 0.0f, 1.0f);
+        const glm::vec3 nearest(prmFrom.x + dx * t, 0.0f, prmFrom.z + dz * t);
+        if (BotFlatDistance(nearest, c.vecCentre) < r) return true;
+    }
+    return false;
+}
+
 bool BotNav::FindPath(int prmStart, int prmGoal) {
     const int n = ccvCols * ccvRows;
     std::vector<float> cost(static_cast<size_t>(n), std::numeric_limits<float>::max());
@@ -132,7 +161,8 @@ bool BotNav::FindPath(int prmStart, int prmGoal) {
             if ((arrLinks[static_cast<size_t>(i)] & (1u << k)) == 0) continue;
             const int j = (r + kDZ[k]) * ccvCols + (c + kDX[k]);
             const float step = (k < 4 ? 1.0f : 1.4142f) * kCell *
-                               (arrOnRoad[static_cast<size_t>(j)] ? kRoadCost : 1.0f);
+                               (arrOnRoad[static_cast<size_t>(j)] ? kRoadCost : 1.0f) *
+                               AvoidCost(NodePos(j), goal);
             if (here + step >= cost[static_cast<size_t>(j)]) continue;
             cost[static_cast<size_t>(j)] = here + step;
             from[static_cast<size_t>(j)] = i;
@@ -146,10 +176,12 @@ bool BotNav::FindPath(int prmStart, int prmGoal) {
     return true;
 }
 
-glm::vec3 BotNav::NextPoint(const glm::vec3& prmFrom, const glm::vec3& prmTo, float prmNow) {
+glm::vec3 BotNav::NextPoint(const glm::vec3& prmFrom, const glm::vec3& prmTo, float prmNow,
+                            bool prmIsByGrid) {
     const PrsCore_ScnArea* area = AppCore::thePC_ScnArea;
     const District* d = area ? area->theDistrict.get() : nullptr;
-    if (!d || isClear(prmFrom, prmTo)) return prmTo;
+    if (!d) return prmTo;
+    if (!prmIsByGrid && !CrossesAvoided(prmFrom, prmTo) && isClear(prmFrom, prmTo)) return prmTo;
     if (d->ccvDistrictId != ccvDistrictId || arrLinks.empty()) Build(*d);
     if (prmNow - tmcPath > kReplanSeconds || BotFlatDistance(prmTo, vecPathGoal) > kCell) {
         tmcPath = prmNow;
@@ -163,9 +195,10 @@ glm::vec3 BotNav::NextPoint(const glm::vec3& prmFrom, const glm::vec3& prmTo, fl
     size_t start = 0;
     for (size_t i = 0; i < lstPath.size(); ++i)
         if (lstPath[i] == here) start = i;
-    for (size_t i = start; i < lstPath.size() && i < start + 6; ++i) {
+    const size_t ahead = prmIsByGrid ? 2 : 6;
+    for (size_t i = start; i < lstPath.size() && i < start + ahead; ++i) {
         const glm::vec3 p = NodePos(lstPath[i]);
-        if (i > start && !isClear(prmFrom, p)) break;
+        if (i > start && (!isClear(prmFrom, p) || CrossesAvoided(prmFrom, p))) break;
         best = p;
         found = true;
     }

@@ -7,6 +7,8 @@
 #include <glm/vec3.hpp>
 #include <vector>
 
+#include "game/bot/BotView.h"
+
 namespace eng {
 struct RaycastHit;
 }
@@ -17,8 +19,14 @@ class District;
 
 class BotNav {
   public:
-    // Where to steer now on the way from `prmFrom` to `prmTo`.
-    glm::vec3 NextPoint(const glm::vec3& prmFrom, const glm::vec3& prmTo, float prmNow);
+    // Where to steer now on the way from `prmFrom` to `prmTo`. With `prmIsByGrid` the car keeps
+    // to the grid's way even where the point looks in plain sight (a car wedged against a
+    // wall sees through it).
+    glm::vec3 NextPoint(const glm::vec3& prmFrom, const glm::vec3& prmTo, float prmNow,
+                        bool prmIsByGrid = false);
+    // Circles the way keeps out of where it can (the mission ranges, whose garrisons come for
+    // the car); a goal inside one is still reached.
+    void SetAvoided(const std::vector<BotCircle>& prmCircles) { lstAvoided = prmCircles; }
     // Nothing solid (walls, buildings, trees; not units) lies between the two points.
     static bool isClear(const glm::vec3& prmFrom, const glm::vec3& prmTo);
     // A ray's hit is something solid the car must go round (not the ground, not a unit).
@@ -29,6 +37,11 @@ class BotNav {
     int NodeAt(const glm::vec3& prmPos) const;
     glm::vec3 NodePos(int prmNode) const;
     bool FindPath(int prmStart, int prmGoal);
+    // The cost factor of driving through the point: high inside an avoided circle that does
+    // not hold the goal.
+    float AvoidCost(const glm::vec3& prmPos, const glm::vec3& prmGoal) const;
+    // The straight way from `prmFrom` to `prmTo` cuts through an avoided circle.
+    bool CrossesAvoided(const glm::vec3& prmFrom, const glm::vec3& prmTo) const;
 
     int ccvDistrictId = -1;
     glm::vec3 vecOrigin{0.0f};
@@ -39,6 +52,7 @@ class BotNav {
     std::vector<int> lstPath;  // nodes, start first
     glm::vec3 vecPathGoal{1e9f};
     float tmcPath = -100.0f;
+    std::vector<BotCircle> lstAvoided;
 };
 
 }  // namespace ih

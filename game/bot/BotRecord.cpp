@@ -14,20 +14,23 @@ void BotRecord::Observe(const BotView& v) {
         tmcEntered = v.ccvGameSecond;
         ccvDeaths = 0;
         ccvRevives = 0;
-        hadCar = v.hasCar;
+        ccvPurchases = 0;
+        wasLost = false;
         isWinLogged = false;
         eng::log::info("bot: district " + std::to_string(ccvDistrictId) + " entered at second " +
                        std::to_string(tmcEntered));
     }
-    if (hadCar && !v.hasCar) ++ccvDeaths;
-    hadCar = v.hasCar;
+    // The destroyed car stays where it was, a wreck: a death is the fight turning lost.
+    const bool isLost = v.ccvFightResult == FightResult::LOST;
+    if (isLost && !wasLost) ++ccvDeaths;
+    wasLost = isLost;
     if (v.ccvFightResult == FightResult::WIN && !isWinLogged) {
         isWinLogged = true;
         ++ccvWins;
         eng::log::info("bot: district " + std::to_string(ccvDistrictId) + " won in " +
                        std::to_string(v.ccvGameSecond - tmcEntered) + " game seconds, " +
                        std::to_string(ccvDeaths) + " deaths, " + std::to_string(ccvRevives) +
-                       " revives");
+                       " revives, " + std::to_string(ccvPurchases) + " purchases");
     }
 }
 

@@ -26,8 +26,10 @@ namespace ih {
 
 namespace {
 
-// Enemies further away than this are not checked for a clear line of fire.
+// Enemies further away than this are not checked for a clear line of fire; the units that
+// decide the district (marked on screen) are looked for out to the Mad-50's reach.
 constexpr float kSightRange = 60.0f;
+constexpr float kMarkedSightRange = 150.0f;
 
 glm::vec3 Flat(const glm::vec3& v) {
     glm::vec3 f(v.x, 0.0f, v.z);
@@ -106,7 +108,8 @@ void ReadUnits(BotView& v) {
             continue;  // a service hands out gifts; it is not fought
         } else if (u->isDamageable && u->ccvHealth > 0 &&
                    Lib_Tools::is_Race_Enemy(user->RaceId, u->ccvRaceId)) {
-            s.isInSight = v.hasCar && BotFlatDistance(v.vecCarPos, s.vecPos) < kSightRange &&
+            const float range = s.isCountedForFinishGame ? kMarkedSightRange : kSightRange;
+            s.isInSight = v.hasCar && BotFlatDistance(v.vecCarPos, s.vecPos) < range &&
                           BotNav::isClear(v.vecCarPos, s.vecPos);
             v.lstEnemies.push_back(s);
         }
@@ -118,8 +121,12 @@ void ReadDistrict(BotView& v) {
     const District* d = area ? area->theDistrict.get() : nullptr;
     if (!d) return;
     v.ccvDistrictId = d->ccvDistrictId;
-    for (const auto& ml : d->enDisPropRace.lstDisPropMissionLines)
-        if (ml && !ml->isPaused && ml->scrUnit) v.lstMissionCentres.push_back(ml->vecPos);
+    for (const auto& ml : d->enDisPropRace.lstDisPropMissionLines) {
+        if (!ml) continue;
+        if (!ml->isPaused && ml->scrUnit) v.lstMissionCentres.push_back(ml->vecPos);
+        if (ml->isShowRange && !ml->isHiddenOnMiniMaps && ml->ccvRadius > 0)
+            v.lstMissionCircles.push_back({ml->vecPos, static_cast<float>(ml->ccvRadius)});
+    }
     const User* user = AppCore::theUser;
     const int idx = user ? user->ccvDisPropRevivePointIndex : 0;
     for (const auto& rp : d->lstDisPropRevivePoints) {

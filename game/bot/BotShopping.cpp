@@ -69,6 +69,14 @@ BotPurchase BotShopping::Next(const BotView& v) {
     return {};
 }
 
+int BotShopping::Quantity(const BotPurchase& p) {
+    for (const MarketRow* r : {&kRepair, &kMissile1, &kMissile2, &kShield})
+        if (r->ccvMarketItemType == p.ccvMarketItemType && r->ccvItemType == p.ccvItemType &&
+            p.ccvColumn >= 0 && p.ccvColumn < 3)
+            return r->arrQuantities[p.ccvColumn];
+    return 0;
+}
+
 bool BotShopping::isWorthVisit(const BotView& v) {
     return Next(v).ccvMarketItemType != 0;
 }

@@ -17,6 +17,8 @@ class BotShopping {
   public:
     // The next purchase, or nothing.
     static BotPurchase Next(const BotView& v);
+    // How much of the item the purchase buys (the quantity of its column).
+    static int Quantity(const BotPurchase& p);
     // Worth opening the market for: the car is hurt or short of missiles and can pay.
     static bool isWorthVisit(const BotView& v);
 };

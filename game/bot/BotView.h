@@ -24,6 +24,12 @@ struct BotUnitSeen {
     bool isInSight = false;  // nothing solid between the car and it (checked when near)
 };
 
+// A circle the minimap draws: a mission line's range, where its garrison comes for the car.
+struct BotCircle {
+    glm::vec3 vecCentre{0.0f};
+    float ccvRadius = 0.0f;
+};
+
 struct BotView {
     bool isInArea = false;
     int ccvDistrictId = 0;
@@ -40,6 +46,8 @@ struct BotView {
     float ccvCarSpeed = 0.0f;
     int ccvHealth = 0;
     int ccvHealthMax = 0;
+    // The car lost health in the last few seconds: something is shooting at it.
+    bool isUnderFire = false;
 
     // Dialogs and cards that are open now (their panel names).
     bool isFightResultShown = false;
@@ -58,6 +66,7 @@ struct BotView {
     std::vector<BotUnitSeen> lstEnemies;       // live, damageable units of the other race
     std::vector<BotUnitSeen> lstGifts;         // gift units waiting to be taken
     std::vector<glm::vec3> lstMissionCentres;  // mission lines that are running now
+    std::vector<BotCircle> lstMissionCircles;  // the ranges the minimap shows
     // The first signs of energy capsule matches that are ready and that the car is strong
     // enough for (the notifier shows near them).
     std::vector<glm::vec3> lstReadyMatches;

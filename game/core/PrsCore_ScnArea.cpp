@@ -213,6 +213,14 @@ void PrsCore_ScnArea::SaveArea_For_NotFinished() {
     ++ccvSaveCount;
 }
 
+bool PrsCore_ScnArea::SaveArea_If_Unfinished() {
+    // Between two areas (the main scene opening the next one) nothing is in play.
+    if (AppCore::ccvSceneType != SceneType::AREA || !AppCore::crArea || !theDistrict) return false;
+    if (!isAutoSaveEnable || ccvFightResult != FightResult::NONE) return false;
+    SaveArea_For_NotFinished();
+    return true;
+}
+
 void PrsCore_ScnArea::SaveArea_For_Finished() {
     tmcSave = AppCore::getSecond();
     // The district that follows the one just won. That is the stored one in normal play; a

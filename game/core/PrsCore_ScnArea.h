@@ -34,6 +34,12 @@ class PrsCore_ScnArea : public ServiceBase {
     void RevivePlayer(int prmHealth);
     void SaveArea_For_NotFinished();
     void SaveArea_For_Finished();
+    // Saves the district in play now, when there is one to save: an area running, its fight
+    // undecided (a win has written its finished save, a loss saves nothing) and saving not
+    // switched off by the developer menu. The one call for saving on the way out (Quit Game,
+    // the window closed, a signal to end) and whenever the platform may end the game unasked.
+    // True when it saved.
+    bool SaveArea_If_Unfinished();
     void Check_AutoSave();
     // The saved game second; a value that is not a number, negative or beyond ten years of
     // play reads as 0 with a warning.

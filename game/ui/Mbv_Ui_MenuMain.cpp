@@ -1,14 +1,11 @@
 #include "game/ui/Mbv_Ui_MenuMain.h"
 
-#include "engine/platform/device.h"
-#include "engine/platform/log.h"
 #include "engine/ui/button.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "game/core/AppCore.h"
-#include "game/core/PrsCore_ScnArea.h"
-#include "game/rules/GameEnums.h"
+#include "game/core/GameQuit.h"
 #include "game/ui/MbvUi_ScnArea.h"
 #include "game/ui/Mbv_Ui_LogMenu.h"
 #include "game/ui/Mbv_Ui_QualityInfo.h"
@@ -55,14 +52,7 @@ void Mbv_Ui_MenuMain::SetMenuItemVisibility(eng::Button* btnMenuItem) {
 }
 
 void Mbv_Ui_MenuMain::QuitGame() {
-    PrsCore_ScnArea* area = AppCore::thePC_ScnArea;
-    // A won fight already wrote its finished save and a lost one writes nothing; a run whose
-    // saving was switched off (the developer menu) must not write its state back either.
-    if (area && area->theDistrict && area->isAutoSaveEnable &&
-        area->ccvFightResult == FightResult::NONE)
-        area->SaveArea_For_NotFinished();
-    eng::log::info("quit requested from the main menu");
-    eng::device().quit();
+    ih::QuitGame("quit requested from the main menu");
 }
 
 void Mbv_Ui_MenuMain::Act_MenuItem(const std::string& prmMenuItemCode) {

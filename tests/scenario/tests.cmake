@@ -86,11 +86,18 @@ ih_cli_test(cli_menu_paused 0 ARGS --headless --seconds 3 --input-script ${IH_SC
 ih_cli_test(cli_autoplay_wins 0 GOAL_CARD
             ARGS --headless --autoplay --district 903 --seconds 45 --frame-time 0.1
             MATCH "bot: district 903 entered at second 0" "bot: hunt second 0 at [(]80, 30[)]"
-                  "bot: attack second [0-9]+ unit 1 kind 2 "
+                  "bot: strike second [0-9]+ unit 1 kind 2 "
                   "FinishFight ccvFightResult: 11"
                   "bot: district 903 won in [0-9]+ game seconds, 0 deaths, 0 revives"
                   "FightResult ShowComp ccvNextId: 1" "bot: next second [0-9]+"
                   "bot: district 1 entered at second 0" "district=1 fight=none .* bot=[a-z]+")
+# --autoplay wins district 1 itself: past the drones and launchers of the road, into the fort,
+# where the one deciding launcher falls to the Mad-50 from beyond its hold.
+ih_cli_test(cli_autoplay_wins_district_1 0
+            ARGS --headless --autoplay --district 1 --seed 8 --seconds 600 --frame-time 0.1
+            MATCH "bot: district 1 entered at second 0" "bot: strike second [0-9]+ unit 36 kind 2 "
+                  "bot: district 1 won in [0-9]+ game seconds")
+set_tests_properties(cli_autoplay_wins_district_1 PROPERTIES TIMEOUT 240)
 # Without --autoplay nobody drives and the summary says so.
 ih_cli_test(cli_autoplay_off 0 ARGS --headless --seconds 1 MATCH " bot=off")
 # The developer menu behind the main menu's invisible entry: a forced win, and a car left
@@ -120,3 +127,17 @@ ih_cli_test(cli_goal_card_remembered 0 GOAL_CARD
 ih_cli_test(cli_goal_card_saved 0 GOAL_CARD
             PRE --headless --district 2 --seconds 1 --input-script ${IH_SCRIPTS}/goal_card_enter.txt
             ARGS --print-save MATCH "\nGoalCardsSeen=2\n")
+# A signal to end (a shutdown, Ctrl+C, a closed terminal) saves the district in play once, as
+# Quit Game does, and the game ends with status 0: after a win, the next district resumes at
+# the revive point it reached, at the game second of the signal (SIGINT and SIGHUP: the same
+# in the first district, a few seconds in).
+foreach(sig TERM INT HUP)
+    set(quick quick)
+    if(sig STREQUAL TERM)
+        set(quick "")
+    endif()
+    add_test(NAME cli_quit_by_sig${sig}
+             COMMAND ${IH_TEST_DIR}/quit_by_signal.sh $<TARGET_FILE:ironhive>
+                     ${CMAKE_CURRENT_BINARY_DIR}/quit-by-sig${sig} ${sig} ${quick})
+    set_tests_properties(cli_quit_by_sig${sig} PROPERTIES TIMEOUT 240)
+endforeach()
