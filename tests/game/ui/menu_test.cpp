@@ -142,9 +142,14 @@ TEST_F(MenuTest, ArrowKeysAndEnterPressMenuEntriesAndEscapeClosesTheFrontDialog)
     EXPECT_FALSE(menu()->IsShown());
     EXPECT_TRUE(settings->IsShown());
     EXPECT_TRUE(paused());
-    // Escape closes the dialog in front; the next one opens the main menu again.
+    // Escape on the settings page goes back to the menu that opened it; the next one closes
+    // the menu, and the game runs again.
     press(eng::Key::Escape);
     EXPECT_FALSE(settings->IsShown());
+    EXPECT_TRUE(menu()->IsShown());
+    EXPECT_TRUE(paused());
+    press(eng::Key::Escape);
+    EXPECT_FALSE(menu()->IsShown());
     EXPECT_FALSE(paused());
     press(eng::Key::Escape);
     EXPECT_TRUE(menu()->IsShown());
