@@ -163,6 +163,10 @@ TEST_F(MenuTest, TheQualityPanelRaisesALowStartAndObeysEveryChoiceAtOnce) {
     menu()->Click_MenuItem("menucallCode_QualityInfo");
     EXPECT_TRUE(q->gameObject().activeSelf());
     EXPECT_FALSE(paused());  // the quality panel does not pause
+    // The list says what its levels are.
+    const eng::GameObject* header = q->gameObject().findInChildren("txtHeader");
+    ASSERT_NE(header, nullptr);
+    EXPECT_EQ(header->getComponent<eng::Text>()->text, "Graphics Quality");
     q->arrBtnNames[1]->click();
     EXPECT_EQ(eng::quality().level(), 1);
     EXPECT_EQ(q->ccvQualityLevel, 1);
