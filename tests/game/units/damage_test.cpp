@@ -79,6 +79,60 @@ TEST_F(Damage, HowitzerBlastHitsEachEnemyInRangeOnce) {
     EXPECT_TRUE(a->gameObject().isDestroying());
 }
 
+// The blast reaches every enemy closer than 12 to the impact and no one at 12 or beyond, in
+// every direction.
+TEST_F(Damage, HowitzerBlastReachesTwelveAllRound) {
+    struct Case {
+        glm::vec3 pos;
+        bool hit;
+    };
+    const Case cases[] = {
+        {{3, 0, 0}, true},     {{0, 0, -6.5f}, true},  {{-8, 0, 0}, true},     {{7, 0, 7}, true},
+        {{0, 0, 11.5f}, true}, {{-11.9f, 0, 0}, true}, {{12.5f, 0, 0}, false}, {{0, 0, -14}, false},
+        {{9, 0, 9}, false},    {{-30, 0, 0}, false},
+    };
+    ih::MbvUnit* target = gen(UnitKindDetail::TANK_01, 1, {0, 0, 0}, 0, 1000, 1000);
+    std::vector<ih::MbvUnit*> around;
+    for (const Case& c : cases)
+        around.push_back(gen(UnitKindDetail::TANK_01, 1, c.pos, 0, 1000, 1000));
+    ih::MbvAmmo* a = shot(AmmoKind::MISSILE_05, 2, {0, 0, 0});
+    units().Collision_Ammo_To_Unit(a, &target->gameObject(), 2);
+    EXPECT_EQ(target->ccvHealth, 600);
+    for (size_t i = 0; i < around.size(); ++i) {
+        const glm::vec3 p = cases[i].pos;
+        EXPECT_EQ(around[i]->ccvHealth, cases[i].hit ? 600 : 1000)
+            << "at (" << p.x << ", " << p.z << "), " << glm::length(p) << " from the impact";
+    }
+}
+
+// Car services and portals stand through every hit and blast; a hive beside them does not.
+TEST_F(Damage, CarServicesAndPortalsTakeNoDamage) {
+    struct Case {
+        int model;
+        bool damageable;
+    };
+    for (const Case& c :
+         {Case{UnitKindDetail::CARSERVICE_01, false}, Case{UnitKindDetail::PORTAL_01, false},
+          Case{UnitKindDetail::HIVE_01, true}}) {
+        ih::MbvUnit* u = gen(c.model, 1, {0, 0, 0}, 0, 300, 300);
+        const int id = u->ccvUnitId;
+        for (int i = 0; i < 20; ++i) {
+            ih::MbvAmmo* laser = shot(AmmoKind::LASER_04, 2, {0, 1, 0});
+            units().Collision_Ammo_To_Unit(laser, &u->gameObject(), 2);
+        }
+        ih::MbvAmmo* blast = shot(AmmoKind::MISSILE_05, 2, {0, 0, 0});
+        units().HowiterAmmoToGround(blast);
+        if (c.damageable) {
+            EXPECT_EQ(units().get_Unit_By_UnitId(id), nullptr) << c.model << " stood";
+        } else {
+            ASSERT_EQ(units().get_Unit_By_UnitId(id), u) << c.model << " was destroyed";
+            EXPECT_EQ(u->ccvHealth, 300) << c.model;
+            units().Destroy_Unit(&u->gameObject());
+        }
+        steps(1);
+    }
+}
+
 TEST_F(Damage, DestructionEffectByKind) {
     struct Case {
         int model, effect;
