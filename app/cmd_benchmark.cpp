@@ -11,6 +11,7 @@
 #include "app/benchmark_line.h"
 #include "app/commands.h"
 #include "app/frame_setup.h"
+#include "app/game_start.h"
 #include "engine/audio/audio_system.h"
 #include "engine/input/input.h"
 #include "engine/platform/device.h"
@@ -28,7 +29,6 @@
 #include "engine/time/frame_stats.h"
 #include "engine/ui/ui_system.h"
 #include "game/core/GameScenes.h"
-#include "game/core/PrsCore_ScnArea.h"
 
 namespace app {
 
@@ -85,7 +85,6 @@ int runBenchmark(const Options& o) {
     if (!prepareRendering(o)) return 2;
     // The player's save is left as it was: the benchmark plays district 1 fresh, in memory.
     eng::setPrefsStore(std::make_unique<eng::MemoryStore>());
-    if (!o.district) ih::PrsCore_ScnArea::ccvOpenDistrictId_Once = 1;
 
     BenchmarkSurface surface;
     std::string error;
@@ -111,7 +110,7 @@ int runBenchmark(const Options& o) {
         surface.renderer().drawUi(eng::ui().drawList(), surface.width(), surface.height(),
                                   surface.framebuffer());
     };
-    ih::StartGame();
+    ih::StartGame(gameStartFor(o));
 
     // Play starts with the first frame that begins in the area scene: its start pass builds
     // the district and the frame shows it.

@@ -17,6 +17,7 @@
 #include "app/benchmark_line.h"
 #include "app/commands.h"
 #include "app/frame_setup.h"
+#include "app/game_start.h"
 #include "app/run_summary.h"
 #include "engine/audio/audio_system.h"
 #include "engine/input/input.h"
@@ -36,7 +37,6 @@
 #include "engine/ui/ui_system.h"
 #include "game/bot/BotDriver.h"
 #include "game/core/GameScenes.h"
-#include "game/core/PrsCore_ScnArea.h"
 #include "game/persistence/PlayerSettings.h"
 
 // The page's own reactions (web/index.html): play began, the game quit.
@@ -161,7 +161,6 @@ int runBrowser(const Options& o) {
     if (o.benchmark) {
         // As on the desktop: district 1 fresh, in memory, the player's save left alone.
         eng::setPrefsStore(std::make_unique<eng::MemoryStore>());
-        if (!o.district) ih::PrsCore_ScnArea::ccvOpenDistrictId_Once = 1;
     }
     std::string error;
     if (!game->window.open("Iron Hive", o.width, o.height, !o.benchmark, &error) ||
@@ -195,7 +194,7 @@ int runBrowser(const Options& o) {
         game->renderer.renderScene(w, h, 0, &eng::ui().drawList());
         game->renderer.drawUi(eng::ui().drawList(), w, h, 0);
     };
-    ih::StartGame();
+    ih::StartGame(gameStartFor(game->options));
     // The browser's own pace (its animation frames); main() returns and the page goes on.
     emscripten_set_main_loop_arg(&runOneFrame, nullptr, 0, false);
     return 0;

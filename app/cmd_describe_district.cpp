@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "app/commands.h"
+#include "app/game_start.h"
 #include "game/core/AppCore.h"
 #include "game/districts/District.h"
 #include "game/districts/DistrictSummary.h"
@@ -15,7 +16,7 @@
 namespace app {
 
 int runDescribeDistrict(const Options& o) {
-    ih::AppCore::Reset();
+    ih::AppCore::Reset(gameStartFor(o));
     ih::AppCore::thePC_Lang->InitComp();  // the region labels are sentences
     ih::AppCore::thePC_PlayerPrefs->InitComp();
     ih::AppCore::thePC_Districts->ResetComp(ih::SceneType::MAIN);

@@ -4,6 +4,7 @@
 
 #include "app/commands.h"
 #include "app/frame_setup.h"
+#include "app/game_start.h"
 #include "app/run_summary.h"
 #include "engine/audio/audio_system.h"
 #include "engine/input/input_script_driver.h"
@@ -36,7 +37,7 @@ int runHeadless(const Options& o) {
     // interface out itself before it looks for hits, and --dump-ui and the computer driver lay
     // out what they read.
     driver.hooks().layoutUi = nullptr;
-    ih::StartGame();
+    ih::StartGame(gameStartFor(o));
 
     const auto wallStart = std::chrono::steady_clock::now();
     // The run counts the script's clock: unscaled seconds from the first frame of the first

@@ -8,6 +8,7 @@
 
 #include "app/commands.h"
 #include "app/frame_setup.h"
+#include "app/game_start.h"
 #include "app/run_summary.h"
 #include "engine/audio/audio_system.h"
 #include "engine/input/input.h"
@@ -101,7 +102,7 @@ int runWindow(const Options& o) {
         renderer.renderScene(window.width(), window.height(), 0, &eng::ui().drawList());
         renderer.drawUi(eng::ui().drawList(), window.width(), window.height(), 0);
     };
-    ih::StartGame();
+    ih::StartGame(gameStartFor(o));
 
     auto last = std::chrono::steady_clock::now();
     while (open && !eng::device().quitRequested()) {
@@ -159,7 +160,7 @@ int runScreenshot(const Options& o) {
         renderer.renderScene(o.width, o.height, target.framebuffer(), &eng::ui().drawList());
         renderer.drawUi(eng::ui().drawList(), o.width, o.height, target.framebuffer());
     };
-    ih::StartGame();
+    ih::StartGame(gameStartFor(o));
     int frames = 0;
     if (o.seconds) {
         // As headless: the script clock decides, with a bound for a game that never plays.

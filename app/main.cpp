@@ -19,13 +19,11 @@
 #include "engine/platform/log.h"
 #include "engine/platform/malloc_arenas.h"
 #include "engine/platform/paths.h"
-#include "engine/platform/random.h"
 #include "engine/platform/settings.h"
 #include "engine/resources/asset_manifest.h"
 #include "engine/resources/resources.h"
 #include "engine/scene/scene_manager.h"
 #include "game/core/AppCore.h"
-#include "game/core/PrsCore_ScnArea.h"
 #include "game/districts/PrsCore_Districts.h"
 #include "game/persistence/PlayerSettings.h"
 
@@ -85,28 +83,23 @@ int main(int argc, char** argv) {
     if (o.fullscreen) playerSettings.OverrideFullscreen(*o.fullscreen);
     if (!o.quality.empty()) playerSettings.OverrideQuality(o.quality);
     playerSettings.ApplyToEngine();
-    if (o.seed) eng::random().setSeed(*o.seed);
     // A desktop has no advertising network: the built-in provider shows test panels.
     eng::setAdsService(std::make_unique<eng::LocalAds>("Externals/Fonts/Tahoma/TAHOMABD"));
     // Nor a platform analytics service: events are kept in a local file.
     eng::setAnalyticsService(
         std::make_unique<eng::FileAnalytics>(eng::paths::dataDir() + "/analytics.log"));
-    ih::AppCore::isDeveloperMode = o.dev;
-    // A benchmark measures play, not a card waiting for a press.
-    ih::AppCore::isGoalCardShown = !o.skipGoalCard && !o.benchmark;
     // Developer runs and the test districts never write the player's save.
     app::chooseSaveStore(o);
 
     if (o.describeDistrict) return app::runDescribeDistrict(o);
 
     if (o.district) {
-        // The main scene opens it fresh, whatever the save names.
+        // The main scene opens it fresh, whatever the save names (app::gameStartFor).
         const std::vector<int>& ids = ih::PrsCore_Districts::AllDistrictIds();
         if (std::find(ids.begin(), ids.end(), *o.district) == ids.end()) {
             std::fprintf(stderr, "ironhive: no district with id %d\n", *o.district);
             return 2;
         }
-        ih::PrsCore_ScnArea::ccvOpenDistrictId_Once = *o.district;
     }
 #if defined(__EMSCRIPTEN__)
     // The page's animation frames drive the game from here on, and the page outlives main().

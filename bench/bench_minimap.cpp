@@ -49,15 +49,16 @@ size_t countTree(const eng::GameObject* go) {
 
 bool benchDistrict(int prmDistrictId) {
     eng::setPrefsStore(std::make_unique<eng::MemoryStore>());
-    eng::random().setSeed(7);
     std::string error;
     auto parsed = eng::parseInputScript("", error);
     if (!parsed) return false;
     eng::InputScriptDriver script(std::move(*parsed), "scnArea");
     eng::FrameDriver frames;
     app::installGameHooks(frames, script);
-    ih::PrsCore_ScnArea::ccvOpenDistrictId_Once = prmDistrictId;
-    ih::StartGame();
+    ih::GameStart start;
+    start.districtId = prmDistrictId;
+    start.seed = 7;
+    ih::StartGame(start);
     for (int n = 0; !ih::AppCore::crArea && n < 1000; ++n) frames.runFrame(1.0f / 60.0f);
     for (int n = 0; n < 120; ++n) frames.runFrame(1.0f / 60.0f);  // two game seconds
     ih::MbvCore_ScnArea* area = ih::AppCore::crArea.get();

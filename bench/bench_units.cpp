@@ -67,7 +67,6 @@ int main(int argc, char** argv) {
     }
     constexpr float kFrame = 1.0f / 60.0f;
     eng::setPrefsStore(std::make_unique<eng::MemoryStore>());
-    eng::random().setSeed(7);
 
     std::string error;
     auto parsed = eng::parseInputScript("0 down W\n1000 up W", error);
@@ -80,8 +79,10 @@ int main(int argc, char** argv) {
     eng::FrameDriver frames;
     app::installGameHooks(frames, script);
 
-    ih::PrsCore_ScnArea::ccvOpenDistrictId_Once = 1;
-    ih::StartGame();
+    ih::GameStart start;
+    start.districtId = 1;
+    start.seed = 7;
+    ih::StartGame(start);
     while (!ih::AppCore::crArea) frames.runFrame(kFrame);
     frames.runFrame(kFrame);  // the area's start-up creates the units
 

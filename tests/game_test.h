@@ -7,6 +7,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -14,17 +15,32 @@
 #include "engine/store/memory_store.h"
 #include "engine/store/prefs_store.h"
 #include "game/core/AppCore.h"
+#include "game/core/GameStart.h"
 #include "tests/engine_test.h"
 
 namespace ihtest {
+
+// What the fixtures start a game with: straight into play (the goal card's own tests turn it
+// on), fresh on prmDistrictId when one is given.
+inline ih::GameStart PlayStart(std::optional<int> prmDistrictId = {}) {
+    ih::GameStart start;
+    start.districtId = prmDistrictId;
+    start.skipGoalCard = true;
+    return start;
+}
+// The same in developer mode when prmOn: the test district, the development placements,
+// English, nothing sent off the machine.
+inline ih::GameStart DeveloperStart(bool prmOn = true) {
+    ih::GameStart start = PlayStart();
+    start.developerMode = prmOn;
+    return start;
+}
 
 class GameTest : public EngineTest {
   protected:
     void SetUp() override {
         EngineTest::SetUp();
-        ih::AppCore::Reset();
-        // Districts open straight into play; the goal card's own tests turn it on.
-        ih::AppCore::isGoalCardShown = false;
+        ih::AppCore::Reset(PlayStart());
     }
     void TearDown() override {
         EngineTest::TearDown();

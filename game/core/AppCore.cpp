@@ -6,6 +6,7 @@
 
 #include "engine/platform/device.h"
 #include "engine/platform/log.h"
+#include "engine/platform/random.h"
 #include "engine/time/time.h"
 #include "game/core/MbvCore_ScnArea.h"
 #include "game/core/PrsCore_GamePauser.h"
@@ -138,7 +139,7 @@ static_assert(ranksUnique(kAreaResetRanks),
 
 }  // namespace
 
-void AppCore::Reset() {
+void AppCore::Reset(const GameStart& prmStart) {
     auto& h = holdings();
     h.reset();  // old services go before new ones are made
     h = std::make_unique<Holdings>();
@@ -154,6 +155,11 @@ void AppCore::Reset() {
     crArea.reset();
     // The record's wiring into the services goes with them; their InitComp wires the new ones.
     User::theHooks = {};
+    isDeveloperMode = prmStart.developerMode;
+    isGoalCardShown = !prmStart.skipGoalCard;
+    PrsCore_ScnArea::ccvOpenDistrictId_Once = prmStart.districtId;
+    eng::random().setSeed(prmStart.seed);
+    PlayerSettings::Get() = prmStart.settings;
     publish(*h);
 }
 

@@ -11,6 +11,7 @@
 
 #include "engine/scene/game_object.h"
 #include "engine/scene/tracked.h"
+#include "game/core/GameStart.h"
 #include "game/rules/GameEnums.h"
 
 namespace ih {
@@ -40,9 +41,10 @@ class AppCore {
     static inline int ccvSceneType = SceneType::MAIN;
     static inline float ccvScaleRatio = 1.0f;
     // Our stand-in for the game engine's editor branch (--dev): test district 932, never loads
-    // from the store, English, nothing sent off the machine.
+    // from the store, English, nothing sent off the machine. Set by Reset() from the GameStart.
     static inline bool isDeveloperMode = false;
     // The goal card at a district's first opening (scripted runs and benchmarks leave it out).
+    // Set by Reset() from the GameStart.
     static inline bool isGoalCardShown = true;
 
     static inline eng::Weak<eng::GameObject> theCamera;
@@ -69,8 +71,10 @@ class AppCore {
     static glm::vec3 getCamPosition();
     static void cLog(bool prmIsLog, const std::string& prmMes);
 
-    // Drops every service, table and record and builds them anew, as at process start.
-    static void Reset();
+    // Drops every service, table and record and builds them anew, as at process start, and
+    // applies what the game starts with (developer mode, the district to open, the goal card,
+    // the seed, the settings in force).
+    static void Reset(const GameStart& prmStart = {});
     // Every service in construction order (the rows of AppCoreServices.def).
     static std::vector<ServiceBase*> AllServices();
     // When set, every InitComp / ResetComp / dispatch call made through the core is appended

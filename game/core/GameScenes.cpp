@@ -33,9 +33,9 @@ void RegisterGameScenes() {
     });
 }
 
-void StartGame() {
+void StartGame(const GameStart& prmStart) {
     eng::installResourceTemplates();
-    AppCore::Reset();
+    AppCore::Reset(prmStart);
     RegisterGameScenes();
     eng::sceneManager().loadSceneNow("scnMain");
 }

@@ -68,7 +68,8 @@ class PrsCore_ScnArea : public ServiceBase {
     void RefreshPlayerHealth(int prmHealth);
 
     // A district to open fresh at the next main-scene start, whatever the store says (the
-    // command line's --district). Used once, then cleared.
+    // command line's --district): the GameStart's, set by AppCore::Reset. Used once, then
+    // cleared.
     static inline std::optional<int> ccvOpenDistrictId_Once;
 
     std::shared_ptr<District> theDistrict;

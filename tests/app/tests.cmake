@@ -11,6 +11,7 @@ add_test(NAME install_runs
 
 ih_test(test_app_options SOURCES ${IH_TEST_DIR}/options_test.cpp ${PROJECT_SOURCE_DIR}/app/options.cpp
         LIBS engine)
+ih_test(test_app_game_start SOURCES ${IH_TEST_DIR}/game_start_test.cpp LIBS ironhive_app)
 
 ih_test(test_app_save_store SOURCES ${IH_TEST_DIR}/save_store_test.cpp LIBS ironhive_app)
 # Developer mode and a test district save into a store of their own: the player's save is

@@ -33,7 +33,6 @@ class CoreFrame : public ihtest::GameTest {
         GameTest::SetUp();
         // Every test starts from an empty store of its own.
         eng::setPrefsStore(std::make_unique<eng::MemoryStore>());
-        ih::AppCore::isDeveloperMode = false;
         ih::AppCore::callTrace = &trace;
         ih::RegisterGameScenes();
     }
@@ -253,7 +252,7 @@ TEST_F(CoreFrame, StoredDistrictAndDeveloperMode) {
     };
     for (const Case& c : cases) {
         SetUp();
-        ih::AppCore::isDeveloperMode = c.dev;
+        ih::AppCore::Reset(ihtest::DeveloperStart(c.dev));
         ih::AppCore::InitComp();
         ih::AppCore::thePC_PlayerPrefs->Get_PreItemInt("DistrictId")->curValue = c.stored;
         ih::AppCore::thePC_PlayerPrefs->Get_PreItemInt("DistrictSaved")->curValue = c.saved;
@@ -263,7 +262,6 @@ TEST_F(CoreFrame, StoredDistrictAndDeveloperMode) {
         EXPECT_EQ(area->theDistrict->ccvDistrictId, c.wantId);
         EXPECT_EQ(area->ccvIsLoadFromPlayerPrefs, c.wantLoad);
     }
-    ih::AppCore::isDeveloperMode = false;
 }
 
 // A save naming a district or field type the registry does not know cannot be played: it

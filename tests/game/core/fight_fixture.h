@@ -64,8 +64,7 @@ class FightFixture : public ihtest::GameTest {
         ASSERT_TRUE(parsed) << error;
         driver = eng::InputScriptDriver(std::move(*parsed), "scnArea");
         app::installGameHooks(frames, driver);
-        if (district) ih::PrsCore_ScnArea::ccvOpenDistrictId_Once = *district;
-        ih::StartGame();
+        ih::StartGame(ihtest::PlayStart(district));
         runUntil([&] { return driver.started(); });
         ASSERT_TRUE(driver.started());
     }

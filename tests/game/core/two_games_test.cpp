@@ -1,10 +1,12 @@
 // Two games played one after the other in one process, each after the reset every test starts
 // with, play alike: nothing of the first (the random source, the clock, the services, the
-// player record's wiring) reaches the second.
+// player record's wiring, what it started with) reaches the second.
 
 #include <cstdint>
 #include <string>
 
+#include "engine/platform/random.h"
+#include "game/core/GameStart.h"
 #include "tests/game/core/fight_fixture.h"
 
 namespace {
@@ -35,6 +37,28 @@ TEST_F(TwoGames, TheSecondGameInAProcessPlaysAsTheFirst) {
     const std::string second = play();
     EXPECT_EQ(first, second);
     EXPECT_GE(ih::AppCore::getSecond(), 10);  // both games really played
+}
+
+TEST_F(TwoGames, AGameStartsWithItsOwnRecordAndNothingOfThePreviousOne) {
+    ih::GameStart first = ihtest::DeveloperStart();
+    first.districtId = 2;
+    first.seed = 99;
+    first.settings.OverrideLanguage(ih::PlayerSettings::Language::Turkish);
+    ih::AppCore::Reset(first);
+    EXPECT_TRUE(ih::AppCore::isDeveloperMode);
+    EXPECT_FALSE(ih::AppCore::isGoalCardShown);
+    EXPECT_EQ(ih::PrsCore_ScnArea::ccvOpenDistrictId_Once, 2);
+    EXPECT_EQ(eng::random().seed(), 99u);
+    EXPECT_EQ(ih::PlayerSettings::Get().GetLanguage(), ih::PlayerSettings::Language::Turkish);
+    eng::random().range(0, 1000);  // the first game draws
+
+    ih::AppCore::Reset();
+    EXPECT_FALSE(ih::AppCore::isDeveloperMode);
+    EXPECT_TRUE(ih::AppCore::isGoalCardShown);
+    EXPECT_FALSE(ih::PrsCore_ScnArea::ccvOpenDistrictId_Once);
+    EXPECT_EQ(ih::PlayerSettings::Get().GetLanguage(), ih::PlayerSettings::Language::System);
+    eng::Random fresh;
+    for (int i = 0; i < 8; ++i) EXPECT_EQ(eng::random().range(0, 1000000), fresh.range(0, 1000000));
 }
 
 }  // namespace

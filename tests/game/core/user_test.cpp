@@ -22,7 +22,6 @@ class UserTest : public ihtest::GameTest {
   protected:
     void SetUp() override {
         GameTest::SetUp();
-        AppCore::isDeveloperMode = false;
         User::theHooks = {};
         setDeviceLanguage(eng::SystemLanguage::English);
         eng::log::setCapture(true);
@@ -33,7 +32,6 @@ class UserTest : public ihtest::GameTest {
         eng::log::setCapture(false);
         eng::log::clearCaptured();
         User::theHooks = {};
-        AppCore::isDeveloperMode = false;
         eng::setDevice(std::make_unique<eng::DesktopDevice>());
     }
     static void setDeviceLanguage(eng::SystemLanguage l) {
@@ -56,7 +54,7 @@ TEST_F(UserTest, LanguageComesFromTheDeviceAndDevelopmentBuildsReadEnglish) {
     };
     for (const auto& c : cases) {
         setDeviceLanguage(c.device);
-        AppCore::isDeveloperMode = c.developer;
+        AppCore::Reset(ihtest::DeveloperStart(c.developer));
         User u(2);
         EXPECT_EQ(u.LangTypeId, c.expected) << static_cast<int>(c.device) << " " << c.developer;
     }

@@ -9,15 +9,14 @@
 #include "game/districts/District.h"
 #include "game/districts/PrsCore_Districts.h"
 #include "game/persistence/PrsCore_PlayerPrefs.h"
+#include "tests/game_test.h"
 
 namespace ih::test {
 
 inline std::shared_ptr<District> BuildDistrict(int id, bool developerMode = false) {
-    AppCore::Reset();
+    AppCore::Reset(ihtest::DeveloperStart(developerMode));
     AppCore::thePC_PlayerPrefs->InitComp();
-    AppCore::isDeveloperMode = developerMode;
     AppCore::thePC_Districts->ResetComp(SceneType::MAIN);
-    AppCore::isDeveloperMode = false;
     return AppCore::thePC_Districts->Get_District(id);
 }
 

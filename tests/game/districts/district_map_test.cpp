@@ -35,10 +35,10 @@ class AuthoredMap : public ihtest::GameTest, public testing::WithParamInterface<
   protected:
     void SetUp() override {
         GameTest::SetUp();
+        // Developer mode: portals and development placements included.
+        AppCore::Reset(ihtest::DeveloperStart());
         AppCore::thePC_PlayerPrefs->InitComp();
-        AppCore::isDeveloperMode = true;  // portals and development placements included
         AppCore::thePC_Districts->ResetComp(SceneType::MAIN);
-        AppCore::isDeveloperMode = false;
         dis_ = AppCore::thePC_Districts->Get_District(GetParam().id);
         ASSERT_NE(dis_, nullptr);
     }

@@ -67,8 +67,7 @@ class AreaEventsRun : public ihtest::GameDataDirTest {
         ASSERT_TRUE(parsed) << error;
         script = std::make_unique<eng::InputScriptDriver>(std::move(*parsed), "scnArea");
         app::installGameHooks(frames, *script);
-        ih::PrsCore_ScnArea::ccvOpenDistrictId_Once = prmDistrictId;
-        ih::StartGame();
+        ih::StartGame(ihtest::PlayStart(prmDistrictId));
         for (int n = 0; !script->started() && n < 600; ++n) frames.runFrame(kDt);
         ASSERT_TRUE(script->started());
     }

@@ -16,7 +16,7 @@ class SaveResume : public gametest::GameFixture {};
 
 TEST_F(SaveResume, AVersionOneSaveResumesItsDistrict) {
     ASSERT_TRUE(eng::prefsStore().commit(savetest::ReadSaveFixture("save_version_1.txt")));
-    ih::StartGame();
+    ih::StartGame(ihtest::PlayStart());
     runUntilArea(1);
 
     EXPECT_EQ(ih::AppCore::thePC_PlayerPrefs->LoadedVersion(), 1);

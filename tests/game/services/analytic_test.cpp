@@ -44,7 +44,6 @@ class Analytic : public ihtest::GameTest {
         setenv("IRONHIVE_LOG_SERVER_URL", (server.base() + "/").c_str(), 1);
         setenv("IRONHIVE_LOG_SERVER_KEY", kKey, 1);
         eng::settings().set("telemetry", "true");
-        AppCore::isDeveloperMode = false;
         eng::log::setCapture(true);
         eng::log::clearCaptured();
     }
@@ -131,7 +130,7 @@ TEST_F(Analytic, NothingIsSentWithoutAnAddressInDeveloperModeOrWithTelemetryOff)
     const Case cases[] = {
         {"no address", [] { unsetenv("IRONHIVE_LOG_SERVER_URL"); }},
         {"not http", [] { setenv("IRONHIVE_LOG_SERVER_URL", "file:///etc/passwd", 1); }},
-        {"developer mode", [] { AppCore::isDeveloperMode = true; }},
+        {"developer mode", [] { AppCore::Reset(ihtest::DeveloperStart()); }},
         {"telemetry off", [] { eng::settings().set("telemetry", "false"); }},
     };
     for (const Case& c : cases) {

@@ -51,10 +51,11 @@ class GameFixture : public ihtest::GameDataDirTest {
     }
 
     // Opens a district fresh and runs until its area is up, with a floor under the car.
-    void open(int prmDistrictId) {
-        ih::PrsCore_ScnArea::ccvOpenDistrictId_Once = prmDistrictId;
-        ih::StartGame();
-        runUntilArea(prmDistrictId);
+    void open(int prmDistrictId) { open(ihtest::PlayStart(prmDistrictId)); }
+    // The same with a start of the test's own (its district named).
+    void open(const ih::GameStart& prmStart) {
+        ih::StartGame(prmStart);
+        runUntilArea(prmStart.districtId.value_or(0));
     }
     // Frames until the area scene of that district has started.
     void runUntilArea(int prmDistrictId) {

@@ -19,10 +19,6 @@ namespace {
 
 class AimGuide : public GameFixture {
   protected:
-    void TearDown() override {
-        ih::PlayerSettings::Get().Reset();
-        GameFixture::TearDown();
-    }
     static ih::MbvAimGuide* guide() {
         eng::GameObject* go = eng::currentScene().find("goAimGuide");
         return go ? go->getComponent<ih::MbvAimGuide>() : nullptr;

@@ -48,7 +48,7 @@ TEST_F(AreaScriptTest, ScriptedKeysSteerTheFreeCamera) {
     eng::InputScriptDriver driver(std::move(*script), "scnArea");
     eng::FrameDriver frames;
     app::installGameHooks(frames, driver);
-    ih::StartGame();
+    ih::StartGame(ihtest::PlayStart());
 
     auto camera = [] {
         ih::MbvCore_ScnArea* area = ih::AppCore::crArea.get();

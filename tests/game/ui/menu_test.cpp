@@ -36,12 +36,10 @@ namespace {
 class MenuTest : public uitest::AreaUiFixture {
   protected:
     void SetUp() override {
-        ih::PlayerSettings::Get().Reset();
         eng::quality().setLevel(2);  // a device that starts low
         AreaUiFixture::SetUp();
     }
     void TearDown() override {
-        ih::PlayerSettings::Get().Reset();
         eng::quality().setLevel(4);
         AreaUiFixture::TearDown();
     }

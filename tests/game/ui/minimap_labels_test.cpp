@@ -90,16 +90,13 @@ struct LabelCase {
 class MiniMapLabels : public gametest::GameFixture,
                       public ::testing::WithParamInterface<LabelCase> {
   protected:
-    void TearDown() override {
-        ih::PlayerSettings::Get().OverrideLanguage(ih::PlayerSettings::Language::English);
-        GameFixture::TearDown();
-    }
     static std::string dump() { return app::uiDumpLines(1280, 720); }
 };
 
 TEST_P(MiniMapLabels, ReadWholeOnBothMaps) {
-    ih::PlayerSettings::Get().OverrideLanguage(GetParam().ccvLanguage);
-    open(GetParam().ccvDistrictId);
+    ih::GameStart start = ihtest::PlayStart(GetParam().ccvDistrictId);
+    start.settings.OverrideLanguage(GetParam().ccvLanguage);
+    open(start);
     // Every hive destroyed: their lines pause and count down on the maps, beside the region
     // names (in district 1 the countdown once lay right over "Great Hive").
     run(1.0f);

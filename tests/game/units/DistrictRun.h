@@ -26,6 +26,7 @@
 #include "game/core/AppCore.h"
 #include "game/core/GameScenes.h"
 #include "game/core/PrsCore_ScnArea.h"
+#include "tests/game_test.h"
 
 namespace unittest {
 
@@ -45,9 +46,7 @@ class DistrictRun {
         if (!script) return;
         app::installGameHooks(frames, *script);
         // Straight into play, as a scripted run opens a district.
-        ih::AppCore::isGoalCardShown = false;
-        ih::PrsCore_ScnArea::ccvOpenDistrictId_Once = prmDistrictId;
-        ih::StartGame();
+        ih::StartGame(ihtest::PlayStart(prmDistrictId));
     }
     ~DistrictRun() {
         eng::resetEngine();

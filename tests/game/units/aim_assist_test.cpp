@@ -20,10 +20,6 @@ using ih::UnitKindDetail;
 
 class Assist : public ammotest::AmmoFixture {
   protected:
-    void TearDown() override {
-        ih::PlayerSettings::Get().Reset();
-        AmmoFixture::TearDown();
-    }
     // A point prmDistance away from the origin, prmDegrees to the right of +z.
     static glm::vec3 at(float prmDegrees, float prmDistance) {
         const float a = glm::radians(prmDegrees);

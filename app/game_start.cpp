@@ -1,0 +1,16 @@
+#include "app/game_start.h"
+
+namespace app {
+
+ih::GameStart gameStartFor(const Options& o) {
+    ih::GameStart start;
+    start.developerMode = o.dev;
+    start.districtId = o.district;
+    if (o.benchmark && !o.district) start.districtId = 1;
+    start.skipGoalCard = o.skipGoalCard || o.benchmark;
+    if (o.seed) start.seed = *o.seed;
+    start.settings = ih::PlayerSettings::Get();
+    return start;
+}
+
+}  // namespace app
