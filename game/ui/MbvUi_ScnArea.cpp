@@ -328,4 +328,10 @@ void MbvUi_ScnArea::FireAmmo_PlayerFire(int prmFireIndex) {
         fire->Click_Comp();
 }
 
+void MbvUi_ScnArea::HoldAmmo_PlayerFire(int prmFireIndex) {
+    Mbv_Ui_PlayerConsole* console = scr_Ui_PlayerConsole.get();
+    if (Mbv_Ui_PlayerFire* fire = console ? console->Get_PlayerFire(prmFireIndex) : nullptr)
+        fire->HoldAmmo();
+}
+
 }  // namespace ih

@@ -32,9 +32,10 @@ constexpr float kLandingHeight = -3.0f;
 
 void MbvGun::fixedUpdate() {
     const float dt = eng::time().fixedDeltaTime();
-    if (isFocused)
+    if (isFocused) {
         Behavior_Focused_Fire(dt);
-    else
+        bhpFire.isFireHeld = false;
+    } else
         Behavior_Computer_Commands(dt);
     if (bhpRecoil.ccvRecoilStatus == 1) Behavior_Recoil(dt);
 }
@@ -80,12 +81,17 @@ bool MbvGun::Player_FireDown(int prmAmmoKindId) {
     return Behavior_Focused_Fire(0.0f);
 }
 
+void MbvGun::Player_FireHeld(int prmAmmoKindId) {
+    if (prmAmmoKindId == ccvAmmoKindId) bhpFire.isFireHeld = true;
+}
+
 bool MbvGun::Behavior_Focused_Fire(float prmDt) {
     BhpFire& f = bhpFire;
     f.dtInt1 += prmDt;
     // A press kept waiting by the interval lapses once the button has no shot left.
-    if (isFocused && f.isFireDown && isFireButtonEmpty()) f.isFireDown = false;
-    if ((f.isFireDown || !isFocused) && f.ccvInt1 < f.dtInt1) {
+    if (isFocused && (f.isFireDown || f.isFireHeld) && isFireButtonEmpty())
+        f.isFireDown = f.isFireHeld = false;
+    if ((f.isFireDown || f.isFireHeld || !isFocused) && f.ccvInt1 < f.dtInt1) {
         f.dtInt1 = 0.0f;
         FireAmmo();
         f.isFireDown = false;

@@ -84,12 +84,22 @@ void MbvVehicle::Set_Focused(bool prmIsFocused) {
         if (MbvTurret* turret = t.get()) turret->Set_Focused(prmIsFocused);
 }
 
-void MbvVehicle::Player_FireDown(int prmAmmoKindId) {
+bool MbvVehicle::isFireAllowed() const {
     // A wreck does not fire, and nothing fires while a dialog holds the game still.
-    if (isWreck()) return;
-    if (AppCore::thePC_GamePauser && AppCore::thePC_GamePauser->IsGamePaused()) return;
+    if (isWreck()) return false;
+    return !(AppCore::thePC_GamePauser && AppCore::thePC_GamePauser->IsGamePaused());
+}
+
+void MbvVehicle::Player_FireDown(int prmAmmoKindId) {
+    if (!isFireAllowed()) return;
     for (auto& t : lstTurrets)
         if (MbvTurret* turret = t.get()) turret->Player_FireDown(prmAmmoKindId);
+}
+
+void MbvVehicle::Player_FireHeld(int prmAmmoKindId) {
+    if (!isFireAllowed()) return;
+    for (auto& t : lstTurrets)
+        if (MbvTurret* turret = t.get()) turret->Player_FireHeld(prmAmmoKindId);
 }
 
 MbvGun* MbvVehicle::GetGun_By_AmmoKind(int prmAmmoKindId, int prmGunIndex) const {

@@ -141,3 +141,10 @@ foreach(sig TERM INT HUP)
                      ${CMAKE_CURRENT_BINARY_DIR}/quit-by-sig${sig} ${sig} ${quick})
     set_tests_properties(cli_quit_by_sig${sig} PROPERTIES TIMEOUT 240)
 endforeach()
+
+# Holding J for five seconds fires the first missile again and again at its gun's interval
+# (at least 4 of the 35 the district starts with; a tap fires one, as cli_fire_and_buy shows).
+ih_cli_test(cli_hold_to_fire 0
+            ARGS --headless --district 1 --seconds 7 --input-script
+                 ${IH_TEST_DIR}/scripts/hold_to_fire.txt
+            MATCH "ammo=-1,([0-9]|[12][0-9]|3[01]),12,")
