@@ -151,7 +151,6 @@ void AppCore::Reset() {
     scrGeneral.reset();
     scrObjectGenerator.reset();
     crMain.reset();
-    crField.reset();
     crArea.reset();
     publish(*h);
 }
@@ -198,7 +197,7 @@ float AppCore::wDt(float prmVal1) {
 
 int64_t AppCore::getSecond() {
     if (ccvSceneType != SceneType::AREA || !crArea) return 0;
-    return crArea->ccvSecond;
+    return ccvSecond;
 }
 
 int64_t AppCore::getSecondDif(int64_t tmcSec) {
