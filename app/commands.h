@@ -9,6 +9,9 @@ namespace app {
 int runHeadless(const Options& o);
 // Opens a window and plays.
 int runWindow(const Options& o);
+// In a web browser: plays in the page's canvas, driven by its animation frames (returns at
+// once; the page goes on).
+int runBrowser(const Options& o);
 // Renders offscreen and writes a PNG.
 int runScreenshot(const Options& o);
 // Plays district 1 fresh with the built-in drive for --benchmark seconds, in the window or

@@ -101,6 +101,10 @@ int main(int argc, char** argv) {
         }
         ih::PrsCore_ScnArea::ccvOpenDistrictId_Once = *o.district;
     }
+#if defined(__EMSCRIPTEN__)
+    // The page's animation frames drive the game from here on, and the page outlives main().
+    if (!o.headless) return app::runBrowser(o);
+#endif
     // From here on a shutdown, a logout or Ctrl+C ends the game in its own time, saving as
     // Quit Game does.
     eng::catchExitSignals();

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <string_view>
 
+#include "engine/platform/number_text.h"
 #include "engine/platform/printable_text.h"
 #include "engine/render/quality.h"
 #include "engine/time/time.h"
@@ -16,10 +17,7 @@ namespace {
 
 template <class T>
 bool parseNumber(std::string_view s, T& out) {
-    if (s.empty()) return false;
-    const char* end = s.data() + s.size();
-    auto [p, ec] = std::from_chars(s.data(), end, out);
-    return ec == std::errc() && p == end;
+    return eng::parseNumberText(s, out);
 }
 
 // An option's value as it may appear in an error line: short, printable, quoted.

@@ -158,6 +158,17 @@ const std::vector<SummaryField>& summaryFields() {
              return std::to_string(
                  AppCore::thePC_Races ? AppCore::thePC_Races->Get_DecidingUnitsLeft() : 0);
          }},
+        // Where the player's car stands on the ground (x and z, metres), "none" without one.
+        {"car",
+         [](const RunFigures&) {
+             const ih::MbvVehicle* v =
+                 AppCore::theUser ? AppCore::theUser->scrVehicle.get() : nullptr;
+             if (!v) return std::string("none");
+             const auto p = v->transform().position();
+             char text[48];
+             std::snprintf(text, sizeof text, "%.1f,%.1f", p.x, p.z);
+             return std::string(text);
+         }},
     };
     return fields;
 }

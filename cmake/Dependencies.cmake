@@ -1,4 +1,9 @@
-# Every third-party library comes from Debian's packages (scripts/packages.txt).
+# Every third-party library comes from Debian's packages (scripts/packages.txt); the web build's
+# from cmake/WebDependencies.cmake.
+if(EMSCRIPTEN)
+    include(cmake/WebDependencies.cmake)
+    return()
+endif()
 find_package(PkgConfig REQUIRED)
 find_package(Threads REQUIRED)
 find_package(SDL2 REQUIRED)

@@ -18,7 +18,13 @@ endfunction()
 # engine's users see engine/ alone, and an engine file that includes a game header does not
 # compile.
 function(ih_include_root target scope)
-    set(root ${CMAKE_BINARY_DIR}/include/${target})
+    ih_include_root_in(${target} ${scope} ${target} ${ARGN})
+endfunction()
+
+# ih_include_root_in(TARGET SCOPE ROOT PATH...): the same in the folder include/ROOT of the build
+# tree, for a target that needs two roots (one for itself, one for its users).
+function(ih_include_root_in target scope rootname)
+    set(root ${CMAKE_BINARY_DIR}/include/${rootname})
     file(MAKE_DIRECTORY ${root})
     foreach(path ${ARGN})
         get_filename_component(parent ${root}/${path} DIRECTORY)

@@ -6,6 +6,32 @@
 #include "engine/audio/audio_system.h"
 #include "engine/platform/log.h"
 
+#if defined(__EMSCRIPTEN__)
+#include <emscripten.h>
+
+// A browser keeps a page's sound suspended until the player touches, clicks or types: resume
+// the OpenAL contexts (emscripten's, on WebAudio) at each such gesture until they play.
+// clang-format off
+EM_JS(void, ih_resume_audio_on_gesture, (), {
+    const resume = () => {
+        let waiting = false;
+        for (const id in AL.contexts) {
+            const ctx = AL.contexts[id] && AL.contexts[id].audioCtx;
+            if (ctx && ctx.state !== "running") {
+                ctx.resume();
+                waiting = true;
+            }
+        }
+        if (!waiting)
+            for (const name of ["pointerup", "touchend", "keydown", "mousedown"])
+                document.removeEventListener(name, resume, true);
+    };
+    for (const name of ["pointerup", "touchend", "keydown", "mousedown"])
+        document.addEventListener(name, resume, true);
+});
+// clang-format on
+#endif
+
 namespace eng {
 
 namespace {
@@ -102,6 +128,9 @@ std::unique_ptr<AudioBackend> makeOpenAlBackend() {
         alcCloseDevice(device);
         return nullptr;
     }
+#if defined(__EMSCRIPTEN__)
+    ih_resume_audio_on_gesture();
+#endif
     return std::make_unique<OpenAlAudio>(device, context);
 }
 

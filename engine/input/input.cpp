@@ -13,6 +13,7 @@ void Input::beginFrame() {
     pressedBy_.fill(0);
     mousePressed_.fill(false);
     mouseReleased_.fill(false);
+    scroll_ = 0.0f;
     touches_.erase(std::remove_if(touches_.begin(), touches_.end(),
                                   [](const Touch& t) {
                                       return t.phase == TouchPhase::Ended ||

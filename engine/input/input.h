@@ -60,6 +60,8 @@ class Input {
     void releaseAll(InputSource source);
     void setMousePosition(glm::vec2 windowPixels);
     void setMouseButton(int button, bool down);
+    // Mouse wheel steps this frame, positive away from the user.
+    void addScroll(float steps) { scroll_ += steps; }
     void touchDown(int64_t fingerId, glm::vec2 windowPixels);
     void touchMove(int64_t fingerId, glm::vec2 windowPixels);
     void touchUp(int64_t fingerId, glm::vec2 windowPixels, bool canceled = false);
@@ -88,6 +90,7 @@ class Input {
     bool getMouseButton(int b) const { return validButton(b) && mouseHeld_[b]; }
     bool getMouseButtonDown(int b) const { return validButton(b) && mousePressed_[b]; }
     bool getMouseButtonUp(int b) const { return validButton(b) && mouseReleased_[b]; }
+    float scrollDelta() const { return scroll_; }
 
     int touchCount() const { return static_cast<int>(touches_.size()); }
     const Touch& touch(int i) const { return touches_[static_cast<size_t>(i)]; }
@@ -110,6 +113,7 @@ class Input {
     std::bitset<kKeyCount> pressed_, released_;
     std::array<uint8_t, kKeyCount> pressedBy_{};  // one bit per InputSource
     glm::vec2 mouse_{0.0f};
+    float scroll_ = 0.0f;
     std::array<bool, kMouseButtons> mouseHeld_{}, mousePressed_{}, mouseReleased_{};
     std::vector<Touch> touches_;
     glm::vec2 stick_{0.0f};

@@ -100,6 +100,13 @@ std::optional<InputScript> parseInputScript(std::string_view text, std::string& 
                       : name == "pointer-move" ? InputScriptEvent::Kind::PointerMove
                                                : InputScriptEvent::Kind::PointerUp;
             ev.position = {static_cast<float>(x), static_cast<float>(y)};
+        } else if (name == "wheel") {
+            // Mouse wheel steps, positive away from the user.
+            if (w.size() != 3) return fail(quoted(name, " takes the steps"));
+            double steps = 0.0;
+            if (!parseNumber(w[2], steps)) return fail("the steps are not a number");
+            ev.kind = InputScriptEvent::Kind::Wheel;
+            ev.position = {0.0f, static_cast<float>(steps)};
         } else {
             return fail("unknown event " + quoted(name, ""));
         }
@@ -144,6 +151,9 @@ int InputScriptPlayer::apply(Input& in, double seconds, float pointerScale) {
             case InputScriptEvent::Kind::PointerUp:
                 in.setMousePosition(e.position * pointerScale);
                 in.setMouseButton(0, false);
+                break;
+            case InputScriptEvent::Kind::Wheel:
+                in.addScroll(e.position.y);
                 break;
         }
     }

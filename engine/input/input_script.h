@@ -22,7 +22,7 @@ namespace eng {
 class Input;
 
 struct InputScriptEvent {
-    enum class Kind { KeyDown, KeyUp, PointerDown, PointerMove, PointerUp };
+    enum class Kind { KeyDown, KeyUp, PointerDown, PointerMove, PointerUp, Wheel };
     double seconds = 0.0;
     Kind kind = Kind::KeyDown;
     Key key = Key::Unknown;

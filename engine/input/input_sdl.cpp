@@ -134,12 +134,19 @@ bool Input::handleSdlEvent(const void* sdlEvent) {
             releaseAll(InputSource::Keyboard);
             return true;
         case SDL_MOUSEMOTION:
+            // SDL reports every touch a second time as a mouse: the finger events count it.
+            if (e.motion.which == SDL_TOUCH_MOUSEID) return true;
             setMousePosition({static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)});
             return true;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:
+            if (e.button.which == SDL_TOUCH_MOUSEID) return true;
             setMousePosition({static_cast<float>(e.button.x), static_cast<float>(e.button.y)});
             setMouseButton(mouseButton(e.button.button), e.type == SDL_MOUSEBUTTONDOWN);
+            return true;
+        case SDL_MOUSEWHEEL:
+            addScroll(static_cast<float>(e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -e.wheel.y
+                                                                                     : e.wheel.y));
             return true;
         case SDL_FINGERDOWN:
             touchDown(static_cast<int64_t>(e.tfinger.fingerId),

@@ -8,6 +8,8 @@
 #include <cstdio>
 #include <cstring>
 
+#include "engine/platform/storage_flush.h"
+
 namespace eng {
 
 namespace {
@@ -53,6 +55,7 @@ bool writeFileAtomic(const std::string& path, const std::string& text, std::stri
         ::unlink(tmp.c_str());
         return fail(error, path, err);
     }
+    flushStorage();
     return true;
 }
 

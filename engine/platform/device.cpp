@@ -1,6 +1,8 @@
 #include "engine/platform/device.h"
 
+#if !defined(__EMSCRIPTEN__)
 #include <sched.h>
+#endif
 
 #include <algorithm>
 #include <cstdlib>
@@ -45,10 +47,14 @@ void setDevice(std::unique_ptr<Device> d) {
 }
 
 int usableProcessorCount() {
+#if defined(__EMSCRIPTEN__)
+    return 1;  // a page without threads runs on one
+#else
     cpu_set_t set;
     CPU_ZERO(&set);
     if (sched_getaffinity(0, sizeof set, &set) == 0) return std::max(1, CPU_COUNT(&set));
     return std::max(1, static_cast<int>(std::thread::hardware_concurrency()));
+#endif
 }
 
 }  // namespace eng

@@ -47,24 +47,47 @@ class Device {
     unsigned displayRevision_ = 0;
 };
 
-// A desktop: language from LC_ALL / LC_MESSAGES / LANG, screen size as set by the window.
+// A desktop: language from LC_ALL / LC_MESSAGES / LANG, screen size as set by the window. In a
+// web browser the same, named "WebGLPlayer" (LANG there is the browser's first language).
 class DesktopDevice : public Device {
   public:
     DesktopDevice();
     SystemLanguage systemLanguage() const override { return language_; }
-    std::string platformName() const override { return "LinuxPlayer"; }
-    int screenWidth() const override { return width_; }
-    int screenHeight() const override { return height_; }
-    void setScreenNeverSleeps(bool never) override { neverSleeps_ = never; }
-    bool screenNeverSleeps() const override { return neverSleeps_; }
-    void quit() override { quit_ = true; }
-    bool quitRequested() const override { return quit_; }
+#if defined(__EMSCRIPTEN__)
+    std::string platformName() const override {
+        return "WebGLPlayer";
+    }
+#else
+    std::string platformName() const override {
+        return "LinuxPlayer";
+    }
+#endif
+    int screenWidth() const override {
+        return width_;
+    }
+    int screenHeight() const override {
+        return height_;
+    }
+    void setScreenNeverSleeps(bool never) override {
+        neverSleeps_ = never;
+    }
+    bool screenNeverSleeps() const override {
+        return neverSleeps_;
+    }
+    void quit() override {
+        quit_ = true;
+    }
+    bool quitRequested() const override {
+        return quit_;
+    }
 
     void setScreenSize(int w, int h) {
         width_ = w;
         height_ = h;
     }
-    void setLanguage(SystemLanguage l) { language_ = l; }
+    void setLanguage(SystemLanguage l) {
+        language_ = l;
+    }
 
     // "tr_TR.UTF-8" → Turkish; "en_US" → English; anything else → Other.
     static SystemLanguage languageFromLocale(const std::string& locale);

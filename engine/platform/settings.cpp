@@ -6,6 +6,7 @@
 
 #include "engine/platform/bounded_file.h"
 #include "engine/platform/log.h"
+#include "engine/platform/number_text.h"
 
 namespace eng {
 
@@ -149,8 +150,7 @@ std::optional<double> Settings::getFloat(const std::string& key) const {
     auto s = getString(key);
     if (!s || isQuoted(key)) return std::nullopt;
     double v = 0;
-    auto [p, ec] = std::from_chars(s->data(), s->data() + s->size(), v);
-    if (ec != std::errc() || p != s->data() + s->size()) return std::nullopt;
+    if (!parseNumberText(*s, v)) return std::nullopt;
     return v;
 }
 

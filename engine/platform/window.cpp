@@ -15,6 +15,10 @@ Window::~Window() {
 }
 
 bool Window::displayAvailable(std::string* why) {
+#if defined(__EMSCRIPTEN__)
+    (void)why;
+    return true;  // the page's canvas
+#endif
     auto set = [](const char* name) {
         const char* v = std::getenv(name);
         return v && *v;
@@ -40,9 +44,16 @@ bool Window::open(const std::string& title, int width, int height, bool vsync, s
         return false;
     }
     chooseSoftwareRasterizerThreads();  // the driver reads it when the context is made
+#if defined(__EMSCRIPTEN__)
+    // A browser's canvas speaks WebGL 2, OpenGL ES 3.0's language.
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+#else
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+#endif
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
     SDL_Window* w = SDL_CreateWindow(

@@ -62,6 +62,8 @@ Renderer::~Renderer() {
 }
 
 bool Renderer::init(bool gles) {
+    // The context says which language it speaks, whatever the caller asked for.
+    gles = gles || !epoxy_is_desktop_gl();
     gles_ = gles;
     gpu::beginContextEpoch();
     epoch_ = gpu::contextEpoch();
@@ -261,8 +263,10 @@ void Renderer::renderScene(int width, int height, uint32_t target, const UiDrawL
 
     if (drawTarget != target) {
         uint32_t from = drawTarget;
-        if (sceneTarget_.samples() > 0 && (sw != width || sh != height) &&
-            resolveTarget_.ensure(sw, sh, 0)) {
+        // WebGL refuses a multisampled blit into the page's canvas: resolve into a plain
+        // target first there, as whenever the sizes differ.
+        const bool resolveFirst = sw != width || sh != height || (target == 0 && kWebGl);
+        if (sceneTarget_.samples() > 0 && resolveFirst && resolveTarget_.ensure(sw, sh, 0)) {
             glBindFramebuffer(GL_READ_FRAMEBUFFER, from);
             glBindFramebuffer(GL_DRAW_FRAMEBUFFER, resolveTarget_.framebuffer());
             glBlitFramebuffer(0, 0, sw, sh, 0, 0, sw, sh, GL_COLOR_BUFFER_BIT, GL_NEAREST);

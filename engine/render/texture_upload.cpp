@@ -48,10 +48,13 @@ uint32_t Renderer::bindTexture(Texture* tex, int limit) {
     }
     if (!tex->gpuId) glGenTextures(1, &tex->gpuId);
     glBindTexture(GL_TEXTURE_2D, tex->gpuId);
-    const bool coverage = tex->format() == PixelFormat::Coverage8;
+    // WebGL has no texture swizzle: there a single-channel picture goes up as white RGBA with
+    // its channel as alpha.
+    const bool coverage = tex->format() == PixelFormat::Coverage8 && !kWebGl;
+    const bool expand = tex->format() == PixelFormat::Coverage8 && kWebGl;
     const GLint internal = coverage ? GL_R8 : GL_RGBA8;
     const GLenum format = coverage ? GL_RED : GL_RGBA;
-    const int texel = tex->bytesPerTexel();
+    const int texel = expand ? 4 : tex->bytesPerTexel();
     if (coverage) {
         const GLint swizzle[4] = {GL_ONE, GL_ONE, GL_ONE, GL_RED};
         const GLenum names[4] = {GL_TEXTURE_SWIZZLE_R, GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B,
@@ -61,9 +64,19 @@ uint32_t Renderer::bindTexture(Texture* tex, int limit) {
     // Pictures are stored top row first; GL wants the bottom row first.
     int w = tex->width(), h = tex->height();
     const size_t row = static_cast<size_t>(w) * texel;
-    std::vector<uint8_t> level(tex->pixels().size());
-    for (int y = 0; y < h; ++y)
-        std::memcpy(level.data() + row * (h - 1 - y), tex->pixels().data() + row * y, row);
+    std::vector<uint8_t> level(row * h);
+    for (int y = 0; y < h; ++y) {
+        uint8_t* to = level.data() + row * (h - 1 - y);
+        if (!expand) {
+            std::memcpy(to, tex->pixels().data() + row * y, row);
+            continue;
+        }
+        const uint8_t* from = tex->pixels().data() + static_cast<size_t>(w) * y;
+        for (int x = 0; x < w; ++x) {
+            to[4 * x] = to[4 * x + 1] = to[4 * x + 2] = 255;
+            to[4 * x + 3] = from[x];
+        }
+    }
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     if (point) {
         // Set before the upload, so that the driver keeps storage for this one level only.

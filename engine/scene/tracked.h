@@ -1,8 +1,11 @@
 #pragma once
 // Weak references to engine objects. An object that derives from Tracked hands out Weak<T>
 // handles; a handle reads as empty once its object has been deleted, never as a dangling pointer.
+// A handle converts to a handle of a base class as a pointer does; to a handle of a derived
+// class only when the object is one (checked at run time): otherwise the new handle is empty.
 
 #include <memory>
+#include <type_traits>
 
 namespace eng {
 
@@ -32,7 +35,7 @@ class Weak {
         }
     }
     template <class U>
-    Weak(const Weak<U>& other) : Weak(static_cast<T*>(other.get())) {}
+    Weak(const Weak<U>& other) : Weak(Convert(other.get())) {}
 
     T* get() const { return anchor_.expired() ? nullptr : ptr_; }
     T* operator->() const { return get(); }
@@ -46,6 +49,14 @@ class Weak {
     }
 
   private:
+    template <class U>
+    static T* Convert(U* obj) {
+        if constexpr (std::is_convertible_v<U*, T*>)
+            return obj;
+        else
+            return dynamic_cast<T*>(obj);
+    }
+
     std::weak_ptr<char> anchor_;
     T* ptr_ = nullptr;
 };

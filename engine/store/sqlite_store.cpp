@@ -9,6 +9,7 @@
 #include <system_error>
 
 #include "engine/platform/log.h"
+#include "engine/platform/storage_flush.h"
 
 namespace eng {
 
@@ -394,6 +395,7 @@ bool SqliteStore::runInTransaction(const StoreBatch* batch, bool deleteEverythin
     }
     if (failing_) log::info("the save store " + path_ + " takes saves again");
     failing_ = false;
+    flushStorage();
     return true;
 }
 

@@ -7,31 +7,21 @@
 namespace ih {
 
 void PrsCore_GamePauser::ResetComp(int) {
-    {
-        std::lock_guard lock(lockGamePauser);
-        dictGamePausers.clear();
-    }
+    dictGamePausers.clear();
     CheckGamePaused();
 }
 
 void PrsCore_GamePauser::AddPauser(const std::string& prmPauserName) {
-    {
-        std::lock_guard lock(lockGamePauser);
-        dictGamePausers.insert(prmPauserName);
-    }
+    dictGamePausers.insert(prmPauserName);
     CheckGamePaused();
 }
 
 void PrsCore_GamePauser::RemovePauser(const std::string& prmPauserName) {
-    {
-        std::lock_guard lock(lockGamePauser);
-        dictGamePausers.erase(prmPauserName);
-    }
+    dictGamePausers.erase(prmPauserName);
     CheckGamePaused();
 }
 
 bool PrsCore_GamePauser::IsGamePaused() const {
-    std::lock_guard lock(lockGamePauser);
     return !dictGamePausers.empty();
 }
 

@@ -1,7 +1,6 @@
 #pragma once
 // Stops the game while any pausing dialog is open: time scale 0 while a name is registered.
 
-#include <mutex>
 #include <set>
 #include <string>
 
@@ -21,7 +20,6 @@ class PrsCore_GamePauser : public ServiceBase {
 
   private:
     std::set<std::string> dictGamePausers;
-    mutable std::mutex lockGamePauser;
 };
 
 }  // namespace ih

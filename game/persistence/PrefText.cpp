@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "engine/platform/log.h"
+#include "engine/platform/number_text.h"
 
 namespace ih {
 
@@ -22,8 +23,7 @@ std::optional<T> parseWhole(std::string_view text) {
     text = trim(text);
     if (text.empty()) return std::nullopt;
     T value{};
-    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (ec != std::errc() || end != text.data() + text.size()) return std::nullopt;
+    if (!eng::parseNumberText(text, value)) return std::nullopt;
     return value;
 }
 

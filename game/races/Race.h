@@ -7,7 +7,6 @@
 #include <glm/vec4.hpp>
 #include <map>
 #include <memory>
-#include <mutex>
 
 #include "game/races/CommandVehicle.h"
 #include "game/races/CrePoint.h"
@@ -64,7 +63,6 @@ class Race {
     int ccvXMulp = -1;
     int ccvXDefPoint = 150;
     int ccvDefCreRot = 270;
-    std::recursive_mutex lockRegiments;
     int ccvLastId_Regiment = 0;
     int ccvLastId_MissionLine = 0;
     bool ccvIsFocusedToVehicle = false;

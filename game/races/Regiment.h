@@ -3,7 +3,6 @@
 
 #include <glm/vec3.hpp>
 #include <map>
-#include <mutex>
 #include <string>
 
 #include "engine/scene/tracked.h"
@@ -27,7 +26,6 @@ struct Regiment {
     int MissionLineId = 0;
     int MissionPointId = 0;
     CommandVehicle theCommandVehicle;
-    std::recursive_mutex lockVehicles;
 };
 
 }  // namespace ih

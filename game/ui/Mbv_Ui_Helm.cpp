@@ -22,9 +22,12 @@ namespace {
 
 constexpr float kKeySpeed = 120.0f;  // helm units per second while a key is held
 
+// The helm follows the touches on a phone, and in a browser while a finger is down (a browser
+// may have a touch screen, a mouse or both); the mouse elsewhere.
 bool IsPhonePlatform() {
     const std::string p = eng::device().platformName();
-    return p == "Android" || p == "IPhonePlayer";
+    return p == "Android" || p == "IPhonePlayer" ||
+           (p == "WebGLPlayer" && eng::input().touchCount() > 0);
 }
 
 float HalfScreen() {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/input/input.h"
 #include "engine/platform/device.h"
 #include "engine/scene/euler.h"
 #include "engine/scene/scene.h"
@@ -17,6 +18,7 @@
 #include "game/persistence/PrefItemInt.h"
 #include "game/persistence/PrsCore_PlayerPrefs.h"
 #include "game/rules/Lib_ImagePaths.h"
+#include "game/rules/Lib_Tools.h"
 #include "game/services/PrsCore_Analytic.h"
 #include "game/ui/Mbv_Ui_MiniMapIndicator.h"
 #include "game/ui/Mbv_Ui_MiniMapItem.h"
@@ -83,7 +85,7 @@ void Mbv_Ui_MiniMap::InitComp(int prmMiniMapType, float prmWidth, float prmHeigh
     genoAll = all;
     eng::Weak<eng::GameObject>* layers[] = {&genoEnvs,    &genoBorders,     &genoPortals,
                                             &genoRegions, &genoMisionLines, &genoDesc,
-                                            &genoUnits};
+                                            &genoRoute,   &genoUnits};
     for (size_t i = 0; i < M::arrLayers.size(); ++i)
         *layers[i] = NewLayer(all, std::string(M::arrLayers[i]), M::colLayer);
     goCorners = NewLayer(&gameObject(), "goCorners", M::colContent);
@@ -106,6 +108,9 @@ void Mbv_Ui_MiniMap::InitComp(int prmMiniMapType, float prmWidth, float prmHeigh
             if (self) self->Click_ToggleDesc();
         });
         btnToggleDesc = toggle;
+        Gen_ZoomButton("btnZoomIn", M::vecZoomInPos, "+", btnZoomIn, &Mbv_Ui_MiniMap::Click_ZoomIn);
+        Gen_ZoomButton("btnZoomOut", M::vecZoomOutPos, "-", btnZoomOut,
+                       &Mbv_Ui_MiniMap::Click_ZoomOut);
         eng::PointerEventReceiver* rx = gameObject().getComponent<eng::PointerEventReceiver>();
         if (!rx) rx = gameObject().addComponent<eng::PointerEventReceiver>();
         rx->add(eng::PointerEventKind::BeginDrag, [self](const eng::PointerEventData& d) {
@@ -126,8 +131,8 @@ void Mbv_Ui_MiniMap::InitComp(int prmMiniMapType, float prmWidth, float prmHeigh
     MergeRegions();
     MergeMissionLines();
     MergeCorners();
-    // Revive points are drawn for the developer only.
-    if (AppCore::isDeveloperMode) MergeRevivePoints();
+    // The big map shows the revive points; the small one only to the developer.
+    if (isBig() || AppCore::isDeveloperMode) MergeRevivePoints();
 }
 
 void Mbv_Ui_MiniMap::ConfigComp() {
@@ -160,7 +165,14 @@ void Mbv_Ui_MiniMap::FitToCanvas() {
 void Mbv_Ui_MiniMap::ShowComp() {
     // The map button also calls this when it closes the map: the edge lines follow the map.
     SetCornersActive(gameObject().activeSelf());
-    if (isBig() && gameObject().activeSelf()) FitToCanvas();
+    if (isBig() && gameObject().activeSelf()) {
+        FitToCanvas();
+        // Each opening starts on the car at the usual scale.
+        isFollowingPlayer = true;
+        mmDrag.isDraging = false;
+        Set_Zoom(1.0f);
+        Refresh_MiniMap();
+    }
     PrefItemInt* count =
         AppCore::thePC_PlayerPrefs
             ? AppCore::thePC_PlayerPrefs->Get_PreItemInt(PlayerPrefKey::STATVCntOpenMiniMap)
@@ -213,16 +225,26 @@ glm::vec3 Mbv_Ui_MiniMap::ClampToDistrict(const glm::vec3& prmContentPos) const 
     // The point of the content under the map's middle stays inside the district.
     const glm::vec3 a = getPos_By_Ratio({d->vecBorderA.x, 0.0f, d->vecBorderA.y});
     const glm::vec3 b = getPos_By_Ratio({d->vecBorderB.x, 0.0f, d->vecBorderB.y});
-    glm::vec3 mid = -prmContentPos - vecOffset;
-    mid.x = std::clamp(mid.x, std::min(a.x, b.x), std::max(a.x, b.x));
-    mid.y = std::clamp(mid.y, std::min(a.y, b.y), std::max(a.y, b.y));
+    glm::vec3 mid = (-prmContentPos - vecOffset) / ccvZoom;
+    // Zoomed out, a district narrower than the view stands in the middle of it; elsewhere the
+    // point under the map's middle stays inside the district.
+    const glm::vec2 halfView = ViewSize() / (2.0f * ccvZoom);
+    for (int axis = 0; axis < 2; ++axis) {
+        const float lo = std::min(a[axis], b[axis]), hi = std::max(a[axis], b[axis]);
+        if (ccvZoom < 1.0f && hi - lo <= 2.0f * halfView[axis])
+            mid[axis] = (lo + hi) / 2.0f;
+        else
+            mid[axis] = std::clamp(mid[axis], lo, hi);
+    }
     return getPos_By_Center(mid);
 }
 
 void Mbv_Ui_MiniMap::OnBeginDragDelegate(const eng::PointerEventData& data) {
     eng::GameObject* all = genoAll.get();
-    if (!all) return;
+    if (!all || eng::input().touchCount() >= 2) return;
     mmDrag.isDraging = true;
+    // The view stays where the player takes it until the map is opened again.
+    isFollowingPlayer = false;
     // From where the finger went down: the map does not lag behind by the drag threshold.
     mmDrag.startMouseX = data.pressPosition.x;
     mmDrag.startMouseY = data.pressPosition.y;
@@ -244,13 +266,12 @@ void Mbv_Ui_MiniMap::OnDragDelegate(const eng::PointerEventData& data) {
 void Mbv_Ui_MiniMap::OnEndDragDelegate(const eng::PointerEventData& data) {
     (void)data;
     mmDrag.isDraging = false;
-    Refresh_MiniMap();
+    Arrange_Labels();
 }
 
 // ---- Refresh ----
 
 void Mbv_Ui_MiniMap::Refresh_MiniMap() {
-    std::lock_guard<std::recursive_mutex> lock(lockMiniMapItems);
     for (size_t i = 0; i < dictMiniMapItems.size();) {
         Mbv_Ui_MiniMapItem* item = dictMiniMapItems[i].second.get();
         if (!item) {
@@ -269,6 +290,13 @@ void Mbv_Ui_MiniMap::Refresh_MiniMap() {
         Refresh_MiniMapItem(*item, *unit);
         ++i;
     }
+    if (isBig()) Refresh_Route();
+    isLabelsDirty = true;
+}
+
+void Mbv_Ui_MiniMap::lateUpdate() {
+    // After everything this frame added, moved or wrote.
+    if (isLabelsDirty) Arrange_Labels();
 }
 
 void Mbv_Ui_MiniMap::Refresh_MiniMapItem(Mbv_Ui_MiniMapItem& scrItem, MbvUnit& scrUnit) {
@@ -279,10 +307,14 @@ void Mbv_Ui_MiniMap::Refresh_MiniMapItem(Mbv_Ui_MiniMapItem& scrItem, MbvUnit& s
         scrItem.vecRot.z = -scrUnit.GetRotY();
         icon.transform().setLocalRotation(eng::quatFromEuler(scrItem.vecRot));
     }
+    if (eng::GameObject* mark = scrItem.goGoalMark.get())
+        mark->transform().setLocalRotation(eng::quatFromEuler({0, 0, 45.0f - scrItem.vecRot.z}));
     const User* user = AppCore::theUser;
-    if (!mmDrag.isDraging && user && user->UnitId != 0 && scrUnit.ccvUnitId == user->UnitId)
+    if (isFollowingPlayer && !mmDrag.isDraging && user && user->UnitId != 0 &&
+        scrUnit.ccvUnitId == user->UnitId)
         if (eng::GameObject* all = genoAll.get())
-            eng::RectTransform::of(*all)->setLocalPosition(getPos_By_Center(p));
+            eng::RectTransform::of(*all)->setLocalPosition(
+                ccvZoom < 1.0f ? ClampToDistrict(getPos_By_Center(p)) : getPos_By_Center(p));
     if (scrUnit.ccvPatrolId > 0)
         if (District* d = CurrentDistrict())
             for (const auto& patrol : d->lstDisPropPatrols) {
@@ -305,7 +337,6 @@ void Mbv_Ui_MiniMap::Add_Unit(MbvUnit* scrUnit) {
         picture = Lib_ImagePaths::Get_ImagePath_By_MiniMap_Detault(scrUnit->ccvRaceId);
     const float size = M::Get_UnitIconSize(scrUnit->ccvUnitKindDetailId);
 
-    std::lock_guard<std::recursive_mutex> lock(lockMiniMapItems);
     if (Get_MiniMapItem(MiniMapItemType::UNIT, scrUnit->ccvUnitId)) return;
     eng::GameObject* layer = genoUnits.get();
     if (!layer) return;
@@ -318,15 +349,19 @@ void Mbv_Ui_MiniMap::Add_Unit(MbvUnit* scrUnit) {
         item->vecRot.z = -scrUnit->GetRotY();
         img->gameObject().transform().setLocalRotation(eng::quatFromEuler(item->vecRot));
     }
+    if (scrUnit->isCountedForFinishGame && !Lib_Tools::is_Race_My(scrUnit->ccvRaceId))
+        Add_GoalMark(*item, size);
+    img->gameObject().transform().setLocalScale({1.0f / ccvZoom, 1.0f / ccvZoom, 1.0f});
+    isLabelsDirty = true;
     Register(getMiniMapItemId(MiniMapItemType::UNIT, scrUnit->ccvUnitId), item);
 }
 
 void Mbv_Ui_MiniMap::Destroy_Unit(MbvUnit* scrUnit) {
     if (!scrUnit) return;
-    std::lock_guard<std::recursive_mutex> lock(lockMiniMapItems);
     if (Mbv_Ui_MiniMapItem* item = Get_MiniMapItem(MiniMapItemType::UNIT, scrUnit->ccvUnitId))
         gameObject().scene().destroy(&item->gameObject());
     Unregister(getMiniMapItemId(MiniMapItemType::UNIT, scrUnit->ccvUnitId));
+    isLabelsDirty = true;
 }
 
 void Mbv_Ui_MiniMap::Change_Unit(MbvUnit* scrUnit) {
@@ -342,7 +377,6 @@ void Mbv_Ui_MiniMap::FocusToVehicle(eng::GameObject* goUnit) {
 
 void Mbv_Ui_MiniMap::Destroy_MiniMapItem(Mbv_Ui_MiniMapItem* scrItem) {
     if (!scrItem) return;
-    std::lock_guard<std::recursive_mutex> lock(lockMiniMapItems);
     const std::string key = getMiniMapItemId(scrItem->ccvMiniMapItemType, scrItem->ccvUnitId);
     gameObject().scene().destroy(&scrItem->gameObject());
     Unregister(key);
@@ -351,12 +385,10 @@ void Mbv_Ui_MiniMap::Destroy_MiniMapItem(Mbv_Ui_MiniMapItem* scrItem) {
 // ---- Registry and conversions ----
 
 void Mbv_Ui_MiniMap::Register(const std::string& prmKey, Mbv_Ui_MiniMapItem* scrItem) {
-    std::lock_guard<std::recursive_mutex> lock(lockMiniMapItems);
     dictMiniMapItems.emplace_back(prmKey, scrItem);
 }
 
 void Mbv_Ui_MiniMap::Unregister(const std::string& prmKey) {
-    std::lock_guard<std::recursive_mutex> lock(lockMiniMapItems);
     auto it = std::find_if(dictMiniMapItems.begin(), dictMiniMapItems.end(),
                            [&](const auto& e) { return e.first == prmKey; });
     if (it != dictMiniMapItems.end()) dictMiniMapItems.erase(it);
@@ -364,14 +396,12 @@ void Mbv_Ui_MiniMap::Unregister(const std::string& prmKey) {
 
 Mbv_Ui_MiniMapItem* Mbv_Ui_MiniMap::Get_MiniMapItem(int prmMiniMapItemType, int prmId) {
     const std::string key = getMiniMapItemId(prmMiniMapItemType, prmId);
-    std::lock_guard<std::recursive_mutex> lock(lockMiniMapItems);
     for (const auto& [k, item] : dictMiniMapItems)
         if (k == key) return item.get();
     return nullptr;
 }
 
 size_t Mbv_Ui_MiniMap::Get_MiniMapItemCount() {
-    std::lock_guard<std::recursive_mutex> lock(lockMiniMapItems);
     return dictMiniMapItems.size();
 }
 
@@ -386,7 +416,7 @@ glm::vec3 Mbv_Ui_MiniMap::getPos_By_Ratio(const glm::vec3& prmPos, bool isLog) c
 
 glm::vec3 Mbv_Ui_MiniMap::getPos_By_Center(const glm::vec3& prmPos, bool isLog) const {
     (void)isLog;
-    return {-prmPos.x - vecOffset.x, -prmPos.y - vecOffset.y, 0.0f};
+    return {-prmPos.x * ccvZoom - vecOffset.x, -prmPos.y * ccvZoom - vecOffset.y, 0.0f};
 }
 
 }  // namespace ih

@@ -18,7 +18,6 @@
 #include <glm/vec4.hpp>
 #include <map>
 #include <memory>
-#include <mutex>
 #include <string>
 #include <utility>
 #include <vector>
@@ -32,7 +31,9 @@
 
 namespace eng {
 class Button;
+class Graphic;
 class Image;
+class Text;
 }  // namespace eng
 
 namespace ih {
@@ -53,6 +54,17 @@ struct Price;
 
 class Mbv_Ui_MiniMap : public eng::Component {
   public:
+    // A label left out for want of room, and the parts of it switched off.
+    struct HiddenLabel {
+        eng::Weak<eng::GameObject> goLabel;
+        std::vector<eng::Weak<eng::Graphic>> lstGraphics;  // the parts switched off
+    };
+    // Where a label's layer put it; a placed label moves aside from there.
+    struct LabelHome {
+        eng::Weak<eng::GameObject> goLabel;
+        glm::vec3 vecHome;  // where its layer put it
+    };
+
     // ---- Set-up and display ----
     // Builds the map and lays borders, regions, mission lines and frame lines.
     void InitComp(int prmMiniMapType, float prmWidth, float prmHeight);
@@ -64,11 +76,27 @@ class Mbv_Ui_MiniMap : public eng::Component {
     // The big map's close button (also Escape and the gamepad's B while it is open).
     void Click_Close();
     void Click_ToggleDesc();
+    // The big map's zoom buttons: a step closer, a step further (at most to the whole district).
+    void Click_ZoomIn();
+    void Click_ZoomOut();
+    // Zoom of the content (1: 4 interface units per world unit), kept between the view of the
+    // whole district and the closest; the point in the middle stays there.
+    void Set_Zoom(float prmZoom);
+    float Get_FitZoom() const;
+    // The big map while it is open: the mouse wheel and a two-finger pinch zoom.
+    void update() override;
+    // The labels placed again when something changed this frame.
+    void lateUpdate() override;
+    // Every label placed where it reads whole, apart from the others and the unit icons, inside
+    // the map; a label with no such place is left out until there is one (after every refresh,
+    // zoom and drag).
+    void Arrange_Labels();
     void OnBeginDragDelegate(const eng::PointerEventData& data);
     void OnDragDelegate(const eng::PointerEventData& data);
     void OnEndDragDelegate(const eng::PointerEventData& data);
     // Once a game second and at the end of a drag: unit icons to their units, the player's in
-    // the middle, patrol indicators with their vehicles; icons of units that are gone dropped.
+    // the middle (on the big map only until the player drags it), patrol indicators with their
+    // vehicles; icons of units that are gone dropped; the route and the labels.
     void Refresh_MiniMap();
     // The camera rig's icon position, every frame; kept, nothing is drawn for it.
     void Refresh_CameraIcon(const glm::vec3& prmPos) { vecCam = prmPos; }
@@ -109,11 +137,11 @@ class Mbv_Ui_MiniMap : public eng::Component {
     eng::Weak<eng::GameObject> goBack;
     eng::Weak<eng::GameObject> genoAll;
     eng::Weak<eng::GameObject> genoBorders, genoRegions, genoPortals, genoMisionLines, genoDesc,
-        genoEnvs, genoUnits;
+        genoEnvs, genoRoute, genoUnits;
     eng::Weak<eng::GameObject> goCorners;
     // The small map's frame lines, or the big map's screen-edge lines.
     eng::Weak<eng::GameObject> goCorner_West, goCorner_North, goCorner_East, goCorner_South;
-    eng::Weak<eng::Button> btnClose, btnToggleDesc;
+    eng::Weak<eng::Button> btnClose, btnToggleDesc, btnZoomIn, btnZoomOut;
     eng::Weak<Mbv_Ui_MiniMapItem> my_Ui_MiniMapItem;
     int ccvMiniMapType = MiniMapType::NONE;
     float ccvWidth = 0.0f;
@@ -125,10 +153,33 @@ class Mbv_Ui_MiniMap : public eng::Component {
     int ccvMapSize = 100;
     bool isInited = false;
     MiniMapDrag mmDrag;
-    std::recursive_mutex lockMiniMapItems;
+    float ccvZoom = 1.0f;
+    // The view keeps the player's car in the middle (the big map: until it is dragged).
+    bool isFollowingPlayer = true;
+    float ccvPinchStart = 0.0f, ccvPinchZoom = 1.0f;
+    // Labels to place again at the end of the frame.
+    bool isLabelsDirty = true;
+
+    std::vector<HiddenLabel> lstHiddenLabels;
+    std::vector<LabelHome> lstLabelHomes;
 
   private:
     District* CurrentDistrict() const;
+    // The map's size on the canvas.
+    glm::vec2 ViewSize() const;
+    // The content point (4 units a world unit) under the map's middle, and moving it there.
+    glm::vec2 Get_ContentMid() const;
+    void Set_ContentMid(const glm::vec2& prmMid);
+    void ApplyCounterScale();
+    void SetLabelShown(eng::GameObject& prmLabel, bool prmIsShown);
+    void FitDescBox(eng::GameObject& prmBox, const eng::Text& prmHeader);
+    // The dotted line from the car to the nearest commander (big map).
+    void Refresh_Route();
+    void Gen_ZoomButton(const std::string& prmName, const glm::vec2& prmPos,
+                        const std::string& prmLabel, eng::Weak<eng::Button>& prmField,
+                        void (Mbv_Ui_MiniMap::*prmClick)());
+    // The red diamond under a commander's icon.
+    void Add_GoalMark(Mbv_Ui_MiniMapItem& prmItem, float prmIconSize);
     // A panel that catches no pointer (the big map itself takes the drags), anchored and
     // pivoted at one point of its parent (the middle unless told).
     static eng::GameObject* NewPanel(eng::GameObject* goParent, const std::string& prmName,

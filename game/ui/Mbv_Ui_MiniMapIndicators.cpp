@@ -80,6 +80,9 @@ Mbv_Ui_MiniMapIndicator* Mbv_Ui_MiniMap::Add_Indicator(
     price->addComponent<Mbv_Ui_Price>()->InitComp(prmPrice);
 
     ind->InitComp(outer->name(), prmPrice, arc);
+    // Its words keep their size at any zoom, and find their place at the end of the frame.
+    outer->transform().setLocalScale({1.0f / ccvZoom, 1.0f / ccvZoom, 1.0f});
+    isLabelsDirty = true;
     return ind;
 }
 
@@ -112,10 +115,10 @@ void Mbv_Ui_MiniMap::Destroy_Indicator_By_Name(const std::string& prmName) {
     eng::GameObject* layer = genoDesc.get();
     if (!layer) return;
     if (eng::GameObject* go = layer->findChild(prmName)) go->scene().destroy(go);
+    isLabelsDirty = true;
 }
 
 void Mbv_Ui_MiniMap::Check_All_MissionLines() {
-    std::lock_guard<std::recursive_mutex> lock(lockMiniMapItems);
     PrsCore_Units* units = AppCore::thePC_Units;
     if (!units) return;
     for (const auto& [key, weak] : dictMiniMapItems) {

@@ -5,6 +5,7 @@
 #include "game/core/AppCore.h"
 #include "game/districts/DisPropMissionLine.h"
 #include "game/ui/MiniMapLayout.h"
+#include "game/ui/MiniMaps.h"
 #include "game/ui/PrsCore_Ui.h"
 #include "game/units/MbvUnit.h"
 #include "game/world/MbvRoad.h"
@@ -41,10 +42,12 @@ void Mbv_Ui_MiniMapItem::ShowInfo(const std::string& prmText) {
     if (!txt) return;
     txt->text = prmText;
     txt->gameObject().setActive(true);
+    MiniMaps::Each([](Mbv_Ui_MiniMap& m) { m.isLabelsDirty = true; });
 }
 
 void Mbv_Ui_MiniMapItem::HideInfo() {
     if (eng::Text* txt = txtInfo.get()) txt->gameObject().setActive(false);
+    MiniMaps::Each([](Mbv_Ui_MiniMap& m) { m.isLabelsDirty = true; });
 }
 
 }  // namespace ih

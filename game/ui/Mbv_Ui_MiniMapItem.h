@@ -41,6 +41,8 @@ class Mbv_Ui_MiniMapItem : public eng::Component {
     eng::Weak<MbvWall> scrWall;
     std::shared_ptr<DisPropMissionLine> theDisPropMissionLine;
     eng::Weak<eng::Text> txtInfo;
+    // The red diamond of a unit that decides the fight, kept upright as the icon turns.
+    eng::Weak<eng::GameObject> goGoalMark;
 };
 
 }  // namespace ih

@@ -129,7 +129,6 @@ void Mbv_Ui_MiniMap::MergeMissionLines() {
 void Mbv_Ui_MiniMap::Add_MissionLine(const std::shared_ptr<DisPropMissionLine>& prmML) {
     eng::GameObject* layer = genoMisionLines.get();
     if (!layer) return;
-    std::lock_guard<std::recursive_mutex> lock(lockMiniMapItems);
     if (Get_MiniMapItem(MiniMapItemType::MISSION_LINE, prmML->MissionLineId)) return;
     const float diameter = static_cast<float>(prmML->ccvRadius) * ccvRatio * 2.0f;
     eng::Image* img = NewPicture(layer, "imgRange" + std::to_string(prmML->MissionLineId),
@@ -186,6 +185,11 @@ void Mbv_Ui_MiniMap::MergeRevivePoints() {
                                      glm::vec2(rp->ccvRadius * ccvRatio * 2.0f), M::colRange,
                                      Lib_ImagePaths::Get_ImagePath_By_Back("Back_Circle_01a"));
         img->gameObject().addComponent<Mbv_Ui_MiniMapRevivePoint>()->InitComp(rp);
+        // A ring at its middle, seen at any zoom.
+        eng::Image* ring = AppCore::thePC_Ui->Gen_Image(
+            &img->gameObject(), "imgRevivePoint", {0, 0}, M::vecRevivePointIcon, M::colRevivePoint,
+            kCentre, kCentre, kCentre, Lib_ImagePaths::Get_ImagePath_By_Back("Back_Circle_01a"));
+        ring->raycastTarget = false;
     }
 }
 

@@ -4,9 +4,9 @@
 
 namespace ih {
 
-const std::array<std::string_view, 7> MiniMapLayout::arrLayers = {
+const std::array<std::string_view, 8> MiniMapLayout::arrLayers = {
     "genoEnvs",        "genoBorders", "genoPortals", "genoRegions",
-    "genoMisionLines", "genoDesc",    "genoUnits"};
+    "genoMisionLines", "genoDesc",    "genoRoute",   "genoUnits"};
 
 const std::array<MiniMapLayout::IconRow, 14> MiniMapLayout::arrUnitIcons = {{
     {UnitKindDetail::CAR_01, 23.0f},

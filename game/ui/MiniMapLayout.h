@@ -24,7 +24,7 @@ struct MiniMapLayout {
     static constexpr int ccvMapSize = 100;
 
     // The layers inside the content group, bottom to top (later siblings draw over earlier ones).
-    static const std::array<std::string_view, 7> arrLayers;
+    static const std::array<std::string_view, 8> arrLayers;
 
     static constexpr glm::vec4 colBack = MiniMapHex("#333b67");
     static constexpr glm::vec4 colContent{1.0f, 0.0f, 0.0f, 0.0f};
@@ -88,6 +88,34 @@ struct MiniMapLayout {
 
     // A mission line item's info text (the countdown of a paused line).
     static constexpr glm::vec2 vecInfoSize{130.0f, 60.0f};
+
+    // Labels read whole: a text claims its words and this much around them, keeps this far
+    // inside the map's edge, and a label moved aside stands this far from its own place.
+    static constexpr float ccvLabelPad = 4.0f;
+    static constexpr float ccvLabelEdge = 2.0f;
+    static constexpr float ccvLabelGap = 2.0f;
+
+    // The big map's zoom: a step of the buttons or of one wheel notch, the closest view, and
+    // the share of the screen the whole district takes when zoomed out to fit.
+    static constexpr float ccvZoomStep = 1.6f;
+    static constexpr float ccvMaxZoom = 2.0f;
+    static constexpr float ccvFitMargin = 0.92f;
+    static constexpr glm::vec2 vecZoomInPos{20.0f, -240.0f}, vecZoomOutPos{20.0f, -310.0f};
+    static constexpr glm::vec2 vecZoomSize{60.0f, 60.0f};
+    static constexpr float ccvZoomFontSize = 40.0f;
+    static constexpr glm::vec4 colZoomButton{0.1f, 0.15f, 0.3f, 0.85f};
+
+    // The enemy commanders (the units that decide the fight): a red diamond under their icon,
+    // and on the big map a dotted route from the car to the nearest.
+    static constexpr glm::vec4 colGoal = MiniMapHex("#FF3B2F");
+    static constexpr float ccvGoalMarkScale = 1.6f;  // of the icon's size
+    static constexpr float ccvGoalMarkRim = 3.0f;
+    static constexpr int ccvRouteDots = 24;
+    static constexpr glm::vec2 vecRouteDot{5.0f, 5.0f};
+
+    // Revive points on the big map: a green ring in their range circle.
+    static constexpr glm::vec4 colRevivePoint{0.25f, 0.9f, 0.4f, 1.0f};
+    static constexpr glm::vec2 vecRevivePointIcon{18.0f, 18.0f};
 
     // Colours of road and wall pictures.
     static constexpr glm::vec4 colRoad{1.0f, 1.0f, 1.0f, 0.4f};

@@ -1,7 +1,7 @@
 set(IH_FILES PrsCore_Ui.cpp MbvUi_ScnArea.cpp UiScnAreaLayout.cpp Mbv_Ui_Helm.cpp
     MbvCamera_ScnArea.cpp Mbv_Ui_Price.cpp Mbv_Ui_PriceItem.cpp UiDialogFrame.cpp
     Mbv_Ui_Portal.cpp Mbv_Ui_PortalItem.cpp MiniMapLayout.cpp Mbv_Ui_MiniMap.cpp
-    Mbv_Ui_MiniMapLayers.cpp Mbv_Ui_MiniMapIndicators.cpp Mbv_Ui_MiniMapItem.cpp
+    Mbv_Ui_MiniMapLayers.cpp Mbv_Ui_MiniMapIndicators.cpp Mbv_Ui_MiniMapView.cpp MiniMapLabelPlacer.cpp Mbv_Ui_MiniMapItem.cpp
     Mbv_Ui_MiniMapPortalInfo.cpp Mbv_Ui_MiniMapReqion.cpp Mbv_Ui_PlayerConsole.cpp
     Mbv_Ui_PlayerFire.cpp Mbv_Ui_UnitInfo.cpp Mbv_Ui_UnitValue.cpp Mbv_Ui_PlayerPrice.cpp
     Mbv_Ui_PlayerPriceItem.cpp Mbv_Ui_SparkleEarnValue.cpp Mbv_Ui_Market.cpp

@@ -59,7 +59,6 @@ void PrsCore_Ammos::InitComp() {
 
 void PrsCore_Ammos::ResetComp(int prmSceneType) {
     (void)prmSceneType;
-    std::lock_guard<std::recursive_mutex> lock(lockAmmo);
     ccvLast_AmmoId = 0;
     dictAmmoEffects.clear();
 }
@@ -162,7 +161,6 @@ void PrsCore_Ammos::FillAmmoEffectObjects(MbvAmmo* scrAmmo, bool prmIsFired) {
 
 void PrsCore_Ammos::Destroy_Ammo(MbvAmmo* scrAmmo) {
     if (!scrAmmo) return;
-    std::lock_guard<std::recursive_mutex> lock(lockAmmo);
     eng::GameObject* effects = scrAmmo->goAmmoEffects.get();
     MbvAmmoEffect* effect = scrAmmo->scrAmmoEffect.get();
     if (effects && effect) {
@@ -204,7 +202,6 @@ void PrsCore_Ammos::Collision_Ammo_To_Ground(MbvAmmo* scrAmmo, eng::GameObject* 
 }
 
 void PrsCore_Ammos::timerCheck_OneSec() {
-    std::lock_guard<std::recursive_mutex> lock(lockAmmo);
     for (auto it = dictAmmoEffects.begin(); it != dictAmmoEffects.end();) {
         MbvAmmoEffect* effect = it->second.get();
         if (effect && !effect->CheckDestroy()) {

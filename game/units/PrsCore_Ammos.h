@@ -4,7 +4,6 @@
 
 #include <glm/vec3.hpp>
 #include <map>
-#include <mutex>
 
 #include "engine/scene/game_object.h"
 #include "engine/scene/tracked.h"
@@ -46,7 +45,6 @@ class PrsCore_Ammos : public ServiceBase {
 
     std::map<int, eng::Weak<MbvAmmoEffect>> dictAmmoEffects;
     int ccvLast_AmmoId = 0;
-    std::recursive_mutex lockAmmo;
 };
 
 }  // namespace ih

@@ -53,7 +53,6 @@ void PrsCore_Units::InitComp() {
 }
 
 void PrsCore_Units::ResetComp(int) {
-    std::lock_guard<std::recursive_mutex> lock(lockUnits);
     dictUnits.clear();
     ccvLast_UnitId = 0;
     ccvLast_TurretId = 0;
@@ -72,7 +71,6 @@ MbvUnit* PrsCore_Units::Gen_Unit(int prmUnitKindDetail, int prmRaceId, bool prmI
                                  const glm::vec3& prmPos, const glm::quat& prmRot, int prmUnitId,
                                  int prmHealth, int prmHealthMax, bool prmIsSavable,
                                  bool prmIsCountedForFinishGame) {
-    std::lock_guard<std::recursive_mutex> genLock(lockGenUnit);
     const int unitType = Lib_Tools::Get_UnitType_By_UnitKindDetail(prmUnitKindDetail);
     const int unitKind = Lib_Tools::Get_UnitKind_By_UnitKindDetail(prmUnitKindDetail);
     if (unitType != UnitType::VEHICLE && unitType != UnitType::BUILDING &&
@@ -130,10 +128,7 @@ MbvUnit* PrsCore_Units::Gen_Unit(int prmUnitKindDetail, int prmRaceId, bool prmI
     SplitUnit_By_LowPolyLevel(unit, prmUnitKindDetail, prmRaceId);
     if (auto* building = dynamic_cast<MbvBuilding*>(unit)) building->bhpEnergy.InitComp(building);
 
-    {
-        std::lock_guard<std::recursive_mutex> lock(lockUnits);
-        dictUnits.emplace_back(unitId, unit);
-    }
+    dictUnits.emplace_back(unitId, unit);
 
     if (AppCore::ccvSceneType == SceneType::AREA) {
         unit->transform().setRotation(prmRot);
@@ -175,7 +170,6 @@ void PrsCore_Units::Destroy_Unit(eng::GameObject* goUnit) {
     if (unit->theDisPropMissionLine) unit->theDisPropMissionLine->Destroy_Unit();
 
     {
-        std::lock_guard<std::recursive_mutex> lock(lockUnits);
         for (auto it = dictUnits.begin(); it != dictUnits.end(); ++it) {
             if (it->first != unit->ccvUnitId) continue;
             if (race) {
@@ -204,7 +198,6 @@ MbvGiftUnit* PrsCore_Units::Gen_GiftUnit(int prmDisPropGiftEventId, const GiftEv
 }
 
 MbvUnit* PrsCore_Units::get_Unit_By_UnitId(int prmUnitId) {
-    std::lock_guard<std::recursive_mutex> lock(lockUnits);
     for (const auto& [id, unit] : dictUnits)
         if (id == prmUnitId) return unit.get();
     return nullptr;
@@ -223,7 +216,6 @@ bool matches(const MbvUnit& u, const glm::vec3& pos, int radius, int race, int k
 
 int PrsCore_Units::Get_UnitCount_NearToPos(const glm::vec3& prmPos, int prmRadius, int prmRaceId,
                                            int prmUnitKind, int prmUnitKindDetail) {
-    std::lock_guard<std::recursive_mutex> lock(lockUnits);
     int n = 0;
     for (const auto& [id, w] : dictUnits)
         if (MbvUnit* u = w.get();
@@ -234,7 +226,6 @@ int PrsCore_Units::Get_UnitCount_NearToPos(const glm::vec3& prmPos, int prmRadiu
 
 MbvUnit* PrsCore_Units::Get_Unit_NearToPos(const glm::vec3& prmPos, int prmRadius, int prmRaceId,
                                            int prmUnitKind, int prmUnitKindDetail) {
-    std::lock_guard<std::recursive_mutex> lock(lockUnits);
     for (const auto& [id, w] : dictUnits)
         if (MbvUnit* u = w.get();
             u && matches(*u, prmPos, prmRadius, prmRaceId, prmUnitKind, prmUnitKindDetail))
@@ -247,7 +238,6 @@ bool PrsCore_Units::isEnough_HealthMax(const MbvUnit* scrUnit, int prmVal) {
 }
 
 std::vector<MbvUnit*> PrsCore_Units::Get_Units() {
-    std::lock_guard<std::recursive_mutex> lock(lockUnits);
     std::vector<MbvUnit*> out;
     for (const auto& [id, w] : dictUnits)
         if (MbvUnit* u = w.get()) out.push_back(u);

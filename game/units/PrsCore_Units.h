@@ -7,7 +7,6 @@
 
 #include <glm/gtc/quaternion.hpp>
 #include <glm/vec3.hpp>
-#include <mutex>
 #include <string>
 #include <utility>
 #include <vector>
@@ -156,9 +155,6 @@ class PrsCore_Units : public ServiceBase {
     int ccvLast_GunId = 0;
     int ccvLast_PropellerId = 0;
     int ccvLast_WheelId = 0;
-    // Re-entrant: the area blast holds it while the destruction it causes removes entries.
-    std::recursive_mutex lockUnits;
-    std::recursive_mutex lockGenUnit;
 
   private:
     // The registry keyed by ccvUnitId, kept in registration order.

@@ -125,7 +125,6 @@ void PrsCore_Units::HowiterAmmoToGround(MbvAmmo* scrAmmo) {
     if (!scrAmmo) return;
     MbvVehicle* shooter = findShooter(scrAmmo);
     const glm::vec3 impact = scrAmmo->transform().position();
-    std::lock_guard<std::recursive_mutex> lock(lockUnits);
     // Collected first: the destructions below remove entries from the registry.
     std::vector<eng::Weak<MbvUnit>> inRange;
     for (const auto& [id, weak] : dictUnits) {

@@ -26,7 +26,6 @@ constexpr int kTakeNearest = 1000;
 
 void PrsCore_Units::Check_Vehicle_Target_To_NearestEnemy(MbvVehicle* scrVehicle1) {
     if (!scrVehicle1) return;
-    std::lock_guard<std::recursive_mutex> lock(lockUnits);
     auto& rnd = eng::random();
     const int b = rnd.range(1, 3) == 1 ? rnd.range(1, 7) : kTakeNearest;
     const glm::vec3 pos = scrVehicle1->transform().position();
@@ -57,7 +56,6 @@ void PrsCore_Units::Check_Vehicle_Target_To_NearestEnemy(MbvVehicle* scrVehicle1
 void PrsCore_Units::Check_Vehicle_Target_CallNeighbors(MbvVehicle* scrVehicle_Attack,
                                                        MbvUnit* scrUnit_Defend, int prmRadius) {
     if (!scrVehicle_Attack || !scrUnit_Defend) return;
-    std::lock_guard<std::recursive_mutex> lock(lockUnits);
     const int playerUnitId = AppCore::theUser ? AppCore::theUser->UnitId : 0;
     const glm::vec3 defendPos = scrUnit_Defend->transform().position();
     eng::GameObject* attacker = &scrVehicle_Attack->gameObject();

@@ -22,3 +22,6 @@ ih_cli_test(cli_test_district_leaves_the_player_save 0 PRE --headless --district
             ARGS --print-save MATCH "there is no save at [^\n]*/prefs.sqlite" "\nDistrictSaved=0\n")
 ih_cli_test(cli_dev_store_prints 0 PRE --headless --dev --seconds 9 ARGS --print-save --dev
             MATCH "\nDistrictSaved=1\n" "\nDistrictId=932\n")
+
+ih_test(test_app_adaptive_quality SOURCES ${IH_TEST_DIR}/adaptive_quality_test.cpp
+        ${PROJECT_SOURCE_DIR}/app/adaptive_quality.cpp LIBS engine)

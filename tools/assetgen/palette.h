@@ -31,6 +31,8 @@ inline const glm::vec3 rock{0.55f, 0.52f, 0.47f};
 // Race colours: 1 is the enemy hive, 2 the player.
 inline const glm::vec3 race1{0.93f, 0.30f, 0.20f};
 inline const glm::vec3 race2{0.22f, 0.52f, 1.0f};
+// Help anyone may take (car services on the maps): neither race's colour.
+inline const glm::vec3 help{0.2f, 0.78f, 0.35f};
 // Interface.
 inline const glm::vec3 uiDark{0.08f, 0.11f, 0.16f};
 inline const glm::vec3 uiPanel{0.14f, 0.19f, 0.27f};

@@ -155,7 +155,8 @@ Image buildingMark(const std::string& kind, int race, bool capsule) {
         if (capsule) img.ring(32, 32, 29, 4, c4(pal::energy));
     } else if (kind == "service") {
         img.rect(6, 6, 58, 58, vec4(1, 1, 1, 0.95f), 10);
-        img.rect(10, 10, 54, 54, c4(rc), 8);
+        // A car service helps whoever drives up: green, not the enemy's red.
+        img.rect(10, 10, 54, 54, c4(pal::help), 8);
         wrench(img, {32, 32}, 17, vec4(1, 1, 1, 1));
     } else if (kind == "portal") {
         img.ring(32, 32, 22, 10, vec4(1, 1, 1, 0.95f));

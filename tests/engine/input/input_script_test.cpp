@@ -54,6 +54,8 @@ TEST(InputScriptTest, AMalformedLineIsNamed) {
         {"1 pointer-move 10 y", "line 1: the position is not two numbers"},
         {"nan down W", "line 1: the time is not a number"},
         {"1 pointer-up 10 inf", "line 1: the position is not two numbers"},
+        {"1 wheel", "line 1: 'wheel' takes the steps"},
+        {"1 wheel up", "line 1: the steps are not a number"},
     };
     for (const Case& c : cases) {
         std::string error;
@@ -107,6 +109,20 @@ TEST(InputScriptTest, PlayerAppliesEventsAsTheClockPasses) {
     EXPECT_TRUE(in.getMouseButtonUp(0));
     EXPECT_EQ(in.mousePosition(), glm::vec2(100, 700));
     EXPECT_TRUE(player.finished());
+}
+
+TEST(InputScriptTest, WheelStepsAddUpForOneFrameOnly) {
+    std::string error;
+    auto s = eng::parseInputScript("1 wheel 1\n1 wheel 2\n2 wheel -1.5", error);
+    ASSERT_TRUE(s) << error;
+    eng::InputScriptPlayer player(std::move(*s));
+    eng::Input in;
+    player.apply(in, 1.0);
+    EXPECT_FLOAT_EQ(in.scrollDelta(), 3.0f);
+    in.beginFrame();
+    EXPECT_FLOAT_EQ(in.scrollDelta(), 0.0f);
+    player.apply(in, 2.0);
+    EXPECT_FLOAT_EQ(in.scrollDelta(), -1.5f);
 }
 
 }  // namespace

@@ -68,4 +68,33 @@ TEST(InputSdlTest, LosingTheFocusReleasesHeldKeysButNotThePad) {
     EXPECT_TRUE(in.getMouseButtonUp(0));
 }
 
+// SDL reports a touch twice, as a finger and as a mouse: only the finger counts, so that a tap
+// presses a button once and a held finger is not also a held mouse button.
+TEST(InputSdlTest, ATouchIsNotAlsoTheMouse) {
+    eng::Input in;
+    SDL_Event e{};
+    e.type = SDL_FINGERDOWN;
+    e.tfinger.fingerId = 1;
+    e.tfinger.x = 0.5f;
+    e.tfinger.y = 0.5f;
+    in.handleSdlEvent(&e);
+    e = SDL_Event{};
+    e.type = SDL_MOUSEBUTTONDOWN;
+    e.button.which = SDL_TOUCH_MOUSEID;
+    e.button.button = SDL_BUTTON_LEFT;
+    e.button.x = 640;
+    e.button.y = 360;
+    EXPECT_TRUE(in.handleSdlEvent(&e));
+    e = SDL_Event{};
+    e.type = SDL_MOUSEMOTION;
+    e.motion.which = SDL_TOUCH_MOUSEID;
+    e.motion.x = 5;
+    e.motion.y = 5;
+    EXPECT_TRUE(in.handleSdlEvent(&e));
+    EXPECT_EQ(in.touchCount(), 1);
+    EXPECT_FALSE(in.getMouseButtonDown(0));
+    EXPECT_FALSE(in.getMouseButton(0));
+    EXPECT_NE(in.mousePosition(), glm::vec2(5, 715));
+}
+
 }  // namespace

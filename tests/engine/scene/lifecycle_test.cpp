@@ -109,6 +109,32 @@ TEST_F(SceneTest, AComponentWithItsOwnAnchorMemberCanBeHeldWeakly) {
     EXPECT_FALSE(h);
 }
 
+// A handle of a base class turns into a handle of a derived class only when the object is of
+// that class; a handle of a sibling class stays empty instead of pointing at the wrong type.
+TEST_F(SceneTest, DownConversionOfAHandleIsChecked) {
+    struct Base : eng::Component {};
+    struct Left : Base {
+        int left = 7;
+    };
+    struct Right : Base {
+        double right = 2.5;
+    };
+    auto* go = eng::currentScene().createObject("go");
+    Left* l = go->addComponent<Left>();
+    Right* r = go->addComponent<Right>();
+    const eng::Weak<Base> bl(l), br(r);
+    const eng::Weak<Left> asLeft = bl, wrongLeft = br;
+    const eng::Weak<Right> asRight = br, wrongRight = bl;
+    EXPECT_EQ(asLeft.get(), l);
+    EXPECT_EQ(asLeft->left, 7);
+    EXPECT_EQ(asRight.get(), r);
+    EXPECT_FALSE(wrongLeft);
+    EXPECT_FALSE(wrongRight);
+    const eng::Weak<eng::Component> up = asLeft;  // up-conversion, as a pointer converts
+    EXPECT_EQ(up.get(), static_cast<eng::Component*>(l));
+    EXPECT_FALSE(eng::Weak<Left>(eng::Weak<Base>()));
+}
+
 TEST_F(SceneTest, DestroyingTwiceOrParentAndChildTogetherIsSafe) {
     eng::GameObject* parent = scene().createObject("parent");
     eng::GameObject* child = scene().createObject("child", parent);

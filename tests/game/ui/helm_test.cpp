@@ -74,6 +74,27 @@ TEST_F(HelmTest, OnAPhoneOnlyATouchInTheLeftHalfSteers) {
     EXPECT_FLOAT_EQ(helm->ccvDifY, 20.0f);
 }
 
+// A browser may have a touch screen and a mouse: a finger on the helm steers it, and so does
+// the mouse while no finger is down.
+TEST_F(HelmTest, InABrowserTouchAndMouseBothSteer) {
+    build("WebGLPlayer");
+    frame([](eng::Input& in) { in.touchDown(1, {220, 500}); });
+    frame([](eng::Input& in) { in.touchMove(1, {235, 500}); });
+    frame([](eng::Input& in) { in.touchMove(1, {265, 480}); });
+    EXPECT_TRUE(helm->ccvIsProcess);
+    EXPECT_FLOAT_EQ(helm->ccvDifX, 30.0f);
+    EXPECT_FLOAT_EQ(helm->ccvDifY, 20.0f);
+    frame([](eng::Input& in) { in.touchUp(1, {265, 480}); });
+    frame();
+    EXPECT_FALSE(helm->ccvIsProcess);
+
+    mouseFrame(220, 500, true);
+    mouseFrame(240, 500, true);
+    mouseFrame(260, 490, true);
+    EXPECT_FLOAT_EQ(helm->ccvDifX, 20.0f);
+    EXPECT_FLOAT_EQ(helm->ccvDifY, 10.0f);
+}
+
 TEST_F(HelmTest, HoldingWForASecondStaysAtTheLimitAndReleaseCentres) {
     frame([](eng::Input& in) { in.setKey(eng::Key::W, true); });
     for (int i = 1; i < 60; ++i) frame();

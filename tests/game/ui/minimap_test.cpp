@@ -229,10 +229,12 @@ TEST_F(MiniMapTest, BigMapOpensDragsWithinTheDistrictAndCloses) {
     EXPECT_EQ(local(content), glm::vec3(80, 40, 0));
     frame([](eng::Input& in) { in.setMousePosition({-9000, 5000}); });
     EXPECT_EQ(local(content), glm::vec3(-120, -60, 0));
-    // Letting go snaps the view back to the player.
+    // Letting go leaves the view where the pointer took it, refresh after refresh.
     frame([](eng::Input& in) { in.setMouseButton(0, false); });
     EXPECT_FALSE(big->mmDrag.isDraging);
-    EXPECT_EQ(local(content), centred);
+    EXPECT_EQ(local(content), glm::vec3(-120, -60, 0));
+    ui->Refresh_MiniMaps();
+    EXPECT_EQ(local(content), glm::vec3(-120, -60, 0));
 
     // The close button, top left: 50 x 50 at (20, -70).
     click(45, 95);
@@ -241,8 +243,10 @@ TEST_F(MiniMapTest, BigMapOpensDragsWithinTheDistrictAndCloses) {
     EXPECT_FALSE(cornersShown());
     EXPECT_EQ(openings(), 1);
 
-    // Escape closes the open map and leaves the menu shut.
+    // Escape closes the open map and leaves the menu shut. (The next opening starts on the
+    // player again.)
     ui->Click_MiniMap();
+    EXPECT_EQ(local(content), centred);
     key(eng::Key::Escape);
     EXPECT_FALSE(bigGo.activeSelf());
     EXPECT_FALSE(ui->Get_Panel("pnlMenuMain")->activeSelf());
@@ -272,7 +276,52 @@ TEST_F(MiniMapTest, OnAScaledPhoneScreenTheMapFollowsTheFinger) {
     EXPECT_EQ(local(content), glm::vec3(-20 + 50, -10 + 30, 0));
     frame([](eng::Input& in) { in.touchUp(3, {1380, 660}); });
     EXPECT_FALSE(big->mmDrag.isDraging);
-    EXPECT_EQ(local(content), glm::vec3(-20, -10, 0));
+    EXPECT_EQ(local(content), glm::vec3(-20 + 50, -10 + 30, 0));
+}
+
+TEST_F(MiniMapTest, TheBigMapZoomsOutToTheWholeDistrictAndBackWithButtonsWheelAndPinch) {
+    district->vecBorderA = {-250.0f, -70.0f};
+    district->vecBorderB = {500.0f, 70.0f};
+    playerAtMiddle();
+    ui->Click_MiniMap();
+    ASSERT_FLOAT_EQ(big->ccvZoom, 1.0f);
+    // The whole district, 3000 x 560 interface units, fits 1280 x 720 at 0.92 x 1280 / 3000.
+    const float fit = 0.92f * 1280.0f / 3000.0f;
+    EXPECT_NEAR(big->Get_FitZoom(), fit, 1e-4f);
+    for (int i = 0; i < 6; ++i) click(50, 340);  // the zoom-out button
+    EXPECT_NEAR(big->ccvZoom, fit, 1e-4f);
+    // Zoomed out, the district stands in the middle of the map, and an icon keeps its size.
+    EXPECT_NEAR(local(big->genoAll.get()).x, -(-250.0f + 500.0f) / 2.0f * 4.0f * fit, 1e-2f);
+    EXPECT_NEAR(big->genoUnits->child(0)->transform().lossyScale().x /
+                    big->gameObject().transform().lossyScale().x,
+                1.0f, 1e-4f);
+    click(50, 270);  // the zoom-in button
+    EXPECT_NEAR(big->ccvZoom, fit * 1.6f, 1e-4f);
+    // A wheel notch towards the user goes out a step, one away comes in.
+    // (This fixture runs the components it needs: the map's own frame step here.)
+    auto mapFrame = [&](auto&& feed) {
+        frame(feed);
+        big->update();
+    };
+    mapFrame([](eng::Input& in) { in.addScroll(-1.0f); });
+    EXPECT_NEAR(big->ccvZoom, fit, 1e-4f);
+    mapFrame([](eng::Input& in) { in.addScroll(2.0f); });
+    EXPECT_NEAR(big->ccvZoom, fit * 1.6f * 1.6f, 1e-4f);
+    // Two fingers twice as far apart double it (up to the closest view, 2).
+    const float before = big->ccvZoom;
+    mapFrame([](eng::Input& in) {
+        in.touchDown(1, {600, 360});
+        in.touchDown(2, {680, 360});
+    });
+    mapFrame([](eng::Input& in) {
+        in.touchMove(1, {560, 360});
+        in.touchMove(2, {720, 360});
+    });
+    EXPECT_NEAR(big->ccvZoom, std::min(2.0f, before * 2.0f), 1e-3f);
+    mapFrame([](eng::Input& in) {
+        in.touchUp(1, {560, 360});
+        in.touchUp(2, {720, 360});
+    });
 }
 
 TEST_F(MiniMapTest, OnAWidePhoneScreenTheBigMapCoversTheWholeCanvas) {
@@ -309,8 +358,8 @@ TEST_F(MiniMapTest, OutsideTheDistrictIsCoveredAndDescriptionsToggleOnBothMaps) 
     EXPECT_EQ(local(borders->findChild("goBorder_Full_East")).x, 4000.0f);
     // The layers, bottom to top.
     const char* layers[] = {"genoEnvs",        "genoBorders", "genoPortals", "genoRegions",
-                            "genoMisionLines", "genoDesc",    "genoUnits"};
-    for (int i = 0; i < 7; ++i) EXPECT_EQ(map->genoAll->child(i)->name(), layers[i]);
+                            "genoMisionLines", "genoDesc",    "genoRoute",   "genoUnits"};
+    for (int i = 0; i < 8; ++i) EXPECT_EQ(map->genoAll->child(i)->name(), layers[i]);
 
     big->Click_ToggleDesc();
     for (ih::Mbv_Ui_MiniMap* m : {small, big}) {

@@ -1,0 +1,153 @@
+// The web build played in a real browser (Debian's Chromium, headless, software WebGL 2) at a
+// phone's view, 844 x 390 CSS pixels at 2 device pixels each, with touch:
+//   node run.mjs SITE_FOLDER [--screenshot FILE]
+// The checks run in order on one save: the page reaches play; a drag on the helm drives the car
+// while a second finger fires; the market opens and a purchase spends; a reload resumes the save;
+// a second browser process on the same profile sees the same save. Ends with "N passed, N failed".
+
+import fs from "node:fs";
+import path from "node:path";
+import {GamePage, launch, newProfile, serve, sleep} from "./browser.mjs";
+
+const site = path.resolve(process.argv[2] || "");
+if (!fs.existsSync(path.join(site, "index.html"))) {
+    console.error(`usage: node run.mjs SITE_FOLDER [--screenshot FILE] (no index.html in ${site})`);
+    process.exit(2);
+}
+const shotAt = process.argv.indexOf("--screenshot");
+const screenshot = shotAt > 0 ? process.argv[shotAt + 1] : "";
+const kPhone = {width: 844, height: 390, deviceScaleFactor: 2, isMobile: true, hasTouch: true};
+// The game saves more than 5 game seconds after the last save.
+const kAutoSaveSeconds = 7;
+
+const server = await serve(site);
+const profile = newProfile();
+const url = server.url + "?report&seed=7";
+let browser = await launch(profile);
+let game = null;
+const state = {};
+let passed = 0, failed = 0;
+
+async function check(name, body) {
+    const started = Date.now();
+    try {
+        await body();
+        ++passed;
+        console.log(`ok ${name} (${Date.now() - started} ms)`);
+    } catch (e) {
+        ++failed;
+        console.log(`FAIL ${name}: ${e.message}`);
+        if (game) console.log(game.lines.slice(-15).map((l) => "  | " + l).join("\n"));
+    }
+}
+function expect(ok, what) {
+    if (!ok) throw new Error(what);
+}
+const find = (ui, name) => {
+    const e = ui.find((u) => u.path.endsWith(name));
+    if (!e) throw new Error(`no interface element ${name}`);
+    return e;
+};
+const ammo = (s) => s.ammo.split(",").map(Number);
+const amounts = (s) => s.amounts.split(",").map(Number);
+const carAt = (s) => s.car.split(",").map(Number);
+async function waitFor(test, what, ms = 20000) {
+    const deadline = Date.now() + ms;
+    for (;;) {
+        const r = await game.report();
+        if (test(r)) return r;
+        if (Date.now() > deadline) throw new Error(`${what}; last: ${r.summary && JSON.stringify(r.summary)}`);
+        await sleep(250);
+    }
+}
+
+await check("page_reaches_play", async () => {
+    game = await GamePage.open(browser, url, kPhone);
+    const ms = await game.playing();
+    const {summary} = await game.report();
+    expect(summary.scene === "scnArea" && summary.district === "1", `not in district 1: ${summary.scene}`);
+    expect(game.errors.length === 0, `page errors: ${game.errors.join("; ")}`);
+    console.log(`  first frame of play ${ms} ms after the page was asked for`);
+    // A district's first opening shows its goal card over the paused game: a tap goes on.
+    const card = (await waitFor((r) => r.ui.some((u) => u.path === "cvsUi/pnlGoalCard/btnClose"),
+                                "no goal card at the first opening", 5000)).ui;
+    await game.tap(find(card, "cvsUi/pnlGoalCard/btnClose"));
+    await waitFor((r) => r.summary.paused === "0", "the goal card stayed", 5000);
+});
+
+await check("helm_drag_drives_while_a_second_finger_fires", async () => {
+    const before = await game.report();
+    const helm = game.centre(find(before.ui, "cvsUi/pnlHelm"));
+    const fire = find(before.ui, "btnFire_301");
+    const start = carAt(before.summary);
+    const missiles = ammo(before.summary)[1];
+    await game.press(1, helm);
+    for (let i = 1; i <= 8; ++i) {
+        await game.move(1, {x: helm.x, y: helm.y - 5 * i});
+        await sleep(30);
+    }
+    await sleep(600);
+    await game.tap(fire);  // a second finger, the first still on the helm
+    await sleep(1500);
+    const during = await game.report();
+    await game.lift(1);
+    const end = carAt(during.summary);
+    const moved = Math.hypot(end[0] - start[0], end[1] - start[1]);
+    expect(moved > 2, `the car moved ${moved.toFixed(1)} m`);
+    expect(ammo(during.summary)[1] === missiles - 1,
+           `missiles ${missiles} -> ${ammo(during.summary)[1]}`);
+    console.log(`  car moved ${moved.toFixed(1)} m; missiles ${missiles} -> ${missiles - 1}`);
+});
+
+await check("market_opens_and_a_purchase_spends", async () => {
+    const before = await game.report();
+    await game.tap(find(before.ui, "btnMarket"));
+    const open = await waitFor((r) => r.summary.paused === "1", "the market did not open", 5000);
+    const buy = open.ui.find((u) => u.button && u.path.includes("pnlMarket/") &&
+                                    u.path.endsWith("/btnPurchase"));
+    expect(buy, "no purchase button in the market");
+    const coins = amounts(open.summary);
+    await game.tap(buy);
+    const after = await waitFor((r) => amounts(r.summary).some((v, i) => v < coins[i]),
+                                "nothing was spent", 5000);
+    console.log(`  ${buy.path}: amounts ${coins} -> ${amounts(after.summary)}`);
+    // A purchase closes the market.
+    await waitFor((r) => r.summary.paused === "0", "the market did not close", 5000);
+});
+
+await check("reload_resumes_the_save", async () => {
+    await sleep(kAutoSaveSeconds * 1000);
+    const before = (await game.report()).summary;
+    state.before = before;
+    game.opened = Date.now();
+    game.lines = [];
+    await game.page.reload();
+    await game.playing();
+    const after = (await game.report()).summary;
+    expect(after.district === before.district, `district ${before.district} -> ${after.district}`);
+    const behind = Number(before.game_second) - Number(after.game_second);
+    expect(behind >= 0 && behind <= kAutoSaveSeconds,
+           `game second ${before.game_second} -> ${after.game_second}`);
+    expect(after.ammo === before.ammo && after.amounts === before.amounts,
+           `counts ${before.ammo} ${before.amounts} -> ${after.ammo} ${after.amounts}`);
+    if (screenshot) await game.page.screenshot({path: screenshot});
+});
+
+await check("second_browser_process_sees_the_save", async () => {
+    await game.page.close();
+    await browser.close();
+    browser = await launch(profile);
+    game = await GamePage.open(browser, url, kPhone);
+    await game.playing();
+    const after = (await game.report()).summary;
+    const before = state.before;
+    expect(after.district === before.district && after.ammo === before.ammo &&
+           after.amounts === before.amounts,
+           `${before.district} ${before.ammo} ${before.amounts} -> ${after.district} ${after.ammo} ${after.amounts}`);
+});
+
+await browser.close();
+server.close();
+fs.rmSync(profile, {recursive: true, force: true});
+console.log(`${passed} passed, ${failed} failed`);
+process.exit(failed ? 1 : 0);
