@@ -13,6 +13,7 @@
 #include "game/core/User.h"
 #include "game/races/PrsCore_Races.h"
 #include "game/rules/GameEnums.h"
+#include "game/ui/MbvAimGuide.h"
 #include "game/ui/Mbv_Ui_DialogFit.h"
 #include "game/ui/Mbv_Ui_DistrictInfo.h"
 #include "game/ui/Mbv_Ui_FightResult.h"
@@ -92,6 +93,8 @@ void MbvUi_ScnArea::InitComp() {
     scr_Ui_UnitInfo_My = Add_UnitInfo(&gameObject(), "pnlUnitInfo_My", L::ccvUnitInfoMyX);
     scr_Ui_UnitInfo_Enemy =
         Add_UnitInfo(&gameObject(), "scr_Ui_UnitInfo_Enemy", L::ccvUnitInfoEnemyX);
+    // The aim guide is drawn in the world, beside the canvas.
+    gameObject().scene().createObject("goAimGuide")->addComponent<MbvAimGuide>();
     if (!IsUiVisible()) gameObject().setActive(false);
 }
 

@@ -113,7 +113,10 @@ await check("market_opens_and_a_purchase_spends", async () => {
     await sleep(300);
     await game.lift(9);
     const open = await waitFor((r) => r.summary.paused === "1", "the market did not open", 5000);
+    // A shield: it always takes effect (missiles that would not all fit on their button are
+    // not offered, and a repair at full health buys nothing).
     const buy = open.ui.find((u) => u.button && u.path.includes("pnlMarket/") &&
+                                    u.path.includes("/pnlMarketItem_51_") &&
                                     u.path.endsWith("/btnPurchase"));
     expect(buy, "no purchase button in the market");
     const coins = amounts(open.summary);

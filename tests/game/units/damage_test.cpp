@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "AmmoFixture.h"
+#include "engine/render/mesh.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/render/particle_system.h"
 #include "game/core/AreaEvents.h"
 #include "game/rules/Lib_Amounts.h"
@@ -152,6 +154,32 @@ TEST_F(Damage, DestructionEffectByKind) {
         EXPECT_EQ(ex[0]->ccvEffectTypeId, c.effect) << c.model;
         EXPECT_EQ(ex[0]->transform().position(), glm::vec3(10, c.atAimHeight ? yUp : 0, 5));
         EXPECT_EQ(ex[0]->transform().localScale(), glm::vec3(c.scale)) << c.model;
+        ex[0]->gameObject().scene().destroy(&ex[0]->gameObject());
+        steps(1);
+    }
+}
+
+// The blast grows with what the player sees of the unit: half as wide again as its drawn
+// meshes, never smaller than the kind's own scale.
+TEST_F(Damage, ADestructionsBlastGrowsWithTheUnit) {
+    struct Case {
+        int model;
+        float width;  // of the drawn cube, world units
+        float scale;
+    };
+    for (const Case& c : {Case{UnitKindDetail::DRONE_03, 2.0f, 1.5f * 2.0f / 1.2f},
+                          Case{UnitKindDetail::LAUNCHER_02, 5.0f, 1.5f * 5.0f / 6.0f},
+                          Case{UnitKindDetail::HIVE_01, 8.0f, 1.5f * 8.0f / 6.0f},
+                          Case{UnitKindDetail::LAUNCHER_04, 2.0f, 1.0f},
+                          Case{UnitKindDetail::CAR_01, 0.5f, 0.9f}}) {
+        ih::MbvUnit* u = gen(c.model, 1, {10, 0, 5});
+        eng::GameObject* body = u->gameObject().scene().createObject("goBody", &u->gameObject());
+        body->transform().setLocalScale({c.width, 1.0f, c.width * 0.5f});
+        body->addComponent<eng::MeshRenderer>()->setMesh(eng::Mesh::cube());
+        units().DamageUnit(nullptr, u, nullptr, u->ccvHealth);
+        const auto ex = explosions();
+        ASSERT_EQ(ex.size(), 1u) << c.model;
+        EXPECT_NEAR(ex[0]->transform().localScale().x, c.scale, 1e-4f) << c.model;
         ex[0]->gameObject().scene().destroy(&ex[0]->gameObject());
         steps(1);
     }
