@@ -8,6 +8,7 @@
 #include <string>
 
 #include "app/benchmark_drive.h"
+#include "app/benchmark_line.h"
 #include "app/commands.h"
 #include "app/frame_setup.h"
 #include "engine/audio/audio_system.h"
@@ -146,15 +147,8 @@ int runBenchmark(const Options& o) {
     // machine, and it shows what the raster threads cost beside the main thread.
     const double cpuMs =
         (eng::processCpuSeconds() - cpuStart) * 1000.0 / static_cast<double>(frames.count());
-    // The level's name with '_' for spaces, so the line stays space-separated (--quality
-    // accepts it as written).
-    std::string level = eng::quality().current().name;
-    std::replace(level.begin(), level.end(), ' ', '_');
-    std::printf(
-        "benchmark: fps=%.1f median_ms=%.2f p95_ms=%.2f p99_ms=%.2f max_ms=%.2f frames=%zu "
-        "quality=%s renderer=%s start_s=%.3f cpu_ms=%.2f\n",
-        s.fps, s.medianMs, s.p95Ms, s.p99Ms, s.maxMs, s.frames, level.c_str(),
-        surface.renderer().deviceName().c_str(), startSeconds, cpuMs);
+    std::printf("%s\n",
+                benchmarkLine(s, surface.renderer().deviceName(), startSeconds, cpuMs).c_str());
     std::fflush(stdout);
     return 0;
 }

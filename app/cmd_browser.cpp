@@ -14,6 +14,7 @@
 
 #include "app/adaptive_quality.h"
 #include "app/benchmark_drive.h"
+#include "app/benchmark_line.h"
 #include "app/commands.h"
 #include "app/frame_setup.h"
 #include "app/run_summary.h"
@@ -46,6 +47,10 @@ EM_JS(void, ih_page_playing, (), {
 EM_JS(void, ih_page_quit, (), {
     if (typeof ironhivePage !== "undefined") ironhivePage.quit();
 });
+// Fingers rather than a mouse: what the browser says of its screen.
+EM_JS(int, ih_touch_screen, (), {
+    return (navigator.maxTouchPoints > 0 || matchMedia("(pointer: coarse)").matches) ? 1 : 0;
+});
 // clang-format on
 
 namespace app {
@@ -71,6 +76,7 @@ struct BrowserGame {
     // --benchmark
     eng::FrameStats timed;
     double startSeconds = -1.0;
+    double cpuStart = 0.0;
 };
 
 BrowserGame* game = nullptr;  // made once, kept for the page's life
@@ -84,19 +90,19 @@ void pumpEvents() {
     } else if (dev.fullscreen() != game->window.fullscreen()) {
         dev.noteFullscreen(game->window.fullscreen());
     }
-    if (auto* d = dynamic_cast<eng::DesktopDevice*>(&eng::device()))
+    if (auto* d = dynamic_cast<eng::DesktopDevice*>(&eng::device())) {
         d->setScreenSize(game->window.width(), game->window.height());
+        d->setPixelRatio(static_cast<float>(emscripten_get_device_pixel_ratio()));
+        d->setTouchScreen(ih_touch_screen() != 0);
+    }
 }
 
 void printBenchmark() {
-    const eng::FrameSummary s = game->timed.summary();
-    std::string level = eng::quality().current().name;
-    std::replace(level.begin(), level.end(), ' ', '_');
-    std::printf(
-        "benchmark: fps=%.1f median_ms=%.2f p95_ms=%.2f p99_ms=%.2f max_ms=%.2f frames=%zu "
-        "quality=%s renderer=%s start_s=%.3f\n",
-        s.fps, s.medianMs, s.p95Ms, s.p99Ms, s.maxMs, s.frames, level.c_str(),
-        game->renderer.deviceName().c_str(), game->startSeconds);
+    const double cpuMs = (eng::processCpuSeconds() - game->cpuStart) * 1000.0 /
+                         static_cast<double>(std::max<size_t>(game->timed.count(), 1));
+    std::printf("%s\n", benchmarkLine(game->timed.summary(), game->renderer.deviceName(),
+                                      game->startSeconds, cpuMs)
+                            .c_str());
     std::fflush(stdout);
 }
 
@@ -106,7 +112,9 @@ void adaptQuality(double seconds) {
     if (!game->adapt || !game->adapt->addFrame(seconds)) return;
     eng::QualitySettings& q = eng::quality();
     q.setLevel(game->adapt->level());
-    ih::PlayerSettings::Get().SetQuality(q.current().name);
+    ih::PlayerSettings& settings = ih::PlayerSettings::Get();
+    settings.SetQuality(q.current().name);
+    settings.OverrideQuality(q.current().name);  // over the first level's override, if any
     eng::log::info("graphics quality from the frame times: " + q.current().name);
 }
 
@@ -124,6 +132,7 @@ void runOneFrame(void*) {
     }
     if (game->playing && game->startSeconds < 0.0) {
         game->startSeconds = eng::secondsSinceProcessStart();
+        game->cpuStart = eng::processCpuSeconds();
         ih_page_playing();
     }
     // A hidden page gets no frames; coming back counts as a quarter second at most.
@@ -162,7 +171,11 @@ int runBrowser(const Options& o) {
     }
     ih::PlayerSettings& settings = ih::PlayerSettings::Get();
     const bool named = !o.quality.empty() || settings.Quality();
-    if (!named) eng::quality().setLevelByName(kFirstWebLevel);
+    if (!named) {
+        // For this run only, until the frames have picked one (which the settings then keep).
+        settings.OverrideQuality(kFirstWebLevel);
+        eng::quality().setLevelByName(kFirstWebLevel);
+    }
     if (!o.benchmark && o.quality.empty())
         game->adapt = std::make_unique<AdaptiveQuality>(eng::quality().level(),
                                                         eng::quality().levelCount(), !named);

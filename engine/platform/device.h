@@ -23,6 +23,10 @@ class Device {
     // Asks the application to quit at the end of the frame.
     virtual void quit() = 0;
     virtual bool quitRequested() const = 0;
+    // Screen pixels per CSS pixel (a 96th of an inch at arm's length): 2 or 3 on most phones.
+    virtual float pixelRatio() const { return 1.0f; }
+    // The screen is touched with fingers (a phone, a tablet).
+    virtual bool touchScreen() const { return false; }
 
     // The player's display choices. The window follows them as soon as it sees the revision
     // change (it reports its own changes, such as F11, through noteFullscreen); a run without
@@ -81,9 +85,23 @@ class DesktopDevice : public Device {
         return quit_;
     }
 
+    float pixelRatio() const override {
+        return pixelRatio_;
+    }
+    bool touchScreen() const override {
+        return touchScreen_;
+    }
+
     void setScreenSize(int w, int h) {
         width_ = w;
         height_ = h;
+    }
+    // A browser tells both (a desktop keeps 1 and no touch screen).
+    void setPixelRatio(float r) {
+        pixelRatio_ = r > 0.0f ? r : 1.0f;
+    }
+    void setTouchScreen(bool on) {
+        touchScreen_ = on;
     }
     void setLanguage(SystemLanguage l) {
         language_ = l;
@@ -98,6 +116,8 @@ class DesktopDevice : public Device {
     int height_ = 720;
     bool neverSleeps_ = false;
     bool quit_ = false;
+    float pixelRatio_ = 1.0f;
+    bool touchScreen_ = false;
 };
 
 Device& device();

@@ -1,6 +1,7 @@
 #include "engine/ui/ui_system.h"
 
 #include <algorithm>
+#include <glm/geometric.hpp>
 #include <glm/matrix.hpp>
 #include <typeinfo>
 
@@ -184,17 +185,73 @@ std::vector<Canvas*> canvasesInDrawingOrder(Scene& scene) {
     return canvases;
 }
 
+namespace {
+
+bool pressable(GameObject* go) {
+    return findPointerHandler(go, {PointerEventKind::Down, PointerEventKind::Click}) != nullptr;
+}
+
+// Anything that answers a finger: a press, a click or a drag (a stick, a map).
+bool answersPointer(GameObject* go) {
+    return findPointerHandler(go, {PointerEventKind::Down, PointerEventKind::Click,
+                                   PointerEventKind::BeginDrag, PointerEventKind::Drag}) != nullptr;
+}
+
+}  // namespace
+
+float UiSystem::minimumPressPixels() {
+    const Device& d = device();
+    const float ratio = d.pixelRatio();
+    const float shortSide = static_cast<float>(std::min(d.screenWidth(), d.screenHeight()));
+    if (!d.touchScreen() || shortSide <= 0.0f || shortSide / ratio > kPhoneShortSide) return 0.0f;
+    return kMinimumPressCss * ratio;
+}
+
 GameObject* UiSystem::raycast(glm::vec2 p) const {
-    for (auto it = targets_.rbegin(); it != targets_.rend(); ++it) {
-        GameObject* go = it->go.get();
+    size_t hitIndex = 0;
+    GameObject* hit = nullptr;
+    for (size_t i = targets_.size(); i-- > 0;) {
+        const Target& t = targets_[i];
+        GameObject* go = t.go.get();
         if (!go) continue;
-        if (it->clip && (p.x < it->clipRect.x || p.y < it->clipRect.y || p.x > it->clipRect.z ||
-                         p.y > it->clipRect.w))
+        if (t.clip &&
+            (p.x < t.clipRect.x || p.y < t.clipRect.y || p.x > t.clipRect.z || p.y > t.clipRect.w))
             continue;
-        const glm::vec2 lp = it->inv * (p - it->origin);
-        if (it->rect.contains(lp)) return go;
+        const glm::vec2 lp = t.inv * (p - t.origin);
+        if (t.rect.contains(lp)) {
+            hit = go;
+            hitIndex = i + 1;
+            break;
+        }
     }
-    return nullptr;
+    const float minimum = minimumPressPixels();
+    if (minimum <= 0.0f || (hit && answersPointer(hit))) return hit;
+    GameObject* near = nearbyPressable(p, hitIndex, minimum);
+    return near ? near : hit;
+}
+
+GameObject* UiSystem::nearbyPressable(glm::vec2 p, size_t from, float minimum) const {
+    GameObject* best = nullptr;
+    float bestDistance = 0.0f;
+    for (size_t i = from; i < targets_.size(); ++i) {
+        const Target& t = targets_[i];
+        GameObject* go = t.go.get();
+        if (!go || !pressable(go)) continue;
+        // The least size in local units along each axis of the target.
+        const glm::vec2 perPixel{glm::length(t.inv * glm::vec2(1.0f, 0.0f)),
+                                 glm::length(t.inv * glm::vec2(0.0f, 1.0f))};
+        const glm::vec2 size = glm::max(t.rect.size, minimum * perPixel);
+        const glm::vec2 centre = t.rect.min + t.rect.size * 0.5f;
+        const glm::vec2 lp = t.inv * (p - t.origin);
+        const UiRect grown{centre - size * 0.5f, size};
+        if (!grown.contains(lp)) continue;
+        const float distance = glm::length((lp - centre) / perPixel);
+        if (!best || distance < bestDistance) {
+            best = go;
+            bestDistance = distance;
+        }
+    }
+    return best;
 }
 
 GameObject* findPointerHandler(GameObject* go, std::initializer_list<PointerEventKind> kinds) {

@@ -72,6 +72,14 @@ class UiSystem {
     // Forgets pointer state and the last layout (a new scene, tests).
     void reset();
 
+    // The least size, in screen pixels, a finger can press: on a phone-sized touch screen
+    // (its shorter side at most kPhoneShortSide CSS pixels) kMinimumPressCss CSS pixels (9 mm),
+    // else 0. A button drawn smaller is pressed within that size around its centre, wherever
+    // nothing pressable lies on top.
+    static constexpr float kMinimumPressCss = 48.0f;
+    static constexpr float kPhoneShortSide = 600.0f;
+    static float minimumPressPixels();
+
   private:
     struct Target {
         Weak<GameObject> go;
@@ -98,6 +106,9 @@ class UiSystem {
     enum class ComponentKind { Rect, Mask, Graphic, Other };
     ComponentKind kindOf(const Component& c);
     void pointer(int64_t id, glm::vec2 pos, bool down, bool up);
+    // The pressable target whose rectangle, grown to `minimum` screen pixels around its centre,
+    // holds p, among the targets from `from` on; the nearest centre wins. Null for none.
+    GameObject* nearbyPressable(glm::vec2 p, size_t from, float minimum) const;
     bool pointersAtRest(const Input& in) const;
     void send(GameObject* go, PointerEventKind kind, const PointerEventData& d);
 

@@ -22,6 +22,10 @@ constexpr float kRetreatFraction = 0.3f;
 constexpr float kHealedFraction = 0.5f;
 // A gift further away than this is not worth a retreat.
 constexpr float kHealRange = 100.0f;
+// A retreat that has not healed half a gift's worth in this many game seconds is given up for
+// kNoRetreatSeconds.
+constexpr int64_t kRetreatPatience = 60;
+constexpr int64_t kNoRetreatSeconds = 120;
 // A gift with an enemy this near is not a place to heal at.
 constexpr float kGuardedRange = 25.0f;
 constexpr float kGiftRange = 30.0f;
@@ -165,6 +169,7 @@ BotGoal BotBrain::DecideGoal(const BotView& v) {
         theProgress.Clear();
         lstIgnored.clear();
         isRetreating = false;
+        tmcNoRetreatUntil = 0;
     }
     if (v.isFightResultShown)
         return Named(v.ccvFightResult == FightResult::WIN ? "next" : "revive");
@@ -175,6 +180,7 @@ BotGoal BotBrain::DecideGoal(const BotView& v) {
     if (v.ccvFightResult != 0 || !v.hasCar) return Named("wait");
 
     const bool isHurt = v.healthFraction() < (isRetreating ? kHealedFraction : kRetreatFraction);
+    const bool wasRetreating = isRetreating;
     isRetreating = false;
     const bool isMarketDue = v.ccvGameSecond - tmcMarket >= kMarketEvery;
     // The market repairs at once: the first stop when hurt and it can pay (the revive reserve
@@ -186,12 +192,23 @@ BotGoal BotBrain::DecideGoal(const BotView& v) {
         return g;
     }
     const BotUnitSeen* threat = Threat(v);
-    if (isHurt) {
+    // A retreat that heals nothing for a while is given up, and the car fights on.
+    if (wasRetreating && v.ccvGameSecond - tmcRetreat >= kRetreatPatience) {
+        if (v.ccvHealth < ccvRetreatHealth + kGiftHealth / 2)
+            tmcNoRetreatUntil = v.ccvGameSecond + kNoRetreatSeconds;
+        tmcRetreat = v.ccvGameSecond;
+        ccvRetreatHealth = v.ccvHealth;
+    }
+    if (isHurt && v.ccvGameSecond >= tmcNoRetreatUntil) {
         // Else the nearest gift unit within reach (the car services hand them out); with none
         // the car fights on.
         glm::vec3 heal;
         if (NearestOpenPlace(v, theProgress, v.lstGifts, heal, kHealRange, true)) {
             isRetreating = true;
+            if (!wasRetreating) {
+                tmcRetreat = v.ccvGameSecond;
+                ccvRetreatHealth = v.ccvHealth;
+            }
             BotGoal g = DriveTo("retreat", heal);
             // It still shoots what comes for it on the way.
             if (threat) {

@@ -57,6 +57,11 @@ class BotBrain {
     int64_t tmcMatch = -1000;
     int ccvDistrictId = 0;
     bool isRetreating = false;
+    // When the retreat began (or was last found healing) and the health then; retreats are
+    // left alone until tmcNoRetreatUntil.
+    int64_t tmcRetreat = 0;
+    int ccvRetreatHealth = 0;
+    int64_t tmcNoRetreatUntil = 0;
     // The roaming point, when nothing else is left to do.
     glm::vec3 vecRoam{0.0f};
     int64_t tmcRoam = -1000;

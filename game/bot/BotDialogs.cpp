@@ -56,7 +56,7 @@ std::string BotDialogs::HandleMarket(const BotView& v) {
     if (p.ccvMarketItemType != 0 && ccvMarketPurchases < kMaxPurchasesPerVisit &&
         thePointer.Click("pnlMarket", MarketItemEnd(p), p.ccvColumn)) {
         ++ccvMarketPurchases;
-        return "market";
+        return "purchase";
     }
     thePointer.Click("pnlMarket", "btnClose");
     return "market";

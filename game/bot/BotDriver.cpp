@@ -31,6 +31,7 @@ void BotDriver::Poll(eng::Input& prmInput, float prmFrameTime) {
         theRecord.Observe(v);
         const std::string dialog = theDialogs.Handle(v);
         if (dialog == "revive" && theDialogs.Pointer().isBusy()) theRecord.CountRevive();
+        if (dialog == "purchase") theRecord.CountPurchase();
         g = theBrain.Decide(v);
         if (dialog.empty() || dialog != "press") Act(v, g);
     } else {
@@ -100,7 +101,6 @@ void BotDriver::SetState(const std::string& prmState, const BotView& v, const Bo
     if (v.hasCar) {
         char health[48];
         std::snprintf(health, sizeof health, " car %d/%d", v.ccvHealth, v.ccvHealthMax);
-       
 
         line += health;
     }

@@ -14,6 +14,7 @@ void BotRecord::Observe(const BotView& v) {
         tmcEntered = v.ccvGameSecond;
         ccvDeaths = 0;
         ccvRevives = 0;
+        ccvPurchases = 0;
         wasLost = false;
         isWinLogged = false;
         eng::log::info("bot: district " + std::to_string(ccvDistrictId) + " entered at second " +
@@ -29,7 +30,7 @@ void BotRecord::Observe(const BotView& v) {
         eng::log::info("bot: district " + std::to_string(ccvDistrictId) + " won in " +
                        std::to_string(v.ccvGameSecond - tmcEntered) + " game seconds, " +
                        std::to_string(ccvDeaths) + " deaths, " + std::to_string(ccvRevives) +
-                       " revives");
+                       " revives, " + std::to_string(ccvPurchases) + " purchases");
     }
 }
 

@@ -151,8 +151,9 @@ void AppCore::Reset() {
     scrGeneral.reset();
     scrObjectGenerator.reset();
     crMain.reset();
-    crField.reset();
     crArea.reset();
+    // The record's wiring into the services goes with them; their InitComp wires the new ones.
+    User::theHooks = {};
     publish(*h);
 }
 
@@ -198,7 +199,7 @@ float AppCore::wDt(float prmVal1) {
 
 int64_t AppCore::getSecond() {
     if (ccvSceneType != SceneType::AREA || !crArea) return 0;
-    return crArea->ccvSecond;
+    return ccvSecond;
 }
 
 int64_t AppCore::getSecondDif(int64_t tmcSec) {

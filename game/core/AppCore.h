@@ -25,7 +25,6 @@ class User;
 class MbvGeneral;
 class MbvObjectGenerator;
 class MbvCore_ScnMain;
-class MbvCore_ScnField;
 class MbvCore_ScnArea;
 
 class AppCore {
@@ -35,6 +34,8 @@ class AppCore {
     static inline std::string ccvVersion = "2021_11_02__v_1_1_39";
     static inline bool isInited = false;
     static inline bool isMainSceneLoaded = false;
+    // The game second: the one clock, advanced by the area scene core's dispatch and read through
+    // getSecond() / getSecondDif().
     static inline int64_t ccvSecond = 0;
     static inline int ccvSceneType = SceneType::MAIN;
     static inline float ccvScaleRatio = 1.0f;
@@ -49,7 +50,6 @@ class AppCore {
     static inline eng::Weak<MbvGeneral> scrGeneral;
     static inline eng::Weak<MbvObjectGenerator> scrObjectGenerator;
     static inline eng::Weak<MbvCore_ScnMain> crMain;
-    static inline eng::Weak<MbvCore_ScnField> crField;
     static inline eng::Weak<MbvCore_ScnArea> crArea;
 
     // One pointer per row of AppCoreServices.def (theLib_Tools, ..., thePC_Lang, ...), set by

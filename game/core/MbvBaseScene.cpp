@@ -30,7 +30,6 @@ void MbvBaseScene::FrameWork() {
 void MbvBaseScene::calcSecond() {
     if (torg.UpdateTick()) {
         tickSecond();
-        ccvSecond = torg.coTick;
         AppCore::ccvSecond = torg.coTick;
     }
 }

@@ -1,6 +1,7 @@
 #pragma once
 // Base of the scene cores: owns the tick generator that makes the game second and runs the
-// per-second dispatch.
+// per-second dispatch. The game second and the scene kind themselves are AppCore's
+// (AppCore::getSecond(), AppCore::ccvSceneType), kept there alone.
 
 #include <cstdint>
 
@@ -25,20 +26,17 @@ class MbvBaseScene : public eng::Component {
     void calcSecond();
     void CreateSceneObjectsTree();
 
-    int ccvSceneType = 0;
-    int64_t ccvSecond = 0;
     int64_t ccvSceneSecond = 0;
     float ccvFpsTime = 0.0f;
     int ccvFpsCount = 0;
     TimeOrganizer torg{false};
-    float ccvScaleRatio = 1.0f;
     eng::Weak<Mbv_Ui_Helm> scr_Ui_Helm;
     eng::Weak<Mbv_Ui_SceneInfo> scr_Ui_SceneInfo;
     eng::Weak<eng::GameObject> genoAll, genoRealm, genoUnits, genoShadows, genoEffects, genoAmmos,
         genoAdvisors;
 
   protected:
-    // Per-frame work of the cores that dispatch (area and field).
+    // Per-frame work of the cores that dispatch (the area's).
     void FrameWork();
     // Scene-specific part of the dispatch; the area core runs its checks here.
     virtual void DispatchScene() {}

@@ -33,8 +33,6 @@ void MbvCore_ScnArea::start() {
 }
 
 bool MbvCore_ScnArea::CheckCore() {
-    ccvSceneType = SceneType::AREA;
-    ccvScaleRatio = 2.0f;
     if (!AppCore::isMainSceneLoaded) {
         eng::sceneManager().loadScene("scnMain");
         return false;
@@ -45,9 +43,8 @@ bool MbvCore_ScnArea::CheckCore() {
 
     AppCore::scrGeneral = gameObject().addComponent<MbvGeneral>();
 
-    ccvSecond = AppCore::thePC_ScnArea->GetLastSecond();
-    AppCore::ccvSecond = ccvSecond;
-    torg.coTick = ccvSecond;
+    AppCore::ccvSecond = AppCore::thePC_ScnArea->GetLastSecond();
+    torg.coTick = AppCore::ccvSecond;
     torg.isEnable = true;
 
     eng::Scene& scene = gameObject().scene();

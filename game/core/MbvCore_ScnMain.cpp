@@ -11,12 +11,11 @@
 namespace ih {
 
 bool MbvCore_ScnMain::CheckCore() {
-    ccvSceneType = SceneType::MAIN;
     AppCore::InitComp();
     AppCore::crMain = this;
     AppCore::ccvSceneType = SceneType::MAIN;
     AppCore::isMainSceneLoaded = true;
-    AppCore::ccvSecond = ccvSecond;
+    AppCore::ccvSecond = 0;
     AppCore::Trace("ResetComp", "PrsCore_Districts");
     AppCore::thePC_Districts->ResetComp(SceneType::MAIN);
     LoadNextScene();

@@ -81,6 +81,14 @@ bool PlayerAmmo::IsCountFull(int prmAmmoKind) const {
     return false;
 }
 
+bool PlayerAmmo::HasRoomFor(int prmAmmoKind, int prmAdd) const {
+    for (const Slot& s : arrSlots)
+        if (s.ccvAmmoKindId == prmAmmoKind && s.ccvMaxCount != -1 &&
+            s.ccvCount + prmAdd > s.ccvMaxCount)
+            return false;
+    return true;
+}
+
 PlayerAmmoStatus PlayerAmmo::Get_PlayerAmmoStatus() const {
     return PlayerAmmoStatus(arrSlots[0].ccvCount, arrSlots[1].ccvCount, arrSlots[2].ccvCount,
                             arrSlots[3].ccvCount, arrSlots[4].ccvCount);

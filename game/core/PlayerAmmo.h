@@ -35,6 +35,9 @@ class PlayerAmmo {
     bool isAmmoExist(int prmSlot) const;
     // A slot of that kind holds as many shots as it can (nothing more would fit).
     bool IsCountFull(int prmAmmoKind) const;
+    // Every slot of that kind can take prmAdd more shots within its cap (a slot without a cap
+    // always can).
+    bool HasRoomFor(int prmAmmoKind, int prmAdd) const;
     PlayerAmmoStatus Get_PlayerAmmoStatus() const;
 
   private:

@@ -14,10 +14,11 @@
 namespace ih {
 
 void PrsCore_Sounds::InitComp() {
+    // Shots are heard over the player's engine, which plays at SoundStatus::kEngineVolume.
     static const std::pair<int, float> kClips[] = {
-        {SoundType::AMMO_LASER_01, 0.2f},          {SoundType::AMMO_LASER_02, 0.2f},
-        {SoundType::AMMO_LASER_03, 0.2f},          {SoundType::AMMO_MISSILE_01, 0.2f},
-        {SoundType::AMMO_MISSILE_02, 0.4f},        {SoundType::AMMO_MISSILE_03, 0.2f},
+        {SoundType::AMMO_LASER_01, 0.5f},          {SoundType::AMMO_LASER_02, 0.5f},
+        {SoundType::AMMO_LASER_03, 0.5f},          {SoundType::AMMO_MISSILE_01, 0.5f},
+        {SoundType::AMMO_MISSILE_02, 0.8f},        {SoundType::AMMO_MISSILE_03, 0.5f},
         {SoundType::EXPLOSION_EXPLOSION_01, 1.0f}, {SoundType::ENGINE_ENGINE_01, 0.5f},
         {SoundType::ENGINE_ENGINE_02, 0.5f},       {SoundType::ENGINE_ENGINE_03, 0.5f}};
     for (const auto& [type, volume] : kClips) AddAudioClipItem(type, volume);

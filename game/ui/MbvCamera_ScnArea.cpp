@@ -81,19 +81,29 @@ void MbvCamera_ScnArea::Check_KeyDown() {
     MbvCore_ScnArea* area = AppCore::crArea.get();
     MbvUi_ScnArea* ui = area ? area->theUi.get() : nullptr;
     const bool isPadBack = in.getKeyDownBy(eng::GamepadKeys::kEast, eng::InputSource::Gamepad);
+    // A B that closed the market or the big minimap fires nothing until it is let go.
+    if (!in.getKey(eng::GamepadKeys::kEast)) isPadBackHeld = false;
     // The open market takes the controller's B to close; nothing fires under it.
     if (ui && ui->isMarketShown()) {
         if (isPadBack)
-            if (Mbv_Ui_Market* market = ui->scr_Ui_Market.get()) market->HideComp();
+            if (Mbv_Ui_Market* market = ui->scr_Ui_Market.get()) {
+                market->HideComp();
+                isPadBackHeld = true;
+            }
         return;
     }
-    // The controller's B closes the open big minimap first; then it does nothing else this
-    // frame.
-    const bool isMapClosed = isPadBack && ui && ui->Close_MiniMap_Big();
+    // The controller's B closes the open big minimap first.
+    if (isPadBack && ui && ui->Close_MiniMap_Big()) isPadBackHeld = true;
+    // A key pressed fires (a press too early for the gun waits for its interval); a key held
+    // after its press is a hold renewed every frame, so its gun fires again at its interval and
+    // nothing is left waiting once it is let go.
     for (const FireKey& k : kFireKeys) {
-        if (!in.getKeyDown(k.key)) continue;
-        if (k.key == eng::GamepadKeys::kEast && isMapClosed && isPadBack) continue;
-        FireKey_PlayerFire(k.fireIndex);
+        if (!in.getKey(k.key)) continue;
+        if (k.key == eng::GamepadKeys::kEast && isPadBackHeld) continue;
+        if (in.getKeyDown(k.key))
+            FireKey_PlayerFire(k.fireIndex);
+        else
+            FireKey_PlayerHold(k.fireIndex);
     }
     // Escape itself (the phone's back key, the controller's start button) is the interface's
     // menu navigator's (Mbv_Ui_MenuNavigator): it closes the market, a dialog or the big
@@ -103,6 +113,11 @@ void MbvCamera_ScnArea::Check_KeyDown() {
 void MbvCamera_ScnArea::FireKey_PlayerFire(int prmFireIndex) {
     if (MbvCore_ScnArea* area = AppCore::crArea.get())
         if (MbvUi_ScnArea* ui = area->theUi.get()) ui->FireAmmo_PlayerFire(prmFireIndex);
+}
+
+void MbvCamera_ScnArea::FireKey_PlayerHold(int prmFireIndex) {
+    if (MbvCore_ScnArea* area = AppCore::crArea.get())
+        if (MbvUi_ScnArea* ui = area->theUi.get()) ui->HoldAmmo_PlayerFire(prmFireIndex);
 }
 
 void MbvCamera_ScnArea::Check_CamRefObjects() {

@@ -51,9 +51,12 @@ class MbvCamera_ScnArea : public eng::Component {
   private:
     Mbv_Ui_Helm* Helm() const;
     void FireKey_PlayerFire(int prmFireIndex);
+    void FireKey_PlayerHold(int prmFireIndex);
 
     eng::Weak<eng::GameObject> goFocused;
     bool isStickActive = false;
+    // The controller's B closed a panel and is still held: it fires nothing until let go.
+    bool isPadBackHeld = false;
 };
 
 }  // namespace ih

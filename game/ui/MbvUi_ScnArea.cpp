@@ -15,6 +15,7 @@
 #include "game/districts/District.h"
 #include "game/races/PrsCore_Races.h"
 #include "game/rules/GameEnums.h"
+#include "game/ui/MbvAimGuide.h"
 #include "game/ui/Mbv_Ui_DialogFit.h"
 #include "game/ui/Mbv_Ui_DistrictInfo.h"
 #include "game/ui/Mbv_Ui_FightResult.h"
@@ -94,6 +95,8 @@ void MbvUi_ScnArea::InitComp() {
     scr_Ui_UnitInfo_My = Add_UnitInfo(&gameObject(), "pnlUnitInfo_My", L::ccvUnitInfoMyX);
     scr_Ui_UnitInfo_Enemy =
         Add_UnitInfo(&gameObject(), "scr_Ui_UnitInfo_Enemy", L::ccvUnitInfoEnemyX);
+    // The aim guide is drawn in the world, beside the canvas.
+    gameObject().scene().createObject("goAimGuide")->addComponent<MbvAimGuide>();
     if (!IsUiVisible()) gameObject().setActive(false);
 }
 
@@ -328,6 +331,12 @@ void MbvUi_ScnArea::FireAmmo_PlayerFire(int prmFireIndex) {
     Mbv_Ui_PlayerConsole* console = scr_Ui_PlayerConsole.get();
     if (Mbv_Ui_PlayerFire* fire = console ? console->Get_PlayerFire(prmFireIndex) : nullptr)
         fire->Click_Comp();
+}
+
+void MbvUi_ScnArea::HoldAmmo_PlayerFire(int prmFireIndex) {
+    Mbv_Ui_PlayerConsole* console = scr_Ui_PlayerConsole.get();
+    if (Mbv_Ui_PlayerFire* fire = console ? console->Get_PlayerFire(prmFireIndex) : nullptr)
+        fire->HoldAmmo();
 }
 
 }  // namespace ih

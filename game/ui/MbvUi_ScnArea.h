@@ -71,6 +71,8 @@ class MbvUi_ScnArea : public eng::Component {
     void RefreshLanguage();
     // Fires the console's fire button of this number (1 to 5), as the keys do.
     virtual void FireAmmo_PlayerFire(int prmFireIndex);
+    // The fire button of this number is held down (its key held after the press).
+    void HoldAmmo_PlayerFire(int prmFireIndex);
     // The market is open.
     bool isMarketShown() const;
 

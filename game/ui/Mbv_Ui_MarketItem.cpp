@@ -120,8 +120,14 @@ bool Mbv_Ui_MarketItem::isAffordable() const {
     return race && race->theSouCur_Area && Lib_Market::IsEnought(*race->theSouCur_Area, thePrice);
 }
 
+bool Mbv_Ui_MarketItem::isFitting() const {
+    if (ccvMarketItemType != MarketItemType::AMMO) return true;
+    const User* user = AppCore::theUser;
+    return user && user->thePlayerAmmo.HasRoomFor(ccvItemType, ccvQuantity);
+}
+
 void Mbv_Ui_MarketItem::CheckByPlayerStatus() {
-    const bool ok = isAffordable();
+    const bool ok = isAffordable() && isFitting();
     if (eng::Image* i = imgIcon.get()) i->color = ok ? kIconNormal : kIconPale;
     if (eng::Text* t = txtItemName.get()) t->color = ok ? kNameNormal : kNamePale;
     if (eng::Text* t = txtQuantity.get())
@@ -133,7 +139,7 @@ void Mbv_Ui_MarketItem::CheckByPlayerStatus() {
 bool Mbv_Ui_MarketItem::Click_Purchase() {
     eng::log::info("Click_Purchase " + std::to_string(ccvMarketItemType) + " " +
                    std::to_string(ccvItemType));
-    if (!liveVehicle() || !isAffordable()) return false;
+    if (!liveVehicle() || !isAffordable() || !isFitting()) return false;
     if (Apply_Purchase()) {
         User* user = AppCore::theUser;
         Race* race = user ? user->myRace : nullptr;
@@ -154,9 +160,7 @@ bool Mbv_Ui_MarketItem::Apply_Purchase() {
         case MarketItemType::AMMO: {
             MbvUi_ScnArea* ui = areaUi();
             Mbv_Ui_PlayerConsole* console = ui ? ui->scr_Ui_PlayerConsole.get() : nullptr;
-            // Missiles bought for a full button would be lost: like a repair at full
-            // health, such a purchase buys nothing and costs nothing.
-            if (!console || console->IsCountFull(ccvItemType)) return false;
+            if (!console) return false;
             console->AddToCount(ccvItemType, ccvQuantity);
             return true;
         }

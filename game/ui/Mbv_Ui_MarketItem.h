@@ -1,7 +1,8 @@
 #pragma once
 // One offer of the market: missiles of a kind, a repair (health) or a shield (maximum health)
-// of a quantity, with its price. An offer the player's race cannot afford is drawn pale and
-// cannot be pressed.
+// of a quantity, with its price. An offer the player's race cannot afford, or missiles that do
+// not all fit on their fire button, is drawn pale and cannot be pressed: the quantity shown is
+// always the quantity bought.
 
 #include "engine/scene/component.h"
 #include "engine/scene/tracked.h"
@@ -21,11 +22,14 @@ class Mbv_Ui_Market;
 class Mbv_Ui_MarketItem : public eng::Component {
   public:
     void InitComp(int prmMarketItemType, int prmItemType, int prmQuantity);
-    // Affordability by the player's race's current area amounts.
+    // Affordability by the player's race's current area amounts, and room for the missiles.
     void CheckByPlayerStatus();
     bool isAffordable() const;
-    // Buys the offer when the player has a live vehicle and can pay; then saves the area and
-    // closes the market. False when nothing was done (the market stays open).
+    // Missiles: every fire button of the kind has room for the whole quantity. Other offers
+    // always fit.
+    bool isFitting() const;
+    // Buys the offer when the player has a live vehicle, can pay and it fits; then saves the
+    // area and closes the market. False when nothing was done (the market stays open).
     bool Click_Purchase();
 
     eng::Weak<Mbv_Ui_Price> scr_Ui_Price;

@@ -71,11 +71,6 @@ PlayerAmmoStatus Mbv_Ui_PlayerConsole::Get_PlayerAmmoStatus() const {
     return ammo ? ammo->Get_PlayerAmmoStatus() : PlayerAmmoStatus();
 }
 
-bool Mbv_Ui_PlayerConsole::IsCountFull(int prmAmmoKind) const {
-    const PlayerAmmo* ammo = playerAmmo();
-    return ammo && ammo->IsCountFull(prmAmmoKind);
-}
-
 void Mbv_Ui_PlayerConsole::AddToCount(int prmAmmoKind, int prmAddValue) {
     if (PlayerAmmo* ammo = playerAmmo()) ammo->AddToCount(prmAmmoKind, prmAddValue);
 }

@@ -25,8 +25,6 @@ class Mbv_Ui_PlayerConsole : public eng::Component {
     void InitCounts(const PlayerAmmoStatus& prmPlayerAmmoStatus);
     // A gift or a purchase: every button of that kind gains the count, with a sparkle.
     void AddToCount(int prmAmmoKind, int prmAddValue);
-    // True when a button of that kind holds as many shots as it can (nothing more would fit).
-    bool IsCountFull(int prmAmmoKind) const;
     // Binds each button to the vehicle's gun of its kind; a button without a gun stays unbound.
     void FocusToVehicle(eng::GameObject* goUnit);
     void MatchGunWitPlayerFire(Mbv_Ui_PlayerFire* scr_Ui_PlayerFire, MbvGun* scrGun);

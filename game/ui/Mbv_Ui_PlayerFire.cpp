@@ -72,11 +72,31 @@ void Mbv_Ui_PlayerFire::InitComp(int prmPlayerFireId, int prmAmmoKindId, int prm
                        Lib_ImagePaths::Get_ImagePath_By_FireButton("FireButton_Back"));
     eng::Weak<Mbv_Ui_PlayerFire> self(this);
     btn->addListener([self] {
-        if (self) self->Click_Comp();
+        if (!self) return;
+        if (self->isHoldFired) {
+            self->isHoldFired = false;
+            return;
+        }
+        self->Click_Comp();
     });
     btnFire = btn;
     if (Lib_Tools::Get_AmmoType_By_AmmoKind(prmAmmoKindId) == AmmoType::LASER) SetLaserIcon();
     ShowCount();
+}
+
+void Mbv_Ui_PlayerFire::update() {
+    const eng::Button* btn = btnFire.get();
+    if (!btn || !btn->isPressed()) {
+        isHoldFired = false;
+        return;
+    }
+    // The first frame of a press fires as a click would; the frames after it hold.
+    if (isHoldFired) {
+        HoldAmmo();
+        return;
+    }
+    Click_Comp();
+    isHoldFired = true;
 }
 
 glm::vec2 Mbv_Ui_PlayerFire::getSizeByAmmoKind() const {
@@ -138,19 +158,29 @@ void Mbv_Ui_PlayerFire::Click_Comp() {
         CheckPlayerFireVisByCount();
 }
 
-bool Mbv_Ui_PlayerFire::FireAmmo() {
-    if (!isAmmoExist()) return false;
+MbvVehicle* Mbv_Ui_PlayerFire::ReadyVehicle() const {
+    if (!isAmmoExist()) return nullptr;
     // Nothing fires while a dialog holds the game.
-    if (AppCore::thePC_GamePauser && AppCore::thePC_GamePauser->IsGamePaused()) return false;
+    if (AppCore::thePC_GamePauser && AppCore::thePC_GamePauser->IsGamePaused()) return nullptr;
     User* user = AppCore::theUser;
     MbvVehicle* vehicle = user ? user->scrVehicle.get() : nullptr;
     MbvGun* gun = scrGun.get();
-    if (!vehicle || vehicle->ccvHealth <= 0 || !gun) return false;
-    if (gun->bhpPlaceMissile.isEnable && !gun->bhpPlaceMissile.scrAmmo.get()) return false;
-    // The gun counts its shots here (Count_Shot); a press held back by its fire interval is
-    // counted when it fires.
+    if (!vehicle || vehicle->ccvHealth <= 0 || !gun) return nullptr;
+    if (gun->bhpPlaceMissile.isEnable && !gun->bhpPlaceMissile.scrAmmo.get()) return nullptr;
+    return vehicle;
+}
+
+bool Mbv_Ui_PlayerFire::FireAmmo() {
+    MbvVehicle* vehicle = ReadyVehicle();
+    if (!vehicle) return false;
+    // The gun counts its shots in the player's record; a press held back by its fire interval
+    // is counted when it fires.
     vehicle->Player_FireDown(ccvAmmoKindId);
     return true;
+}
+
+void Mbv_Ui_PlayerFire::HoldAmmo() {
+    if (MbvVehicle* vehicle = ReadyVehicle()) vehicle->Player_FireHeld(ccvAmmoKindId);
 }
 
 void Mbv_Ui_PlayerFire::Count_Shot() {

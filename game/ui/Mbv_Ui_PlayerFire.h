@@ -20,11 +20,15 @@ class Text;
 namespace ih {
 
 class MbvGun;
+class MbvVehicle;
 
 class Mbv_Ui_PlayerFire : public eng::Component {
   public:
     // prmSlot is the button's slot (1 to 5) of the player's ammunition.
     void InitComp(int prmPlayerFireId, int prmAmmoKindId, int prmSlot);
+    // A button held down is a press renewed every frame (its gun fires again at its own
+    // interval); the release of a held press fires nothing more, so a tap fires once.
+    void update() override;
     // The slot's count becomes prmCount (held to the cap by the record), and is shown.
     void Set_Count(int prmCount);
     // The text, the dimmed icon and the gun's tint show the slot's count ("∞" for -1).
@@ -33,6 +37,9 @@ class Mbv_Ui_PlayerFire : public eng::Component {
     // Fires the bound gun when the button has shots, the player a live vehicle and a placing
     // gun a missile ready. True when the vehicle was told to fire.
     bool FireAmmo();
+    // The button or its key is held down: the same checks, then the vehicle is told of the
+    // hold (MbvVehicle::Player_FireHeld), so its gun fires again at its interval.
+    void HoldAmmo();
     // One shot of the slot is used: a limited count goes down by one.
     void Count_Shot();
     // Shots left, or unlimited.
@@ -59,6 +66,12 @@ class Mbv_Ui_PlayerFire : public eng::Component {
     // The count and cap shown, as the record last gave them.
     int ccvCount = 0;
     int ccvMaxCount = -1;
+    // The press now held (or just released) was taken in update(), not by the click.
+    bool isHoldFired = false;
+
+  private:
+    // The player's live vehicle when this button may fire now; nullptr otherwise.
+    MbvVehicle* ReadyVehicle() const;
 };
 
 }  // namespace ih

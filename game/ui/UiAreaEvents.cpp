@@ -4,6 +4,7 @@
 #include "game/events/MatchEnergy.h"
 #include "game/ui/MbvUi_ScnArea.h"
 #include "game/ui/Mbv_Ui_HitEdge.h"
+#include "game/ui/Mbv_Ui_HitValue.h"
 #include "game/ui/Mbv_Ui_Log_MyCar.h"
 #include "game/ui/Mbv_Ui_Log_Vehicle.h"
 #include "game/ui/Mbv_Ui_MatchNotifier.h"
@@ -49,6 +50,9 @@ void UiAreaEvents::OnUnitHit(const UnitHit& prmHit) {
     MbvUi_ScnArea* root = scrRoot.get();
     if (!root || !prmHit.scrUnit) return;
     if (prmHit.isOnPlayer) Mbv_Ui_HitEdge::Flash();
+    // What the player's own hit took, floating over the unit.
+    if (prmHit.isByPlayer && !prmHit.isOnPlayer && prmHit.ccvDamage > 0)
+        Mbv_Ui_HitValue::Show(root->gameObject(), *prmHit.scrUnit, prmHit.ccvDamage);
     // The enemy's card for a hit by the player, the player's own for a hit on the player; the
     // card showing a destroyed unit goes.
     Mbv_Ui_UnitInfo* card = nullptr;

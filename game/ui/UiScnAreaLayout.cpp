@@ -33,7 +33,7 @@ const std::array<UiScnAreaLayout::PanelRow, 21> UiScnAreaLayout::arrPanels = {{
     {"pnlMatchStarter", {0, 0}, {500, 630}, L::kCentre, L::kCentre, kClear, false},
     {"pnlMatchNotifier", {5, -165}, {150, 190}, L::kTopLeft, L::kTopLeft, {0, 0, 0, 0.8f}, false},
     // The settings page of the main menu.
-    {"pnlSettings", {0, 0}, {500, 440}, L::kCentre, L::kCentre, kClear, false},
+    {"pnlSettings", {0, 0}, {500, 500}, L::kCentre, L::kCentre, kClear, false},
     // The goal card of a district's first opening, over the whole screen.
     {"pnlGoalCard", {0, 0}, {0, 0}, {0, 0}, L::kCentre, kClear, false},
 }};

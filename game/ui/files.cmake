@@ -1,5 +1,5 @@
 set(IH_FILES PrsCore_Ui.cpp MbvUi_ScnArea.cpp UiScnAreaLayout.cpp Mbv_Ui_Helm.cpp
-    MbvCamera_ScnArea.cpp Mbv_Ui_Price.cpp Mbv_Ui_PriceItem.cpp UiDialogFrame.cpp
+    MbvCamera_ScnArea.cpp MbvAimGuide.cpp Mbv_Ui_Price.cpp Mbv_Ui_PriceItem.cpp UiDialogFrame.cpp
     Mbv_Ui_Portal.cpp Mbv_Ui_PortalItem.cpp MiniMapLayout.cpp Mbv_Ui_MiniMap.cpp
     Mbv_Ui_MiniMapLayers.cpp Mbv_Ui_MiniMapIndicators.cpp Mbv_Ui_MiniMapView.cpp MiniMapLabelPlacer.cpp Mbv_Ui_MiniMapItem.cpp
     Mbv_Ui_MiniMapPortalInfo.cpp Mbv_Ui_MiniMapReqion.cpp Mbv_Ui_PlayerConsole.cpp
@@ -11,4 +11,5 @@ set(IH_FILES PrsCore_Ui.cpp MbvUi_ScnArea.cpp UiScnAreaLayout.cpp Mbv_Ui_Helm.cp
     Mbv_Ui_TestAds.cpp Mbv_Ui_QualityInfo.cpp Mbv_Ui_SceneInfo.cpp Mbv_Ui_Log_MyCar.cpp
     Mbv_Ui_Log_Vehicle.cpp Mbv_Ui_Settings.cpp Mbv_Ui_MenuNavigator.cpp UiDiagKit.cpp
     Mbv_Ui_ScreenDimmer.cpp UiNumbers.cpp
-    Mbv_Ui_DialogFit.cpp UiAreaEvents.cpp Mbv_Ui_GoalInfo.cpp Mbv_Ui_GoalCard.cpp)
+    Mbv_Ui_DialogFit.cpp UiAreaEvents.cpp Mbv_Ui_GoalInfo.cpp Mbv_Ui_GoalCard.cpp
+    Mbv_Ui_HitValue.cpp)

@@ -8,10 +8,13 @@ namespace ih {
 
 struct BhpFire {
     bool isFireDown = true;  // a fire request is pending (player) or always on (computer)
-    bool isDelay = false;    // a volley is waiting out its start delay
-    bool isFiring = false;   // a volley is firing
-    float ccvInt1 = 0.0f;    // seconds between volleys (player: between shots)
-    float dtInt1 = 0.0f;     // time since the last volley or shot
+    // The player holds the fire control down: a press renewed for the next physics step only,
+    // so a hold fires at the interval and leaves nothing pending once let go.
+    bool isFireHeld = false;
+    bool isDelay = false;   // a volley is waiting out its start delay
+    bool isFiring = false;  // a volley is firing
+    float ccvInt1 = 0.0f;   // seconds between volleys (player: between shots)
+    float dtInt1 = 0.0f;    // time since the last volley or shot
     float ccvInt1_Def = 0.0f;
     float ccvInt2 = 0.2f;  // seconds between the shots of a volley
     float dtInt2 = 0.0f;

@@ -17,6 +17,9 @@ struct BhpMove {
     float accMove = 1.0f;          // ramp rate per second
     float spdMove = 0.0f;          // player: motor torque at full throttle; computer: speed factor
     float maxMove = 100.0f;        // player: wheel speed limit in revolutions per minute
+    // Computer driving: +1 ahead; -1 backing away from a target it has come too near to. Kept
+    // while the ramp runs down, so that a vehicle that stops backing does not lurch forward.
+    float ccvMoveSign = 1.0f;
 };
 
 }  // namespace ih

@@ -141,7 +141,12 @@ bool MbvAmmo::HandleContact(eng::GameObject& prmOther) {
     } else if (Lib_Tools::is_Object_Wall(&prmOther)) {
         AppCore::thePC_Walls->Collision_Ammo_To_Wall(goAmmo, &prmOther);
     } else if (Lib_Tools::is_Object_Ground(&prmOther)) {
-        AppCore::thePC_Envs->Collision_Ammo_To_Env(goAmmo, &prmOther);
+        // A shell's trigger meets the floor while its centre is still above it: that is the
+        // shell landing, and it explodes with its blast as one that dips below the ground.
+        if (isHowitzer)
+            AppCore::thePC_Ammos->Collision_Ammo_To_Ground(this, &prmOther, true);
+        else
+            AppCore::thePC_Envs->Collision_Ammo_To_Env(goAmmo, &prmOther);
     } else {
         return false;
     }

@@ -2,10 +2,13 @@
 
 #include <cmath>
 
+#include "engine/scene/euler.h"
 #include "engine/time/time.h"
 #include "game/core/AppCore.h"
 #include "game/core/User.h"
 #include "game/rules/Lib_Tools.h"
+#include "game/units/AimAssist.h"
+#include "game/units/MbvAmmo.h"
 #include "game/units/MbvTurret.h"
 #include "game/units/MbvUnit.h"
 #include "game/units/MbvVehicle.h"
@@ -32,9 +35,10 @@ constexpr float kLandingHeight = -3.0f;
 
 void MbvGun::fixedUpdate() {
     const float dt = eng::time().fixedDeltaTime();
-    if (isFocused)
+    if (isFocused) {
         Behavior_Focused_Fire(dt);
-    else
+        bhpFire.isFireHeld = false;
+    } else
         Behavior_Computer_Commands(dt);
     if (bhpRecoil.ccvRecoilStatus == 1) Behavior_Recoil(dt);
 }
@@ -80,12 +84,17 @@ bool MbvGun::Player_FireDown(int prmAmmoKindId) {
     return Behavior_Focused_Fire(0.0f);
 }
 
+void MbvGun::Player_FireHeld(int prmAmmoKindId) {
+    if (prmAmmoKindId == ccvAmmoKindId) bhpFire.isFireHeld = true;
+}
+
 bool MbvGun::Behavior_Focused_Fire(float prmDt) {
     BhpFire& f = bhpFire;
     f.dtInt1 += prmDt;
     // A press kept waiting by the interval lapses once the button has no shot left.
-    if (isFocused && f.isFireDown && isFireButtonEmpty()) f.isFireDown = false;
-    if ((f.isFireDown || !isFocused) && f.ccvInt1 < f.dtInt1) {
+    if (isFocused && (f.isFireDown || f.isFireHeld) && isFireButtonEmpty())
+        f.isFireDown = f.isFireHeld = false;
+    if ((f.isFireDown || f.isFireHeld || !isFocused) && f.ccvInt1 < f.dtInt1) {
         f.dtInt1 = 0.0f;
         FireAmmo();
         f.isFireDown = false;
@@ -167,9 +176,17 @@ void MbvGun::FireAmmo() {
         const glm::vec3 start = Calc_AmmoStartPos();
         if (onFireAmmo) onFireAmmo(*this);
         Count_PlayerShot();
+        // A shot of the player's gun goes to the enemy the aim assist finds near its aim line:
+        // it leaves turned to it, and a guided missile steers to it.
+        MbvUnit* assisted = AimAssist::Find_Target(*this);
+        eng::GameObject* target = assisted ? &assisted->gameObject() : goTarget.get();
+        MbvAmmo* ammo = nullptr;
         if (PrsCore_Ammos* ammos = AppCore::thePC_Ammos)
-            ammos->Gen_Ammo(ccvAmmoKindId, ccvRaceId, start, vecScaleAmmo, &gameObject(),
-                            goTarget.get(), glm::vec3(0.0f), isPlaySound, true, isFocused);
+            ammo = ammos->Gen_Ammo(ccvAmmoKindId, ccvRaceId, start, vecScaleAmmo, &gameObject(),
+                                   target, glm::vec3(0.0f), isPlaySound, true, isFocused);
+        if (ammo && assisted)
+            ammo->transform().setRotation(
+                eng::lookRotation(AimAssist::AimPoint(*assisted) - start));
     } else if (bhpPlaceMissile.scrAmmo.get()) {
         if (onFireAmmo) onFireAmmo(*this);
         Count_PlayerShot();

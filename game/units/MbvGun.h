@@ -37,6 +37,9 @@ class MbvGun : public eng::Component {
     // False for another ammunition; otherwise the request is kept and the focused fire check
     // runs at once (true when it fired).
     bool Player_FireDown(int prmAmmoKindId);
+    // The player holds the fire control of that ammunition: the next physics step fires when the
+    // interval has passed (nothing stays pending).
+    void Player_FireHeld(int prmAmmoKindId);
     // Places a missile on a placing gun when its interval since the last launch has passed.
     void CheckPlaceMissile();
     // True unless the bound fire button has no shot left.

@@ -7,8 +7,10 @@
 #include "game/core/AreaEvents.h"
 #include "game/core/User.h"
 #include "game/rules/Lib_Tools.h"
+#include "game/units/AimAssist.h"
 #include "game/units/MbvAmmo.h"
 #include "game/units/MbvGun.h"
+#include "game/units/MbvUnit.h"
 #include "game/units/PrsCore_Ammos.h"
 
 namespace ih {
@@ -29,6 +31,9 @@ bool MbvGun::Launch_PlacedMissile() {
     MbvAmmo* ammo = bhpPlaceMissile.scrAmmo.get();
     if (!ammo) return false;
     const eng::GameObject* target = goTarget.get();
+    // The player's shell comes down on the enemy the aim assist finds near its aim line.
+    const MbvUnit* assisted = target ? nullptr : AimAssist::Find_Target(*this);
+    if (assisted) target = &assisted->gameObject();
     const glm::vec3 aim = target ? target->transform().position() : GetAmmoTargetPos();
     ammo->Target_To_Pos(Lib_Tools::ScatterPos(aim, 0));
     bhpPlaceMissile.tmcPlaceMissile = AppCore::getSecond();

@@ -101,6 +101,11 @@ void MbvTurret::Player_FireDown(int prmAmmoKindId) {
         if (MbvGun* gun = g.get()) gun->Player_FireDown(prmAmmoKindId);
 }
 
+void MbvTurret::Player_FireHeld(int prmAmmoKindId) {
+    for (auto& g : lstGuns)
+        if (MbvGun* gun = g.get()) gun->Player_FireHeld(prmAmmoKindId);
+}
+
 void MbvTurret::TickOneSec() {
     for (auto& g : lstGuns)
         if (MbvGun* gun = g.get()) gun->CheckPlaceMissile();

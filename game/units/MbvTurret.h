@@ -29,6 +29,7 @@ class MbvTurret : public eng::Component {
     // Passes focus to each gun in order.
     void Set_Focused(bool prmIsFocused);
     void Player_FireDown(int prmAmmoKindId);
+    void Player_FireHeld(int prmAmmoKindId);
     // The vehicle's one-second work: each gun's placing step.
     void TickOneSec();
 

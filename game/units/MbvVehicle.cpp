@@ -25,6 +25,10 @@ constexpr float kProbe = 0.1f;
 constexpr float kBrakePerSpd = 450.0f;
 // Rolling against the helm faster than this (rpm) brakes first.
 constexpr float kAgainstRpm = 30.0f;
+// A computer vehicle nearer its object target than this share of its firing distance backs
+// away: it fights from where it can fire, never from on top of the unit (a car that drives
+// into it would otherwise carry it along on its bonnet).
+constexpr float kStandOffShare = 0.5f;
 
 // A wreck's helm: centred and held there, so the wheels brake and straighten.
 const HelmVals& stillHelm() {
@@ -84,12 +88,22 @@ void MbvVehicle::Set_Focused(bool prmIsFocused) {
         if (MbvTurret* turret = t.get()) turret->Set_Focused(prmIsFocused);
 }
 
-void MbvVehicle::Player_FireDown(int prmAmmoKindId) {
+bool MbvVehicle::isFireAllowed() const {
     // A wreck does not fire, and nothing fires while a dialog holds the game still.
-    if (isWreck()) return;
-    if (AppCore::thePC_GamePauser && AppCore::thePC_GamePauser->IsGamePaused()) return;
+    if (isWreck()) return false;
+    return !(AppCore::thePC_GamePauser && AppCore::thePC_GamePauser->IsGamePaused());
+}
+
+void MbvVehicle::Player_FireDown(int prmAmmoKindId) {
+    if (!isFireAllowed()) return;
     for (auto& t : lstTurrets)
         if (MbvTurret* turret = t.get()) turret->Player_FireDown(prmAmmoKindId);
+}
+
+void MbvVehicle::Player_FireHeld(int prmAmmoKindId) {
+    if (!isFireAllowed()) return;
+    for (auto& t : lstTurrets)
+        if (MbvTurret* turret = t.get()) turret->Player_FireHeld(prmAmmoKindId);
 }
 
 MbvGun* MbvVehicle::GetGun_By_AmmoKind(int prmAmmoKindId, int prmGunIndex) const {
@@ -191,9 +205,14 @@ void MbvVehicle::Update_Computer(float prmDt) {
         if (bhpMove.canMove) {
             bhpTarget.ccvDistToTarget =
                 Lib_Tools::get_Distance(transform().position(), bhpTarget.vec3TargetPos_Cur);
-            if (bhpTarget.ccvDistToTarget > bhpTarget.ccvDistanceFire ||
-                bhpTarget.ccvTargetType == TargetType::POS)
+            const bool tooNear =
+                bhpTarget.ccvTargetType == TargetType::OBJECT &&
+                bhpTarget.ccvDistToTarget < bhpTarget.ccvDistanceFire * kStandOffShare;
+            if (tooNear || bhpTarget.ccvDistToTarget > bhpTarget.ccvDistanceFire ||
+                bhpTarget.ccvTargetType == TargetType::POS) {
                 bhpMove.isMoving = true;
+                bhpMove.ccvMoveSign = tooNear ? -1.0f : 1.0f;
+            }
         }
     }
     Move_Computer(prmDt);
@@ -255,7 +274,7 @@ void MbvVehicle::Move_Computer(float prmDt) {
     if (m.ccvMoveRatioHor != 0.0f)
         if (eng::Rigidbody* rb = rbUnit.get())
             rb->setVelocity(transform().forward() *
-                            (prmDt * m.spdMove * 70.0f * m.ccvMoveRatioHor));
+                            (prmDt * m.spdMove * 70.0f * m.ccvMoveRatioHor * m.ccvMoveSign));
 }
 
 void MbvVehicle::Sideaway_Drone(float prmDt) {

@@ -32,6 +32,10 @@ class MbvVehicle : public MbvUnit {
     void Set_Focused(bool prmIsFocused);
     // Fires that ammunition from the guns that have it; nothing while a wreck or paused.
     void Player_FireDown(int prmAmmoKindId);
+    // The player holds that fire control down (MbvGun::Player_FireHeld); same conditions.
+    void Player_FireHeld(int prmAmmoKindId);
+    // Not a wreck, and no dialog holds the game still.
+    bool isFireAllowed() const;
     // The player's vehicle at 0 health or below: it stays where it is, to be revived, and until
     // then neither drives nor fires.
     bool isWreck() const { return bhpFocus.isFocused && ccvHealth <= 0; }

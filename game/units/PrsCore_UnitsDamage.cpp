@@ -1,11 +1,15 @@
 // The combat rule over the registry: what a projectile does to the unit it touches, the area
 // blast of a howitzer projectile, and what follows when a unit's health runs out.
 
+#include <algorithm>
 #include <glm/gtc/quaternion.hpp>
+#include <limits>
 #include <string>
 #include <vector>
 
 #include "engine/platform/random.h"
+#include "engine/render/mesh.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_manager.h"
 #include "game/core/AppCore.h"
@@ -66,33 +70,65 @@ void hitEffect(const MbvAmmo* scrAmmo) {
         explode(EffectType::Explosion_Standard, scrAmmo->transform().position(), scale);
 }
 
+// The width the unit shows on the ground: the larger horizontal side of the box around every
+// drawn mesh of it, in world units (0 when nothing of it is drawn).
+float groundSpan(const MbvUnit& scrUnit) {
+    std::vector<eng::MeshRenderer*> renderers;
+    scrUnit.gameObject().getComponentsInChildren(renderers);
+    glm::vec2 lo(std::numeric_limits<float>::max()), hi(-std::numeric_limits<float>::max());
+    for (const eng::MeshRenderer* r : renderers) {
+        if (!r || !r->enabled() || !r->gameObject().activeInHierarchy() || !r->mesh()) continue;
+        const eng::Bounds& b = r->mesh()->bounds();
+        const glm::mat4& m = r->gameObject().transform().localToWorldMatrix();
+        for (int i = 0; i < 8; ++i) {
+            const glm::vec3 corner((i & 1) ? b.max.x : b.min.x, (i & 2) ? b.max.y : b.min.y,
+                                   (i & 4) ? b.max.z : b.min.z);
+            const glm::vec4 w = m * glm::vec4(corner, 1.0f);
+            lo = glm::min(lo, glm::vec2(w.x, w.z));
+            hi = glm::max(hi, glm::vec2(w.x, w.z));
+        }
+    }
+    if (hi.x < lo.x) return 0.0f;
+    return std::max(hi.x - lo.x, hi.y - lo.y);
+}
+
+// How wide each destruction effect's burst is at scale 1 (the effect templates: the nuke's
+// fireball has a radius of 3, the two smokes of 0.6).
+float burstWidth(int prmEffectType) {
+    return prmEffectType == EffectType::Explosion_Nuke ? 6.0f : 1.2f;
+}
+
+// The unit's destruction: the effect of its kind at the table's scale, grown with the unit so
+// that the burst is half as wide again as the unit is (a drone's stays small, a big launcher's
+// or a hive's is large), never smaller than the table's.
 void destructionEffect(const MbvUnit& scrUnit) {
+    constexpr float kBurstPerSpan = 1.5f;
     const glm::vec3 p = scrUnit.transform().position();
     const glm::vec3 ground(p.x, 0.0f, p.z);
+    int effect = EffectType::Explosion_SmokeGroundSmall;
+    float scale = 0.9f;
+    glm::vec3 at = ground;
     if (scrUnit.ccvUnitType == UnitType::BUILDING) {
-        explode(EffectType::Explosion_Nuke, ground, 1.0f);
-        return;
+        effect = EffectType::Explosion_Nuke;
+        scale = 1.0f;
+    } else if (scrUnit.ccvUnitKindDetailId == UnitKindDetail::LAUNCHER_01) {
+        effect = EffectType::Explosion_Nuke;
+        scale = 0.3f;
+    } else if (scrUnit.ccvUnitKindDetailId == UnitKindDetail::LAUNCHER_02) {
+        effect = EffectType::Explosion_Nuke;
+        scale = 0.5f;
+    } else if (scrUnit.ccvUnitKindDetailId == UnitKindDetail::LAUNCHER_03 ||
+               scrUnit.ccvUnitKindDetailId == UnitKindDetail::LAUNCHER_04 ||
+               scrUnit.ccvUnitKindDetailId == UnitKindDetail::LAUNCHER_05) {
+        effect = EffectType::Explosion_Nuke;
+        scale = 1.0f;
+    } else if (scrUnit.ccvUnitKind == UnitKind::DRONE) {
+        effect = EffectType::Explosion_SmokeSmall;
+        scale = 1.0f;
+        at = glm::vec3(p.x, scrUnit.ccvTargetYUp, p.z);
     }
-    switch (scrUnit.ccvUnitKindDetailId) {
-        case UnitKindDetail::LAUNCHER_01:
-            explode(EffectType::Explosion_Nuke, ground, 0.3f);
-            return;
-        case UnitKindDetail::LAUNCHER_02:
-            explode(EffectType::Explosion_Nuke, ground, 0.5f);
-            return;
-        case UnitKindDetail::LAUNCHER_03:
-        case UnitKindDetail::LAUNCHER_04:
-        case UnitKindDetail::LAUNCHER_05:
-            explode(EffectType::Explosion_Nuke, ground, 1.0f);
-            return;
-        default:
-            break;
-    }
-    if (scrUnit.ccvUnitKind == UnitKind::DRONE) {
-        explode(EffectType::Explosion_SmokeSmall, glm::vec3(p.x, scrUnit.ccvTargetYUp, p.z), 1.0f);
-        return;
-    }
-    explode(EffectType::Explosion_SmokeGroundSmall, ground, 0.9f);
+    scale = std::max(scale, kBurstPerSpan * groundSpan(scrUnit) / burstWidth(effect));
+    explode(effect, at, scale);
 }
 
 // What the world shows of a hit: sparks where it struck, and when it is the player's car, its

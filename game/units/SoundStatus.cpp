@@ -9,7 +9,7 @@ void SoundStatus::SetEnginePitch(float prmValue) {
     pitchCur = std::min(pitchMax, std::fabs(prmValue) + pitchMin);
     if (eng::AudioSource* src = asEngine.get()) {
         src->setPitch(pitchCur);
-        src->setVolume(0.5f);
+        src->setVolume(kEngineVolume);
     }
 }
 

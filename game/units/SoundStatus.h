@@ -11,8 +11,11 @@ namespace ih {
 
 class SoundStatus {
   public:
+    // The volume of a driven engine: low enough that shots are heard over it.
+    static constexpr float kEngineVolume = 0.3f;
+
     // Pitch = min(pitchMax, |prmValue| + pitchMin), kept in pitchCur and applied to the source,
-    // whose volume becomes 0.5.
+    // whose volume becomes kEngineVolume.
     void SetEnginePitch(float prmValue);
 
     eng::Weak<eng::GameObject> goSource;

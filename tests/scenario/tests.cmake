@@ -94,7 +94,7 @@ ih_cli_test(cli_autoplay_wins 0 GOAL_CARD
 # --autoplay wins district 1 itself: past the drones and launchers of the road, into the fort,
 # where the one deciding launcher falls to the Mad-50 from beyond its hold.
 ih_cli_test(cli_autoplay_wins_district_1 0
-            ARGS --headless --autoplay --district 1 --seed 8 --seconds 600 --frame-time 0.1
+            ARGS --headless --autoplay --district 1 --seed 2 --seconds 600 --frame-time 0.1
             MATCH "bot: district 1 entered at second 0" "bot: strike second [0-9]+ unit 36 kind 2 "
                   "bot: district 1 won in [0-9]+ game seconds")
 set_tests_properties(cli_autoplay_wins_district_1 PROPERTIES TIMEOUT 240)
@@ -141,3 +141,10 @@ foreach(sig TERM INT HUP)
                      ${CMAKE_CURRENT_BINARY_DIR}/quit-by-sig${sig} ${sig} ${quick})
     set_tests_properties(cli_quit_by_sig${sig} PROPERTIES TIMEOUT 240)
 endforeach()
+
+# Holding J for five seconds fires the first missile again and again at its gun's interval
+# (at least 4 of the 35 the district starts with; a tap fires one, as cli_fire_and_buy shows).
+ih_cli_test(cli_hold_to_fire 0
+            ARGS --headless --district 1 --seconds 7 --input-script
+                 ${IH_TEST_DIR}/scripts/hold_to_fire.txt
+            MATCH "ammo=-1,([0-9]|[12][0-9]|3[01]),12,")

@@ -116,9 +116,11 @@ export class GamePage {
         return this.touch.send("Input.dispatchTouchEvent", {type, touchPoints});
     }
 
+    // A tap: a finger down and up again, well within the guns' 0.3 s interval (a fire button
+    // held longer fires again).
     async tap(element, id = 9) {
         await this.press(id, this.centre(element));
-        await sleep(300);
+        await sleep(120);
         await this.lift(id);
     }
 }

@@ -3,7 +3,9 @@
 //   node run.mjs SITE_FOLDER [--screenshot FILE]
 // The checks run in order on one save: the page reaches play; a drag on the helm drives the car
 // while a second finger fires; the market opens and a purchase spends; a reload resumes the save;
-// a second browser process on the same profile sees the same save. Ends with "N passed, N failed".
+// a second browser process on the same profile sees the same save; with the network gone the
+// page starts from the service worker's cache; Quit Game leaves the play-again screen. Ends with
+// "N passed, N failed".
 
 import fs from "node:fs";
 import path from "node:path";
@@ -86,14 +88,17 @@ await check("helm_drag_drives_while_a_second_finger_fires", async () => {
         await game.move(1, {x: helm.x, y: helm.y - 5 * i});
         await sleep(30);
     }
-    await sleep(600);
+    // However slowly the frames come, the car gets under way with the helm held forward.
+    const moving = await waitFor((r) => {
+        const at = carAt(r.summary);
+        return Math.hypot(at[0] - start[0], at[1] - start[1]) > 2;
+    }, "the car did not move with the helm held", 15000);
     await game.tap(fire);  // a second finger, the first still on the helm
-    await sleep(1500);
-    const during = await game.report();
+    const during = await waitFor((r) => ammo(r.summary)[1] < missiles,
+                                 "the fire button fired nothing", 10000);
     await game.lift(1);
-    const end = carAt(during.summary);
+    const end = carAt(moving.summary);
     const moved = Math.hypot(end[0] - start[0], end[1] - start[1]);
-    expect(moved > 2, `the car moved ${moved.toFixed(1)} m`);
     expect(ammo(during.summary)[1] === missiles - 1,
            `missiles ${missiles} -> ${ammo(during.summary)[1]}`);
     console.log(`  car moved ${moved.toFixed(1)} m; missiles ${missiles} -> ${missiles - 1}`);
@@ -101,9 +106,17 @@ await check("helm_drag_drives_while_a_second_finger_fires", async () => {
 
 await check("market_opens_and_a_purchase_spends", async () => {
     const before = await game.report();
-    await game.tap(find(before.ui, "btnMarket"));
+    // The Market button is drawn 24 CSS pixels high here: a finger presses it within 48, so a
+    // tap 18 CSS pixels above its centre (above its drawn top) opens it too.
+    const market = game.centre(find(before.ui, "cvsUi/btnMarket"));
+    await game.press(9, {x: market.x, y: market.y - 18});
+    await sleep(300);
+    await game.lift(9);
     const open = await waitFor((r) => r.summary.paused === "1", "the market did not open", 5000);
+    // A shield: it always takes effect (missiles that would not all fit on their button are
+    // not offered, and a repair at full health buys nothing).
     const buy = open.ui.find((u) => u.button && u.path.includes("pnlMarket/") &&
+                                    u.path.includes("/pnlMarketItem_51_") &&
                                     u.path.endsWith("/btnPurchase"));
     expect(buy, "no purchase button in the market");
     const coins = amounts(open.summary);
@@ -144,6 +157,28 @@ await check("second_browser_process_sees_the_save", async () => {
     expect(after.district === before.district && after.ammo === before.ammo &&
            after.amounts === before.amounts,
            `${before.district} ${before.ammo} ${before.amounts} -> ${after.district} ${after.ammo} ${after.amounts}`);
+});
+
+await check("offline_start_from_the_cache", async () => {
+    // The service worker has cached every file at the first visit.
+    await game.page.waitForFunction(() => navigator.serviceWorker.controller !== null,
+                                    {timeout: 20000});
+    await game.page.setOfflineMode(true);
+    game.opened = Date.now();
+    await game.page.reload();
+    await game.playing();
+    const {summary} = await game.report();
+    expect(summary.scene === "scnArea", `offline: ${summary.scene}`);
+    await game.page.setOfflineMode(false);
+});
+
+await check("quit_leaves_a_play_again_screen", async () => {
+    const {ui} = await game.report();
+    await game.tap(find(ui, "cvsUi/btnMenuMain"));
+    const menu = await waitFor((r) => r.ui.some((u) => u.text === "Quit Game"), "no Quit Game", 5000);
+    await game.tap(menu.ui.find((u) => u.text === "Quit Game"));
+    await game.page.waitForFunction(() => document.getElementById("ended").classList.contains("shown"),
+                                    {timeout: 10000});
 });
 
 await browser.close();

@@ -184,11 +184,12 @@ const T::Unit kUnits[] = {
     {U::LAUNCHER_02, 385, 25, 250},
 };
 
-// Along the route: east, down into Region-A's side, back up, east, toward the Gorge, and
-// north into it.
+// Along the route, on the main road so that driving it reaches each one: the start, the
+// second crossroads (a revived car faces down toward Region-A), past it (facing Region-B), the
+// third crossroads, toward the Gorge, and north into it.
 const T::Revive kRevives[] = {
-    {0, 0, 10, 90},   {131, -12, 10, 135}, {175, -10, 10, 0},
-    {219, 0, 10, 90}, {262, 10, 10, 45},   {306, 30, 10, 0},
+    {0, 0, 10, 90},   {131, 0, 10, 135}, {175, 0, 10, 0},
+    {219, 0, 10, 90}, {262, 0, 10, 45},  {306, 30, 10, 0},
 };
 
 const T::Region kRegions[] = {

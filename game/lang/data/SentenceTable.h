@@ -150,15 +150,15 @@ inline constexpr SentenceRow kSentences[] = {
     {"GOAL_ADVISER", kNoNumber, "Commander", "Komutan"},
     {"GOAL_CARD_TITLE", kNoNumber, "Your goal", "Hedefin"},
     {"GOAL_CARD_GOAL", kNoNumber,
-     "Destroy the {0} enemy commanders to win the district. A red diamond marks each one above "
-     "it and on the maps; the red arrow around your car points to the nearest.",
-     "Bölgeyi kazanmak için {0} düşman komutanını yok et. Her birini üstünde ve haritalarda "
-     "kırmızı bir elmas gösterir; arabanın etrafındaki kırmızı ok en yakınını gösterir."},
+     "Destroy the {0} enemy commanders to win the district. A red diamond floats over each one "
+     "and marks it on the maps; the red arrow around your car points to the nearest.",
+     "Bölgeyi kazanmak için {0} düşman komutanını yok et. Her birinin üstünde kırmızı bir elmas "
+     "durur, haritalarda da onu gösterir; arabanın etrafındaki kırmızı ok en yakınını gösterir."},
     {"GOAL_CARD_GOAL_1", kNoNumber,
-     "Destroy the enemy commander to win the district. A red diamond marks it above it and on "
-     "the maps; the red arrow around your car points to it.",
-     "Bölgeyi kazanmak için düşman komutanını yok et. Onu üstünde ve haritalarda kırmızı bir "
-     "elmas gösterir; arabanın etrafındaki kırmızı ok onu gösterir."},
+     "Destroy the enemy commander to win the district. A red diamond floats over it and marks "
+     "it on the maps; the red arrow around your car points to it.",
+     "Bölgeyi kazanmak için düşman komutanını yok et. Üstünde kırmızı bir elmas durur, "
+     "haritalarda da onu gösterir; arabanın etrafındaki kırmızı ok onu gösterir."},
     {"GOAL_CARD_FIGHT", kNoNumber,
      "Drive with W, S, A, D or the helm. Fire with K, J, L or the buttons at the bottom right. "
      "What you destroy pays for missiles and shields in the Market.",

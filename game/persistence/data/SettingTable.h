@@ -38,6 +38,9 @@ inline constexpr SettingEntry kSettings[] = {
     {"graphics.vsync", SettingKind::Flag, SettingTarget::Vsync, 0.0f, true,
      nullptr, 0, "",
      "Vsync", "SETTINGS_VSYNC", "Vertical Sync", "Dikey Eşitleme"},
+    {"game.aim_assist", SettingKind::Flag, SettingTarget::None, 0.0f, true,
+     nullptr, 0, "a shot of the player's guns goes to an enemy a few degrees off its aim line",
+     "AimAssist", "SETTINGS_AIM_ASSIST", "Aim Assist", "Nişan Yardımı"},
 };
 // clang-format on
 

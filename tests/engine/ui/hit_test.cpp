@@ -212,4 +212,44 @@ TEST_F(HitTest, TouchesAreSeparatePointersAndReplaceTheMouse) {
     EXPECT_EQ(leftClicks, 2);
 }
 
+// On a phone-sized touch screen a button drawn smaller than 48 CSS pixels is pressed within
+// that size around its centre, where nothing else that answers a finger lies; on a desktop, or
+// on a touch screen of tablet size, only its drawn rectangle counts.
+TEST_F(HitTest, SmallButtonsGrowToAFingersSizeOnAPhone) {
+    // 1688 x 780 pixels at 2 per CSS pixel: 48 CSS pixels are 96 pixels.
+    auto phone = [](int w, int h, bool touch) {
+        auto d = std::make_unique<eng::DesktopDevice>();
+        d->setScreenSize(w, h);
+        d->setPixelRatio(2.0f);
+        d->setTouchScreen(touch);
+        eng::setDevice(std::move(d));
+    };
+    canvas->referenceResolution = {1688.0f, 780.0f};  // scale 1 on the phone
+    eng::GameObject* back = add(canvasGo, "back", at(0, 0, 1688, 780));
+    eng::GameObject* small = add(canvasGo, "small", at(100, 100, 40, 40));
+    small->addComponent<eng::Button>();
+    eng::GameObject* stick = add(canvasGo, "stick", at(300, 100, 100, 100));
+    stick->addComponent<eng::Button>();
+    struct Case {
+        glm::vec2 p;
+        eng::GameObject* phone;    // what a finger presses there on the phone
+        eng::GameObject* desktop;  // and what the mouse presses on a desktop
+    } cases[] = {
+        {{120, 120}, small, small},  // inside the drawn rectangle
+        {{80, 75}, small, back},     // 40 and 45 pixels off the centre: inside 96
+        {{120, 167}, small, back},   // 47 above the centre: inside
+        {{120, 170}, back, back},    // 50 above: outside
+        {{350, 150}, stick, stick},
+        {{290, 150}, back, back},  // a button as big as a finger already does not grow
+    };
+    phone(1688, 780, true);
+    for (const Case& c : cases)
+        EXPECT_EQ(hitAt(c.p.x, c.p.y), c.phone) << "phone " << c.p.x << "," << c.p.y;
+    phone(1688, 780, false);
+    for (const Case& c : cases)
+        EXPECT_EQ(hitAt(c.p.x, c.p.y), c.desktop) << "desktop " << c.p.x << "," << c.p.y;
+    phone(2732, 2048, true);  // a tablet: 1024 CSS pixels high
+    EXPECT_EQ(hitAt(80, 75), back);
+}
+
 }  // namespace

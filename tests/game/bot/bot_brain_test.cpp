@@ -213,6 +213,24 @@ TEST(BotBrain, RetreatsWhenHurtUntilHalfHealed) {
     }
 }
 
+// A retreat to gifts that heal nothing (taken by the time the car gets there, or out of its
+// way) is given up after a minute, and the car fights on instead of circling for ever.
+TEST(BotBrain, GivesUpARetreatThatHealsNothing) {
+    BotBrain brain;
+    BotView v = Fresh();
+    v.ccvHealth = 1400;
+    v.theAmounts = Price().Fill_Area(200, 0, 0);
+    v.lstGifts.push_back(Gift({50, 0, -20}));
+    for (int s = 0; s < 60; ++s, ++v.ccvGameSecond)
+        EXPECT_EQ(brain.DecideGoal(v).stName, "retreat");
+    EXPECT_EQ(brain.DecideGoal(v).stName, "hunt");
+    // A retreat that heals goes on.
+    BotBrain healing;
+    v.ccvHealth = 1400;
+    for (int s = 0; s < 80; ++s, ++v.ccvGameSecond, v.ccvHealth += 5)
+        EXPECT_EQ(healing.DecideGoal(v).stName, "retreat") << s;
+}
+
 // A place it gets no nearer to is given up for a while, the fights in between not counted.
 TEST(BotBrain, GivesUpAPlaceItGetsNoNearerTo) {
     BotBrain brain;

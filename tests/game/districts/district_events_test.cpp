@@ -3,12 +3,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <map>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "ContentFixture.h"
+#include "DistrictGeometry.h"
 #include "game/core/User.h"
 #include "game/districts/content/ContentTables.h"
 #include "game/lang/PrsCore_Lang.h"
@@ -190,6 +193,63 @@ TEST(RevivePoints, RadiiAndHeadingsInRouteOrder) {
         for (const auto& p : dis->lstDisPropRevivePoints)
             got.emplace_back(p->ccvRadius, p->ccvRotY);
         EXPECT_EQ(got, points) << "district " << id;
+    }
+}
+
+// A revive point is reached by driving the road past it: the main road, laid west to east
+// along the start's line, and for the last point also the road that leads off it to the last
+// stop. The points are tested every 3 game seconds, in which the car at its top speed (100 rpm
+// on wheels of radius 0.24: 2.5 units a second) covers 7.5 units; so much of the road must lie
+// inside the point's radius even when the car keeps to the far edge of the strip.
+TEST(RevivePoints, EachIsReachedByDrivingTheRoadPastIt) {
+    constexpr float kBetweenChecks = 3.0f * 2.51f;
+    struct Line {
+        bool alongX;
+        float at;  // the fixed coordinate of the centre line
+        std::vector<std::pair<float, float>> spans;
+    };
+    for (int id : {1, 2, 3}) {
+        const auto dis = Build(id);
+        const auto& points = dis->lstDisPropRevivePoints;
+        ASSERT_FALSE(points.empty());
+        std::vector<Line> lines;
+        for (const auto& r : dis->lstDisPropRoads) {
+            const test::Rect s = test::RoadFootprint(*r);
+            const bool alongX = std::fmod(std::fabs(r->ccvRotY), 180.0f) == 90.0f;
+            const float at = alongX ? r->vecPos.z : r->vecPos.x;
+            auto same = [&](const Line& l) {
+                return l.alongX == alongX && std::fabs(l.at - at) < 0.01f;
+            };
+            auto it = std::find_if(lines.begin(), lines.end(), same);
+            if (it == lines.end()) it = lines.insert(lines.end(), Line{alongX, at, {}});
+            it->spans.emplace_back(alongX ? s.minX : s.minZ, alongX ? s.maxX : s.maxZ);
+        }
+        const float mainLine = points[0]->vecPos.z;
+        // The first point is current from the start.
+        for (size_t i = 1; i < points.size(); ++i) {
+            const DisPropRevivePoint& p = *points[i];
+            const bool last = i + 1 == points.size();
+            float best = 0.0f;
+            for (Line& l : lines) {
+                const bool isMain = l.alongX && std::fabs(l.at - mainLine) < 0.01f;
+                if (!isMain && !last) continue;
+                const float across =
+                    std::fabs((l.alongX ? p.vecPos.z : p.vecPos.x) - l.at) + test::kRoadHalfWidth;
+                if (across >= p.ccvRadius) continue;
+                const float half = std::sqrt(p.ccvRadius * p.ccvRadius - across * across);
+                const float c = l.alongX ? p.vecPos.x : p.vecPos.z;
+                // The longest stretch of road without a gap inside the circle.
+                std::sort(l.spans.begin(), l.spans.end());
+                float runLo = 0.0f, runHi = -1e9f;
+                for (const auto& [lo, hi] : l.spans) {
+                    if (lo > runHi + 0.01f) runLo = lo;
+                    runHi = std::max(runHi, hi);
+                    best = std::max(best, std::min(runHi, c + half) - std::max(runLo, c - half));
+                }
+            }
+            EXPECT_GE(best, kBetweenChecks) << "district " << id << " revive point index " << i
+                                            << " at (" << p.vecPos.x << ", " << p.vecPos.z << ")";
+        }
     }
 }
 

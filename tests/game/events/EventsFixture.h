@@ -46,10 +46,7 @@ class EventsFixture : public unittest::UnitsFixture {
         UnitsFixture::TearDown();
         eng::setPrefsStore(std::make_unique<eng::MemoryStore>());
     }
-    void second(int64_t s) {
-        area->ccvSecond = s;
-        ih::AppCore::ccvSecond = s;
-    }
+    void second(int64_t s) { ih::AppCore::ccvSecond = s; }
     // The area interface over the current district (the portal dialog lists its portals).
     ih::MbvUi_ScnArea* buildUi() {
         auto* ui = scene().createObject("cvsUi")->addComponent<ih::MbvUi_ScnArea>();

@@ -165,6 +165,15 @@ TEST_F(AreaEventsRun, EveryEventListCarriesItsStateThroughTheSaveIntoTheResumedD
     match->SetMatchStatus(MatchStatus::STARTTED);
     ih::DisPropPatrol* patrol = AppCore::thePC_Patrol->Get_Partol_By_PartolId(1);
     ASSERT_TRUE(until([&] { return patrol->IsVehicleExist(); }, 30.0f));
+    // Away from the corner it was sent to: saved standing there, the resumed vehicle would be
+    // sent on to the next corner by the first patrol check, as it should be.
+    ASSERT_TRUE(until(
+        [&] {
+            const ih::MbvVehicle* v = patrol->scrVehicle.get();
+            return v && glm::distance(v->transform().position(),
+                                      patrol->lstCorners[patrol->ccvCornerIndex]) > 5.0f;
+        },
+        30.0f));
     frames.runFrame(kDt);
 
     AppCore::thePC_ScnArea->SaveArea_For_NotFinished();

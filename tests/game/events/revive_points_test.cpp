@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/physics/rigidbody.h"
 #include "game/districts/DisPropRevivePoint.h"
 #include "game/districts/District.h"
 #include "game/events/PrsCore_Revive.h"
@@ -101,6 +102,22 @@ TEST_F(RevivePoints, ReviveWithoutAPointUsesTheStart) {
     ASSERT_FALSE(start.empty());
     EXPECT_NEAR(car()->transform().position().x, start.front()->vecPos.x, 0.01f);
     EXPECT_NEAR(car()->transform().position().z, start.front()->vecPos.z, 0.01f);
+}
+
+// A wreck flung by its last hit stands still at the revive point: the revive keeps none of its
+// speed or spin.
+TEST_F(RevivePoints, AReviveStopsTheCar) {
+    auto* body = car()->gameObject().getComponent<eng::Rigidbody>();
+    ASSERT_NE(body, nullptr);
+    body->setVelocity({18.0f, 4.0f, -9.0f});
+    body->setAngularVelocity({0.5f, 3.0f, -1.0f});
+    destroy(car());
+    AppCore::thePC_ScnArea->RevivePlayer(500);
+    EXPECT_EQ(body->velocity(), glm::vec3(0.0f));
+    EXPECT_EQ(body->angularVelocity(), glm::vec3(0.0f));
+    const glm::vec3 revived = car()->transform().position();
+    EXPECT_NEAR(revived.x, 0.0f, 0.01f);  // the first point, the one reached
+    EXPECT_NEAR(revived.z, 0.0f, 0.01f);
 }
 
 }  // namespace

@@ -22,10 +22,7 @@ class RacesFixture : public UnitsFixture {
         UnitsFixture::TearDown();
         eng::setPrefsStore(std::make_unique<eng::MemoryStore>());
     }
-    void second(int64_t s) {
-        area->ccvSecond = s;
-        ih::AppCore::ccvSecond = s;
-    }
+    void second(int64_t s) { ih::AppCore::ccvSecond = s; }
 };
 
 }  // namespace unittest

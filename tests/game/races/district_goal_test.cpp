@@ -2,9 +2,13 @@
 // over each, the line that counts them and the arrow to the nearest, and what destroying one
 // does to all of them.
 
+#include <algorithm>
+#include <cmath>
 #include <string>
+#include <vector>
 
 #include "../units/DistrictRun.h"
+#include "engine/physics/collider.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/ui/text.h"
@@ -104,5 +108,64 @@ INSTANTIATE_TEST_SUITE_P(Districts, DistrictGoal,
                          [](const auto& info) {
                              return "District" + std::to_string(info.param.ccvDistrictId);
                          });
+
+}  // namespace
+
+namespace {
+
+// Whether the segment from a to b passes through the box (its object's local space).
+bool segmentHitsBox(const glm::vec3& a, const glm::vec3& b, const glm::vec3& lo,
+                    const glm::vec3& hi) {
+    float t0 = 0.0f, t1 = 1.0f;
+    const glm::vec3 d = b - a;
+    for (int i = 0; i < 3; ++i) {
+        if (std::abs(d[i]) < 1e-6f) {
+            if (a[i] < lo[i] || a[i] > hi[i]) return false;
+            continue;
+        }
+        float u = (lo[i] - a[i]) / d[i], v = (hi[i] - a[i]) / d[i];
+        if (u > v) std::swap(u, v);
+        t0 = std::max(t0, u);
+        t1 = std::min(t1, v);
+        if (t0 > t1) return false;
+    }
+    return true;
+}
+
+TEST(GoalArrow, TheCameraSeesTheArrowPastTheCarWhicheverWayItPoints) {
+    unittest::DistrictRun run("ironhive_goal_arrow", 903, "");
+    const float dt = 0.1f;
+    ASSERT_TRUE(run.reachArea(dt));
+    run.layFloor();
+    for (int n = 0; ih::AppCore::getSecond() < 2 && n < 200; ++n) run.frames.runFrame(dt);
+    ih::MbvAdvisor* arrow = ih::AppCore::thePC_Advisor->scrGoalAdvisor.get();
+    ASSERT_NE(arrow, nullptr);
+    const ih::MbvVehicle* car = ih::AppCore::theUser->scrVehicle.get();
+    std::vector<eng::BoxCollider*> boxes;
+    car->gameObject().getComponentsInChildren(boxes);
+    ASSERT_FALSE(boxes.empty());
+
+    struct Way {
+        const char* name;
+        glm::vec3 dir;  // in the car's own frame
+    } ways[] = {
+        {"ahead", {0, 0, 1}}, {"behind", {0, 0, -1}}, {"left", {-1, 0, 0}}, {"right", {1, 0, 0}}};
+    for (const Way& w : ways) {
+        const glm::vec3 target =
+            car->transform().position() +
+            glm::vec3(car->transform().localToWorldMatrix() * glm::vec4(w.dir * 60.0f, 0.0f));
+        arrow->Set_Target(target);
+        run.frames.runFrame(dt);
+        const glm::vec3 cam = ih::AppCore::getCamPosition();
+        const glm::vec3 tip = arrow->goArrowMesh->transform().position();
+        for (const eng::BoxCollider* box : boxes) {
+            const glm::mat4 toLocal = box->gameObject().transform().worldToLocalMatrix();
+            const glm::vec3 a(toLocal * glm::vec4(cam, 1)), b(toLocal * glm::vec4(tip, 1));
+            const glm::vec3 half = box->size() * 0.5f;
+            EXPECT_FALSE(segmentHitsBox(a, b, box->center() - half, box->center() + half))
+                << "the car hides the arrow pointing " << w.name;
+        }
+    }
+}
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "game/rules/GameEnums.h"
 #include "game/services/MbvSound.h"
 #include "game/services/PrsCore_Sounds.h"
+#include "game/units/SoundStatus.h"
 #include "tests/game_test.h"
 
 namespace ih {
@@ -33,11 +34,23 @@ TEST_F(Sounds, TableClipsLoadWithTheirVolumes) {
     EXPECT_EQ(sounds().dictAudioClips.size(), 10u);
     const AudioClipItem* m2 = sounds().GetAudioClipItem(SoundType::AMMO_MISSILE_02);
     ASSERT_NE(m2, nullptr);
-    EXPECT_FLOAT_EQ(m2->ccvVolume, 0.4f);
+    EXPECT_FLOAT_EQ(m2->ccvVolume, 0.8f);
     EXPECT_FLOAT_EQ(sounds().GetAudioClipItem(SoundType::EXPLOSION_EXPLOSION_01)->ccvVolume, 1.0f);
     EXPECT_EQ(sounds().GetAudioClipItem(SoundType::AMMO_MISSILE_04), nullptr);
     if (!eng::resources().assetRoot().empty()) {
         EXPECT_NE(m2->ccvAudioClip, nullptr);
+    }
+}
+
+// Every shot is heard over the engine of the car the player drives: its base volume is well
+// above the engine's.
+TEST_F(Sounds, ShotsAreLouderThanTheDrivenEngine) {
+    for (int type :
+         {SoundType::AMMO_LASER_01, SoundType::AMMO_LASER_02, SoundType::AMMO_LASER_03,
+          SoundType::AMMO_MISSILE_01, SoundType::AMMO_MISSILE_02, SoundType::AMMO_MISSILE_03}) {
+        const AudioClipItem* shot = sounds().GetAudioClipItem(type);
+        ASSERT_NE(shot, nullptr) << type;
+        EXPECT_GE(shot->ccvVolume, 1.5f * SoundStatus::kEngineVolume) << type;
     }
 }
 

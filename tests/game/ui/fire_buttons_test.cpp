@@ -5,9 +5,12 @@
 
 #include <vector>
 
+#include "engine/input/input.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/ui/button.h"
 #include "engine/ui/graphic.h"
+#include "engine/ui/pointer_events.h"
 #include "engine/ui/text.h"
 #include "game/rules/GameEnums.h"
 #include "game/rules/Lib_Tools.h"
@@ -104,6 +107,43 @@ TEST_F(FireButtons, ACountGoesDownOnePerShotAndAnEmptyButtonFiresNothing) {
     EXPECT_TRUE(missile->FireAmmo());
     EXPECT_EQ(shotsOf(AmmoKind::MISSILE_01), 3);
     EXPECT_EQ(missile->ccvCount, 34);
+}
+
+// A held key or a held fire button fires again at the gun's 0.3 s interval; a tap fires once,
+// however long one waits after it.
+TEST_F(FireButtons, AHoldFiresAtTheGunsIntervalAndATapFiresOnce) {
+    open(1);
+    console()->InitCounts(PlayerAmmoStatus(-1, 30, 0, 0, 0));
+    run(1.0f);
+    eng::Button* btn = button(2)->btnFire.get();
+    ASSERT_NE(btn, nullptr);
+    const struct {
+        const char* how;
+        bool isKey;
+        float hold;
+        int minShots, maxShots;
+    } cases[] = {
+        {"key held 1 s", true, 1.0f, 3, 4},
+        {"key tapped", true, 0.0f, 1, 1},
+        {"button held 1 s", false, 1.0f, 3, 4},
+        {"button tapped", false, 0.0f, 1, 1},
+    };
+    for (const auto& c : cases) {
+        shots.clear();
+        if (c.isKey) {
+            eng::input().setKey(eng::Key::J, true);
+            run(c.hold + kDt);
+            eng::input().setKey(eng::Key::J, false);
+        } else {
+            btn->onPointerEvent(eng::PointerEventKind::Down, {});
+            run(c.hold);
+            btn->onPointerEvent(eng::PointerEventKind::Up, {});
+            btn->onPointerEvent(eng::PointerEventKind::Click, {});
+        }
+        run(1.0f);
+        EXPECT_GE(shotsOf(AmmoKind::MISSILE_01), c.minShots) << c.how;
+        EXPECT_LE(shotsOf(AmmoKind::MISSILE_01), c.maxShots) << c.how;
+    }
 }
 
 TEST_F(FireButtons, TheHowitzersPlaceAndLaunchTheirMissilesFromButtonsFourAndFive) {

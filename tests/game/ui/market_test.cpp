@@ -1,6 +1,7 @@
 // The market in a running district: opening pauses the game under the dialog's name; an offer
 // the player can afford spends its price, takes effect, is in the save and closes the market;
-// one that cannot be afforded is pale, cannot be pressed and changes nothing; what the player
+// one that cannot be afforded, or missiles that would not all fit, is pale, cannot be pressed
+// and changes nothing; what the player
 // holds carries into a resumed area and into the next district.
 
 #include "engine/ui/button.h"
@@ -57,18 +58,15 @@ TEST_F(MarketTest, AnAffordablePurchaseSpendsTakesEffectIsSavedAndCloses) {
         bool spends;
     };
     const Case cases[] = {
-        // 30 on top of 20 stops at the cap of 35, and the full price is still paid.
-        {MarketItemType::AMMO, AmmoKind::MISSILE_01, 30, Price().Fill_Area(500, 5, 5), 35, 3, 3000,
+        // 10 on top of 20 fit under the cap of 35.
+        {MarketItemType::AMMO, AmmoKind::MISSILE_01, 10, Price().Fill_Area(500, 5, 5), 30, 3, 3000,
          1200, true},
-        {MarketItemType::AMMO, AmmoKind::MISSILE_02, 5, Price().Fill_Area(500, 5, 5), 35, 8, 3000,
+        {MarketItemType::AMMO, AmmoKind::MISSILE_02, 5, Price().Fill_Area(500, 5, 5), 30, 8, 3000,
          1200, true},
         // A shield raises strength, the maximum and the health to the new strength.
-        {MarketItemType::STRENGTH, 0, 1000, Price().Fill_Area(500, 5, 5), 35, 8, 4000, 4000, true},
-        // Missiles for a full button would be lost: nothing is bought, nothing is paid.
-        {MarketItemType::AMMO, AmmoKind::MISSILE_01, 10, Price().Fill_Area(500, 5, 5), 35, 8, 4000,
-         4000, false},
+        {MarketItemType::STRENGTH, 0, 1000, Price().Fill_Area(500, 5, 5), 30, 8, 4000, 4000, true},
         // A repair at full health costs nothing, but saves and closes all the same.
-        {MarketItemType::MAINTENANCE, 0, 500, Price().Fill_Area(500, 5, 5), 35, 8, 4000, 4000,
+        {MarketItemType::MAINTENANCE, 0, 500, Price().Fill_Area(500, 5, 5), 30, 8, 4000, 4000,
          false},
     };
     for (const Case& c : cases) {
@@ -116,6 +114,50 @@ TEST_F(MarketTest, AnAffordablePurchaseSpendsTakesEffectIsSavedAndCloses) {
     market()->Get_MarketItem(MarketItemType::MAINTENANCE, 0, 500)->btnPurchase->click();
     EXPECT_EQ(v->ccvHealth, 4000);
     EXPECT_EQ(amounts(), Price().Fill_Area(0, 0, 0));
+}
+
+// Missiles that would not all fit on their fire button are not sold: the offer is pale and
+// cannot be pressed, so the amounts are never taken for missiles the button throws away.
+TEST_F(MarketTest, MissilesThatDoNotAllFitAreNotOffered) {
+    open(1);
+    ih::AppCore::thePC_ScnArea->RefreshPlayerStrenght(3000);
+    ih::AppCore::thePC_ScnArea->RefreshPlayerHealth(3000);
+    struct Case {
+        int missile01, missile02;  // held (caps 35 and 12)
+        int item, quantity;
+        bool offered;
+    };
+    for (const Case& c :
+         {Case{34, 0, AmmoKind::MISSILE_01, 10, false},
+          Case{20, 0, AmmoKind::MISSILE_01, 30, false}, Case{25, 0, AmmoKind::MISSILE_01, 10, true},
+          Case{5, 0, AmmoKind::MISSILE_01, 30, true}, Case{35, 0, AmmoKind::MISSILE_01, 10, false},
+          Case{0, 3, AmmoKind::MISSILE_02, 10, false},
+          Case{0, 2, AmmoKind::MISSILE_02, 10, true}}) {
+        SCOPED_TRACE(std::to_string(c.missile01) + "+" + std::to_string(c.missile02) + " buying " +
+                     std::to_string(c.quantity) + " of " + std::to_string(c.item));
+        console()->InitCounts(PlayerAmmoStatus(-1, c.missile01, c.missile02, 0, 0));
+        setAmounts(500, 5, 5);
+        ui()->Click_Market();
+        ASSERT_TRUE(market()->isShown());
+        ih::Mbv_Ui_MarketItem* item =
+            market()->Get_MarketItem(MarketItemType::AMMO, c.item, c.quantity);
+        ASSERT_NE(item, nullptr);
+        EXPECT_EQ(item->btnPurchase->gameObject().activeSelf(), c.offered);
+        EXPECT_FLOAT_EQ(item->imgIcon->color.a, c.offered ? 1.0f : 0.3f);
+        EXPECT_EQ(item->Click_Purchase(), c.offered);
+        const int held = c.item == AmmoKind::MISSILE_01 ? c.missile01 : c.missile02;
+        const int button = c.item == AmmoKind::MISSILE_01 ? 2 : 3;
+        EXPECT_EQ(console()->Get_PlayerFire(button)->ccvCount,
+                  c.offered ? held + c.quantity : held);
+        Price want = Price().Fill_Area(500, 5, 5);
+        if (c.offered) {
+            const Price cost =
+                ih::Lib_Amounts::Get_PricePurchase(MarketItemType::AMMO, c.item, c.quantity);
+            want.Fill_Area(500 - cost.Area_So1, 5 - cost.Area_So2, 5 - cost.Area_So3);
+        }
+        EXPECT_EQ(amounts(), want);
+        if (market()->isShown()) market()->btnClose->click();
+    }
 }
 
 TEST_F(MarketTest, AnOfferThatCannotBeAffordedIsPaleAndChangesNothing) {

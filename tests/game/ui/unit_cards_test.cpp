@@ -8,6 +8,7 @@
 #include "game/races/Race.h"
 #include "game/rules/Lib_Amounts.h"
 #include "game/ui/Mbv_Ui_HitEdge.h"
+#include "game/ui/Mbv_Ui_HitValue.h"
 #include "game/ui/Mbv_Ui_PlayerPrice.h"
 #include "game/ui/Mbv_Ui_PlayerPriceItem.h"
 #include "game/ui/Mbv_Ui_UnitInfo.h"
@@ -19,7 +20,48 @@
 namespace gametest {
 namespace {
 
-class UnitCards : public GameFixture {};
+class UnitCards : public GameFixture {
+  protected:
+    static ih::MbvUnit* strongEnemy() {
+        for (ih::MbvUnit* u : ih::AppCore::thePC_Units->Get_Units())
+            if (u && u->ccvRaceId == 1 && u->isDamageable && u->ccvHealth > 100) return u;
+        return nullptr;
+    }
+    // The floating damage labels on the area canvas, in drawing order.
+    static std::vector<ih::Mbv_Ui_HitValue*> hitValues() {
+        std::vector<ih::Mbv_Ui_HitValue*> out;
+        const eng::GameObject& canvas = ui()->gameObject();
+        for (size_t i = 0; i < canvas.childCount(); ++i) {
+            eng::GameObject* c = canvas.child(i);
+            if (auto* v = c->getComponent<ih::Mbv_Ui_HitValue>(); v && !c->isDestroying())
+                out.push_back(v);
+        }
+        return out;
+    }
+};
+
+// A hit by the player's car shows how much it took over the unit hit, for less than a second;
+// a hit on the car, or one that takes nothing, shows none.
+TEST_F(UnitCards, APlayersHitFloatsItsDamageOverTheUnitAndFades) {
+    open(1);
+    ih::MbvUnit* enemy = strongEnemy();
+    ASSERT_NE(enemy, nullptr);
+    ASSERT_TRUE(hitValues().empty());
+    ih::AppCore::thePC_Units->DamageUnit(car(), enemy, nullptr, 25);
+    ih::AppCore::thePC_Units->DamageUnit(nullptr, car(), nullptr, 10);
+    ih::AppCore::thePC_Units->DamageUnit(nullptr, enemy, nullptr, 10);
+    std::vector<ih::Mbv_Ui_HitValue*> shown = hitValues();
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0]->txtValue->text, "-25");
+    // Under the panels (the console is one of the first).
+    EXPECT_LT(shown[0]->gameObject().siblingIndex(), console()->gameObject().siblingIndex());
+    EXPECT_EQ(shown[0]->goUnit.get(), &enemy->gameObject());
+    run(ih::Mbv_Ui_HitValue::kLifeSeconds * 0.75f);
+    ASSERT_EQ(hitValues().size(), 1u);
+    EXPECT_LT(shown[0]->txtValue->color.a, 1.0f);
+    run(ih::Mbv_Ui_HitValue::kLifeSeconds * 0.5f);
+    EXPECT_TRUE(hitValues().empty());
+}
 
 TEST_F(UnitCards, HitsShowTheCardsAndADestroyedUnitsCardGoes) {
     open(1);

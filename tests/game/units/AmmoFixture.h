@@ -77,10 +77,7 @@ class AmmoFixture : public unittest::UnitsFixture {
         return out;
     }
 
-    void setSecond(int64_t s) {
-        area->ccvSecond = s;
-        ih::AppCore::ccvSecond = s;
-    }
+    void setSecond(int64_t s) { ih::AppCore::ccvSecond = s; }
 };
 
 }  // namespace ammotest

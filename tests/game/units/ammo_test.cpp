@@ -4,12 +4,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
 #include "AmmoFixture.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/trail_renderer.h"
+#include "game/rules/Lib_Amounts.h"
 #include "game/world/MbvWall.h"
 
 namespace {
@@ -140,6 +142,52 @@ TEST_F(Ammo, BelowTheGroundHowitzerExplodesAndLaserVanishes) {
     EXPECT_EQ(ex[0]->ccvEffectTypeId, ih::EffectType::Explosion_Nuke);
     EXPECT_EQ(ex[0]->transform().localScale(), glm::vec3(1.2f));
     EXPECT_EQ(drone->ccvHealth, health - 300);
+}
+
+// A shell's trigger touches the floor before its centre goes below it; landing is the shell's
+// end all the same: the blast of its kind damages the enemies around it (the launchers' shells
+// at the player's car as the car's at the enemy), and a missile that is no shell does not.
+TEST_F(Ammo, ShellLandingOnTheGroundBlastsTheUnitsAroundIt) {
+    useRealResources();
+    ground();
+    struct Case {
+        int kind, shooterRace, victimRace;
+        bool blast;
+    };
+    for (const Case& c :
+         {Case{AmmoKind::MISSILE_04, 2, 1, true}, Case{AmmoKind::MISSILE_05, 2, 1, true},
+          Case{AmmoKind::MISSILE_03, 1, 2, true}, Case{AmmoKind::MISSILE_01, 2, 1, false}}) {
+        const int health = 5000;  // no shell destroys them
+        ih::MbvUnit* near =
+            gen(UnitKindDetail::LAUNCHER_03, c.victimRace, {0, 0, 9}, 0, health, health);
+        ih::MbvUnit* far =
+            gen(UnitKindDetail::LAUNCHER_03, c.victimRace, {0, 0, 16}, 0, health, health);
+        ih::MbvUnit* own =
+            gen(UnitKindDetail::LAUNCHER_03, c.shooterRace, {3, 0, 3}, 0, health, health);
+        eng::Weak<ih::MbvAmmo> a =
+            fire(c.kind, c.shooterRace, gun({0, 1, 0}, glm::normalize(glm::vec3(0, -1, 1))));
+        ASSERT_TRUE(a);
+        a->spdMove_Cur = a->spdMove_Tar = 0.1f;  // slow, so that the trigger meets the floor
+        float lowest = 1.0f;
+        for (int i = 0; i < 40 && a && !a->gameObject().isDestroying(); ++i) {
+            steps(1);
+            if (a) lowest = std::min(lowest, a->transform().position().y);
+        }
+        ASSERT_TRUE(!a || a->gameObject().isDestroying()) << c.kind;
+        EXPECT_GT(lowest, 0.0f) << c.kind << ": ended on the trigger, above the floor";
+        const std::vector<ih::MbvExplosion*> fx = explosions();
+        const bool nuke = std::any_of(fx.begin(), fx.end(), [](const ih::MbvExplosion* e) {
+            return e->ccvEffectTypeId == ih::EffectType::Explosion_Nuke;
+        });
+        EXPECT_EQ(nuke, c.blast) << c.kind;
+        const int power = ih::Lib_Amounts::Get_Power_By_AmmoKind(c.kind);
+        EXPECT_EQ(near->ccvHealth, c.blast ? health - power : health) << c.kind;
+        EXPECT_EQ(far->ccvHealth, health) << c.kind << ": beyond the blast";
+        EXPECT_EQ(own->ccvHealth, health) << c.kind << ": the shooter's side";
+        for (ih::MbvExplosion* e : fx) scene().destroy(&e->gameObject());
+        for (ih::MbvUnit* u : {near, far, own}) units().Destroy_Unit(&u->gameObject());
+        steps(1);
+    }
 }
 
 TEST_F(Ammo, TrailOutlivesItsProjectileByMoreThanFiveSeconds) {

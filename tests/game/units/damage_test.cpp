@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "AmmoFixture.h"
+#include "engine/render/mesh.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/render/particle_system.h"
 #include "game/core/AreaEvents.h"
 #include "game/rules/Lib_Amounts.h"
@@ -77,6 +79,60 @@ TEST_F(Damage, HowitzerBlastHitsEachEnemyInRangeOnce) {
     EXPECT_TRUE(a->gameObject().isDestroying());
 }
 
+// The blast reaches every enemy closer than 12 to the impact and no one at 12 or beyond, in
+// every direction.
+TEST_F(Damage, HowitzerBlastReachesTwelveAllRound) {
+    struct Case {
+        glm::vec3 pos;
+        bool hit;
+    };
+    const Case cases[] = {
+        {{3, 0, 0}, true},     {{0, 0, -6.5f}, true},  {{-8, 0, 0}, true},     {{7, 0, 7}, true},
+        {{0, 0, 11.5f}, true}, {{-11.9f, 0, 0}, true}, {{12.5f, 0, 0}, false}, {{0, 0, -14}, false},
+        {{9, 0, 9}, false},    {{-30, 0, 0}, false},
+    };
+    ih::MbvUnit* target = gen(UnitKindDetail::TANK_01, 1, {0, 0, 0}, 0, 1000, 1000);
+    std::vector<ih::MbvUnit*> around;
+    for (const Case& c : cases)
+        around.push_back(gen(UnitKindDetail::TANK_01, 1, c.pos, 0, 1000, 1000));
+    ih::MbvAmmo* a = shot(AmmoKind::MISSILE_05, 2, {0, 0, 0});
+    units().Collision_Ammo_To_Unit(a, &target->gameObject(), 2);
+    EXPECT_EQ(target->ccvHealth, 600);
+    for (size_t i = 0; i < around.size(); ++i) {
+        const glm::vec3 p = cases[i].pos;
+        EXPECT_EQ(around[i]->ccvHealth, cases[i].hit ? 600 : 1000)
+            << "at (" << p.x << ", " << p.z << "), " << glm::length(p) << " from the impact";
+    }
+}
+
+// Car services and portals stand through every hit and blast; a hive beside them does not.
+TEST_F(Damage, CarServicesAndPortalsTakeNoDamage) {
+    struct Case {
+        int model;
+        bool damageable;
+    };
+    for (const Case& c :
+         {Case{UnitKindDetail::CARSERVICE_01, false}, Case{UnitKindDetail::PORTAL_01, false},
+          Case{UnitKindDetail::HIVE_01, true}}) {
+        ih::MbvUnit* u = gen(c.model, 1, {0, 0, 0}, 0, 300, 300);
+        const int id = u->ccvUnitId;
+        for (int i = 0; i < 20; ++i) {
+            ih::MbvAmmo* laser = shot(AmmoKind::LASER_04, 2, {0, 1, 0});
+            units().Collision_Ammo_To_Unit(laser, &u->gameObject(), 2);
+        }
+        ih::MbvAmmo* blast = shot(AmmoKind::MISSILE_05, 2, {0, 0, 0});
+        units().HowiterAmmoToGround(blast);
+        if (c.damageable) {
+            EXPECT_EQ(units().get_Unit_By_UnitId(id), nullptr) << c.model << " stood";
+        } else {
+            ASSERT_EQ(units().get_Unit_By_UnitId(id), u) << c.model << " was destroyed";
+            EXPECT_EQ(u->ccvHealth, 300) << c.model;
+            units().Destroy_Unit(&u->gameObject());
+        }
+        steps(1);
+    }
+}
+
 TEST_F(Damage, DestructionEffectByKind) {
     struct Case {
         int model, effect;
@@ -98,6 +154,32 @@ TEST_F(Damage, DestructionEffectByKind) {
         EXPECT_EQ(ex[0]->ccvEffectTypeId, c.effect) << c.model;
         EXPECT_EQ(ex[0]->transform().position(), glm::vec3(10, c.atAimHeight ? yUp : 0, 5));
         EXPECT_EQ(ex[0]->transform().localScale(), glm::vec3(c.scale)) << c.model;
+        ex[0]->gameObject().scene().destroy(&ex[0]->gameObject());
+        steps(1);
+    }
+}
+
+// The blast grows with what the player sees of the unit: half as wide again as its drawn
+// meshes, never smaller than the kind's own scale.
+TEST_F(Damage, ADestructionsBlastGrowsWithTheUnit) {
+    struct Case {
+        int model;
+        float width;  // of the drawn cube, world units
+        float scale;
+    };
+    for (const Case& c : {Case{UnitKindDetail::DRONE_03, 2.0f, 1.5f * 2.0f / 1.2f},
+                          Case{UnitKindDetail::LAUNCHER_02, 5.0f, 1.5f * 5.0f / 6.0f},
+                          Case{UnitKindDetail::HIVE_01, 8.0f, 1.5f * 8.0f / 6.0f},
+                          Case{UnitKindDetail::LAUNCHER_04, 2.0f, 1.0f},
+                          Case{UnitKindDetail::CAR_01, 0.5f, 0.9f}}) {
+        ih::MbvUnit* u = gen(c.model, 1, {10, 0, 5});
+        eng::GameObject* body = u->gameObject().scene().createObject("goBody", &u->gameObject());
+        body->transform().setLocalScale({c.width, 1.0f, c.width * 0.5f});
+        body->addComponent<eng::MeshRenderer>()->setMesh(eng::Mesh::cube());
+        units().DamageUnit(nullptr, u, nullptr, u->ccvHealth);
+        const auto ex = explosions();
+        ASSERT_EQ(ex.size(), 1u) << c.model;
+        EXPECT_NEAR(ex[0]->transform().localScale().x, c.scale, 1e-4f) << c.model;
         ex[0]->gameObject().scene().destroy(&ex[0]->gameObject());
         steps(1);
     }

@@ -1,6 +1,7 @@
 // Vehicle driving: the helm ratio and engine pitch, the player's car through its wheel
 // colliders, computer vehicles turning and driving to targets, banking, wheels, propellers.
 
+#include <algorithm>
 #include <cmath>
 
 #include "UnitsFixture.h"
@@ -206,6 +207,29 @@ TEST_F(Computer, WithinFiringDistanceOfAUnitItHoldsButTurns) {
     target->transform().setPosition({30, 0, 0});
     steps(5);
     EXPECT_TRUE(v->bhpMove.isMoving);
+}
+
+// A unit that comes too near (a car driving into the drone) is not carried along: the drone
+// backs away to half its firing distance, facing it, and holds there without lurching back.
+TEST_F(Computer, TooNearItsTargetItBacksAwayAndHolds) {
+    MbvVehicle* v = vehicle(UnitKindDetail::DRONE_01);
+    ih::MbvUnit* target = gen(UnitKindDetail::HIVE_01, 2, {0, 0, 2.5f});
+    target->ccvTargetYUp = 0.0f;
+    steps(1);
+    v->Target_To_Object(&target->gameObject());
+    const float fire = v->bhpTarget.ccvDistanceFire;
+    float nearest = 1e9f;
+    for (int i = 0; i < 250; ++i) {
+        steps(1);
+        nearest = std::min(
+            nearest, glm::distance(v->transform().position(), target->transform().position()));
+    }
+    const float held = glm::distance(v->transform().position(), target->transform().position());
+    EXPECT_GE(held, fire * 0.5f);
+    EXPECT_LT(held, fire);
+    EXPECT_GE(nearest, 2.4f) << "it never closes in on a unit it is too near to";
+    EXPECT_FALSE(v->bhpMove.isMoving);
+    EXPECT_NEAR(heading(v), 0.0f, 5.0f) << "it faces the unit as it backs away";
 }
 
 TEST_F(Computer, ALauncherNeverMovesOrTurnsItsBody) {

@@ -121,10 +121,7 @@ TEST_F(Guns, APlacingGunPlacesItsNextMissileAfterWholeGameSeconds) {
     MbvGun* how = car->GetGun_By_AmmoKind(AmmoKind::MISSILE_04, 0);
     ASSERT_NE(how, nullptr);
     ASSERT_TRUE(how->bhpPlaceMissile.isEnable);
-    auto second = [&](int64_t s) {
-        ih::AppCore::ccvSecond = s;
-        area->ccvSecond = s;
-    };
+    auto second = [&](int64_t s) { ih::AppCore::ccvSecond = s; };
     how->bhpPlaceMissile.tmcPlaceMissile = 10;  // the last launch
     struct Case {
         int64_t second;
