@@ -112,10 +112,11 @@ int runWindow(const Options& o) {
         driver.runFrame(dt);
         if (window.takeScreenshotRequest()) {
             const std::string file = screenshotName();
-            if (eng::captureToPng(0, window.width(), window.height(), file))
+            std::string why;
+            if (eng::captureToPng(0, window.width(), window.height(), file, &why))
                 eng::log::info("screenshot written: " + file);
             else
-                eng::log::warning("screenshot not written: " + file);
+                eng::log::warning("screenshot not written: " + why);
         }
         window.swap();
     }
@@ -177,8 +178,8 @@ int runScreenshot(const Options& o) {
         }
     }
 
-    if (!eng::captureToPng(target.framebuffer(), o.width, o.height, o.screenshot)) {
-        std::fprintf(stderr, "ironhive: cannot write %s\n", o.screenshot.c_str());
+    if (!eng::captureToPng(target.framebuffer(), o.width, o.height, o.screenshot, &error)) {
+        std::fprintf(stderr, "ironhive: cannot write the screenshot %s\n", error.c_str());
         return 1;
     }
     std::printf("screenshot: %s %dx%d frames=%d draw_calls=%d objects=%d unresolved=%d\n",

@@ -21,6 +21,8 @@
 #include "engine/platform/paths.h"
 #include "engine/platform/random.h"
 #include "engine/platform/settings.h"
+#include "engine/resources/asset_manifest.h"
+#include "engine/resources/resources.h"
 #include "engine/scene/scene_manager.h"
 #include "game/core/AppCore.h"
 #include "game/core/PrsCore_ScnArea.h"
@@ -47,15 +49,21 @@ int main(int argc, char** argv) {
 
     if (!o.dataDir.empty()) eng::paths::setDataDir(o.dataDir);
     if (!o.configDir.empty()) eng::paths::setConfigDir(o.configDir);
+    // Reading a save changes nothing: no data folder is made, no log file written and no lock
+    // taken (its lines go to stderr only).
+    if (o.printSave) {
+        app::chooseSaveStore(o);
+        return app::runPrintSave(o);
+    }
     if (!eng::paths::ensureDir(eng::paths::dataDir(), &error)) {
         std::fprintf(stderr, "ironhive: unusable data directory: %s\n", error.c_str());
         return 2;
     }
-    // Two games on one data directory would overwrite each other's saves. Reading a save
-    // (--print-save) and describing a district change nothing and need no lock. Held until the
-    // process ends, after the save store (opened later) is closed.
+    // Two games on one data directory would overwrite each other's saves. Describing a
+    // district changes nothing and needs no lock. Held until the process ends, after the save
+    // store (opened later) is closed.
     static eng::DirLock dataLock;
-    if (!o.printSave && !o.describeDistrict) {
+    if (!o.describeDistrict) {
         const eng::DirLock::Result locked = dataLock.acquire(eng::paths::dataDir(), &error);
         if (locked == eng::DirLock::Result::Busy) {
             std::fprintf(stderr, "ironhive: another game is running on the data directory %s\n",
@@ -89,7 +97,6 @@ int main(int argc, char** argv) {
     // Developer runs and the test districts never write the player's save.
     app::chooseSaveStore(o);
 
-    if (o.printSave) return app::runPrintSave(o);
     if (o.describeDistrict) return app::runDescribeDistrict(o);
 
     if (o.district) {
@@ -105,6 +112,13 @@ int main(int argc, char** argv) {
     // The page's animation frames drive the game from here on, and the page outlives main().
     if (!o.headless) return app::runBrowser(o);
 #endif
+    // A folder that is not the game's asset folder at all (a mistyped --assets, an empty one)
+    // would be played with every resource missing.
+    if (!o.assetsDir.empty()) eng::resources().setAssetRoot(o.assetsDir);
+    if (!eng::checkAssetFolder(eng::resources().assetRoot(), &error)) {
+        std::fprintf(stderr, "ironhive: %s\n", error.c_str());
+        return 2;
+    }
     // From here on a shutdown, a logout or Ctrl+C ends the game in its own time, saving as
     // Quit Game does.
     eng::catchExitSignals();

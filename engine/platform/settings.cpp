@@ -79,9 +79,12 @@ bool Settings::load(const std::string& path) {
 void Settings::parse(const std::string& text, const std::string& origin) {
     std::istringstream in(text);
     std::string line, section;
-    int lineNo = 0;
+    int lineNo = 0, badLines = 0;
+    // A damaged or binary file would give a warning for each of thousands of lines: the first
+    // few are named, the rest only counted.
     auto bad = [&](const std::string& why) {
-        log::warning(origin + ":" + std::to_string(lineNo) + ": " + why + "; line skipped");
+        if (++badLines <= kReportedBadLines)
+            log::warning(origin + ":" + std::to_string(lineNo) + ": " + why + "; line skipped");
     };
     while (std::getline(in, line)) {
         ++lineNo;
@@ -124,6 +127,9 @@ void Settings::parse(const std::string& text, const std::string& origin) {
             quoted_[full] = false;
         }
     }
+    if (badLines > kReportedBadLines)
+        log::warning(origin + ": " + std::to_string(badLines) + " lines skipped in all (" +
+                     std::to_string(badLines - kReportedBadLines) + " more than those named)");
 }
 
 bool Settings::isQuoted(const std::string& key) const {

@@ -12,6 +12,10 @@ namespace eng {
 
 class Settings {
   public:
+    // Lines that cannot be read are named in a warning each up to this many; past it one more
+    // warning gives their count.
+    static constexpr int kReportedBadLines = 5;
+
     // Reads the file; a missing file is an empty settings set (not an error).
     bool load(const std::string& path);
     // Parses text as the file would be parsed; `origin` names it in warnings.

@@ -1,4 +1,5 @@
-// PNG pictures through stb_image (the compiled library of the system's stb package).
+// PNG pictures through stb_image (the compiled library of the system's stb package). Nothing
+// reaches it that is not a sound PNG (png_check.h).
 
 #include <stb_image.h>
 
@@ -7,21 +8,28 @@
 #include "engine/platform/bounded_file.h"
 #include "engine/platform/checked_size.h"
 #include "engine/platform/log.h"
+#include "engine/resources/png_check.h"
 #include "engine/resources/resources.h"
 
 namespace eng {
 
 namespace {
 
-// RGBA rows of a picture in memory, top row first; empty on any failure. The header's size is
-// checked before a single pixel is decoded: a damaged or hostile picture must not ask for
-// gigabytes.
+// The picture's structure and the size its header gives, checked before the decoder sees
+// more than the header: a damaged or hostile picture must not ask for gigabytes or lead the
+// decoder where it is not safe.
+bool acceptable(const uint8_t* bytes, size_t size, int& w, int& h, std::string* why = nullptr) {
+    int n = 0;
+    return size > 0 && size <= file_limits::kPicture && checkPngStructure(bytes, size, why) &&
+           stbi_info_from_memory(bytes, static_cast<int>(size), &w, &h, &n) &&
+           checked::imageSizeAcceptable(w, h);
+}
+
+// RGBA rows of a picture in memory, top row first; empty on any failure.
 std::vector<uint8_t> decode(const uint8_t* bytes, size_t size, int& w, int& h) {
-    if (size == 0 || size > file_limits::kPicture) return {};
+    if (!acceptable(bytes, size, w, h)) return {};
     const int length = static_cast<int>(size);
     int n = 0;
-    if (!stbi_info_from_memory(bytes, length, &w, &h, &n) || !checked::imageSizeAcceptable(w, h))
-        return {};
     stbi_uc* data = stbi_load_from_memory(bytes, length, &w, &h, &n, 4);
     if (!data) return {};
     std::vector<uint8_t> rgba(static_cast<size_t>(w) * h * 4);
@@ -48,10 +56,7 @@ std::shared_ptr<Texture> loadPngFromMemory(const uint8_t* bytes, size_t size,
 }
 
 bool readPictureSize(const uint8_t* bytes, size_t size, int& width, int& height) {
-    int n = 0;
-    return size > 0 && size <= file_limits::kPicture &&
-           stbi_info_from_memory(bytes, static_cast<int>(size), &width, &height, &n) &&
-           checked::imageSizeAcceptable(width, height);
+    return acceptable(bytes, size, width, height);
 }
 
 std::shared_ptr<Texture> loadPng(const std::string& file, const std::string& name) {
@@ -64,8 +69,10 @@ std::shared_ptr<Texture> loadPng(const std::string& file, const std::string& nam
     // Only the header is read now: the pixels are decoded from the file when the picture is
     // first drawn (or read), and again whenever they are needed after the upload let them go.
     int w = 0, h = 0;
-    if (!readPictureSize(bytes.data(), bytes.size(), w, h)) {
-        log::warning("picture " + file + " is damaged, too large or not a PNG");
+    std::string why;
+    if (!acceptable(bytes.data(), bytes.size(), w, h, &why)) {
+        log::warning("picture " + file + " is damaged, too large or not a PNG" +
+                     (why.empty() ? "" : " (" + why + ")"));
         return nullptr;
     }
     return std::make_shared<Texture>(name, w, h, [file] { return readPicturePixels(file); });

@@ -77,7 +77,8 @@ glm::vec2 measureText(const std::string& fontPath, float size, std::string_view 
 std::shared_ptr<Texture> loadPng(const std::string& file, const std::string& name);
 // The RGBA pixels (top row first) of a picture file; empty on any failure. Safe on any thread.
 std::vector<uint8_t> readPicturePixels(const std::string& file);
-// A picture's size from its header, without decoding it; false for a damaged or oversized one.
+// A picture's size from its header, without decoding it; false for a damaged or oversized one
+// and for anything but a sound PNG.
 bool readPictureSize(const uint8_t* bytes, size_t size, int& width, int& height);
 std::shared_ptr<const AudioClip> loadAudioClip(const std::string& file, const std::string& name);
 // The same from bytes in memory (the file loaders read through the bounded reader first).

@@ -27,6 +27,10 @@ class StoreBatch {
     void setString(std::string key, std::string value) {
         entries_.emplace_back(std::move(key), std::move(value));
     }
+    // Every value of `later` after these (so that its values win).
+    void append(const StoreBatch& later) {
+        entries_.insert(entries_.end(), later.entries_.begin(), later.entries_.end());
+    }
     const std::vector<std::pair<std::string, StoreValue>>& entries() const { return entries_; }
     bool empty() const { return entries_.empty(); }
     void clear() { entries_.clear(); }
@@ -66,6 +70,10 @@ class KeyValueStore {
     virtual bool commit(const StoreBatch& batch) = 0;
     // Erases every key, in one transaction.
     virtual bool deleteAll() = 0;
+    // A store another program holds locked does not make a save wait: the batch waits in memory
+    // (commit returns false) and goes with the next commit or with this call, which the game
+    // makes every second. True when nothing waits any more.
+    virtual bool retryPending() { return true; }
     // Where the values live, for log lines ("memory" for a store that keeps nothing).
     virtual std::string location() const = 0;
 };

@@ -39,21 +39,25 @@ void setPrefsStoreFileName(std::string name) {
 std::unique_ptr<KeyValueStore> openStoreOrMemory(const std::string& path) {
     SqliteStore::OpenResult opened = SqliteStore::open(path);
     if (opened.store) return std::move(opened.store);
-    // A data directory (or save file) the game may not write to: the save can still be read,
-    // so the district is resumed and played; only saving is impossible.
+    // A save that cannot be written can still be read (a data directory or save file the game
+    // may not write to, a full disk): the district is resumed and played; only saving is
+    // impossible, and one warning says so.
     const fs::path parent = fs::path(path).parent_path();
     std::error_code ec;
     const bool readOnly = ::access(parent.empty() ? "." : parent.c_str(), W_OK) != 0 ||
                           (fs::exists(path, ec) && ::access(path.c_str(), W_OK) != 0);
-    if (readOnly) {
-        SqliteStore::OpenResult ro = SqliteStore::openReadOnly(path);
-        if (ro.store || ro.absent) {
-            log::warning("the save store " + path + " cannot be written (" +
-                         (ro.absent ? "no save yet, " : "the save is resumed, ") +
-                         "read-only folder or file); this run plays without saving");
-            if (ro.store) return std::move(ro.store);
-            return std::make_unique<MemoryStore>();
-        }
+    SqliteStore::OpenResult ro = SqliteStore::openReadOnly(path);
+    if (ro.store || (ro.absent && readOnly)) {
+        std::string cause = "read-only folder or file";
+        const std::string prefix = "cannot open the save store " + path + ": ";
+        if (!readOnly)
+            cause = opened.error.rfind(prefix, 0) == 0 ? opened.error.substr(prefix.size())
+                                                       : opened.error;
+        log::warning("the save store " + path + " cannot be written (" +
+                     (ro.absent ? "no save yet, " : "the save is resumed, ") + cause +
+                     "); this run plays without saving");
+        if (ro.store) return std::move(ro.store);
+        return std::make_unique<MemoryStore>();
     }
     log::error(opened.error + "; this run keeps its progress in memory only");
     return std::make_unique<MemoryStore>();

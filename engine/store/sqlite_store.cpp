@@ -25,6 +25,10 @@ constexpr const char* kCreateTable =
 
 enum class Verdict { Ok, Damaged, Failed };
 
+// How a file is opened: for reading and writing; for reading with its journal; or for reading
+// the file alone, as immutable, which creates nothing beside it.
+enum class Access { Write, Read, FileOnly };
+
 bool isDamageCode(int rc) {
     const int primary = rc & 0xff;
     return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT;
@@ -70,11 +74,23 @@ bool tableExists(sqlite3* db) {
     return found;
 }
 
-// True when the file and its folder both take writes (the journal lives beside the file).
-bool fileWritable(const std::string& path) {
-    const fs::path parent = fs::path(path).parent_path();
-    return ::access(path.c_str(), W_OK) == 0 &&
-           ::access(parent.empty() ? "." : parent.c_str(), W_OK) == 0;
+bool otherTablesExist(sqlite3* db) {
+    sqlite3_stmt* st = nullptr;
+    if (sqlite3_prepare_v2(db,
+                           "SELECT 1 FROM sqlite_schema WHERE type = 'table' AND name NOT LIKE "
+                           "'sqlite\\_%' ESCAPE '\\'",
+                           -1, &st, nullptr) != SQLITE_OK)
+        return false;
+    const bool found = sqlite3_step(st) == SQLITE_ROW;
+    sqlite3_finalize(st);
+    return found;
+}
+
+// True when a write-ahead journal with something in it lies beside the file.
+bool journalHoldsData(const std::string& path) {
+    std::error_code ec;
+    const auto size = fs::file_size(path + "-wal", ec);
+    return !ec && size > 0;
 }
 
 // A path as the file part of an SQLite URI: '%', '?' and '#' escaped.
@@ -92,25 +108,16 @@ std::string uriEscaped(const std::string& path) {
     return out;
 }
 
-// Opens the file and checks that it is a sound database; in read-write mode also switches it to
-// WAL with synchronous FULL and creates the table.
-Verdict tryOpen(const std::string& path, bool readOnly, sqlite3** out, std::string* why) {
+// Opens the file and checks that it is a sound database of this store; for writing also
+// switches it to WAL with synchronous FULL and creates the table.
+Verdict tryOpen(const std::string& path, Access access, sqlite3** out, std::string* why) {
     *out = nullptr;
     sqlite3* db = nullptr;
-    // Reading only still opens the file for writing (when its permissions allow it), so that
-    // the last connection folds the journal back into the file and removes it on close; no value
-    // is ever written through such a store. In a folder the game may not write to, SQLite cannot
-    // make the journal's shared index: the file is then opened as immutable, which reads it
-    // without creating anything.
-    int flags = SQLITE_OPEN_READWRITE | (readOnly ? 0 : SQLITE_OPEN_CREATE);
+    int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
     std::string name = path;
-    if (readOnly && !fileWritable(path)) {
+    if (access != Access::Write) {
         flags = SQLITE_OPEN_READONLY | SQLITE_OPEN_URI;
-        // With its journal and index left by a game that did not close, those can be read as
-        // they are; otherwise nothing beside the file may be created.
-        std::error_code ec;
-        const bool journal = fs::exists(path + "-wal", ec) && fs::exists(path + "-shm", ec);
-        name = "file:" + uriEscaped(path) + (journal ? "?mode=ro" : "?immutable=1");
+        name = "file:" + uriEscaped(path) + (access == Access::Read ? "?mode=ro" : "?immutable=1");
     }
     int rc = sqlite3_open_v2(name.c_str(), &db, flags, nullptr);
     if (rc != SQLITE_OK) {
@@ -140,7 +147,13 @@ Verdict tryOpen(const std::string& path, bool readOnly, sqlite3** out, std::stri
         closeUntouched(db);
         return Verdict::Damaged;
     }
-    // A table of that name in another shape belongs to some other program.
+    // A database with tables but not this store's, or with a table of that name in another
+    // shape, belongs to some other program.
+    if (!tableExists(db) && otherTablesExist(db)) {
+        *why = "not a save store: it holds the tables of another program";
+        closeUntouched(db);
+        return Verdict::Damaged;
+    }
     if (tableExists(db)) {
         sqlite3_stmt* st = nullptr;
         rc = sqlite3_prepare_v2(db, "SELECT key, value FROM prefs", -1, &st, nullptr);
@@ -151,7 +164,7 @@ Verdict tryOpen(const std::string& path, bool readOnly, sqlite3** out, std::stri
             return Verdict::Damaged;
         }
     }
-    if (!readOnly) {
+    if (access == Access::Write) {
         std::string mode;
         rc = queryText(db, "PRAGMA journal_mode=WAL", &mode);
         if (rc != SQLITE_OK) return fail(rc, "");
@@ -206,6 +219,10 @@ SqliteStore::SqliteStore(std::string path, sqlite3* db, bool readOnly)
     : path_(std::move(path)), db_(db), readOnly_(readOnly) {}
 
 SqliteStore::~SqliteStore() {
+    // The game is closing: no frame waits any more, so the save that waits may wait its turn.
+    if (!pending_.empty() && runInTransaction(&pending_, false, "save to", true) == SQLITE_BUSY)
+        log::error("the save store " + path_ +
+                   " is still locked by another program; the last save was not kept");
     for (sqlite3_stmt* st : {selectAll_, upsert_, deleteAll_, begin_, commit_, rollback_})
         sqlite3_finalize(st);
     sqlite3_close_v2(db_);
@@ -245,7 +262,7 @@ SqliteStore::OpenResult SqliteStore::open(const std::string& path) {
     for (int attempt = 0; attempt < 2; ++attempt) {
         sqlite3* db = nullptr;
         std::string why;
-        Verdict verdict = tryOpen(path, false, &db, &why);
+        Verdict verdict = tryOpen(path, Access::Write, &db, &why);
         if (verdict == Verdict::Ok) {
             std::unique_ptr<SqliteStore> store(new SqliteStore(path, db, false));
             int code = SQLITE_OK;
@@ -293,9 +310,22 @@ SqliteStore::OpenResult SqliteStore::openReadOnly(const std::string& path) {
         result.absent = true;
         return result;
     }
+    // Reading never creates a file: SQLite would make the journal and its shared index beside
+    // the store even for a read-only connection, and leave them there. With nothing in a
+    // journal (none, or an empty one left by an open that failed on a full disk) the file alone
+    // is the store. A journal with saves in it (a game that runs, or did not close) is read with
+    // the file; when it cannot be (a folder or a disk that takes nothing for its shared index),
+    // the file alone gives the save as of its last checkpoint.
     sqlite3* db = nullptr;
     std::string why;
-    const Verdict verdict = tryOpen(path, true, &db, &why);
+    Verdict verdict = Verdict::Failed;
+    if (journalHoldsData(path)) {
+        verdict = tryOpen(path, Access::Read, &db, &why);
+        if (verdict == Verdict::Failed)
+            log::warning("the journal of the save store " + path + " cannot be read (" + why +
+                         "); the save as of its last checkpoint is used");
+    }
+    if (verdict == Verdict::Failed) verdict = tryOpen(path, Access::FileOnly, &db, &why);
     if (verdict != Verdict::Ok) {
         result.error = (verdict == Verdict::Damaged ? "the save store " + path + " is damaged: "
                                                     : "cannot open the save store " + path + ": ") +
@@ -352,25 +382,57 @@ StoreValues SqliteStore::readAll() {
 }
 
 bool SqliteStore::commit(const StoreBatch& batch) {
-    return runInTransaction(&batch, false, "save to");
-}
-
-bool SqliteStore::deleteAll() {
-    return runInTransaction(nullptr, true, "clear");
-}
-
-bool SqliteStore::runInTransaction(const StoreBatch* batch, bool deleteEverything,
-                                   const char* what) {
     // A store opened for reading only was announced as such when it was opened; a save through
     // it is refused without another line each time.
     if (readOnly_) return false;
+    StoreBatch all = pending_;  // a delayed save goes first; this one's values win
+    all.append(batch);
+    const int rc = runInTransaction(&all, false, "save to", false);
+    if (rc == SQLITE_BUSY) {
+        pending_ = std::move(all);
+        if (!delayed_)
+            log::warning("the save store " + path_ +
+                         " is locked by another program; saving is delayed until it is free");
+        delayed_ = true;
+        return false;
+    }
+    // Written, or failed and reported: nothing waits any more.
+    pending_.clear();
+    if (rc == SQLITE_OK && delayed_) log::info("the save store " + path_ + " takes saves again");
+    delayed_ = false;
+    return rc == SQLITE_OK;
+}
+
+bool SqliteStore::retryPending() {
+    if (pending_.empty()) return true;
+    return commit(StoreBatch());
+}
+
+bool SqliteStore::deleteAll() {
+    if (readOnly_) return false;
+    int rc = runInTransaction(nullptr, true, "clear", false);
+    if (rc == SQLITE_BUSY) {
+        reportFailure("cannot clear the save store " + path_ +
+                      ": it is locked by another program; nothing was cleared");
+        return false;
+    }
+    if (rc == SQLITE_OK) pending_.clear();  // what waited is erased with the rest
+    return rc == SQLITE_OK;
+}
+
+int SqliteStore::runInTransaction(const StoreBatch* batch, bool deleteEverything, const char* what,
+                                  bool wait) {
     const std::string action = std::string("cannot ") + what + " the save store " + path_ + ": ";
     auto stepDone = [&](sqlite3_stmt* st) {
         const int rc = sqlite3_step(st);
         sqlite3_reset(st);
         return rc == SQLITE_DONE ? SQLITE_OK : rc;
     };
+    // Taking the write lock is the one step another program can hold up.
+    sqlite3_busy_timeout(db_, wait ? kBusyTimeoutMs : 0);
     int rc = stepDone(begin_);
+    sqlite3_busy_timeout(db_, kBusyTimeoutMs);
+    if ((rc & 0xff) == SQLITE_BUSY) return SQLITE_BUSY;
     if (rc == SQLITE_OK && deleteEverything) rc = stepDone(deleteAll_);
     if (rc == SQLITE_OK && batch) {
         for (const auto& [key, value] : batch->entries()) {
@@ -391,12 +453,12 @@ bool SqliteStore::runInTransaction(const StoreBatch* batch, bool deleteEverythin
         const std::string message = action + errorText(db_, rc) + "; nothing of this save was kept";
         if (!sqlite3_get_autocommit(db_)) stepDone(rollback_);
         reportFailure(message);
-        return false;
+        return (rc & 0xff) == SQLITE_BUSY ? SQLITE_ERROR : rc;
     }
     if (failing_) log::info("the save store " + path_ + " takes saves again");
     failing_ = false;
     flushStorage();
-    return true;
+    return SQLITE_OK;
 }
 
 void SqliteStore::reportFailure(const std::string& message) {

@@ -2,7 +2,9 @@
 // The key-value store in one SQLite file: a table of (key, value) in WAL journal mode with
 // synchronous FULL, so that a committed batch survives a crash or a power cut, and a batch cut
 // short by a kill leaves the previous one whole. Every statement is prepared once with bound
-// parameters.
+// parameters. A save never waits for another program's lock on the file: it is kept in memory
+// and written at the next commit or retryPending() that finds the file free (one warning says
+// that saving is delayed); closing the store waits a few seconds for it as a last try.
 
 #include <memory>
 #include <string>
@@ -42,18 +44,24 @@ class SqliteStore final : public KeyValueStore {
     StoreValues readAll() override;
     bool commit(const StoreBatch& batch) override;
     bool deleteAll() override;
+    bool retryPending() override;
     std::string location() const override { return path_; }
 
   private:
     SqliteStore(std::string path, sqlite3* db, bool readOnly);
     bool prepareStatements(std::string* error, int* code);
-    bool runInTransaction(const StoreBatch* batch, bool deleteEverything, const char* what);
+    // SQLITE_OK, SQLITE_BUSY when another program holds the lock (nothing reported), or the
+    // failure that was reported. `wait` lets it wait for the lock as the file's opening does.
+    int runInTransaction(const StoreBatch* batch, bool deleteEverything, const char* what,
+                         bool wait);
     void reportFailure(const std::string& message);
 
     std::string path_;
     sqlite3* db_ = nullptr;
     bool readOnly_ = false;
     bool failing_ = false;  // the last write failed; further failures are not logged again
+    StoreBatch pending_;    // a save that found the file locked, waiting to be written
+    bool delayed_ = false;  // saving was said to be delayed
     sqlite3_stmt* selectAll_ = nullptr;
     sqlite3_stmt* upsert_ = nullptr;
     sqlite3_stmt* deleteAll_ = nullptr;

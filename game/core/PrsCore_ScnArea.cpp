@@ -173,6 +173,9 @@ bool PrsCore_ScnArea::StartOfPlayer(glm::vec3& prmPos, float& prmRotY) const {
 }
 
 void PrsCore_ScnArea::Check_AutoSave() {
+    // A save that found the store locked is tried again each second, whatever came of the
+    // fight (a won district's save may be the one waiting).
+    AppCore::thePC_PlayerPrefs->RetryDelayedSave();
     if (!isAutoSaveEnable || ccvFightResult != FightResult::NONE) return;
     if (AppCore::getSecondDif(tmcSave) > 5) {
         tmcSave = AppCore::getSecond();

@@ -9,6 +9,7 @@
 #include "engine/platform/device.h"
 #include "engine/platform/log.h"
 #include "engine/platform/paths.h"
+#include "engine/platform/printable_text.h"
 #include "engine/platform/settings.h"
 #include "engine/render/quality.h"
 #include "game/persistence/data/SettingTable.h"
@@ -163,8 +164,8 @@ void PlayerSettings::Interpret(const eng::Settings& file, const std::string& prm
                 break;
         }
         if (!value) {
-            WarnOnce(prmOrigin + ": " + key + " = " + raw + " is not " + Wanted(entry) +
-                     "; the default is used");
+            WarnOnce(prmOrigin + ": " + key + " = " + eng::printableExcerpt(raw) + " is not " +
+                     Wanted(entry) + "; the default is used");
             continue;
         }
         lstFile[static_cast<size_t>(index)] = std::move(value);

@@ -92,6 +92,10 @@ bool PrsCore_PlayerPrefs::SaveAll() {
     return store().commit(batch);
 }
 
+bool PrsCore_PlayerPrefs::RetryDelayedSave() {
+    return store().retryPending();
+}
+
 bool PrsCore_PlayerPrefs::DeleteAll() {
     return store().deleteAll();
 }

@@ -50,6 +50,9 @@ class PrsCore_PlayerPrefs : public ServiceBase {
     // False (with an error line) when the store refused it; the store then holds the previous
     // save whole.
     bool SaveAll();
+    // Writes a save that found the store locked by another program (it waits in memory, and
+    // no frame waits for the lock). True when nothing waits any more.
+    bool RetryDelayedSave();
     // Erases every key of the store; the items keep their current values.
     bool DeleteAll();
     // The save names something the game does not have: the store is kept aside as a damaged

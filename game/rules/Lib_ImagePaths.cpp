@@ -12,7 +12,7 @@ namespace ih {
 namespace {
 
 template <size_t N>
-std::string lookup(const std::array<paths::KeyPath, N>& table, int key) {
+std::string lookup(const paths::KeyPath (&table)[N], int key) {
     return std::string(paths::find(table, key));
 }
 

@@ -9,7 +9,7 @@ namespace ih {
 namespace {
 
 template <size_t N>
-std::string byLevel(const std::array<paths::KeyPath, N>& table, int key, int prmLowPolyLevel) {
+std::string byLevel(const paths::KeyPath (&table)[N], int key, int prmLowPolyLevel) {
     if (prmLowPolyLevel != LowPolyLevel::POLY70) return {};
     return std::string(paths::find(table, key));
 }

@@ -108,9 +108,11 @@ void Mbv_Ui_FightResult::ShowComp(int prmFightResult) {
     gameObject().setAsLastSibling();
 
     const auto& district = AppCore::thePC_ScnArea->theDistrict;
+    // "Result" names the outcome; the numbered parameter stays for the reports that count it.
     const std::string result = std::to_string(prmFightResult);
     AppCore::thePC_Analytic->SendEvent(
         "FightResult", {{"DistrictId", std::to_string(district ? district->ccvDistrictId : 0)},
+                        {"Result", prmFightResult == FightResult::WIN ? "Win" : "Lost"},
                         {"prmFightResult" + result, result}});
 }
 

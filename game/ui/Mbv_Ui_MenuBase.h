@@ -22,7 +22,8 @@ class Mbv_Ui_MenuBase : public eng::Component {
     virtual void InitComp();
     virtual void ShowComp();
     virtual void HideComp();
-    void Click_Close() { HideComp(); }
+    // The close button and Escape: hides the menu (a page of the main menu goes back to it).
+    virtual void Click_Close() { HideComp(); }
     // A menu item at (ccvMenuStartX, prmPosY) of the cover: the white menu icon and a label.
     // A label that is a sentence code (prmIsSentence) follows the player's language.
     eng::Button* AddMenuItem(float prmPosY, const std::string& prmMenuItemCode,

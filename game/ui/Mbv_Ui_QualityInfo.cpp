@@ -16,6 +16,7 @@ namespace ih {
 
 namespace {
 constexpr glm::vec2 kTopRight{1.0f, 1.0f}, kLeftMiddle{0.0f, 0.5f}, kCentre{0.5f, 0.5f};
+constexpr glm::vec2 kTopCentre{0.5f, 1.0f};
 constexpr int kMinimumStartLevel = 4;
 }  // namespace
 
@@ -28,6 +29,11 @@ void Mbv_Ui_QualityInfo::InitComp() {
     close->addListener([self] {
         if (self) self->Click_Close();
     });
+    // The list's title: what the levels are for.
+    eng::Text* header = ui->Gen_Text(&gameObject(), "txtHeader", {-25, -10}, {140, 30},
+                                     {1, 1, 1, 0.8f}, kTopCentre, kTopCentre, kTopCentre,
+                                     ui->fntTahomaBold, 16, eng::TextAlign::MiddleCenter, "");
+    Mbv_Ui_LangText::Bind(header, "SETTINGS_QUALITY");
     CheckForMinimumLevel();
     arrQualityNames = eng::quality().names();
     const int n = std::min(static_cast<int>(arrQualityNames.size()), kMaxLevels);

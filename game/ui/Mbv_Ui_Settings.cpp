@@ -10,6 +10,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "game/core/AppCore.h"
+#include "game/core/MbvCore_ScnArea.h"
 #include "game/core/User.h"
 #include "game/lang/MbvLangFollower.h"
 #include "game/persistence/PlayerSettings.h"
@@ -17,6 +18,7 @@
 #include "game/rules/GameEnums.h"
 #include "game/ui/MbvUi_ScnArea.h"
 #include "game/ui/Mbv_Ui_LangText.h"
+#include "game/ui/Mbv_Ui_MenuMain.h"
 #include "game/ui/Mbv_Ui_QualityInfo.h"
 #include "game/ui/PrsCore_Ui.h"
 #include "game/ui/UiLookups.h"
@@ -120,6 +122,13 @@ void Mbv_Ui_Settings::InitComp() {
 void Mbv_Ui_Settings::ShowComp() {
     RefreshValues();
     Mbv_Ui_MenuBase::ShowComp();
+}
+
+void Mbv_Ui_Settings::Click_Close() {
+    HideComp();
+    MbvCore_ScnArea* area = AppCore::crArea.get();
+    MbvUi_ScnArea* root = area ? area->theUi.get() : nullptr;
+    if (Mbv_Ui_MenuMain* menu = root ? root->scr_Ui_MenuMain.get() : nullptr) menu->ShowComp();
 }
 
 int Mbv_Ui_Settings::RowOf(std::string_view prmKey) {

@@ -23,6 +23,8 @@ class Mbv_Ui_Settings : public Mbv_Ui_MenuBase {
 
     void InitComp() override;
     void ShowComp() override;
+    // Back to the main menu, which opened the page.
+    void Click_Close() override;
     // One step of a row's value: up (">") or down ("<").
     void Click_Step(int prmRow, int prmStep);
     // Rewrites the values from the settings in force.

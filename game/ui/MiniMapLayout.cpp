@@ -8,22 +8,15 @@ const std::array<std::string_view, 8> MiniMapLayout::arrLayers = {
     "genoEnvs",        "genoBorders", "genoPortals", "genoRegions",
     "genoMisionLines", "genoDesc",    "genoRoute",   "genoUnits"};
 
-const std::array<MiniMapLayout::IconRow, 14> MiniMapLayout::arrUnitIcons = {{
-    {UnitKindDetail::CAR_01, 23.0f},
-    {UnitKindDetail::LAUNCHER_01, 17.0f},
-    {UnitKindDetail::LAUNCHER_02, 24.0f},
-    {UnitKindDetail::LAUNCHER_03, 30.0f},
-    {UnitKindDetail::LAUNCHER_04, 30.0f},
-    {UnitKindDetail::ENERGY_01, 30.0f},
-    {UnitKindDetail::HIVE_01, 30.0f},
-    {UnitKindDetail::LAUNCHER_05, 28.0f},
-    {UnitKindDetail::DRONE_01, 22.0f},
-    {UnitKindDetail::DRONE_03, 22.0f},
-    {UnitKindDetail::DRONE_04, 14.0f},
-    {UnitKindDetail::CARSERVICE_01, 35.0f},
-    {UnitKindDetail::PORTAL_01, 25.0f},
-    {UnitKindDetail::GIFTUNIT_01, 11.0f},
-}};
+const std::vector<MiniMapLayout::IconRow> MiniMapLayout::arrUnitIcons = {
+    {UnitKindDetail::CAR_01, 23.0f},      {UnitKindDetail::LAUNCHER_01, 17.0f},
+    {UnitKindDetail::LAUNCHER_02, 24.0f}, {UnitKindDetail::LAUNCHER_03, 30.0f},
+    {UnitKindDetail::LAUNCHER_04, 30.0f}, {UnitKindDetail::ENERGY_01, 30.0f},
+    {UnitKindDetail::HIVE_01, 30.0f},     {UnitKindDetail::LAUNCHER_05, 28.0f},
+    {UnitKindDetail::DRONE_01, 22.0f},    {UnitKindDetail::DRONE_03, 22.0f},
+    {UnitKindDetail::DRONE_04, 14.0f},    {UnitKindDetail::CARSERVICE_01, 35.0f},
+    {UnitKindDetail::PORTAL_01, 25.0f},   {UnitKindDetail::GIFTUNIT_01, 11.0f},
+};
 
 const std::array<MiniMapLayout::RoadRow, 8> MiniMapLayout::arrRoads = {{
     {RoadType::ROAD_01, 11, {33.4f, 334.4f}},

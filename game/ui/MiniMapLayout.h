@@ -7,6 +7,7 @@
 #include <glm/vec2.hpp>
 #include <glm/vec4.hpp>
 #include <string_view>
+#include <vector>
 
 namespace ih {
 
@@ -124,7 +125,7 @@ struct MiniMapLayout {
         int ccvUnitKindDetail;
         float ccvSize;
     };
-    static const std::array<IconRow, 14> arrUnitIcons;
+    static const std::vector<IconRow> arrUnitIcons;
     static constexpr float ccvUnitIconDefault = 25.0f;
     // The square icon size of a unit model.
     static float Get_UnitIconSize(int prmUnitKindDetail);

@@ -19,7 +19,7 @@ struct AmmoKindValues {
     float ccvFixedScale;  // 0: the scale passed in stays
 };
 
-inline constexpr std::array<AmmoKindValues, 10> kAmmoKindValues{{
+inline constexpr AmmoKindValues kAmmoKindValues[] = {
     {AmmoKind::LASER_01, AmmoType::LASER, 0.8f, false, false, SoundType::AMMO_LASER_03, 0.0f},
     {AmmoKind::LASER_02, AmmoType::LASER, 0.8f, false, false, SoundType::AMMO_LASER_03, 0.0f},
     {AmmoKind::LASER_03, AmmoType::LASER, 0.8f, false, false, SoundType::AMMO_LASER_03, 0.0f},
@@ -30,7 +30,7 @@ inline constexpr std::array<AmmoKindValues, 10> kAmmoKindValues{{
     {AmmoKind::MISSILE_03, AmmoType::MISSILE, 0.6f, true, true, SoundType::AMMO_MISSILE_03, 0.0f},
     {AmmoKind::MISSILE_04, AmmoType::MISSILE, 0.6f, true, true, SoundType::AMMO_MISSILE_03, 0.0f},
     {AmmoKind::MISSILE_05, AmmoType::MISSILE, 0.6f, true, true, SoundType::AMMO_MISSILE_03, 0.0f},
-}};
+};
 
 // None for a kind without values.
 inline const AmmoKindValues* Find_AmmoKindValues(int prmAmmoKindId) {

@@ -65,8 +65,14 @@ float MbvUnit::wDt(float v) const {
 void MbvUnit::onCollisionEnter(const eng::Collision& prmCollision) {
     if (!isFocusedVehicle) return;
     eng::GameObject* other = prmCollision.other.get();
+    const std::string otherName = other ? other->name() : std::string();
+    if (!prmCollision.contacts.empty() &&
+        (otherName != strLastContactLogged || AppCore::getSecond() != tmcLastContactLogged)) {
+        eng::log::info("OnCollisionEnter Enter Unit " + otherName);
+        strLastContactLogged = otherName;
+        tmcLastContactLogged = AppCore::getSecond();
+    }
     for (size_t i = 0; i < prmCollision.contacts.size(); ++i) {
-        eng::log::info("OnCollisionEnter Enter Unit " + (other ? other->name() : std::string()));
         MbvUnit* unit = other ? other->getComponent<MbvUnit>() : nullptr;
         if (unit && unit->ccvUnitKind == UnitKind::PORTAL) {
             if (DisPropPortal* portal =

@@ -3,6 +3,7 @@
 // flags, the groups that carry the unit's parts, its colliders, its shadow and its own
 // one-second timer. Vehicles, buildings and gift units extend it.
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -72,6 +73,10 @@ class MbvUnit : public eng::Component {
     TimeOrganizer torg{true};
     std::vector<eng::Weak<MbvPropeller>> lstPropellers;
     std::vector<std::string> lstTargetedNames;
+    // The last contact written to the log (the object's name, the game second): a car that
+    // rubs along a wall touches it anew many times a second, and it is written once a second.
+    std::string strLastContactLogged;
+    int64_t tmcLastContactLogged = -1;
 };
 
 }  // namespace ih

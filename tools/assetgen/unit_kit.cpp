@@ -24,7 +24,7 @@ std::string nameOf(int unitKindDetail) {
 }
 
 template <size_t N>
-std::string pathOf(const std::array<ih::paths::KeyPath, N>& table, int unitKindDetail) {
+std::string pathOf(const ih::paths::KeyPath (&table)[N], int unitKindDetail) {
     return std::string(ih::paths::find(table, unitKindDetail));
 }
 

@@ -10,7 +10,7 @@
 
 namespace ih::paths {
 
-inline constexpr std::array<KeyPath, 10> kAmmoTemplate{{
+inline constexpr KeyPath kAmmoTemplate[] = {
     {AmmoKind::LASER_01, "Prefabs/Units/Ammos/Lasers/goAmmo_Laser_01"},
     {AmmoKind::LASER_02, "Prefabs/Units/Ammos/Lasers/goAmmo_Laser_02"},
     {AmmoKind::LASER_03, "Prefabs/Units/Ammos/Lasers/goAmmo_Laser_03"},
@@ -21,33 +21,33 @@ inline constexpr std::array<KeyPath, 10> kAmmoTemplate{{
     {AmmoKind::MISSILE_03, "Prefabs/Units/Ammos/Missiles/goAmmo_Missile_03"},
     {AmmoKind::MISSILE_04, "Prefabs/Units/Ammos/Missiles/goAmmo_Missile_04"},
     {AmmoKind::MISSILE_05, "Prefabs/Units/Ammos/Missiles/goAmmo_Missile_05"},
-}};
+};
 
-inline constexpr std::array<KeyPath, 5> kAmmoIcon{{
+inline constexpr KeyPath kAmmoIcon[] = {
     {AmmoKind::LASER_01, "Meshes/Units/Ammos/Lasers/Laser_01/Laser01_05_Blue"},
     {AmmoKind::MISSILE_01, "Meshes/Units/Ammos/Missiles/Missile_01/Missile_01a_Icon_01"},
     {AmmoKind::MISSILE_02, "Meshes/Units/Ammos/Missiles/Missile_02/Missile_02a_Icon_01"},
     {AmmoKind::MISSILE_04, "Meshes/Units/Ammos/Missiles/Missile_04/Missile_04a_Icon_01"},
     {AmmoKind::MISSILE_05, "Meshes/Units/Ammos/Missiles/Missile_05/Missile_05a_Icon_01"},
-}};
+};
 
-inline constexpr std::array<KeyPath, 3> kFireButtonIcon{{
+inline constexpr KeyPath kFireButtonIcon[] = {
     {AmmoKind::LASER_01, "Images/Ui/PlayerConsole/FireButtonIcons/FireButton_Icon_01"},
     {AmmoKind::MISSILE_01, "Images/Ui/PlayerConsole/FireButtonIcons/FireButton_Icon_02"},
     {AmmoKind::MISSILE_02, "Images/Ui/PlayerConsole/FireButtonIcons/FireButton_Icon_03"},
-}};
+};
 
 // The explosion effects are the game's own, under its own folder.
-inline constexpr std::array<KeyPath, 5> kEffectTemplate{{
+inline constexpr KeyPath kEffectTemplate[] = {
     {EffectType::FlameThrower_01, "Prefabs/Effects/FlameThrowers/goFlameThrower_01"},
     {EffectType::Explosion_Standard, "IronHive/Effects/Explosion_Standard"},
     {EffectType::Explosion_SmokeSmall, "IronHive/Effects/Explosion_SmokeSmall"},
     {EffectType::Explosion_SmokeGroundSmall, "IronHive/Effects/Explosion_SmokeGroundSmall"},
     {EffectType::Explosion_Nuke, "IronHive/Effects/Explosion_Nuke"},
-}};
+};
 
 // AMMO_MISSILE_04 has no sound: that missile fires silently.
-inline constexpr std::array<KeyPath, 10> kSound{{
+inline constexpr KeyPath kSound[] = {
     {SoundType::AMMO_LASER_01, "Externals/Sounds/Missile/Laser_01"},
     {SoundType::AMMO_LASER_02, "Externals/Sounds/Missile/Laser_02"},
     {SoundType::AMMO_LASER_03, "Externals/Sounds/Missile/Laser_03"},
@@ -58,7 +58,7 @@ inline constexpr std::array<KeyPath, 10> kSound{{
     {SoundType::ENGINE_ENGINE_01, "Externals/Sounds/Engine/Engine_1"},
     {SoundType::ENGINE_ENGINE_02, "Externals/Sounds/Engine/Engine_2"},
     {SoundType::ENGINE_ENGINE_03, "Externals/Sounds/Engine/Engine_3"},
-}};
+};
 
 inline constexpr std::string_view kTemplateGeneralEmpty = "Prefabs/General/goEmpty";
 inline constexpr std::string_view kTemplateGeneralEmptyQuad = "Prefabs/General/qdEmpty";

@@ -23,24 +23,16 @@ struct UnitBalanceRow {
     int strDef;
 };
 
-inline constexpr std::array<UnitBalanceRow, 16> kUnitBalance{{
-    {UnitKindDetail::DRONE_01, 200, 100, 100},
-    {UnitKindDetail::DRONE_02, 200, 100, 100},
-    {UnitKindDetail::DRONE_03, 120, 100, 100},
-    {UnitKindDetail::DRONE_04, 30, 100, 100},
-    {UnitKindDetail::LAUNCHER_01, 120, 500, 500},
-    {UnitKindDetail::LAUNCHER_02, 250, 2500, 2500},
-    {UnitKindDetail::LAUNCHER_03, 500, 5000, 5000},
-    {UnitKindDetail::LAUNCHER_04, 500, 5000, 5000},
-    {UnitKindDetail::LAUNCHER_05, 500, 5000, 5000},
-    {UnitKindDetail::CAR_01, 1500, 3500, 3500},
-    {UnitKindDetail::TANK_01, 1200, 300, 300},
-    {UnitKindDetail::ENERGY_01, 20, 0, 1000},
-    {UnitKindDetail::ENERGY_02, 300, 0, 2000},
-    {UnitKindDetail::CENTER_01, 3000, 0, 3500},
-    {UnitKindDetail::HIVE_01, 300, 0, 5000},
-    {UnitKindDetail::GIFTUNIT_01, 1, 0, 1},
-}};
+inline constexpr UnitBalanceRow kUnitBalance[] = {
+    {UnitKindDetail::DRONE_01, 200, 100, 100},      {UnitKindDetail::DRONE_02, 200, 100, 100},
+    {UnitKindDetail::DRONE_03, 120, 100, 100},      {UnitKindDetail::DRONE_04, 30, 100, 100},
+    {UnitKindDetail::LAUNCHER_01, 120, 500, 500},   {UnitKindDetail::LAUNCHER_02, 250, 2500, 2500},
+    {UnitKindDetail::LAUNCHER_03, 500, 5000, 5000}, {UnitKindDetail::LAUNCHER_04, 500, 5000, 5000},
+    {UnitKindDetail::LAUNCHER_05, 500, 5000, 5000}, {UnitKindDetail::CAR_01, 1500, 3500, 3500},
+    {UnitKindDetail::TANK_01, 1200, 300, 300},      {UnitKindDetail::ENERGY_01, 20, 0, 1000},
+    {UnitKindDetail::ENERGY_02, 300, 0, 2000},      {UnitKindDetail::CENTER_01, 3000, 0, 3500},
+    {UnitKindDetail::HIVE_01, 300, 0, 5000},        {UnitKindDetail::GIFTUNIT_01, 1, 0, 1},
+};
 // Car service, portal, NONE and any model not listed.
 inline constexpr UnitBalanceRow kUnitBalanceDefault{UnitKindDetail::NONE, 100, 0, 1};
 
@@ -49,18 +41,12 @@ struct AmmoPowerRow {
     int power;
 };
 
-inline constexpr std::array<AmmoPowerRow, 10> kAmmoPower{{
-    {AmmoKind::LASER_01, 5},
-    {AmmoKind::LASER_02, 8},
-    {AmmoKind::LASER_03, 15},
-    {AmmoKind::LASER_04, 25},
-    {AmmoKind::LASER_05, 40},
-    {AmmoKind::MISSILE_01, 50},
-    {AmmoKind::MISSILE_02, 250},
-    {AmmoKind::MISSILE_03, 600},
-    {AmmoKind::MISSILE_04, 300},
+inline constexpr AmmoPowerRow kAmmoPower[] = {
+    {AmmoKind::LASER_01, 5},     {AmmoKind::LASER_02, 8},     {AmmoKind::LASER_03, 15},
+    {AmmoKind::LASER_04, 25},    {AmmoKind::LASER_05, 40},    {AmmoKind::MISSILE_01, 50},
+    {AmmoKind::MISSILE_02, 250}, {AmmoKind::MISSILE_03, 600}, {AmmoKind::MISSILE_04, 300},
     {AmmoKind::MISSILE_05, 400},
-}};
+};
 inline constexpr int kAmmoPowerDefault = 1;
 
 struct UnitEarnRow {
@@ -68,19 +54,14 @@ struct UnitEarnRow {
     AreaAmounts earn;
 };
 
-inline constexpr std::array<UnitEarnRow, 11> kUnitEarn{{
-    {UnitKindDetail::LAUNCHER_01, {25, 0, 0}},
-    {UnitKindDetail::LAUNCHER_02, {35, 0, 0}},
-    {UnitKindDetail::LAUNCHER_03, {40, 0, 0}},
-    {UnitKindDetail::LAUNCHER_04, {40, 0, 0}},
-    {UnitKindDetail::LAUNCHER_05, {40, 0, 0}},
-    {UnitKindDetail::DRONE_01, {20, 0, 0}},
-    {UnitKindDetail::DRONE_02, {15, 0, 0}},
-    {UnitKindDetail::DRONE_03, {15, 0, 0}},
-    {UnitKindDetail::DRONE_04, {5, 0, 0}},
-    {UnitKindDetail::HIVE_01, {0, 0, 0}},
+inline constexpr UnitEarnRow kUnitEarn[] = {
+    {UnitKindDetail::LAUNCHER_01, {25, 0, 0}}, {UnitKindDetail::LAUNCHER_02, {35, 0, 0}},
+    {UnitKindDetail::LAUNCHER_03, {40, 0, 0}}, {UnitKindDetail::LAUNCHER_04, {40, 0, 0}},
+    {UnitKindDetail::LAUNCHER_05, {40, 0, 0}}, {UnitKindDetail::DRONE_01, {20, 0, 0}},
+    {UnitKindDetail::DRONE_02, {15, 0, 0}},    {UnitKindDetail::DRONE_03, {15, 0, 0}},
+    {UnitKindDetail::DRONE_04, {5, 0, 0}},     {UnitKindDetail::HIVE_01, {0, 0, 0}},
     {UnitKindDetail::GIFTUNIT_01, {0, 0, 0}},
-}};
+};
 // Car, tank, energy, centre, car service, portal and anything not listed.
 inline constexpr AreaAmounts kUnitEarnDefault{1, 0, 0};
 
@@ -94,7 +75,7 @@ struct MarketOfferRow {
     AreaAmounts cost;
 };
 
-inline constexpr std::array<MarketOfferRow, 12> kMarketOffers{{
+inline constexpr MarketOfferRow kMarketOffers[] = {
     {MarketItemType::AMMO, AmmoKind::MISSILE_01, 10, {80, 0, 0}},
     {MarketItemType::AMMO, AmmoKind::MISSILE_01, 20, {150, 0, 0}},
     {MarketItemType::AMMO, AmmoKind::MISSILE_01, 30, {200, 0, 0}},
@@ -107,13 +88,13 @@ inline constexpr std::array<MarketOfferRow, 12> kMarketOffers{{
     {MarketItemType::STRENGTH, kAnyItem, 200, {0, 1, 0}},
     {MarketItemType::STRENGTH, kAnyItem, 500, {0, 2, 0}},
     {MarketItemType::STRENGTH, kAnyItem, 1000, {0, 3, 0}},
-}};
+};
 // Any combination the market does not offer.
 inline constexpr AreaAmounts kMarketOfferDefault{1000, 0, 0};
 
 // Every model, kind and offer is listed once.
 template <class Row, size_t N, class Key>
-constexpr bool uniqueBy(const std::array<Row, N>& rows, Key key) {
+constexpr bool uniqueBy(const Row (&rows)[N], Key key) {
     for (size_t i = 0; i < N; ++i)
         for (size_t j = i + 1; j < N; ++j)
             if (key(rows[i]) == key(rows[j])) return false;

@@ -23,11 +23,11 @@ inline constexpr std::string_view kFight = "Images/Ui/Fight/";
 inline constexpr std::string_view kRaceCircle = "Images/Ui/Races/Circles/Race_Circle_Race0";
 inline constexpr std::string_view kBicons = "Images/Ui/Bicons/";
 
-inline constexpr std::array<KeyPath, 3> kPriceKindIcon{{
+inline constexpr KeyPath kPriceKindIcon[] = {
     {PriceKind::Area_So01, "Images/Ui/PriceIcons/Icons/PriceIcon_01"},
     {PriceKind::Area_So02, "Images/Ui/PriceIcons/Icons/PriceIcon_02"},
     {PriceKind::Area_So03, "Images/Ui/PriceIcons/Icons/PriceIcon_03"},
-}};
+};
 
 // The icon of a unit value: the bicon's folder, colour, file name and version.
 struct BiconRow {
@@ -38,10 +38,10 @@ struct BiconRow {
     std::string_view version;
 };
 
-inline constexpr std::array<BiconRow, 2> kUnitValueBicon{{
+inline constexpr BiconRow kUnitValueBicon[] = {
     {UnitValueType::HEALTH, "Maintenance", "green", "maintenance", "01"},
     {UnitValueType::HEALTHMAX, "Shield", "orange", "shield", "01"},
-}};
+};
 
 static_assert(hasUniqueKeys(kPriceKindIcon));
 

@@ -14,7 +14,7 @@ struct KeyPath {
 
 // The path stored under key; empty when the table has no such key.
 template <size_t N>
-constexpr std::string_view find(const std::array<KeyPath, N>& table, int key) {
+constexpr std::string_view find(const KeyPath (&table)[N], int key) {
     for (const auto& r : table)
         if (r.key == key) return r.path;
     return {};
@@ -22,7 +22,7 @@ constexpr std::string_view find(const std::array<KeyPath, N>& table, int key) {
 
 // No key appears twice (a second row would never be found).
 template <size_t N>
-constexpr bool hasUniqueKeys(const std::array<KeyPath, N>& table) {
+constexpr bool hasUniqueKeys(const KeyPath (&table)[N]) {
     for (size_t i = 0; i < N; ++i)
         for (size_t j = i + 1; j < N; ++j)
             if (table[i].key == table[j].key) return false;

@@ -16,7 +16,7 @@ struct UnitModelRow {
     std::string_view name;
 };
 
-inline constexpr std::array<UnitModelRow, 18> kUnitModels{{
+inline constexpr UnitModelRow kUnitModels[] = {
     {UnitKindDetail::DRONE_01, UnitKind::DRONE, UnitType::VEHICLE, "DRONE_01"},
     {UnitKindDetail::DRONE_02, UnitKind::DRONE, UnitType::VEHICLE, "DRONE_02"},
     {UnitKindDetail::DRONE_03, UnitKind::DRONE, UnitType::VEHICLE, "DRONE_03"},
@@ -35,7 +35,7 @@ inline constexpr std::array<UnitModelRow, 18> kUnitModels{{
     {UnitKindDetail::HIVE_01, UnitKind::HIVE, UnitType::BUILDING, "HIVE_01"},
     {UnitKindDetail::PORTAL_01, UnitKind::PORTAL, UnitType::BUILDING, "PORTAL_01"},
     {UnitKindDetail::GIFTUNIT_01, UnitKind::GIFTUNIT, UnitType::GIFTUNIT, "GIFTUNIT_01"},
-}};
+};
 
 // Name of anything not listed.
 inline constexpr std::string_view kUnknownModelName = "NONE";
@@ -47,8 +47,8 @@ constexpr const UnitModelRow* findUnitModel(int prmUnitKindDetail) {
 }
 
 constexpr bool hasUniqueModels() {
-    for (size_t i = 0; i < kUnitModels.size(); ++i)
-        for (size_t j = i + 1; j < kUnitModels.size(); ++j)
+    for (size_t i = 0; i < std::size(kUnitModels); ++i)
+        for (size_t j = i + 1; j < std::size(kUnitModels); ++j)
             if (kUnitModels[i].unitKindDetail == kUnitModels[j].unitKindDetail) return false;
     return true;
 }

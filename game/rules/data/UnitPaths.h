@@ -11,7 +11,7 @@
 namespace ih::paths {
 
 // Base path of every model with resources. DRONE_02, TANK_01, ENERGY_02 and CENTER_01 have none.
-inline constexpr std::array<KeyPath, 14> kUnitBase{{
+inline constexpr KeyPath kUnitBase[] = {
     {UnitKindDetail::CAR_01, "Meshes/Units/Units/Vehicles/Cars/Car_01/Car_01a"},
     {UnitKindDetail::DRONE_01, "Meshes/Units/Units/Vehicles/Drones/Drone_01/Drone_01a"},
     {UnitKindDetail::DRONE_03, "Meshes/Units/Units/Vehicles/Drones/Drone_03/Drone_03a"},
@@ -27,7 +27,7 @@ inline constexpr std::array<KeyPath, 14> kUnitBase{{
     {UnitKindDetail::HIVE_01, "Meshes/Units/Units/Buildings/Hives/Hive_01/Hive_01a"},
     {UnitKindDetail::PORTAL_01, "Meshes/Units/Units/Buildings/Portals/Portal_01/Portal_01a"},
     {UnitKindDetail::GIFTUNIT_01, "Meshes/Units/Units/GiftUnits/GiftUnit_01/GiftUnit_01a"},
-}};
+};
 
 inline constexpr std::string_view kSuffixIcon = "_Icon_01";
 inline constexpr std::string_view kSuffixMiniMapItemRace = "_MiniMapItem_Race_0";
@@ -35,7 +35,7 @@ inline constexpr std::string_view kSuffixShadowBody = "_Shadow_Body";
 inline constexpr std::string_view kSuffixShadow01 = "_Shadow_01";
 
 // Which body shadow each model has.
-inline constexpr std::array<KeyPath, 8> kUnitShadowSuffix{{
+inline constexpr KeyPath kUnitShadowSuffix[] = {
     {UnitKindDetail::CAR_01, kSuffixShadowBody},
     {UnitKindDetail::LAUNCHER_02, kSuffixShadowBody},
     {UnitKindDetail::LAUNCHER_04, kSuffixShadowBody},
@@ -44,23 +44,23 @@ inline constexpr std::array<KeyPath, 8> kUnitShadowSuffix{{
     {UnitKindDetail::DRONE_04, kSuffixShadow01},
     {UnitKindDetail::CARSERVICE_01, kSuffixShadow01},
     {UnitKindDetail::GIFTUNIT_01, kSuffixShadow01},
-}};
+};
 
 // Shadow of propeller 0 (only DRONE_03 has one).
-inline constexpr std::array<KeyPath, 1> kPropellerShadow0{{
+inline constexpr KeyPath kPropellerShadow0[] = {
     {UnitKindDetail::DRONE_03,
      "Meshes/Units/Units/Vehicles/Drones/Drone_03/Drone_03a_Shadow_01_Propeller"},
-}};
+};
 
 // Shadow of turret 0. LAUNCHER_01's file is spelt "Launcher01_a", unlike its base path.
-inline constexpr std::array<KeyPath, 3> kTurretShadow0{{
+inline constexpr KeyPath kTurretShadow0[] = {
     {UnitKindDetail::LAUNCHER_01,
      "Meshes/Units/Units/Vehicles/Launchers/Launcher_01/Launcher01_a_Shadow_Turret"},
     {UnitKindDetail::LAUNCHER_02,
      "Meshes/Units/Units/Vehicles/Launchers/Launcher_02/Launcher_02a_Shadow_Turret"},
     {UnitKindDetail::LAUNCHER_05,
      "Meshes/Units/Units/Vehicles/Launchers/Launcher_05/Launcher_05a_Shadow_Turret"},
-}};
+};
 
 // The car service's sign; the language code ("EN", "TR") follows.
 inline constexpr std::string_view kCarServiceTexture =

@@ -127,4 +127,25 @@ TEST(Settings, ReadsTheTomlSubsetAndSkipsBadLines) {
     EXPECT_FALSE(s.load("/nonexistent/settings.toml"));
 }
 
+// A damaged or binary file: the first few bad lines are named, the rest counted in one line.
+TEST(Settings, ABinaryFileNamesItsFirstBadLinesAndCountsTheRest) {
+    std::string binary;
+    uint32_t x = 7;
+    for (int i = 0; i < 20000; ++i) {
+        x = x * 1664525u + 1013904223u;
+        binary += static_cast<char>(x >> 24);
+    }
+    for (int i = 0; i < 400; ++i) binary += "\x01junk\n";
+    eng::log::setCapture(true);
+    eng::log::clearCaptured();
+    eng::Settings s;
+    s.parse(binary, "settings.toml");
+    eng::log::setCapture(false);
+    const auto& lines = eng::log::captured();
+    ASSERT_EQ(lines.size(), size_t(eng::Settings::kReportedBadLines) + 1);
+    EXPECT_EQ(lines[0].rfind("warning: settings.toml:", 0), 0u) << lines[0];
+    EXPECT_NE(lines.back().find(" lines skipped in all ("), std::string::npos) << lines.back();
+    eng::log::clearCaptured();
+}
+
 }  // namespace

@@ -97,6 +97,15 @@ INSTANTIATE_TEST_SUITE_P(
                        writeRealStore(p);
                        overwrite(p, 4096 + 8, std::string(2000, '\xA5'));
                    }},
+        // Another program's database put in its place: its tables are not this store's.
+        DamageCase{"OtherProgramsTables",
+                   [](const std::string& p) {
+                       sqlite3* db = nullptr;
+                       ASSERT_EQ(sqlite3_open(p.c_str(), &db), SQLITE_OK);
+                       sqlite3_exec(db, "CREATE TABLE foo (x); INSERT INTO foo VALUES (1)", nullptr,
+                                    nullptr, nullptr);
+                       sqlite3_close(db);
+                   }},
         DamageCase{"ForeignTable",
                    [](const std::string& p) {
                        sqlite3* db = nullptr;

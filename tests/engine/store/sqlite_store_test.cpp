@@ -180,4 +180,81 @@ TEST_F(SqliteStoreTest, EmptyFileIsAFreshStore) {
     EXPECT_EQ(store->readAll().size(), 0u);
 }
 
+// A read-only look creates nothing beside the file (SQLite would leave a journal and its index
+// there), and still reads the saves a running game has in its journal.
+TEST_F(SqliteStoreTest, AReadOnlyLookCreatesNothingBesideTheFile) {
+    namespace fs = std::filesystem;
+    {
+        auto store = open();
+        StoreBatch b;
+        b.setInt("a", 7);
+        ASSERT_TRUE(store->commit(b));
+    }
+    ASSERT_FALSE(fs::exists(path() + "-wal"));
+    {
+        SqliteStore::OpenResult ro = SqliteStore::openReadOnly(path());
+        ASSERT_TRUE(ro.store) << ro.error;
+        EXPECT_EQ(ro.store->readAll().getInt("a"), 7);
+        EXPECT_FALSE(fs::exists(path() + "-wal"));
+        EXPECT_FALSE(fs::exists(path() + "-shm"));
+    }
+    auto running = open();  // a game that plays on and keeps its saves in the journal
+    StoreBatch b;
+    b.setInt("a", 8);
+    ASSERT_TRUE(running->commit(b));
+    const std::string journal = store_test::readFile(path() + "-wal");
+    SqliteStore::OpenResult ro = SqliteStore::openReadOnly(path());
+    ASSERT_TRUE(ro.store) << ro.error;
+    EXPECT_EQ(ro.store->readAll().getInt("a"), 8);
+    EXPECT_TRUE(store_test::readFile(path() + "-wal") == journal);
+}
+
+// Another program holds the file's write lock: a save neither waits for it nor is lost. It
+// waits in memory (one warning), goes with the next save or retry that finds the file free,
+// and at the latest when the store closes.
+TEST_F(SqliteStoreTest, ALockedStoreDelaysASaveWithoutLosingIt) {
+    auto store = open();
+    StoreBatch first;
+    first.setInt("a", 1);
+    ASSERT_TRUE(store->commit(first));
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(path().c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+
+    eng::log::setCapture(true);
+    eng::log::clearCaptured();
+    StoreBatch b, c;
+    b.setInt("b", 2);
+    c.setInt("c", 3);
+    EXPECT_FALSE(store->commit(b));
+    EXPECT_FALSE(store->commit(c));
+    EXPECT_FALSE(store->retryPending());
+    ASSERT_EQ(eng::log::captured().size(), 1u);
+    EXPECT_NE(eng::log::captured()[0].find("is locked by another program; saving is delayed"),
+              std::string::npos)
+        << eng::log::captured()[0];
+    EXPECT_FALSE(store->readAll().contains("b"));
+
+    sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+    StoreBatch d;
+    d.setInt("d", 4);
+    EXPECT_TRUE(store->commit(d));
+    eng::log::setCapture(false);
+    const eng::StoreValues v = store->readAll();
+    EXPECT_EQ(v.getInt("b"), 2);
+    EXPECT_EQ(v.getInt("c"), 3);
+    EXPECT_EQ(v.getInt("d"), 4);
+    EXPECT_TRUE(store->retryPending());
+
+    // Locked again: the save that waits is written when the store closes, after the lock went.
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+    StoreBatch e;
+    e.setInt("e", 5);
+    EXPECT_FALSE(store->commit(e));
+    sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+    store.reset();
+    EXPECT_EQ(open()->readAll().getInt("e"), 5);
+}
+
 }  // namespace

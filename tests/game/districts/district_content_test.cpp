@@ -12,9 +12,9 @@
 #include "game/core/AppCore.h"
 #include "game/core/User.h"
 #include "game/districts/District.h"
-#include "game/districts/content/ContentTables.h"
 #include "game/districts/DistrictSummary.h"
 #include "game/districts/PrsCore_Districts.h"
+#include "game/districts/content/ContentTables.h"
 #include "game/persistence/PrsCore_PlayerPrefs.h"
 
 namespace ih {
@@ -46,7 +46,7 @@ TEST_P(RecordCounts, MatchTheDistrictTable) {
     const auto dis = Build(GetParam().id);
     ASSERT_NE(dis, nullptr);
     const DistrictSummary::Counts counts = DistrictSummary::RecordCounts(*dis);
-    ASSERT_EQ(counts.size(), kCountNames.size());
+    ASSERT_EQ(counts.size(), std::size(kCountNames));
     for (size_t i = 0; i < counts.size(); ++i) {
         EXPECT_EQ(counts[i].first, kCountNames[i]);
         EXPECT_EQ(counts[i].second, GetParam().counts[i]) << counts[i].first;

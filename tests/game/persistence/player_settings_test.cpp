@@ -152,6 +152,18 @@ TEST_F(PlayerSettingsTest, GarbageGivesDefaultsWithOneWarningEach) {
     EXPECT_EQ(again.MasterVolume(), 1.0f);
 }
 
+// A value is shown as printable text, whole: a NUL or a control byte inside it neither ends
+// the warning nor reaches the log as it is.
+TEST_F(PlayerSettingsTest, AWarningShowsABadValueWhole) {
+    using namespace std::string_literals;
+    write("[audio]\nmaster_volume = 0.5\0junk\x1b[2J\n"s);
+    PlayerSettings s;
+    s.Load(path);
+    EXPECT_EQ(warnings("audio.master_volume = 0.5\\x00junk\\x1b[2J is not a volume from 0 to 1; "
+                       "the default is used"),
+              1);
+}
+
 TEST_F(PlayerSettingsTest, AReadOnlyFileIsLeftAloneAndTheGameKeepsGoing) {
     write("[audio]\nmaster_volume = 0.8\n");
     const std::string before = read();

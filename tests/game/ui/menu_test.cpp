@@ -142,9 +142,14 @@ TEST_F(MenuTest, ArrowKeysAndEnterPressMenuEntriesAndEscapeClosesTheFrontDialog)
     EXPECT_FALSE(menu()->IsShown());
     EXPECT_TRUE(settings->IsShown());
     EXPECT_TRUE(paused());
-    // Escape closes the dialog in front; the next one opens the main menu again.
+    // Escape on the settings page goes back to the menu that opened it; the next one closes
+    // the menu, and the game runs again.
     press(eng::Key::Escape);
     EXPECT_FALSE(settings->IsShown());
+    EXPECT_TRUE(menu()->IsShown());
+    EXPECT_TRUE(paused());
+    press(eng::Key::Escape);
+    EXPECT_FALSE(menu()->IsShown());
     EXPECT_FALSE(paused());
     press(eng::Key::Escape);
     EXPECT_TRUE(menu()->IsShown());
@@ -158,6 +163,10 @@ TEST_F(MenuTest, TheQualityPanelRaisesALowStartAndObeysEveryChoiceAtOnce) {
     menu()->Click_MenuItem("menucallCode_QualityInfo");
     EXPECT_TRUE(q->gameObject().activeSelf());
     EXPECT_FALSE(paused());  // the quality panel does not pause
+    // The list says what its levels are.
+    const eng::GameObject* header = q->gameObject().findInChildren("txtHeader");
+    ASSERT_NE(header, nullptr);
+    EXPECT_EQ(header->getComponent<eng::Text>()->text, "Graphics Quality");
     q->arrBtnNames[1]->click();
     EXPECT_EQ(eng::quality().level(), 1);
     EXPECT_EQ(q->ccvQualityLevel, 1);

@@ -2,6 +2,7 @@ ih_test(test_game_units
     SOURCES ${IH_TEST_DIR}/units_registry_test.cpp ${IH_TEST_DIR}/units_assembly_test.cpp
             ${IH_TEST_DIR}/driving_test.cpp ${IH_TEST_DIR}/district_drive_test.cpp
             ${IH_TEST_DIR}/buildings_test.cpp ${IH_TEST_DIR}/assembled_models_test.cpp
+            ${IH_TEST_DIR}/contact_log_test.cpp
     LIBS ironhive_app)
 # The assembled models are checked on the generated resources.
 add_dependencies(test_game_units assets)
