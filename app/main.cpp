@@ -21,6 +21,8 @@
 #include "engine/platform/paths.h"
 #include "engine/platform/random.h"
 #include "engine/platform/settings.h"
+#include "engine/resources/asset_manifest.h"
+#include "engine/resources/resources.h"
 #include "engine/scene/scene_manager.h"
 #include "game/core/AppCore.h"
 #include "game/core/PrsCore_ScnArea.h"
@@ -110,6 +112,13 @@ int main(int argc, char** argv) {
     // The page's animation frames drive the game from here on, and the page outlives main().
     if (!o.headless) return app::runBrowser(o);
 #endif
+    // A folder that is not the game's asset folder at all (a mistyped --assets, an empty one)
+    // would be played with every resource missing.
+    if (!o.assetsDir.empty()) eng::resources().setAssetRoot(o.assetsDir);
+    if (!eng::checkAssetFolder(eng::resources().assetRoot(), &error)) {
+        std::fprintf(stderr, "ironhive: %s\n", error.c_str());
+        return 2;
+    }
     // From here on a shutdown, a logout or Ctrl+C ends the game in its own time, saving as
     // Quit Game does.
     eng::catchExitSignals();

@@ -80,6 +80,8 @@ int main(int argc, char** argv) {
     eng::FrameDriver frames;
     app::installGameHooks(frames, script);
 
+    // The district's goal card would hold the game still: the run plays at once.
+    ih::AppCore::isGoalCardShown = false;
     ih::PrsCore_ScnArea::ccvOpenDistrictId_Once = 1;
     ih::StartGame();
     while (!ih::AppCore::crArea) frames.runFrame(kFrame);

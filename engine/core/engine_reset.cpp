@@ -2,6 +2,7 @@
 
 #include "engine/input/input.h"
 #include "engine/physics/physics_world.h"
+#include "engine/platform/random.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/time/time.h"
 #include "engine/ui/ui_system.h"
@@ -14,6 +15,7 @@ void resetEngine() {
     time().reset();
     input().reset();
     ui().reset();
+    random() = Random();
 }
 
 }  // namespace eng

@@ -152,6 +152,8 @@ void AppCore::Reset() {
     scrObjectGenerator.reset();
     crMain.reset();
     crArea.reset();
+    // The record's wiring into the services goes with them; their InitComp wires the new ones.
+    User::theHooks = {};
     publish(*h);
 }
 

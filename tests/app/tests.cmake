@@ -49,3 +49,10 @@ if(EXISTS /dev/full)
     ih_cli_test(cli_screenshot_full_disk 1 ARGS --screenshot /dev/full --frames 1 --size 64x36
                 MATCH "ironhive: cannot write the screenshot /dev/full: No space left on device")
 endif()
+
+# A folder that is not the game's asset folder (no manifest from the generator) is refused with
+# one line and status 2, not played with every resource missing.
+ih_cli_test(cli_assets_missing 2 ARGS --assets /nonexistent/ironhive-assets --headless --seconds 1
+            MATCH "^ironhive: the asset folder /nonexistent/ironhive-assets does not exist or is not a folder\n$")
+ih_cli_test(cli_assets_not_the_games 2 ARGS --assets ${CMAKE_CURRENT_BINARY_DIR} --headless
+            --seconds 1 MATCH "is not the game's asset folder [(]it has no readable assets.manifest[)]")

@@ -1,7 +1,8 @@
 // assetgen OUTPUT_DIR FONT_DIR PATH_LIST
 // Writes every mesh, picture, sound, font and template of the game into OUTPUT_DIR, then checks
-// that every resource named in PATH_LIST ("kind path" lines) was written. Deterministic: the
-// same inputs give the same bytes.
+// that every resource named in PATH_LIST ("kind path" lines) was written, and last writes
+// OUTPUT_DIR/assets.manifest: "asset manifest 1", then every resource written as "kind path".
+// Deterministic: the same inputs give the same bytes.
 
 #include <chrono>
 #include <cstdio>
@@ -73,6 +74,13 @@ int main(int argc, char** argv) {
             }
         }
         if (missing) return 1;
+        // Last, once everything is in place: the manifest the game checks before it plays
+        // from a folder (engine/resources/asset_manifest.h).
+        std::ofstream manifest(std::filesystem::path(argv[1]) / "assets.manifest");
+        manifest << "asset manifest 1\n";
+        for (const std::string& res : out.written()) manifest << res << "\n";
+        manifest.close();
+        if (!manifest) throw std::runtime_error("cannot write the asset manifest");
         double secs =
             std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
         std::printf("assetgen: %zu resources (%d listed) in %s, %.1f s (%s)\n",

@@ -6,6 +6,7 @@ ih_test(test_game_core
 ih_test(test_game_fight SOURCES ${IH_TEST_DIR}/fight_end_test.cpp
         ${IH_TEST_DIR}/unknown_district_test.cpp
         ${IH_TEST_DIR}/lost_car_save_test.cpp ${IH_TEST_DIR}/area_marks_test.cpp ${IH_TEST_DIR}/quit_game_test.cpp
+        ${IH_TEST_DIR}/two_games_test.cpp
         LIBS ironhive_app)
 
 ih_test(test_game_objectgen
