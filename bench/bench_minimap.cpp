@@ -55,8 +55,10 @@ bool benchDistrict(int prmDistrictId) {
     eng::InputScriptDriver script(std::move(*parsed), "scnArea");
     eng::FrameDriver frames;
     app::installGameHooks(frames, script);
+    // The district's goal card would hold the game still: the run plays at once.
     ih::GameStart start;
     start.districtId = prmDistrictId;
+    start.skipGoalCard = true;
     start.seed = 7;
     ih::StartGame(start);
     for (int n = 0; !ih::AppCore::crArea && n < 1000; ++n) frames.runFrame(1.0f / 60.0f);

@@ -79,8 +79,10 @@ int main(int argc, char** argv) {
     eng::FrameDriver frames;
     app::installGameHooks(frames, script);
 
+    // The district's goal card would hold the game still: the run plays at once.
     ih::GameStart start;
     start.districtId = 1;
+    start.skipGoalCard = true;
     start.seed = 7;
     ih::StartGame(start);
     while (!ih::AppCore::crArea) frames.runFrame(kFrame);

@@ -3,7 +3,7 @@
 
 # Source packages and the versions built; the cache folder is named after them.
 WEB_SOURCES=(bullet libsdl2 sqlite3 libsndfile)
-WEB_CACHE="${IRONHIVE_WEB_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/ironhive-web}"
+WEB_CACHE="${IRONHIVE_WEB_CACHE:-${XDG_CACHE_HOME:-${HOME:-/tmp}/.cache}/ironhive-web}"
 
 # Adds a deb-src entry for the system's Debian suites when there is none, so that
 # `apt-get source` finds the packages.

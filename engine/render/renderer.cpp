@@ -272,10 +272,14 @@ void Renderer::renderScene(int width, int height, uint32_t target, const UiDrawL
             glBlitFramebuffer(0, 0, sw, sh, 0, 0, sw, sh, GL_COLOR_BUFFER_BIT, GL_NEAREST);
             from = resolveTarget_.framebuffer();
         }
+        // Filtered only where the scale is uneven: at a whole multiple each pixel of the 3D
+        // pass becomes an even block, and a software renderer pays for filtering every
+        // pixel of the window (a millisecond and more a frame at 1280 x 720).
+        const bool whole = width % sw == 0 && height % sh == 0;
         glBindFramebuffer(GL_READ_FRAMEBUFFER, from);
         glBindFramebuffer(GL_DRAW_FRAMEBUFFER, target);
         glBlitFramebuffer(0, 0, sw, sh, 0, 0, width, height, GL_COLOR_BUFFER_BIT,
-                          (sw == width && sh == height) ? GL_NEAREST : GL_LINEAR);
+                          whole ? GL_NEAREST : GL_LINEAR);
     }
     glBindFramebuffer(GL_FRAMEBUFFER, target);
 }

@@ -51,6 +51,37 @@ void Scene::destroyImmediate(GameObject* obj) {
     eraseObject(obj);
 }
 
+void Scene::destroy(Component* comp) {
+    if (!comp) return;
+    comp->setEnabled(false);
+    pendingComponentDestroy_.emplace_back(comp);
+}
+
+void Scene::eraseComponent(Component* comp) {
+    const size_t idx = comp->registryIndex_;
+    if (idx < components_.size() && components_[idx] == comp) {
+        components_[idx] = nullptr;
+        ++holes_;
+        --live_;
+    }
+    GameObject& owner = comp->gameObject();
+    owner.transform().noteChanged();
+    auto& list = owner.components_;
+    auto it = std::find_if(list.begin(), list.end(), [&](auto& u) { return u.get() == comp; });
+    if (it != list.end()) list.erase(it);  // deletes the component
+}
+
+void Scene::flushComponentDestroys() {
+    std::vector<Weak<Component>> batch;
+    batch.swap(pendingComponentDestroy_);
+    for (auto& w : batch) {
+        Component* c = w.get();
+        if (!c) continue;  // went with its object
+        c->onDestroy();
+        if ((c = w.get())) eraseComponent(c);
+    }
+}
+
 void Scene::eraseObject(GameObject* obj) {
     auto& sib = obj->siblings();
     auto it = std::find_if(sib.begin(), sib.end(), [&](auto& u) { return u.get() == obj; });
@@ -188,7 +219,7 @@ void Scene::runLateUpdate() {
 }
 
 void Scene::flushDestroys() {
-    while (!pendingDestroy_.empty()) {
+    while (!pendingDestroy_.empty() || !pendingComponentDestroy_.empty()) {
         std::vector<Weak<GameObject>> batch;
         batch.swap(pendingDestroy_);
         for (auto& w : batch) {
@@ -200,6 +231,7 @@ void Scene::flushDestroys() {
                 eraseObject(o);
             }
         }
+        flushComponentDestroys();
     }
     compact();
 }
@@ -240,6 +272,7 @@ void Scene::destroyAll() {
     holes_ = 0;
     live_ = 0;
     pendingDestroy_.clear();
+    pendingComponentDestroy_.clear();
 }
 
 }  // namespace eng

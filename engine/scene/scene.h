@@ -31,6 +31,9 @@ class Scene {
     void destroy(GameObject* obj);
     // Removes the object now. Never call it from inside that object's own hooks.
     void destroyImmediate(GameObject* obj);
+    // One component of an object: it stops acting at once (it is disabled) and, at the end of
+    // the frame, its onDestroy runs and it leaves its object, which stays.
+    void destroy(Component* comp);
 
     // First active object with this name, depth first in sibling order.
     GameObject* find(std::string_view name) const;
@@ -59,6 +62,8 @@ class Scene {
     void unregisterSubtree(GameObject& obj);
     void callOnDestroy(GameObject& obj);
     void eraseObject(GameObject* obj);
+    void eraseComponent(Component* comp);
+    void flushComponentDestroys();
     void compact();
     static void markDestroying(GameObject& o, std::vector<GameObject*>& stack);
     void listHooks(Component* c, size_t idx);
@@ -80,6 +85,7 @@ class Scene {
     size_t holes_ = 0;
     size_t live_ = 0;
     std::vector<Weak<GameObject>> pendingDestroy_;
+    std::vector<Weak<Component>> pendingComponentDestroy_;
 };
 
 }  // namespace eng

@@ -31,6 +31,22 @@ class StoreBatch {
     void append(const StoreBatch& later) {
         entries_.insert(entries_.end(), later.entries_.begin(), later.entries_.end());
     }
+    // Keeps one entry a key, the last one, in the order the keys first came.
+    void keepLatestOnly() {
+        std::map<std::string_view, size_t> last;
+        for (size_t i = 0; i < entries_.size(); ++i) last[entries_[i].first] = i;
+        std::vector<size_t> order;  // the last entry of each key, by the key's first place
+        for (const auto& entry : entries_) {
+            auto it = last.find(entry.first);
+            if (it == last.end()) continue;
+            order.push_back(it->second);
+            last.erase(it);
+        }
+        std::vector<std::pair<std::string, StoreValue>> kept;
+        kept.reserve(order.size());
+        for (size_t i : order) kept.push_back(std::move(entries_[i]));
+        entries_ = std::move(kept);
+    }
     const std::vector<std::pair<std::string, StoreValue>>& entries() const { return entries_; }
     bool empty() const { return entries_.empty(); }
     void clear() { entries_.clear(); }

@@ -387,6 +387,8 @@ bool SqliteStore::commit(const StoreBatch& batch) {
     if (readOnly_) return false;
     StoreBatch all = pending_;  // a delayed save goes first; this one's values win
     all.append(batch);
+    // However long the lock lasts, what waits is one value a key.
+    if (!pending_.empty()) all.keepLatestOnly();
     const int rc = runInTransaction(&all, false, "save to", false);
     if (rc == SQLITE_BUSY) {
         pending_ = std::move(all);

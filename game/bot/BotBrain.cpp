@@ -36,6 +36,7 @@ constexpr int64_t kRoamEvery = 25;
 // A target that has not lost health for this long is left alone for kIgnoreSeconds.
 constexpr int64_t kNoProgressSeconds = 30;
 constexpr int64_t kIgnoreSeconds = 90;
+constexpr size_t kWatchedUnits = 8;
 constexpr float kAnywhere = std::numeric_limits<float>::max();
 
 const glm::vec3& PlaceOf(const glm::vec3& prmPlace) {
@@ -128,19 +129,29 @@ bool BotBrain::isIgnored(int prmUnitId, int64_t prmNow) const {
 }
 
 void BotBrain::WatchProgress(const BotUnitSeen& prmTarget, int64_t prmNow) {
-    if (prmTarget.ccvUnitId != ccvWatchedId || prmTarget.ccvHealth < ccvWatchedHealth) {
-        ccvWatchedId = prmTarget.ccvUnitId;
-        ccvWatchedHealth = prmTarget.ccvHealth;
-        tmcWatched = prmNow;
+    auto w = std::find_if(lstWatched.begin(), lstWatched.end(),
+                          [&](const Watched& k) { return k.ccvUnitId == prmTarget.ccvUnitId; });
+    if (w == lstWatched.end()) {
+        if (lstWatched.size() >= kWatchedUnits) lstWatched.erase(lstWatched.begin());
+        lstWatched.push_back({prmTarget.ccvUnitId, prmTarget.ccvHealth, 0, prmNow});
         return;
     }
-    if (prmNow - tmcWatched < kNoProgressSeconds) return;
+    // Only the seconds spent on this target count, so that targets taken in turn (none of them
+    // hit) are each given up in the end.
+    if (prmNow - w->tmcLast <= 1) w->ccvSpent += prmNow - w->tmcLast;
+    w->tmcLast = prmNow;
+    if (prmTarget.ccvHealth < w->ccvHealth) {
+        w->ccvHealth = prmTarget.ccvHealth;
+        w->ccvSpent = 0;
+        return;
+    }
+    if (w->ccvSpent < kNoProgressSeconds) return;
     // Out of reach, for now: try something else.
     lstIgnored.erase(std::remove_if(lstIgnored.begin(), lstIgnored.end(),
                                     [prmNow](const auto& e) { return e.second <= prmNow; }),
                      lstIgnored.end());
     lstIgnored.emplace_back(prmTarget.ccvUnitId, prmNow + kIgnoreSeconds);
-    ccvWatchedId = 0;
+    lstWatched.erase(w);
 }
 
 BotGoal BotBrain::Attack(const BotView& v, const BotUnitSeen& prmTarget, const char* prmName) {
@@ -168,6 +179,7 @@ BotGoal BotBrain::DecideGoal(const BotView& v) {
         tmcMarket = tmcMatch = tmcRoam = -1000;
         theProgress.Clear();
         lstIgnored.clear();
+        lstWatched.clear();
         isRetreating = false;
         tmcNoRetreatUntil = 0;
     }

@@ -49,9 +49,14 @@ class BotBrain {
 
     BotProgress theProgress;
     std::vector<std::pair<int, int64_t>> lstIgnored;  // unit id, until that game second
-    int ccvWatchedId = 0;
-    int ccvWatchedHealth = 0;
-    int64_t tmcWatched = 0;
+    // Targets fought lately: the lowest health seen and the game seconds spent on each since.
+    struct Watched {
+        int ccvUnitId = 0;
+        int ccvHealth = 0;
+        int64_t ccvSpent = 0;
+        int64_t tmcLast = 0;
+    };
+    std::vector<Watched> lstWatched;
     // Game seconds of the last market visit and match offer, so it does not ask every frame.
     int64_t tmcMarket = -1000;
     int64_t tmcMatch = -1000;

@@ -23,6 +23,7 @@ constexpr float kEyeHeight = 0.6f;  // height of the sight and link checks
 constexpr float kRoadCost = 0.6f;   // a link along the road costs this share
 constexpr float kRoadHalfWidth = 5.0f;
 constexpr float kReplanSeconds = 1.5f;
+constexpr float kLaneHalfWidth = 0.8f;  // the missile's lane, each side of the middle line
 // Driving inside an avoided circle costs this many times as much; a little margin is kept.
 constexpr float kAvoidedCost = 6.0f;
 constexpr float kAvoidMargin = 6.0f;
@@ -71,6 +72,15 @@ bool BotNav::isClear(const glm::vec3& prmFrom, const glm::vec3& prmTo) {
         left -= step;
     }
     return true;
+}
+
+bool BotNav::isLaneClear(const glm::vec3& prmFrom, const glm::vec3& prmTo) {
+    const float dx = prmTo.x - prmFrom.x, dz = prmTo.z - prmFrom.z;
+    const float len = std::sqrt(dx * dx + dz * dz);
+    if (len < 0.01f) return true;
+    const glm::vec3 side(-dz / len * kLaneHalfWidth, 0.0f, dx / len * kLaneHalfWidth);
+    return isClear(prmFrom, prmTo) && isClear(prmFrom + side, prmTo + side) &&
+           isClear(prmFrom - side, prmTo - side);
 }
 
 void BotNav::Build(const District& prmDistrict) {

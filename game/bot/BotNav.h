@@ -29,6 +29,9 @@ class BotNav {
     void SetAvoided(const std::vector<BotCircle>& prmCircles) { lstAvoided = prmCircles; }
     // Nothing solid (walls, buildings, trees; not units) lies between the two points.
     static bool isClear(const glm::vec3& prmFrom, const glm::vec3& prmTo);
+    // A lane as wide as a missile's flight (the car's gun sits off its middle line) is clear
+    // between the two points: no post or wall grazes it.
+    static bool isLaneClear(const glm::vec3& prmFrom, const glm::vec3& prmTo);
     // A ray's hit is something solid the car must go round (not the ground, not a unit).
     static bool isObstacle(const eng::RaycastHit& prmHit);
 

@@ -108,9 +108,13 @@ void ReadUnits(BotView& v) {
             continue;  // a service hands out gifts; it is not fought
         } else if (u->isDamageable && u->ccvHealth > 0 &&
                    Lib_Tools::is_Race_Enemy(user->RaceId, u->ccvRaceId)) {
+            // The units that decide the district are struck from afar: the whole lane of the
+            // shot must be clear.
             const float range = s.isCountedForFinishGame ? kMarkedSightRange : kSightRange;
-            s.isInSight = v.hasCar && BotFlatDistance(v.vecCarPos, s.vecPos) < range &&
-                          BotNav::isClear(v.vecCarPos, s.vecPos);
+            const bool isNear = v.hasCar && BotFlatDistance(v.vecCarPos, s.vecPos) < range;
+            s.isInSight =
+                isNear && (s.isCountedForFinishGame ? BotNav::isLaneClear(v.vecCarPos, s.vecPos)
+                                                    : BotNav::isClear(v.vecCarPos, s.vecPos));
             v.lstEnemies.push_back(s);
         }
     }

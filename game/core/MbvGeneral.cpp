@@ -52,7 +52,7 @@ void MbvGeneral::DestroyObject(eng::GameObject* prmObj) {
 }
 
 void MbvGeneral::DestroyObject(eng::Component* prmComp) {
-    if (prmComp) prmComp->setEnabled(false);
+    if (prmComp) prmComp->gameObject().scene().destroy(prmComp);
 }
 
 void MbvGeneral::DestroyObject_By_Name(eng::GameObject* prmTransform, std::string_view prmName) {

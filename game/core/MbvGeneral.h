@@ -28,8 +28,8 @@ class MbvGeneral : public eng::Component {
                                                    const glm::vec3& prmPos, const glm::quat& prmRot,
                                                    eng::GameObject* prmParentT);
     void DestroyObject(eng::GameObject* prmObj);
-    // A component cannot leave its object; it is switched off for good (a collider stops
-    // colliding at once).
+    // The component stops acting at once (a collider stops colliding) and leaves its object
+    // at the end of the frame; the object stays.
     void DestroyObject(eng::Component* prmComp);
     void DestroyObject_By_Name(eng::GameObject* prmTransform, std::string_view prmName);
     void DestryoAllChidren(eng::GameObject* prmParent);

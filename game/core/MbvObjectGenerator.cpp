@@ -1,12 +1,17 @@
 #include "game/core/MbvObjectGenerator.h"
 
 #include <cstdio>
+#include <memory>
 #include <string>
 
 #include "engine/physics/physics_world.h"
 #include "engine/platform/random.h"
+#include "engine/render/material.h"
+#include "engine/render/mesh.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/scene/scene.h"
 #include "game/core/AppCore.h"
+#include "game/rules/Lib_Texture.h"
 
 namespace ih {
 
@@ -35,14 +40,17 @@ constexpr float kUnitHalfExtent = 1.5f;
 constexpr float kUnitMaxDistance = 3.0f;
 constexpr int kTriesPerRing = 5;
 constexpr int kTestTries = 1000;
+constexpr int kFadeTextureSize = 30;
+constexpr glm::vec4 kHalfExtentColor{0.0f, 1.0f, 0.0f, 0.3f};
+constexpr glm::vec4 kMaxDistanceColor{0.0f, 0.0f, 1.0f, 0.3f};
 
 }  // namespace
 
 eng::GameObject* MbvObjectGenerator::makeCube(const char* name, eng::GameObject* parent) {
-    // A plain object standing for a unit cube without a collider; the renderer gives it the
-    // cube mesh (and, for the two paint cubes, their translucent colour and the fading cube
-    // texture) when it is attached.
+    // A unit cube without a collider, so that the sweeps never meet the markers themselves.
     eng::GameObject* cube = gameObject().scene().createObject(name, parent);
+    cube->addComponent<eng::MeshRenderer>(eng::Mesh::cube(),
+                                          std::make_shared<eng::Material>("Default-Material"));
     cube->setActive(isShowPointers);
     return cube;
 }
@@ -55,6 +63,13 @@ void MbvObjectGenerator::InitComp() {
     cbPoint = makeCube("cbPoint", self);
     cbPaint_HalfExtent = makeCube("cbPaint_HalfExtent", self);
     cbPaint_MaxDistance = makeCube("cbPaint_MaxDistance", self);
+    // The probe box translucent green, the swept column translucent blue.
+    if (Lib_Texture* textures = AppCore::theLib_Texture) {
+        textures->Set_Texture_Fade_Cube(cbPaint_HalfExtent.get(), kFadeTextureSize,
+                                        kFadeTextureSize, kHalfExtentColor);
+        textures->Set_Texture_Fade_Cube(cbPaint_MaxDistance.get(), kFadeTextureSize,
+                                        kFadeTextureSize, kMaxDistanceColor);
+    }
 }
 
 bool MbvObjectGenerator::Is_Empty_Pos(const glm::vec3& prmPos, float prmHalfExtent,

@@ -5,10 +5,12 @@
 #include <glm/geometric.hpp>
 
 #include "engine/platform/random.h"
+#include "engine/scene/scene.h"
 #include "game/core/AppCore.h"
 #include "game/core/User.h"
 #include "game/rules/GameEnums.h"
 #include "game/rules/data/UnitModelTable.h"
+#include "game/world/WorldLinesAndTexts.h"
 
 namespace ih {
 
@@ -182,6 +184,20 @@ std::string Lib_Tools::GetArrayValue(const std::vector<std::string>& prmArr, int
 
 std::string Lib_Tools::getLangTextCode() {
     return AppCore::theUser && AppCore::theUser->LangTypeId == LangType::TURKISH ? "TR" : "EN";
+}
+
+eng::TextMesh* Lib_Tools::AddText(eng::GameObject* goParent, const glm::vec3& prmPos,
+                                  const glm::vec3& prmScale, const glm::quat& prmRot,
+                                  const glm::vec4& prmColor, const std::string& prmFont,
+                                  int prmFontSize, eng::HorizontalAlign prmTextAlignment,
+                                  eng::TextAlign prmTextAnchor, const std::string& prmText) {
+    if (!goParent) return nullptr;
+    eng::GameObject* go = goParent->scene().createObject("goText", goParent);
+    go->transform().setLocalScale(prmScale);
+    go->transform().setLocalPosition(prmPos);
+    go->transform().setLocalRotation(prmRot);
+    return WorldLinesAndTexts::AddText(go, prmFont, prmFontSize, prmColor, prmTextAlignment,
+                                       prmTextAnchor, prmText);
 }
 
 }  // namespace ih

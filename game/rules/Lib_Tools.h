@@ -4,6 +4,7 @@
 // and the readers of position and colour texts.
 
 #include <cstdint>
+#include <glm/gtc/quaternion.hpp>
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 #include <glm/vec4.hpp>
@@ -11,6 +12,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/render/text_mesh.h"
 #include "engine/scene/game_object.h"
 
 namespace ih {
@@ -130,9 +132,14 @@ class Lib_Tools {
     // "TR" when the player reads Turkish, otherwise "EN".
     static std::string getLangTextCode();
 
-    // AddText(goParent, prmPos, prmScale, prmRot, prmColor, prmFont, prmFontSize,
-    // prmTextAlignment, prmTextAnchor, prmText) → the text component of a new child "goText":
-    // belongs here once the engine has its three-dimensional text component.
+    // A new child "goText" of goParent at that local position, scale and rotation, carrying a
+    // 3D text of that colour, font (the resource path; the default font when empty), size,
+    // alignment, anchor and text; its text component, or nullptr without a parent.
+    static eng::TextMesh* AddText(eng::GameObject* goParent, const glm::vec3& prmPos,
+                                  const glm::vec3& prmScale, const glm::quat& prmRot,
+                                  const glm::vec4& prmColor, const std::string& prmFont,
+                                  int prmFontSize, eng::HorizontalAlign prmTextAlignment,
+                                  eng::TextAlign prmTextAnchor, const std::string& prmText);
 
   private:
     template <class T>

@@ -10,7 +10,9 @@
 #include "engine/ui/text.h"
 #include "game/core/AppCore.h"
 #include "game/core/MbvCore_ScnArea.h"
+#include "game/core/PrsCore_ScnArea.h"
 #include "game/core/User.h"
+#include "game/districts/District.h"
 #include "game/races/PrsCore_Races.h"
 #include "game/rules/GameEnums.h"
 #include "game/ui/MbvAimGuide.h"
@@ -223,9 +225,9 @@ void MbvUi_ScnArea::Gen_Buttons() {
 }
 
 bool MbvUi_ScnArea::IsUiVisible() const {
-    // The district record's test values (ccvIsUiVisible) decide once the district model
-    // carries them; every district shows its interface until then.
-    return true;
+    // The district's test values may leave the interface out; without a district it is shown.
+    const PrsCore_ScnArea* area = AppCore::thePC_ScnArea;
+    return !area || !area->theDistrict || area->theDistrict->tbvVal.ccvIsUiVisible;
 }
 
 eng::GameObject* MbvUi_ScnArea::Get_Panel(const std::string& prmName) const {

@@ -116,7 +116,8 @@ class MbvUi_ScnArea : public eng::Component {
     // Components of the panels that have them so far.
     void AttachPanel(const std::string& prmName, eng::GameObject* goPanel);
     void Gen_Buttons();
-    // The district's test values may hide the whole interface.
+    // The district's test values (TestBehavVal::ccvIsUiVisible) may hide the whole interface;
+    // the camera and the keyboard still work.
     bool IsUiVisible() const;
 
     std::map<std::string, eng::Weak<eng::GameObject>, std::less<>> dictPanels;

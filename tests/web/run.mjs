@@ -88,14 +88,17 @@ await check("helm_drag_drives_while_a_second_finger_fires", async () => {
         await game.move(1, {x: helm.x, y: helm.y - 5 * i});
         await sleep(30);
     }
-    await sleep(600);
+    // However slowly the frames come, the car gets under way with the helm held forward.
+    const moving = await waitFor((r) => {
+        const at = carAt(r.summary);
+        return Math.hypot(at[0] - start[0], at[1] - start[1]) > 2;
+    }, "the car did not move with the helm held", 15000);
     await game.tap(fire);  // a second finger, the first still on the helm
-    await sleep(1500);
-    const during = await game.report();
+    const during = await waitFor((r) => ammo(r.summary)[1] < missiles,
+                                 "the fire button fired nothing", 10000);
     await game.lift(1);
-    const end = carAt(during.summary);
+    const end = carAt(moving.summary);
     const moved = Math.hypot(end[0] - start[0], end[1] - start[1]);
-    expect(moved > 2, `the car moved ${moved.toFixed(1)} m`);
     expect(ammo(during.summary)[1] === missiles - 1,
            `missiles ${missiles} -> ${ammo(during.summary)[1]}`);
     console.log(`  car moved ${moved.toFixed(1)} m; missiles ${missiles} -> ${missiles - 1}`);

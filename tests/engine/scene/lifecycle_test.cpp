@@ -147,6 +147,37 @@ TEST_F(SceneTest, DestroyingTwiceOrParentAndChildTogetherIsSafe) {
     EXPECT_EQ(std::count(g_calls.begin(), g_calls.end(), "c.destroy"), 1);
 }
 
+// One component destroyed: it stops at once, leaves at the frame's end (its onDestroy then),
+// and its object and the object's other components go on. Destroyed twice, or together with its
+// object, it goes once.
+TEST_F(SceneTest, DestroyingAComponentRemovesOnlyItAtTheFramesEnd) {
+    eng::GameObject* go = scene().createObject("go");
+    auto* gone = go->addComponent<Probe>("gone");
+    go->addComponent<Probe>("kept");
+    eng::Weak<Probe> hGone(gone);
+    driver.runFrame(0.016f);
+    g_calls.clear();
+    scene().destroy(gone);
+    scene().destroy(gone);
+    EXPECT_TRUE(hGone) << "it stays until the frame's end";
+    driver.runFrame(0.016f);
+    EXPECT_FALSE(hGone);
+    EXPECT_EQ(std::count(g_calls.begin(), g_calls.end(), "gone.update"), 0) << "stopped at once";
+    EXPECT_EQ(std::count(g_calls.begin(), g_calls.end(), "gone.destroy"), 1);
+    EXPECT_EQ(std::count(g_calls.begin(), g_calls.end(), "kept.update"), 1);
+    ASSERT_EQ(go->components().size(), 1u);
+    EXPECT_EQ(go->getComponent<Probe>()->name, "kept");
+    EXPECT_EQ(scene().componentCount(), 1u);
+
+    auto* withObject = go->addComponent<Probe>("withObject");
+    scene().destroy(withObject);
+    scene().destroy(go);
+    g_calls.clear();
+    driver.runFrame(0.016f);
+    EXPECT_EQ(scene().objectCount(), 0u);
+    EXPECT_EQ(std::count(g_calls.begin(), g_calls.end(), "withObject.destroy"), 1);
+}
+
 TEST_F(SceneTest, InactiveSubtreeStopsUpdatingAndHidesFromFind) {
     eng::GameObject* root = scene().createObject("root");
     eng::GameObject* leaf = scene().createObject("leaf", root);

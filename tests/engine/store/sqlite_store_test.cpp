@@ -234,6 +234,16 @@ TEST_F(SqliteStoreTest, ALockedStoreDelaysASaveWithoutLosingIt) {
               std::string::npos)
         << eng::log::captured()[0];
     EXPECT_FALSE(store->readAll().contains("b"));
+    // However many saves wait, each key waits once, with its latest value.
+    for (int i = 0; i < 100; ++i) {
+        StoreBatch again;
+        again.setInt("c", 3 + i % 2);
+        again.setInt("b", 2);
+        EXPECT_FALSE(store->commit(again));
+    }
+    StoreBatch lastC;
+    lastC.setInt("c", 3);
+    EXPECT_FALSE(store->commit(lastC));
 
     sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
     StoreBatch d;
@@ -255,6 +265,22 @@ TEST_F(SqliteStoreTest, ALockedStoreDelaysASaveWithoutLosingIt) {
     sqlite3_close(other);
     store.reset();
     EXPECT_EQ(open()->readAll().getInt("e"), 5);
+}
+
+TEST(StoreBatch, KeepLatestOnlyKeepsOneValueAKeyInTheOrderKeysCame) {
+    StoreBatch b;
+    b.setInt("a", 1);
+    b.setString("b", "x");
+    b.setInt("a", 2);
+    b.setString("c", "y");
+    b.setString("b", "z");
+    b.keepLatestOnly();
+    ASSERT_EQ(b.entries().size(), 3u);
+    EXPECT_EQ(b.entries()[0].first, "a");
+    EXPECT_EQ(std::get<int64_t>(b.entries()[0].second), 2);
+    EXPECT_EQ(b.entries()[1].first, "b");
+    EXPECT_EQ(std::get<std::string>(b.entries()[1].second), "z");
+    EXPECT_EQ(b.entries()[2].first, "c");
 }
 
 }  // namespace

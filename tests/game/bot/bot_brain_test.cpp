@@ -231,6 +231,23 @@ TEST(BotBrain, GivesUpARetreatThatHealsNothing) {
         EXPECT_EQ(healing.DecideGoal(v).stName, "retreat") << s;
 }
 
+// Two drones fought in turn, neither ever losing health (out of the guns' line), are each given
+// up in the end: the seconds spent on each add up across the turns.
+TEST(BotBrain, GivesUpTargetsTakenInTurnThatNeverLoseHealth) {
+    BotBrain brain;
+    BotView v = Fresh();
+    v.lstEnemies.push_back(Enemy(5, UnitKind::DRONE, 30, {12, 0, 0}, true));
+    v.lstEnemies.push_back(Enemy(6, UnitKind::DRONE, 30, {-14, 0, 0}, true));
+    for (int s = 0; s < 80; ++s, ++v.ccvGameSecond) {
+        // Every ten seconds the other one is the nearer.
+        const bool isFirst = (s / 10) % 2 == 0;
+        v.lstEnemies[1].vecPos.x = isFirst ? 12.0f : 10.0f;
+        v.lstEnemies[2].vecPos.x = isFirst ? -14.0f : -8.0f;
+        brain.DecideGoal(v);
+    }
+    EXPECT_EQ(brain.DecideGoal(v).stName, "hunt");
+}
+
 // A place it gets no nearer to is given up for a while, the fights in between not counted.
 TEST(BotBrain, GivesUpAPlaceItGetsNoNearerTo) {
     BotBrain brain;

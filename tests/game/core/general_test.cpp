@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/physics/collider.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/scene/template_hook.h"
 #include "game/core/MbvGeneral.h"
@@ -85,6 +86,20 @@ TEST_F(General, FindsAndDestroysByName) {
     gen->DestroyObject_By_Name(nullptr, "goUnit");
     scene().flushDestroys();
     EXPECT_EQ(scene().find("goUnit"), nullptr);
+}
+
+// A component destroyed leaves its object; a box collider among them stops colliding at once.
+TEST_F(General, DestroysAComponentAndKeepsItsObject) {
+    eng::GameObject* go = scene().createObject("goWall");
+    auto* box = go->addComponent<eng::BoxCollider>();
+    eng::Weak<eng::BoxCollider> hBox(box);
+    gen->DestroyObject(static_cast<eng::Component*>(box));
+    EXPECT_FALSE(box->enabled());
+    scene().flushDestroys();
+    EXPECT_FALSE(hBox);
+    EXPECT_EQ(go->getComponent<eng::BoxCollider>(), nullptr);
+    EXPECT_EQ(scene().find("goWall"), go);
+    gen->DestroyObject(static_cast<eng::Component*>(nullptr));  // no error
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <glm/gtc/type_precision.hpp>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -8,9 +10,14 @@
 #include "engine/physics/physics_world.h"
 #include "engine/platform/log.h"
 #include "engine/platform/random.h"
+#include "engine/render/material.h"
+#include "engine/render/mesh.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/texture.h"
 #include "engine/scene/scene_manager.h"
 #include "game/core/MbvObjectGenerator.h"
 #include "tests/engine_test.h"
+#include "tests/game_test.h"
 
 namespace {
 
@@ -164,6 +171,50 @@ TEST_F(ObjectGenerator, TestModeSearchesAtItsOwnPositionEachFrame) {
     const glm::quat turned = gen->transform().rotation();
     gen->update();
     EXPECT_EQ(gen->transform().rotation(), turned);
+}
+
+// The four marker cubes: a cube each, without a collider (the sweeps never meet them), hidden
+// unless asked for; the probe box translucent green and the column translucent blue, each on a
+// 30 x 30 fading texture with the sprite shader.
+class ObjectGeneratorMarkers : public ihtest::GameTest {};
+
+TEST_F(ObjectGeneratorMarkers, FourCubesAndTheTwoPaintCubesColoured) {
+    eng::GameObject* go = eng::currentScene().createObject("goObjectGenerator");
+    auto* gen = go->addComponent<ih::MbvObjectGenerator>();
+    gen->InitComp();
+    struct Case {
+        eng::GameObject* cube;
+        std::optional<glm::u8vec4> fade;  // the texel of the fading texture, if any
+    };
+    const Case cases[] = {
+        {gen->cbPointer.get(), std::nullopt},
+        {gen->cbPoint.get(), std::nullopt},
+        {gen->cbPaint_HalfExtent.get(), glm::u8vec4(0, 255, 0, 77)},
+        {gen->cbPaint_MaxDistance.get(), glm::u8vec4(0, 0, 255, 77)},
+    };
+    for (const Case& c : cases) {
+        ASSERT_NE(c.cube, nullptr);
+        SCOPED_TRACE(c.cube->name());
+        EXPECT_FALSE(c.cube->activeSelf()) << "hidden unless the pointers are shown";
+        EXPECT_EQ(c.cube->getComponent<eng::Collider>(), nullptr);
+        auto* r = c.cube->getComponent<eng::MeshRenderer>();
+        ASSERT_NE(r, nullptr);
+        EXPECT_EQ(r->mesh(), eng::Mesh::cube());
+        eng::Material* m = r->material();
+        ASSERT_NE(m, nullptr);
+        if (!c.fade) {
+            EXPECT_EQ(m->mainTexture(), nullptr);
+            continue;
+        }
+        ASSERT_NE(m->mainTexture(), nullptr);
+        EXPECT_EQ(m->mainTexture()->name(), "mtFade");
+        EXPECT_EQ(m->mainTexture()->width(), 30);
+        EXPECT_EQ(m->mainTexture()->height(), 30);
+        EXPECT_EQ(m->shader(), eng::shaders::kSprite);
+        const auto& px = m->mainTexture()->pixels();
+        ASSERT_GE(px.size(), 4u);
+        EXPECT_EQ(glm::u8vec4(px[0], px[1], px[2], px[3]), *c.fade);
+    }
 }
 
 }  // namespace

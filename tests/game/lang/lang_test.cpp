@@ -115,12 +115,12 @@ TEST_F(Sentences, LongSentencesAreWhole) {
 }
 
 TEST_F(Sentences, MissingCodeGivesEmptyTextAndAWarning) {
-    // DRONE_01 has no name row.
-    EXPECT_EQ(lang.GetSent("UNIT_KIND_DETAIL_NM_" + std::to_string(UnitKindDetail::DRONE_01)), "");
+    // No unit model has the number 999, so no name row either.
+    EXPECT_EQ(lang.GetSent("UNIT_KIND_DETAIL_NM_999"), "");
     ASSERT_EQ(eng::log::captured().size(), 1u);
     EXPECT_EQ(eng::log::captured()[0],
               "warning: PrsCore_Lang GetSent LANGITEM DoesNot_Exist prmSentenceCode: "
-              "UNIT_KIND_DETAIL_NM_101");
+              "UNIT_KIND_DETAIL_NM_999");
     EXPECT_EQ(lang.GetSent("app_quit"), "");  // codes are matched exactly
     EXPECT_EQ(lang.GetSent(""), "");
     EXPECT_EQ(warningsContaining("DoesNot_Exist"), 3);

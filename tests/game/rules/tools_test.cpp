@@ -5,9 +5,11 @@
 #include <set>
 
 #include "engine/platform/random.h"
+#include "engine/render/text_mesh.h"
 #include "engine/scene/component.h"
 #include "engine/scene/euler.h"
 #include "engine/scene/scene.h"
+#include "engine/scene/scene_manager.h"
 #include "game/core/AppCore.h"
 #include "game/core/User.h"
 #include "game/rules/GameEnums.h"
@@ -241,6 +243,32 @@ TEST(LibTools, GetArrayValueFallsBackOutsideTheArray) {
     EXPECT_EQ(Lib_Tools::GetArrayValue(arr, 2, "d"), "d");
     EXPECT_EQ(Lib_Tools::GetArrayValue(arr, -1, "d"), "d");
     EXPECT_EQ(Lib_Tools::GetArrayValue({}, 0, "0"), "0");
+}
+
+// A 3D text on its own child "goText", placed as asked (the advisor's words, with a mirrored
+// scale so that they read once turned to the camera).
+TEST_F(LibToolsWithUser, AddTextMakesAPlacedTextChild) {
+    eng::GameObject* parent = eng::currentScene().createObject("goArrowMesh");
+    const glm::quat rot = eng::quatFromEuler({0.0f, 90.0f, 0.0f});
+    eng::TextMesh* text = Lib_Tools::AddText(
+        parent, {0.0f, 0.0f, 0.82f}, {-0.13f, 0.13f, 0.13f}, rot, {0.0f, 1.0f, 1.0f, 1.0f}, "", 25,
+        eng::HorizontalAlign::Center, eng::TextAlign::MiddleCenter, "This way");
+    ASSERT_NE(text, nullptr);
+    eng::GameObject& go = text->gameObject();
+    EXPECT_EQ(go.name(), "goText");
+    EXPECT_EQ(go.parent(), parent);
+    EXPECT_EQ(go.transform().localPosition(), glm::vec3(0.0f, 0.0f, 0.82f));
+    EXPECT_EQ(go.transform().localScale(), glm::vec3(-0.13f, 0.13f, 0.13f));
+    EXPECT_NEAR(std::abs(glm::dot(go.transform().localRotation(), rot)), 1.0f, 1e-5f);
+    EXPECT_EQ(text->text(), "This way");
+    EXPECT_EQ(text->fontSize(), 25);
+    EXPECT_EQ(text->color(), glm::vec4(0.0f, 1.0f, 1.0f, 1.0f));
+    EXPECT_EQ(text->alignment(), eng::HorizontalAlign::Center);
+    EXPECT_EQ(text->anchor(), eng::TextAlign::MiddleCenter);
+    EXPECT_EQ(
+        Lib_Tools::AddText(nullptr, {}, glm::vec3(1.0f), glm::quat(1, 0, 0, 0), glm::vec4(1.0f), "",
+                           13, eng::HorizontalAlign::Left, eng::TextAlign::UpperLeft, ""),
+        nullptr);
 }
 
 }  // namespace

@@ -1,13 +1,17 @@
 #include <algorithm>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "engine/input/input.h"
 #include "engine/ui/button.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/mask.h"
 #include "engine/ui/pointer_event_receiver.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "game/core/PrsCore_ScnArea.h"
+#include "game/districts/District.h"
 #include "game/ui/Mbv_Ui_SceneInfo.h"
 #include "game/ui/Mbv_Ui_SparkleEarnValue.h"
 #include "game/ui/Mbv_Ui_UnitInfo.h"
@@ -174,6 +178,29 @@ TEST_F(UiRootTest, ATurkishTextReachesTheDrawListWhole) {
     EXPECT_NEAR(it->corners[1].x, 1280 - 280, 1e-3f);
     EXPECT_NEAR(it->corners[1].y, 720 - 100 + 10, 1e-3f);
     EXPECT_NEAR(it->corners[3].y, 720 - 100 + 10 + 120, 1e-3f);
+}
+
+// A district whose test values leave the interface out: the whole canvas is hidden, while the
+// keyboard still steers through the camera rig's helm.
+class UiHiddenByDistrict : public uitest::AreaUiFixture {
+  protected:
+    void BeforeUi() override {
+        auto district = std::make_shared<ih::District>();
+        district->tbvVal.ccvIsUiVisible = false;
+        ih::AppCore::thePC_ScnArea->theDistrict = district;
+    }
+};
+
+TEST_F(UiHiddenByDistrict, TheCanvasIsHiddenAndTheKeysStillSteer) {
+    EXPECT_FALSE(ui->gameObject().activeSelf());
+    frame([](eng::Input& in) { in.setKey(eng::Key::W, true); });
+    for (int i = 1; i < 60; ++i) frame();
+    EXPECT_TRUE(cam->theHelmVals.isDragging_Helm);
+    EXPECT_FLOAT_EQ(helm->ccvDifY, 100.0f);
+}
+
+TEST_F(UiRootTest, ADistrictShowsItsInterfaceByDefault) {
+    EXPECT_TRUE(ui->gameObject().activeSelf());
 }
 
 }  // namespace
