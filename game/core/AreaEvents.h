@@ -16,7 +16,7 @@ class MbvAmmo;
 class MbvGun;
 class MbvBuilding;
 class MatchEnergy;
-class DisPropPortal;
+struct DisPropPortal;
 
 // One hit of a projectile (or an area blast) on a unit, after its health changed.
 struct UnitHit {

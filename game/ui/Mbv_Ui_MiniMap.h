@@ -50,7 +50,7 @@ struct DisPropMapIndicator;
 struct DisPropMatchEnergy;
 struct DisPropPatrol;
 struct DisPropPortal;
-struct Price;
+class Price;
 
 class Mbv_Ui_MiniMap : public eng::Component {
   public:
