@@ -1,11 +1,13 @@
 #include "game/ui/Mbv_Ui_DialogFit.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "engine/scene/game_object.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "engine/ui/ui_system.h"
 #include "game/ui/Mbv_Ui_ScreenDimmer.h"
 
 namespace ih {
@@ -36,10 +38,20 @@ void Mbv_Ui_DialogFit::update() {
     Fit();
 }
 
+float Mbv_Ui_DialogFit::PhoneScaleFor(glm::vec2 prmCanvas, glm::vec2 prmDialog) {
+    if (prmDialog.x <= 0.0f || prmDialog.y <= 0.0f) return 1.0f;
+    const float s = std::min((prmCanvas.x - 2.0f * kMargin) / prmDialog.x,
+                             (prmCanvas.y - 2.0f * kMargin) / prmDialog.y);
+    return std::max(s, ScaleFor(prmCanvas.x, prmDialog.x));
+}
+
 void Mbv_Ui_DialogFit::Fit() {
     const eng::RectTransform* rt = eng::RectTransform::of(gameObject());
     if (!rt) return;
-    const float s = ScaleFor(Mbv_Ui_ScreenDimmer::CanvasSize(gameObject()).x, rt->sizeDelta().x);
+    const glm::vec2 canvas = Mbv_Ui_ScreenDimmer::CanvasSize(gameObject());
+    const float s = eng::UiSystem::minimumPressPixels() > 0.0f
+                        ? PhoneScaleFor(canvas, rt->sizeDelta())
+                        : ScaleFor(canvas.x, rt->sizeDelta().x);
     std::vector<eng::Text*> texts;
     if (s != ccvScale || s != 1.0f) gameObject().getComponentsInChildren(texts);
     if (s != ccvScale) {
