@@ -110,7 +110,7 @@ void MbvUi_ScnArea::AttachPanel(const std::string& prmName, eng::GameObject* go)
     };
     if (prmName == "pnlMenuMain") {
         attach(scr_Ui_MenuMain, go->addComponent<Mbv_Ui_MenuMain>());
-        go->addComponent<Mbv_Ui_DialogFit>();
+        go->addComponent<Mbv_Ui_DialogFit>()->isPhoneOnly = true;
     } else if (prmName == "pnlQualityLevel") {
         attach(scr_Ui_QualityInfo, go->addComponent<Mbv_Ui_QualityInfo>());
     } else if (prmName == "pnlLogMenu") {
@@ -126,6 +126,7 @@ void MbvUi_ScnArea::AttachPanel(const std::string& prmName, eng::GameObject* go)
         attach(scr_Ui_TestAds, go->addComponent<Mbv_Ui_TestAds>());
     } else if (prmName == "pnlSettings") {
         attach(scr_Ui_Settings, go->addComponent<Mbv_Ui_Settings>());
+        go->addComponent<Mbv_Ui_DialogFit>()->isPhoneOnly = true;
     } else if (prmName == "pnlMiniMap_Small") {
         auto* map = go->addComponent<Mbv_Ui_MiniMap>();
         go->addComponent<eng::Mask>();

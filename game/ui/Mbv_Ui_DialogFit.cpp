@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "engine/platform/device.h"
 #include "engine/scene/game_object.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
@@ -48,10 +49,19 @@ float Mbv_Ui_DialogFit::PhoneScaleFor(glm::vec2 prmCanvas, glm::vec2 prmDialog) 
 void Mbv_Ui_DialogFit::Fit() {
     const eng::RectTransform* rt = eng::RectTransform::of(gameObject());
     if (!rt) return;
-    const glm::vec2 canvas = Mbv_Ui_ScreenDimmer::CanvasSize(gameObject());
-    const float s = eng::UiSystem::minimumPressPixels() > 0.0f
-                        ? PhoneScaleFor(canvas, rt->sizeDelta())
-                        : ScaleFor(canvas.x, rt->sizeDelta().x);
+    float s = 1.0f;
+    if (eng::UiSystem::minimumPressPixels() > 0.0f) {
+        // The canvas this frame's layout gives the screen (a run without a window lays it
+        // out only when it looks at it).
+        const eng::Device& d = eng::device();
+        const glm::vec2 screen(static_cast<float>(d.screenWidth()),
+                               static_cast<float>(d.screenHeight()));
+        const eng::Canvas* canvas = eng::Canvas::of(gameObject());
+        const float scale = canvas ? canvas->scaleFactorFor(screen) : 1.0f;
+        s = PhoneScaleFor(screen / (scale > 0.0f ? scale : 1.0f), rt->sizeDelta());
+    } else if (!isPhoneOnly) {
+        s = ScaleFor(Mbv_Ui_ScreenDimmer::CanvasSize(gameObject()).x, rt->sizeDelta().x);
+    }
     std::vector<eng::Text*> texts;
     if (s != ccvScale || s != 1.0f) gameObject().getComponentsInChildren(texts);
     if (s != ccvScale) {

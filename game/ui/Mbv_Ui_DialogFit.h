@@ -28,6 +28,9 @@ class Mbv_Ui_DialogFit : public eng::Component {
     // The scale of an element's parents below its canvas (a fitted dialog's, else 1).
     static float ParentScale(const eng::GameObject& prmObj);
 
+    // Scaled on a phone only (a dialog that a narrow window leaves as it is).
+    bool isPhoneOnly = false;
+
     void update() override;
     // Scales the dialog to the canvas's width now, and its dimming and words with it.
     void Fit();

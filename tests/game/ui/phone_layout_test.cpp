@@ -19,6 +19,8 @@
 #include "app/run_summary.h"
 #include "engine/platform/device.h"
 #include "engine/ui/ui_system.h"
+#include "game/rules/GameEnums.h"
+#include "game/ui/Mbv_Ui_FightResult.h"
 #include "game/ui/Mbv_Ui_Market.h"
 #include "tests/game/ui/GameFixture.h"
 
@@ -86,7 +88,11 @@ class PhoneLayout : public gametest::GameFixture, public ::testing::WithParamInt
         return {{"play", "", [] {}},
                 {"main menu", "cvsUi/pnlMenuMain/", [] { ui()->Click_MenuMain(); }},
                 {"big map", "cvsUi/pnlMiniMap_Big/", [] { ui()->Click_MiniMap(); }},
-                {"market", "cvsUi/pnlMarket/", [] { ui()->Click_Market(); }}};
+                {"market", "cvsUi/pnlMarket/", [] { ui()->Click_Market(); }},
+                {"fight lost", "cvsUi/pnlFightResult/",
+                 [] { ui()->scr_Ui_FightResult->ShowComp(ih::FightResult::LOST); }},
+                {"fight won", "cvsUi/pnlFightResult/",
+                 [] { ui()->scr_Ui_FightResult->ShowComp(ih::FightResult::WIN); }}};
     }
     // The buttons of the listing and everything drawn on them (their rectangles stay put).
     static std::vector<std::string> buttonLines(const std::string& prmDump) {
@@ -101,7 +107,8 @@ class PhoneLayout : public gametest::GameFixture, public ::testing::WithParamInt
         const std::string v = prmView;
         if (v == "main menu") ui()->Click_MenuMain();
         if (v == "big map") ui()->Click_MiniMap();
-        if (v == "market" && ui()->scr_Ui_Market) ui()->scr_Ui_Market->HideComp();
+        if (v == "market") ui()->scr_Ui_Market->HideComp();
+        if (v.rfind("fight", 0) == 0) ui()->scr_Ui_FightResult->HideComp();
     }
 };
 
