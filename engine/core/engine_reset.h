@@ -14,9 +14,10 @@
 // Left as they are, because they belong to the process and keep nothing of a game:
 // - the device itself (the machine: language, screen, touch) and its display choices (the
 //   window follows them; the settings in force set them again);
-// - the settings file as read at start, the asset root and the resource cache (keyed by path:
-//   reading the same files again would only cost time), the component factories and the
-//   template instantiator (tables of code);
+// - the settings file as read at start (a game reads it through the settings it is started
+//   with), the asset root and the resource cache (keyed by path: reading the same files again
+//   would only cost time), the component factories and the template instantiator (tables of
+//   code);
 // - the log's file and its stderr level (where the process writes);
 // - the audio device, the HTTP transport, the analytics and advertising providers (plugged in
 //   once by the application; the advertising listener leaves with the object that joined);
