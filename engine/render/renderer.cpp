@@ -58,6 +58,7 @@ Renderer::~Renderer() {
     if (lineVao_) glDeleteVertexArrays(1, &lineVao_);
     if (uiVbo_) glDeleteBuffers(1, &uiVbo_);
     if (uiVao_) glDeleteVertexArrays(1, &uiVao_);
+    if (smoothVao_) glDeleteVertexArrays(1, &smoothVao_);
     releaseEffects();
 }
 
@@ -96,6 +97,10 @@ bool Renderer::init(bool gles) {
     }
     if (!initEffects(gles, error)) {
         log::error("renderer: particle shader does not build: " + error);
+        return false;
+    }
+    if (!initSmoothing(gles, error)) {
+        log::error("renderer: edge smoothing shader does not build: " + error);
         return false;
     }
     lineViewProj_ = lineProgram_.uniform("uViewProj");
@@ -236,8 +241,9 @@ void Renderer::renderScene(int width, int height, uint32_t target, const UiDrawL
     const int sw = std::max(1, static_cast<int>(std::lround(width * q.renderScale)));
     const int sh = std::max(1, static_cast<int>(std::lround(height * q.renderScale)));
     const bool internal = sw != width || sh != height || q.msaaSamples > 0;
+    const bool smooth = q.msaaSamples > 0 && smoothEdges_;
     uint32_t drawTarget = target;
-    if (internal && sceneTarget_.ensure(sw, sh, q.msaaSamples))
+    if (internal && sceneTarget_.ensure(sw, sh, smooth ? 0 : q.msaaSamples, smooth))
         drawTarget = sceneTarget_.framebuffer();
     const int dw = drawTarget == target ? width : sw;
     const int dh = drawTarget == target ? height : sh;
@@ -261,7 +267,9 @@ void Renderer::renderScene(int width, int height, uint32_t target, const UiDrawL
     for (Camera* c : cameras_) renderCamera(*c, dw, dh, drawTarget);
     overlay_ = nullptr;
 
-    if (drawTarget != target) {
+    if (drawTarget != target && smooth) {
+        drawSmoothed(target, width, height);
+    } else if (drawTarget != target) {
         uint32_t from = drawTarget;
         // WebGL refuses a multisampled blit into the page's canvas: resolve into a plain
         // target first there, as whenever the sizes differ.
