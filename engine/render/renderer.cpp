@@ -66,6 +66,7 @@ bool Renderer::init(bool gles) {
     // The context says which language it speaks, whatever the caller asked for.
     gles = gles || !epoxy_is_desktop_gl();
     gles_ = gles;
+    softwareRasterizer_ = QualitySettings::isSoftwareRenderer(deviceName());
     gpu::beginContextEpoch();
     epoch_ = gpu::contextEpoch();
     static const char* const defines[3] = {"#define LIT 1\n", "#define UNLIT 1\n",
@@ -238,8 +239,15 @@ void Renderer::renderScene(int width, int height, uint32_t target, const UiDrawL
     const QualityLevel& q = quality().current();
     trilinear_ = q.trilinear;
     sceneTextureLimit_ = q.textureLimit;
-    const int sw = std::max(1, static_cast<int>(std::lround(width * q.renderScale)));
-    const int sh = std::max(1, static_cast<int>(std::lround(height * q.renderScale)));
+    int sw = std::max(1, static_cast<int>(std::lround(width * q.renderScale)));
+    int sh = std::max(1, static_cast<int>(std::lround(height * q.renderScale)));
+    // A software rasteriser pays more for filtering every window pixel of an uneven scale-up
+    // than the smaller 3D pass saves (Low at 0.75 drew slower than Medium on llvmpipe): there
+    // the 3D pass keeps the window's size unless its scale divides the window evenly.
+    if (softwareRasterizer_ && (width % sw != 0 || height % sh != 0)) {
+        sw = width;
+        sh = height;
+    }
     const bool internal = sw != width || sh != height || q.msaaSamples > 0;
     const bool smooth = q.msaaSamples > 0 && smoothEdges_;
     uint32_t drawTarget = target;

@@ -175,6 +175,7 @@ class Renderer {
     uint32_t ribbonVao_ = 0, ribbonVbo_ = 0;
     size_t ribbonCapacity_ = 0;
     glm::vec3 camRight_{1.0f, 0.0f, 0.0f}, camUp_{0.0f, 1.0f, 0.0f};
+    bool softwareRasterizer_ = false;  // the driver draws on the processor (llvmpipe, ...)
     bool smoothEdges_ = false;
     ShaderProgram smoothProgram_;
     int smoothScene_ = -1, smoothTexel_ = -1;

@@ -4,14 +4,13 @@
 // multisampling multiplies the work of the whole 3D pass.
 
 #include "engine/render/gl.h"
-#include "engine/render/quality.h"
 #include "engine/render/renderer.h"
 #include "engine/render/shader_sources.h"
 
 namespace eng {
 
 bool Renderer::initSmoothing(bool gles, std::string& error) {
-    smoothEdges_ = QualitySettings::isSoftwareRenderer(deviceName());
+    smoothEdges_ = softwareRasterizer_;
     if (!smoothProgram_.build(glsl::kSmoothVertex, glsl::kSmoothFragment, "", gles, error))
         return false;
     smoothScene_ = smoothProgram_.uniform("uScene");

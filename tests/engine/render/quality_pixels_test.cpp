@@ -48,6 +48,17 @@ TEST_F(QualityPixels, EveryLevelDrawsTheSceneAndTheFarOnesSeeFarther) {
     }
 }
 
+TEST_F(QualityPixels, ASoftwareRendererDrawsAnUnevenScaleAtTheWindowsSize) {
+    ASSERT_TRUE(eng::QualitySettings::isSoftwareRenderer(renderer_->deviceName()));
+    TwoCubes s;
+    render();
+    const std::vector<uint8_t> medium = pixels_;
+    eng::quality().setLevelByName("Low");  // 0.75: 120 x 90 would be scaled up with filtering
+    ASSERT_NE(kW % static_cast<int>(kW * eng::quality().current().renderScale), 0);
+    render();
+    EXPECT_EQ(pixels_, medium) << "the cube's edges were blurred by a scale-up";
+}
+
 // A white cube turned about the view axis on black: its edges cross the pixel grid at a slant,
 // so a picture without anti-aliasing holds only black and white pixels.
 struct SlantedEdges {
