@@ -107,8 +107,7 @@ int runWindow(const Options& o) {
     auto last = std::chrono::steady_clock::now();
     while (open && !eng::device().quitRequested()) {
         const auto now = std::chrono::steady_clock::now();
-        // A stall (a dragged window, a debugger) counts as a quarter second at most.
-        const float dt = std::clamp(std::chrono::duration<float>(now - last).count(), 0.0f, 0.25f);
+        const float dt = driver.nextFrameSeconds(std::chrono::duration<float>(now - last).count());
         last = now;
         driver.runFrame(dt);
         if (window.takeScreenshotRequest()) {
