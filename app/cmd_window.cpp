@@ -142,8 +142,7 @@ int runScreenshot(const Options& o) {
         std::fprintf(stderr, "ironhive: the GL context cannot run the renderer\n");
         return 1;
     }
-    if (auto* d = dynamic_cast<eng::DesktopDevice*>(&eng::device()))
-        d->setScreenSize(o.width, o.height);
+    useScreenOf(o);
 
     eng::InputScriptDriver script;
     if (!loadScript(o.inputScript, script, error)) {
