@@ -7,11 +7,10 @@
 #include "engine/platform/device.h"
 #include "engine/platform/log.h"
 #include "game/core/AppCore.h"
-#include "game/core/MbvCore_ScnArea.h"
+#include "game/core/AreaEvents.h"
 #include "game/persistence/PlayerSettings.h"
 #include "game/rules/GameEnums.h"
 #include "game/rules/Lib_Market.h"
-#include "game/ui/MbvUi_ScnArea.h"
 
 namespace ih {
 
@@ -92,8 +91,11 @@ void User::EarnPrice(const Price& prmPrice) {
     Price* cur = theHooks.playerAreaPrice ? theHooks.playerAreaPrice() : nullptr;
     if (cur == nullptr) return;  // no race to earn for
     Lib_Market::Earn(*cur, prmPrice);
-    if (AppCore::crArea && AppCore::crArea->theUi)
-        AppCore::crArea->theUi->RefreshPlayerPrice(RaceId);
+    if (AppCore::crArea) {
+        const int raceId = RaceId;
+        AreaEvents::Publish(
+            [raceId, &prmPrice](AreaObserver& o) { o.OnPlayerPriceEarned(raceId, prmPrice); });
+    }
     if (theHooks.sparkleEarnedValues) theHooks.sparkleEarnedValues(prmPrice);
 }
 

@@ -101,7 +101,6 @@ void MbvUi_ScnArea::InitComp() {
 }
 
 void MbvUi_ScnArea::AttachPanel(const std::string& prmName, eng::GameObject* go) {
-    MbvCore_ScnArea* area = AppCore::crArea.get();
     auto attach = [](auto& prmField, auto* prmComp) {
         prmField = prmComp;
         prmComp->InitComp();
@@ -114,7 +113,6 @@ void MbvUi_ScnArea::AttachPanel(const std::string& prmName, eng::GameObject* go)
         attach(scr_Ui_LogMenu, go->addComponent<Mbv_Ui_LogMenu>());
     } else if (prmName == "pnSceneInfo") {
         attach(scr_Ui_SceneInfo, go->addComponent<Mbv_Ui_SceneInfo>());
-        if (area) area->scr_Ui_SceneInfo = scr_Ui_SceneInfo;
     } else if (prmName == "pnlLog_MyCar") {
         attach(scr_Ui_Log_MyCar, go->addComponent<Mbv_Ui_Log_MyCar>());
     } else if (prmName == "pnlLog_Vehicle") {
@@ -179,7 +177,7 @@ void MbvUi_ScnArea::AttachPanel(const std::string& prmName, eng::GameObject* go)
         go->addComponent<eng::PointerEventReceiver>();
         auto* helm = go->addComponent<Mbv_Ui_Helm>();
         helm->InitComp();
-        if (area) area->scr_Ui_Helm = helm;
+        scr_Ui_Helm = helm;
     }
 }
 
