@@ -58,6 +58,7 @@ Renderer::~Renderer() {
     if (lineVao_) glDeleteVertexArrays(1, &lineVao_);
     if (uiVbo_) glDeleteBuffers(1, &uiVbo_);
     if (uiVao_) glDeleteVertexArrays(1, &uiVao_);
+    if (smoothVao_) glDeleteVertexArrays(1, &smoothVao_);
     releaseEffects();
 }
 
@@ -65,6 +66,7 @@ bool Renderer::init(bool gles) {
     // The context says which language it speaks, whatever the caller asked for.
     gles = gles || !epoxy_is_desktop_gl();
     gles_ = gles;
+    softwareRasterizer_ = QualitySettings::isSoftwareRenderer(deviceName());
     gpu::beginContextEpoch();
     epoch_ = gpu::contextEpoch();
     static const char* const defines[3] = {"#define LIT 1\n", "#define UNLIT 1\n",
@@ -96,6 +98,10 @@ bool Renderer::init(bool gles) {
     }
     if (!initEffects(gles, error)) {
         log::error("renderer: particle shader does not build: " + error);
+        return false;
+    }
+    if (!initSmoothing(gles, error)) {
+        log::error("renderer: edge smoothing shader does not build: " + error);
         return false;
     }
     lineViewProj_ = lineProgram_.uniform("uViewProj");
@@ -233,11 +239,19 @@ void Renderer::renderScene(int width, int height, uint32_t target, const UiDrawL
     const QualityLevel& q = quality().current();
     trilinear_ = q.trilinear;
     sceneTextureLimit_ = q.textureLimit;
-    const int sw = std::max(1, static_cast<int>(std::lround(width * q.renderScale)));
-    const int sh = std::max(1, static_cast<int>(std::lround(height * q.renderScale)));
+    int sw = std::max(1, static_cast<int>(std::lround(width * q.renderScale)));
+    int sh = std::max(1, static_cast<int>(std::lround(height * q.renderScale)));
+    // A software rasteriser pays more for filtering every window pixel of an uneven scale-up
+    // than the smaller 3D pass saves (Low at 0.75 drew slower than Medium on llvmpipe): there
+    // the 3D pass keeps the window's size unless its scale divides the window evenly.
+    if (softwareRasterizer_ && (width % sw != 0 || height % sh != 0)) {
+        sw = width;
+        sh = height;
+    }
     const bool internal = sw != width || sh != height || q.msaaSamples > 0;
+    const bool smooth = q.msaaSamples > 0 && smoothEdges_;
     uint32_t drawTarget = target;
-    if (internal && sceneTarget_.ensure(sw, sh, q.msaaSamples))
+    if (internal && sceneTarget_.ensure(sw, sh, smooth ? 0 : q.msaaSamples, smooth))
         drawTarget = sceneTarget_.framebuffer();
     const int dw = drawTarget == target ? width : sw;
     const int dh = drawTarget == target ? height : sh;
@@ -261,7 +275,9 @@ void Renderer::renderScene(int width, int height, uint32_t target, const UiDrawL
     for (Camera* c : cameras_) renderCamera(*c, dw, dh, drawTarget);
     overlay_ = nullptr;
 
-    if (drawTarget != target) {
+    if (drawTarget != target && smooth) {
+        drawSmoothed(target, width, height);
+    } else if (drawTarget != target) {
         uint32_t from = drawTarget;
         // WebGL refuses a multisampled blit into the page's canvas: resolve into a plain
         // target first there, as whenever the sizes differ.

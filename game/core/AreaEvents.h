@@ -16,6 +16,7 @@ class GameObject;
 namespace ih {
 
 class Price;
+struct HealthSparkle;
 class MbvUnit;
 class MbvVehicle;
 class MbvAmmo;
@@ -110,8 +111,11 @@ class AreaObserver {
     virtual void OnPlayerFreed() {}
     // The player's vehicle changed its health or its maximum (a repair, a revive, a gift).
     virtual void OnPlayerVehicleChanged(MbvVehicle&) {}
-    // The current area amounts of the player's race (prmRaceId) changed by prmEarned.
+    // The current area amounts of the player's race (prmRaceId) changed by prmEarned: the
+    // price panel shows them and the earned amounts float there.
     virtual void OnPlayerPriceEarned(int /*prmRaceId*/, const Price& /*prmEarned*/) {}
+    // A health (or maximum-health) gain floats on the player's own card.
+    virtual void OnPlayerHealthSparkle(const HealthSparkle&) {}
     // The count of ammunition slot prmSlot (1 to 5) changed; prmAdded is what a gift or a
     // purchase added (0 for any other change).
     virtual void OnPlayerAmmoChanged(int /*prmSlot*/, int /*prmAdded*/) {}

@@ -6,6 +6,7 @@
 #include "game/districts/DisPropPatrol.h"
 #include "game/districts/DisPropPortal.h"
 #include "game/events/MatchEnergy.h"
+#include "game/rules/GameEnums.h"
 #include "game/ui/MbvUi_ScnArea.h"
 #include "game/ui/Mbv_Ui_FightResult.h"
 #include "game/ui/Mbv_Ui_HitEdge.h"
@@ -17,9 +18,11 @@
 #include "game/ui/Mbv_Ui_MiniMapIndicator.h"
 #include "game/ui/Mbv_Ui_MiniMapItem.h"
 #include "game/ui/Mbv_Ui_PlayerConsole.h"
+#include "game/ui/Mbv_Ui_PlayerPrice.h"
 #include "game/ui/Mbv_Ui_Portal.h"
 #include "game/ui/Mbv_Ui_SceneInfo.h"
 #include "game/ui/Mbv_Ui_UnitInfo.h"
+#include "game/ui/Mbv_Ui_UnitValue.h"
 #include "game/units/MbvBuilding.h"
 #include "game/units/MbvUnit.h"
 #include "game/units/MbvVehicle.h"
@@ -236,8 +239,23 @@ void UiAreaEvents::OnPlayerVehicleChanged(MbvVehicle& prmVehicle) {
         card->ShowComp(&prmVehicle.gameObject());
 }
 
-void UiAreaEvents::OnPlayerPriceEarned(int prmRaceId, const Price&) {
-    if (MbvUi_ScnArea* root = scrRoot.get()) root->RefreshPlayerPrice(prmRaceId);
+void UiAreaEvents::OnPlayerPriceEarned(int prmRaceId, const Price& prmEarned) {
+    MbvUi_ScnArea* root = scrRoot.get();
+    if (!root) return;
+    root->RefreshPlayerPrice(prmRaceId);
+    if (Mbv_Ui_PlayerPrice* p = root->scr_Ui_PlayerPrice.get()) p->SparkleEarnedValues(prmEarned);
+}
+
+void UiAreaEvents::OnPlayerHealthSparkle(const HealthSparkle& s) {
+    MbvUi_ScnArea* root = scrRoot.get();
+    Mbv_Ui_UnitInfo* card = root ? root->scr_Ui_UnitInfo_My.get() : nullptr;
+    if (!card) return;
+    Mbv_Ui_UnitValue* line = s.ccvUnitValueType == UnitValueType::HEALTHMAX
+                                 ? card->scr_Ui_UnitValue_HealthMax.get()
+                                 : card->scr_Ui_UnitValue_Health.get();
+    if (!line) return;
+    root->Add_SparkleEarnValue(&line->gameObject(), s.ccvScale, s.ccvSparkleEarnValueType, 0,
+                               s.ccvValue, s.vecPos, s.vecTarget.x, s.vecTarget.y, s.spdMove);
 }
 
 void UiAreaEvents::OnPlayerAmmoChanged(int prmSlot, int prmAdded) {

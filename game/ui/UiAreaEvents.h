@@ -47,6 +47,7 @@ class UiAreaEvents : public AreaObserver {
     void OnPlayerFocused(eng::GameObject& goUnit) override;
     void OnPlayerVehicleChanged(MbvVehicle& prmVehicle) override;
     void OnPlayerPriceEarned(int prmRaceId, const Price& prmEarned) override;
+    void OnPlayerHealthSparkle(const HealthSparkle& prmSparkle) override;
     void OnPlayerAmmoChanged(int prmSlot, int prmAdded) override;
 
   private:
