@@ -16,8 +16,11 @@ namespace {
 constexpr float kTouchDistance = 0.001f;
 constexpr float kKeepDistance = 0.02f;
 
+// A sleeping body's velocities are zero after every step (Bullet clears them as it keeps the
+// body asleep), so its points move at exactly the zero a static collider's do: the body's
+// velocities need not be read.
 glm::vec3 pointVelocity(const btRigidBody* rb, const btVector3& p) {
-    if (!rb) return glm::vec3(0.0f);
+    if (!rb || rb->getActivationState() == ISLAND_SLEEPING) return glm::vec3(0.0f);
     return toGlm(rb->getVelocityInLocalPoint(p - rb->getCenterOfMassPosition()));
 }
 
