@@ -59,6 +59,7 @@ Renderer::~Renderer() {
     if (uiVbo_) glDeleteBuffers(1, &uiVbo_);
     if (uiVao_) glDeleteVertexArrays(1, &uiVao_);
     if (smoothVao_) glDeleteVertexArrays(1, &smoothVao_);
+    if (nearestSamplers_[0]) glDeleteSamplers(2, nearestSamplers_);
     releaseEffects();
 }
 
@@ -116,6 +117,15 @@ bool Renderer::init(bool gles) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
     glGenBuffers(1, &instanceBuffer_);
+    glGenSamplers(2, nearestSamplers_);
+    for (int repeat = 0; repeat < 2; ++repeat) {
+        const GLuint sampler = nearestSamplers_[repeat];
+        const GLint wrap = repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
+        glSamplerParameteri(sampler, GL_TEXTURE_MIN_FILTER, GL_NEAREST_MIPMAP_NEAREST);
+        glSamplerParameteri(sampler, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+        glSamplerParameteri(sampler, GL_TEXTURE_WRAP_S, wrap);
+        glSamplerParameteri(sampler, GL_TEXTURE_WRAP_T, wrap);
+    }
 
     makeLineVertexArray(lineVao_, lineVbo_);
 
@@ -238,6 +248,7 @@ void Renderer::renderScene(int width, int height, uint32_t target, const UiDrawL
 
     const QualityLevel& q = quality().current();
     trilinear_ = q.trilinear;
+    nearestTexels_ = q.nearestTexels;
     sceneTextureLimit_ = q.textureLimit;
     int sw = std::max(1, static_cast<int>(std::lround(width * q.renderScale)));
     int sh = std::max(1, static_cast<int>(std::lround(height * q.renderScale)));
@@ -526,7 +537,13 @@ void Renderer::drawSorted(const glm::mat4& viewProj, const glm::vec3& camPos,
         const glm::vec2 off = mat.mainTextureOffset();
         if (mat.mainTexture()) {
             glUniform4f(sp.texST, st.x, st.y, off.x, off.y);
-            bindTexture(mat.mainTexture().get(), sceneTextureLimit_);
+            Texture* tex = mat.mainTexture().get();
+            bindTexture(tex, sceneTextureLimit_);
+            // A picture drawn point by point has no mipmaps for the sampler to reach.
+            if (nearestTexels_)
+                glBindSampler(0, tex->filter() == FilterMode::Point
+                                     ? 0
+                                     : nearestSamplers_[tex->wrap() == WrapMode::Repeat ? 1 : 0]);
         }
 
         Mesh& mesh = const_cast<Mesh&>(*first.mesh);
@@ -551,6 +568,7 @@ void Renderer::drawSorted(const glm::mat4& viewProj, const glm::vec3& camPos,
     setDepthOffset(0);
     setCulling(0);
     setDepthTest(true);
+    glBindSampler(0, 0);
     glFrontFace(GL_CCW);
     glBindVertexArray(0);
     glDepthMask(GL_TRUE);

@@ -150,6 +150,10 @@ class Renderer {
     bool initialized_ = false;
     bool gles_ = false;
     bool trilinear_ = true;
+    bool nearestTexels_ = false;
+    // Sampler objects for the 3D pass's pictures at a level that wants nearest texels, for
+    // clamped and for repeating pictures; the pictures' own settings stay for the interface.
+    uint32_t nearestSamplers_[2] = {0, 0};
     int sceneTextureLimit_ = 0;
     uint32_t epoch_ = 0;
     // The camera's view matrix mirrors (the engine's left-handed world into GL's right-handed

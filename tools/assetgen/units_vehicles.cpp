@@ -155,7 +155,7 @@ void buildCar(Out& out, std::vector<SheetItem>& items) {
         w.cylinder(c + vec3(0.07f * side, 0, 0), c + vec3(0.085f * side, 0, 0), 0.12f, 0.12f, 6);
         k.add(s, std::move(w));
     }
-    k.finish(true, true);
+    k.finish(true);
     appIcons(out, k.tris());
     items.push_back(sheet(k));
 }
@@ -204,7 +204,7 @@ void buildDrone01(Out& out, std::vector<SheetItem>& items) {
         barrel(br, g, vec3(x, 0.8f, 0.08f), vec3(x, 0.8f, 0.14f), 0.03f);
         k.add(bs, std::move(br));
     }
-    k.finish(true, true);
+    k.finish(true);
     items.push_back(sheet(k));
 }
 
@@ -258,7 +258,7 @@ void buildDrone03(Out& out, std::vector<SheetItem>& items) {
         barrel(br, g, vec3(x, 0.805f, 0.1f), vec3(x, 0.805f, 0.3f), 0.03f);
         k.add(bs, std::move(br));
     }
-    k.finish(true, true);
+    k.finish(true);
     items.push_back(sheet(k));
 }
 
@@ -297,7 +297,7 @@ void buildDrone04(Out& out, std::vector<SheetItem>& items) {
     Mesh br = k.part(bs);
     barrel(br, g, vec3(0, 0.8575f, 0.98f), vec3(0, 0.8575f, 1.045f), 0.025f);
     k.add(bs, std::move(br));
-    k.finish(true, true);
+    k.finish(true);
     items.push_back(sheet(k));
 }
 
