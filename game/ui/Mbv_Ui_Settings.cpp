@@ -8,7 +8,9 @@
 #include "engine/render/quality.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/ui/button.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "engine/ui/ui_system.h"
 #include "game/core/AppCore.h"
 #include "game/core/MbvCore_ScnArea.h"
 #include "game/core/User.h"
@@ -31,6 +33,13 @@ constexpr glm::vec2 kTopLeft{0.0f, 1.0f}, kCentre{0.5f, 0.5f};
 constexpr glm::vec4 kText{1.0f, 1.0f, 1.0f, 0.85f};
 constexpr glm::vec4 kStepButton{0.9f, 0.9f, 0.9f, 0.9f};
 constexpr float kFirstRowY = -80.0f, kRowStep = -55.0f;
+// On a phone the rows stand in two columns, spaced so that their buttons, grown to a finger's
+// size, keep clear of each other and of the close button.
+constexpr glm::vec2 kPhoneSize{950.0f, 370.0f};
+constexpr float kPhoneFirstRowY = -90.0f, kPhoneRowStep = -70.0f, kPhoneColumnStep = 460.0f;
+constexpr int kPhoneRowsPerColumn = 4;
+// Where a row's label, "<" button, value and ">" button start.
+constexpr float kLabelX = 30.0f, kLessX = 250.0f, kValueX = 295.0f, kMoreX = 420.0f;
 constexpr float kVolumeStep = 0.1f;
 
 const SettingEntry& RowEntry(int prmRow) {
@@ -79,6 +88,15 @@ std::string ChoiceStepped(const SettingEntry& prmEntry, int prmStep) {
     return std::string(prmEntry.choices[(((i + prmStep) % n) + n) % n].name);
 }
 
+// The top left of a row's line in the cover, on a phone or elsewhere.
+glm::vec2 RowOrigin(int prmRow, bool prmPhone) {
+    const auto r = static_cast<float>(prmRow);
+    if (!prmPhone) return {0.0f, kFirstRowY + kRowStep * r};
+    const int line = prmRow % kPhoneRowsPerColumn;
+    return {kPhoneColumnStep * static_cast<float>(prmRow / kPhoneRowsPerColumn),
+            kPhoneFirstRowY + kPhoneRowStep * static_cast<float>(line)};
+}
+
 float StepVolume(float v, int step) {
     const float next = std::round((v + kVolumeStep * static_cast<float>(step)) * 10.0f) / 10.0f;
     return std::clamp(next, 0.0f, 1.0f);
@@ -92,17 +110,24 @@ void Mbv_Ui_Settings::InitComp() {
     PrsCore_Ui* ui = AppCore::thePC_Ui;
     eng::Weak<Mbv_Ui_Settings> self(this);
     arrTxtValues.assign(settings::kSettingCount, {});
+    lstRowParts.clear();
+    ccvPhone = false;
+    auto keep = [&](eng::GameObject& prmObj, int prmRow, float prmX) {
+        lstRowParts.push_back({eng::RectTransform::of(prmObj), prmRow, prmX});
+    };
     for (int r = 0; r < settings::kSettingCount; ++r) {
-        const float y = kFirstRowY + kRowStep * static_cast<float>(r);
+        const float y = RowOrigin(r, false).y;
         const std::string name(RowEntry(r).rowName);
-        eng::Text* label = ui->Gen_Text(pnlCoverMain.get(), "txtSetting_" + name, {30, y},
+        eng::Text* label = ui->Gen_Text(pnlCoverMain.get(), "txtSetting_" + name, {kLabelX, y},
                                         {210, 40}, kText, kTopLeft, kTopLeft, kTopLeft,
                                         ui->fntTahomaBold, 18, eng::TextAlign::MiddleLeft, "");
         Mbv_Ui_LangText::Bind(label, std::string(RowEntry(r).sentence));
+        keep(label->gameObject(), r, kLabelX);
         auto stepButton = [&](const char* prefix, float x, const char* glyph, int step) {
             eng::Button* b =
                 ui->Gen_Button(pnlCoverMain.get(), prefix + name, {x, y}, {40, 40}, kStepButton,
                                kTopLeft, kTopLeft, kTopLeft, UiLookups::Back("Back_02b"));
+            keep(b->gameObject(), r, x);
             ui->Gen_Text(&b->gameObject(), "txtLabel", {0, 0}, {40, 40}, {0, 0, 0, 1}, kCentre,
                          kCentre, kCentre, ui->fntTahomaBold, 22, eng::TextAlign::MiddleCenter,
                          glyph);
@@ -110,18 +135,40 @@ void Mbv_Ui_Settings::InitComp() {
                 if (self) self->Click_Step(r, step);
             });
         };
-        stepButton("btnSettingLess_", 250, "<", -1);
-        arrTxtValues[static_cast<size_t>(r)] = ui->Gen_Text(
-            pnlCoverMain.get(), "txtSettingValue_" + name, {295, y}, {120, 40}, kText, kTopLeft,
-            kTopLeft, kTopLeft, ui->fntTahomaBold, 18, eng::TextAlign::MiddleCenter, "");
-        stepButton("btnSettingMore_", 420, ">", 1);
+        stepButton("btnSettingLess_", kLessX, "<", -1);
+        eng::Text* value = ui->Gen_Text(pnlCoverMain.get(), "txtSettingValue_" + name, {kValueX, y},
+                                        {120, 40}, kText, kTopLeft, kTopLeft, kTopLeft,
+                                        ui->fntTahomaBold, 18, eng::TextAlign::MiddleCenter, "");
+        arrTxtValues[static_cast<size_t>(r)] = value;
+        keep(value->gameObject(), r, kValueX);
+        stepButton("btnSettingMore_", kMoreX, ">", 1);
     }
+    if (rectT) vecLaidOutSize = rectT->sizeDelta();
     RefreshValues();
 }
 
 void Mbv_Ui_Settings::ShowComp() {
     RefreshValues();
+    PlaceRows();
     Mbv_Ui_MenuBase::ShowComp();
+}
+
+void Mbv_Ui_Settings::update() {
+    PlaceRows();
+}
+
+void Mbv_Ui_Settings::PlaceRows() {
+    const bool phone = eng::UiSystem::minimumPressPixels() > 0.0f;
+    if (phone == ccvPhone) return;
+    ccvPhone = phone;
+    const glm::vec2 size = phone ? kPhoneSize : vecLaidOutSize;
+    if (rectT) rectT->setSizeDelta(size);
+    if (eng::RectTransform* cover =
+            pnlCoverMain ? eng::RectTransform::of(*pnlCoverMain.get()) : nullptr)
+        cover->setSizeDelta(size);
+    for (const RowPart& p : lstRowParts)
+        if (eng::RectTransform* rt = p.rt.get())
+            rt->setAnchoredPosition(RowOrigin(p.row, phone) + glm::vec2(p.x, 0.0f));
 }
 
 void Mbv_Ui_Settings::Click_Close() {

@@ -1,8 +1,8 @@
 // On a phone-sized touch screen every button the interface shows is drawn at least 48 CSS
-// pixels (9 mm) on its shorter side, as --dump-ui lists it, in play and in the dialogs, with no
-// two buttons over each other and none over the helm; the market and menu buttons stand above
-// the helm, not under it. A desktop window keeps the layout exactly, also after the window was
-// phone-sized a while.
+// pixels (9 mm) on its shorter side, as --dump-ui lists it, in play and in the dialogs (the
+// settings' seven rows of "<" and ">" among them), with no two buttons over each other and none
+// over the helm; the market and menu buttons stand above the helm, not under it. A desktop
+// window keeps the layout exactly, also after the window was phone-sized a while.
 
 #include <gtest/gtest.h>
 
@@ -22,6 +22,7 @@
 #include "game/rules/GameEnums.h"
 #include "game/ui/Mbv_Ui_FightResult.h"
 #include "game/ui/Mbv_Ui_Market.h"
+#include "game/ui/Mbv_Ui_Settings.h"
 #include "tests/game/ui/GameFixture.h"
 
 namespace {
@@ -89,6 +90,7 @@ class PhoneLayout : public gametest::GameFixture, public ::testing::WithParamInt
                 {"main menu", "cvsUi/pnlMenuMain/", [] { ui()->Click_MenuMain(); }},
                 {"big map", "cvsUi/pnlMiniMap_Big/", [] { ui()->Click_MiniMap(); }},
                 {"market", "cvsUi/pnlMarket/", [] { ui()->Click_Market(); }},
+                {"settings", "cvsUi/pnlSettings/", [] { ui()->scr_Ui_Settings->ShowComp(); }},
                 {"fight lost", "cvsUi/pnlFightResult/",
                  [] { ui()->scr_Ui_FightResult->ShowComp(ih::FightResult::LOST); }},
                 {"fight won", "cvsUi/pnlFightResult/",
@@ -108,6 +110,7 @@ class PhoneLayout : public gametest::GameFixture, public ::testing::WithParamInt
         if (v == "main menu") ui()->Click_MenuMain();
         if (v == "big map") ui()->Click_MiniMap();
         if (v == "market") ui()->scr_Ui_Market->HideComp();
+        if (v == "settings") ui()->scr_Ui_Settings->HideComp();
         if (v.rfind("fight", 0) == 0) ui()->scr_Ui_FightResult->HideComp();
     }
 };
@@ -187,6 +190,9 @@ TEST_F(DesktopLayout, KeepsTheTableAndComesBackAfterAPhone) {
     EXPECT_TRUE(
         has(desktop[1], "ui: cvsUi/pnlMenuMain/pnlCoverMain/btnClose rect=725,150,50,50 button"));
     EXPECT_TRUE(has(desktop[2], "ui: cvsUi/pnlMiniMap_Big/btnZoomOut rect=20,310,60,60 button"));
+    EXPECT_TRUE(has(desktop[4],
+                    "ui: cvsUi/pnlSettings/pnlCoverMain/btnSettingLess_MasterVolume "
+                    "rect=640,190,40,40 button"));
     // A phone, then a tablet (its shorter side 800 CSS pixels: not a phone), then the desktop.
     for (const auto& [w, h, ratio] : {std::tuple{1688, 780, 2.0f}, std::tuple{2560, 1600, 2.0f}}) {
         useScreen(w, h, ratio, true);
