@@ -1,7 +1,8 @@
 #pragma once
 // The common base of the game's test fixtures: a fresh engine (EngineTest) and a fresh game
-// core (ih::AppCore::Reset: every service, table and record made anew) at the start and at the
-// end of every test. The scenes go first, so that components leave while the services they
+// core (ih::AppCore::Reset: every service, table and record made anew, the settings in force
+// put into the engine) at the start and at the end of every test, the game seeded with the
+// fixture's `seed`. The scenes go first, so that components leave while the services they
 // reach still exist. GameDataDirTest adds a data folder of its own per test and a preference
 // store in memory, both let go of after the engine and the core.
 
@@ -40,7 +41,9 @@ class GameTest : public EngineTest {
   protected:
     void SetUp() override {
         EngineTest::SetUp();
-        ih::AppCore::Reset(PlayStart());
+        ih::GameStart start = PlayStart();
+        start.seed = seed;
+        ih::AppCore::Reset(start);
     }
     void TearDown() override {
         EngineTest::TearDown();

@@ -220,6 +220,15 @@ void HttpClient::shutdown() {
     impl_->multi = nullptr;
 }
 
+void HttpClient::abandonAll() {
+    shutdown();
+    std::lock_guard<std::mutex> lock(impl_->mutex);
+    // The next get() starts a new worker.
+    impl_->stopped = false;
+    impl_->stopping = false;
+    impl_->overflowWarned = false;
+}
+
 HttpClient& http() {
     static HttpClient client;
     return client;

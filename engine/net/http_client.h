@@ -57,6 +57,9 @@ class HttpClient {
     size_t pending() const;
     // Stops the worker, abandoning every request; returns promptly whatever the servers do.
     void shutdown();
+    // Abandons every request as shutdown() does (no callback of theirs runs), and takes new
+    // ones from now on: what one game asked never reaches the next (eng::resetEngine).
+    void abandonAll();
     const HttpLimits& limits() const { return limits_; }
 
     // Percent-encodes a query value (everything but letters, digits and "-._~").

@@ -43,6 +43,9 @@ struct HttpClient::Impl {
     }
 
     static void ended(emscripten_fetch_t* f) {
+        // A fetch that shutdown() closed while it ran ends here aborted: already closed, and
+        // forgotten by the client.
+        if (f->status == static_cast<unsigned short>(-1)) return;
         Impl* self = of(f);
         auto it = self->running.find(f);
         HttpResult r;
@@ -109,6 +112,12 @@ void HttpClient::shutdown() {
     impl_->running.clear();
     impl_->waiting.clear();
     impl_->finished.clear();
+}
+
+void HttpClient::abandonAll() {
+    shutdown();
+    impl_->stopped = false;
+    impl_->overflowWarned = false;
 }
 
 HttpClient& http() {

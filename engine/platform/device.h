@@ -23,6 +23,9 @@ class Device {
     // Asks the application to quit at the end of the frame.
     virtual void quit() = 0;
     virtual bool quitRequested() const = 0;
+    // Forgets what the last game asked of the machine (a quit, the screen kept awake), as
+    // eng::resetEngine does between games. The machine's facts and the display choices stay.
+    virtual void forgetRequests() = 0;
     // Screen pixels per CSS pixel (a 96th of an inch at arm's length): 2 or 3 on most phones.
     virtual float pixelRatio() const { return 1.0f; }
     // The screen is touched with fingers (a phone, a tablet).
@@ -83,6 +86,10 @@ class DesktopDevice : public Device {
     }
     bool quitRequested() const override {
         return quit_;
+    }
+    void forgetRequests() override {
+        quit_ = false;
+        neverSleeps_ = false;
     }
 
     float pixelRatio() const override {

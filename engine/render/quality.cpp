@@ -27,7 +27,7 @@ QualitySettings::QualitySettings()
     : levels_{{"Very Low", 0.5f, 0, 200.0f, false}, {"Low", 0.75f, 0, 300.0f, false},
               {"Medium", 1.0f, 0, 450.0f, false},   {"High", 1.0f, 2, 600.0f, true},
               {"Very High", 1.0f, 4, 800.0f, true}, {"Ultra", 1.0f, 8, 1000.0f, true}},
-      current_(4) {
+      current_(kDefaultLevel) {
     levels_[0].effects = false;  // Very Low draws no particles or trails
     levels_[0].textureLimit = 128;
     levels_[1].textureLimit = 256;

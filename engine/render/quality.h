@@ -34,6 +34,9 @@ struct GraphicsDevice {
 
 class QualitySettings {
   public:
+    // The level in force until someone chooses one: Very High.
+    static constexpr int kDefaultLevel = 4;
+
     QualitySettings();
 
     const std::vector<QualityLevel>& levels() const { return levels_; }

@@ -160,6 +160,7 @@ void AppCore::Reset(const GameStart& prmStart) {
     PrsCore_ScnArea::ccvOpenDistrictId_Once = prmStart.districtId;
     eng::random().setSeed(prmStart.seed);
     PlayerSettings::Get() = prmStart.settings;
+    PlayerSettings::Get().ApplyToEngine();
     publish(*h);
 }
 

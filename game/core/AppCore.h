@@ -73,7 +73,8 @@ class AppCore {
 
     // Drops every service, table and record and builds them anew, as at process start, and
     // applies what the game starts with (developer mode, the district to open, the goal card,
-    // the seed, the settings in force).
+    // the seed, the settings in force, which it also puts into the engine: volumes, quality,
+    // display choices).
     static void Reset(const GameStart& prmStart = {});
     // Every service in construction order (the rows of AppCoreServices.def).
     static std::vector<ServiceBase*> AllServices();

@@ -6,6 +6,7 @@
 #include "game/lang/data/SentenceTable.h"
 #include "game/persistence/data/SettingTable.h"
 #include "game/rules/GameEnums.h"
+#include "game/rules/data/UnitModelTable.h"
 
 namespace ih {
 
@@ -17,6 +18,9 @@ void PrsCore_Lang::InitComp() {
     }
     for (const SettingEntry& entry : settings::kSettings)
         AddLangItem(std::string(entry.sentence), std::string(entry.en), std::string(entry.tr));
+    for (const models::UnitModelRow& model : models::kUnitModels)
+        AddLangItem(std::string(models::kNameSentence) + std::to_string(model.unitKindDetail),
+                    std::string(model.en), std::string(model.tr));
 }
 
 void PrsCore_Lang::AddLangItem(const std::string& prmSentenceCode, const std::string& prmSentEN,

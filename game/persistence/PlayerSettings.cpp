@@ -134,6 +134,7 @@ void PlayerSettings::LoadText(const std::string& prmText, const std::string& prm
 }
 
 void PlayerSettings::Interpret(const eng::Settings& file, const std::string& prmOrigin) {
+    ccvFile = file;
     lstFile.assign(settings::kSettingCount, Value());
     lstUnknown.clear();
     for (const auto& [key, raw] : file.values()) {

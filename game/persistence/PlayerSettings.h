@@ -14,11 +14,8 @@
 #include <variant>
 #include <vector>
 
+#include "engine/platform/settings.h"
 #include "game/persistence/SettingEntry.h"
-
-namespace eng {
-class Settings;
-}
 
 namespace ih {
 
@@ -93,6 +90,9 @@ class PlayerSettings {
     // Keys of the file that other parts of the game read (the remote log, telemetry, the
     // advertising service): no warning, and kept as written when the file is rewritten.
     static bool IsOtherPartsKey(const std::string& prmKey);
+    // The file as read (empty before any), where those parts read their keys: they are in force
+    // with the settings, so that a game started with other settings reads its own.
+    const eng::Settings& File() const { return ccvFile; }
 
     // The whole file as it would be written.
     std::string Render() const;
@@ -112,6 +112,7 @@ class PlayerSettings {
     void WarnOnce(const std::string& prmMessage);
 
     std::string ccvPath;
+    eng::Settings ccvFile;
     std::vector<Value> lstFile, lstOverride;
     // Keys this version does not know, and those of other parts, kept as written (key, raw
     // value, quoted).

@@ -28,26 +28,11 @@ struct UnitKind {
     static constexpr int GIFTUNIT = 50;
 };
 
+// Every unit model, by the name and value of its row in data/UnitKindDetails.def.
 struct UnitKindDetail {
     static constexpr int NONE = 0;
-    static constexpr int DRONE_01 = 101;
-    static constexpr int DRONE_02 = 102;
-    static constexpr int DRONE_03 = 103;
-    static constexpr int DRONE_04 = 104;
-    static constexpr int LAUNCHER_01 = 201;
-    static constexpr int LAUNCHER_02 = 202;
-    static constexpr int LAUNCHER_03 = 203;
-    static constexpr int LAUNCHER_04 = 204;
-    static constexpr int LAUNCHER_05 = 205;
-    static constexpr int CAR_01 = 301;
-    static constexpr int TANK_01 = 401;
-    static constexpr int ENERGY_01 = 501;
-    static constexpr int ENERGY_02 = 502;
-    static constexpr int CENTER_01 = 510;
-    static constexpr int CARSERVICE_01 = 520;
-    static constexpr int HIVE_01 = 530;
-    static constexpr int PORTAL_01 = 540;
-    static constexpr int GIFTUNIT_01 = 901;
+#define IH_UNIT_MODEL(NAME, value, ...) static constexpr int NAME = value;
+#include "game/rules/data/UnitKindDetails.def"
 };
 
 struct UnitValueType {

@@ -1,16 +1,11 @@
 #include "game/rules/Lib_Amounts.h"
 
 #include "game/rules/data/AmountTables.h"
+#include "game/rules/data/UnitModelTable.h"
 
 namespace ih {
 
 namespace {
-
-const amounts::UnitBalanceRow& unitRow(int prmUnitKindDetail) {
-    for (const auto& r : amounts::kUnitBalance)
-        if (r.unitKindDetail == prmUnitKindDetail) return r;
-    return amounts::kUnitBalanceDefault;
-}
 
 Price areaPrice(const amounts::AreaAmounts& a) {
     return Price().Fill_Area(a.so1, a.so2, a.so3);
@@ -19,15 +14,15 @@ Price areaPrice(const amounts::AreaAmounts& a) {
 }  // namespace
 
 int Lib_Amounts::Get_Health_By_UnitKindDetail(int prmUnitKindDetail) {
-    return unitRow(prmUnitKindDetail).health;
+    return models::unitModel(prmUnitKindDetail).health;
 }
 
 int Lib_Amounts::Get_StrAtt_By_UnitKindDetail(int prmUnitKindDetail) {
-    return unitRow(prmUnitKindDetail).strAtt;
+    return models::unitModel(prmUnitKindDetail).strAtt;
 }
 
 int Lib_Amounts::Get_StrDef_By_UnitKindDetail(int prmUnitKindDetail) {
-    return unitRow(prmUnitKindDetail).strDef;
+    return models::unitModel(prmUnitKindDetail).strDef;
 }
 
 int Lib_Amounts::Get_Power_By_AmmoKind(int prmAmmoKind) {
@@ -37,9 +32,7 @@ int Lib_Amounts::Get_Power_By_AmmoKind(int prmAmmoKind) {
 }
 
 Price Lib_Amounts::Get_PriceEarn_By_UnitKindDetail(int prmUnitKindDetail) {
-    for (const auto& r : amounts::kUnitEarn)
-        if (r.unitKindDetail == prmUnitKindDetail) return areaPrice(r.earn);
-    return areaPrice(amounts::kUnitEarnDefault);
+    return areaPrice(models::unitModel(prmUnitKindDetail).earn);
 }
 
 Price Lib_Amounts::Get_PricePurchase(int prmMarketItemType, int prmItemType, int prmQuantity) {

@@ -4,6 +4,7 @@
 #include "game/rules/Lib_Tools.h"
 #include "game/rules/data/AmmoEffectSoundPaths.h"
 #include "game/rules/data/InterfacePaths.h"
+#include "game/rules/data/UnitModelTable.h"
 #include "game/rules/data/UnitPaths.h"
 #include "game/rules/data/WorldPaths.h"
 
@@ -25,7 +26,7 @@ std::string join(std::string_view a, std::string_view b) {
 
 // Base path + suffix, or empty for a model without resources.
 std::string unitPath(int prmUnitKindDetail, std::string_view suffix) {
-    const std::string_view base = paths::find(paths::kUnitBase, prmUnitKindDetail);
+    const std::string_view base = models::unitModel(prmUnitKindDetail).base;
     return base.empty() ? std::string() : join(base, suffix);
 }
 
@@ -44,20 +45,20 @@ std::string Lib_ImagePaths::Get_ImagePath_By_MiniMap_Item(int prmUnitkindDetail,
 }
 
 std::string Lib_ImagePaths::Get_ImagePath_By_Shadow_UnitKindDetail(int prmUnitKindDetail) {
-    const std::string_view suffix = paths::find(paths::kUnitShadowSuffix, prmUnitKindDetail);
+    const std::string_view suffix = models::unitModel(prmUnitKindDetail).bodyShadow;
     return suffix.empty() ? std::string() : unitPath(prmUnitKindDetail, suffix);
 }
 
 std::string Lib_ImagePaths::Get_ImagePath_By_Shadow_Propeller(int prmUnitkindDetail,
                                                               int prmPropellerIndex) {
     if (prmPropellerIndex != 0) return {};
-    return lookup(paths::kPropellerShadow0, prmUnitkindDetail);
+    return std::string(models::unitModel(prmUnitkindDetail).propellerShadow);
 }
 
 std::string Lib_ImagePaths::Get_ImagePath_By_Shadow_Turret(int prmUnitkindDetail,
                                                            int prmTurretIndex) {
     if (prmTurretIndex != 0) return {};
-    return lookup(paths::kTurretShadow0, prmUnitkindDetail);
+    return std::string(models::unitModel(prmUnitkindDetail).turretShadow);
 }
 
 std::string Lib_ImagePaths::Get_ImagePath_By_CarService_Texture() {

@@ -1,7 +1,7 @@
 #include "game/rules/Lib_MeshPaths.h"
 
 #include "game/rules/GameEnums.h"
-#include "game/rules/data/UnitPaths.h"
+#include "game/rules/data/UnitModelTable.h"
 #include "game/rules/data/WorldPaths.h"
 
 namespace ih {
@@ -18,7 +18,8 @@ std::string byLevel(const paths::KeyPath (&table)[N], int key, int prmLowPolyLev
 
 std::string Lib_MeshPaths::Get_MeshPath_By_UnitKindDetail(int prmUnitKindDetail,
                                                           int prmLowPolyLevel) {
-    return byLevel(paths::kUnitBase, prmUnitKindDetail, prmLowPolyLevel);
+    if (prmLowPolyLevel != LowPolyLevel::POLY70) return {};
+    return std::string(models::unitModel(prmUnitKindDetail).base);
 }
 
 std::string Lib_MeshPaths::Get_MeshPath_By_RoadType(int prmRoadType) {

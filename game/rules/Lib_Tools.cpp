@@ -61,18 +61,15 @@ int Lib_Tools::get_Default_Enemy_RaceId() {
 }
 
 int Lib_Tools::Get_UnitKind_By_UnitKindDetail(int prmUnitKindDetail) {
-    const auto* m = models::findUnitModel(prmUnitKindDetail);
-    return m ? m->unitKind : UnitKind::NONE;
+    return models::unitModel(prmUnitKindDetail).unitKind;
 }
 
 int Lib_Tools::Get_UnitType_By_UnitKindDetail(int prmUnitKindDetail) {
-    const auto* m = models::findUnitModel(prmUnitKindDetail);
-    return m ? m->unitType : UnitType::NONE;
+    return models::unitModel(prmUnitKindDetail).unitType;
 }
 
 std::string Lib_Tools::Get_UnitKindDetailName_By_UnitKindDetail(int prmUnitKindDetail) {
-    const auto* m = models::findUnitModel(prmUnitKindDetail);
-    return std::string(m ? m->name : models::kUnknownModelName);
+    return std::string(models::unitModel(prmUnitKindDetail).name);
 }
 
 int Lib_Tools::Get_AmmoType_By_AmmoKind(int prmAmmoKind) {

@@ -1,13 +1,13 @@
 #include "game/services/MbvAdsItem.h"
 
-#include "engine/platform/settings.h"
 #include "engine/time/time.h"
 #include "game/core/AppCore.h"
+#include "game/persistence/PlayerSettings.h"
 
 namespace ih {
 
 void MbvAdsItem::start() {
-    ccvAndroidID = eng::settings().stringOr("ads_game_id", ccvAndroidID);
+    ccvAndroidID = PlayerSettings::Get().File().stringOr("ads_game_id", ccvAndroidID);
     eng::ads().setListener(this);
     eng::ads().initialize(ccvAndroidID, ccvIsTestMode);
 }

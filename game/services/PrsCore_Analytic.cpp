@@ -7,9 +7,9 @@
 #include "engine/net/http_client.h"
 #include "engine/platform/device.h"
 #include "engine/platform/log.h"
-#include "engine/platform/settings.h"
 #include "game/core/AppCore.h"
 #include "game/core/MbvGeneral.h"
+#include "game/persistence/PlayerSettings.h"
 #include "game/persistence/PrefItemStr.h"
 #include "game/persistence/PrsCore_PlayerPrefs.h"
 
@@ -19,7 +19,7 @@ namespace {
 
 std::string fromEnvOrSetting(const char* env, const char* key) {
     if (const char* v = std::getenv(env); v && *v) return v;
-    return eng::settings().stringOr(key, "");
+    return PlayerSettings::Get().File().stringOr(key, "");
 }
 
 // A base address the game will send to: http or https, a host, nothing after the host but an
@@ -53,7 +53,7 @@ std::string languageName(eng::SystemLanguage l) {
 void PrsCore_Analytic::InitComp() {
     ccvUrl.clear();
     ccvSecretKey = fromEnvOrSetting("IRONHIVE_LOG_SERVER_KEY", "log_server_key");
-    isTelemetryOn = eng::settings().boolOr("telemetry", true);
+    isTelemetryOn = PlayerSettings::Get().File().boolOr("telemetry", true);
     std::string url = fromEnvOrSetting("IRONHIVE_LOG_SERVER_URL", "log_server_url");
     while (!url.empty() && url.back() == '/') url.pop_back();
     if (url.empty()) return;

@@ -12,6 +12,7 @@
 #include "game/rules/GameEnums.h"
 #include "game/rules/Lib_ImagePaths.h"
 #include "game/rules/Lib_Tools.h"
+#include "game/rules/data/UnitModelTable.h"
 #include "game/ui/Mbv_Ui_LangText.h"
 #include "game/ui/Mbv_Ui_UnitValue.h"
 #include "game/ui/PrsCore_Ui.h"
@@ -25,36 +26,16 @@ namespace {
 constexpr glm::vec2 kTopLeft{0.0f, 1.0f};
 constexpr float kShortCardHeight = 75.0f;
 
-struct IconPlace {
-    int ccvUnitKindDetail;
-    glm::vec2 vecPos;
-    glm::vec2 vecSize;
-};
-constexpr IconPlace kIconPlaces[] = {
-    {UnitKindDetail::CAR_01, {-5, 0}, {85, 85}},
-    {UnitKindDetail::DRONE_01, {-12, 16}, {110, 110}},
-    {UnitKindDetail::DRONE_03, {-8, 10}, {110, 110}},
-    {UnitKindDetail::DRONE_04, {-7, 6}, {100, 100}},
-    {UnitKindDetail::LAUNCHER_02, {0, 8}, {92, 92}},
-    {UnitKindDetail::LAUNCHER_03, {0, 5}, {85, 85}},
-};
-
-const IconPlace* findPlace(int prmKind) {
-    for (const IconPlace& p : kIconPlaces)
-        if (p.ccvUnitKindDetail == prmKind) return &p;
-    return nullptr;
-}
-
 }  // namespace
 
 glm::vec2 Mbv_Ui_UnitInfo::Get_UnitPos_By_UnitKindDetail(int prmKind) {
-    const IconPlace* p = findPlace(prmKind);
-    return p ? p->vecPos : glm::vec2(0.0f);
+    const models::CardIcon& icon = models::unitModel(prmKind).cardIcon;
+    return {icon.x, icon.y};
 }
 
 glm::vec2 Mbv_Ui_UnitInfo::Get_UnitSize_By_UnitKindDetail(int prmKind) {
-    const IconPlace* p = findPlace(prmKind);
-    return p ? p->vecSize : glm::vec2(70.0f);
+    const float size = models::unitModel(prmKind).cardIcon.size;
+    return {size, size};
 }
 
 void Mbv_Ui_UnitInfo::InitComp(float prmWidth, float prmHeight) {

@@ -1,22 +1,13 @@
 #include "game/ui/MiniMapLayout.h"
 
 #include "game/rules/GameEnums.h"
+#include "game/rules/data/UnitModelTable.h"
 
 namespace ih {
 
 const std::array<std::string_view, 8> MiniMapLayout::arrLayers = {
     "genoEnvs",        "genoBorders", "genoPortals", "genoRegions",
     "genoMisionLines", "genoDesc",    "genoRoute",   "genoUnits"};
-
-const std::vector<MiniMapLayout::IconRow> MiniMapLayout::arrUnitIcons = {
-    {UnitKindDetail::CAR_01, 23.0f},      {UnitKindDetail::LAUNCHER_01, 17.0f},
-    {UnitKindDetail::LAUNCHER_02, 24.0f}, {UnitKindDetail::LAUNCHER_03, 30.0f},
-    {UnitKindDetail::LAUNCHER_04, 30.0f}, {UnitKindDetail::ENERGY_01, 30.0f},
-    {UnitKindDetail::HIVE_01, 30.0f},     {UnitKindDetail::LAUNCHER_05, 28.0f},
-    {UnitKindDetail::DRONE_01, 22.0f},    {UnitKindDetail::DRONE_03, 22.0f},
-    {UnitKindDetail::DRONE_04, 14.0f},    {UnitKindDetail::CARSERVICE_01, 35.0f},
-    {UnitKindDetail::PORTAL_01, 25.0f},   {UnitKindDetail::GIFTUNIT_01, 11.0f},
-};
 
 const std::array<MiniMapLayout::RoadRow, 8> MiniMapLayout::arrRoads = {{
     {RoadType::ROAD_01, 11, {33.4f, 334.4f}},
@@ -30,9 +21,7 @@ const std::array<MiniMapLayout::RoadRow, 8> MiniMapLayout::arrRoads = {{
 }};
 
 float MiniMapLayout::Get_UnitIconSize(int prmUnitKindDetail) {
-    for (const IconRow& r : arrUnitIcons)
-        if (r.ccvUnitKindDetail == prmUnitKindDetail) return r.ccvSize;
-    return ccvUnitIconDefault;
+    return models::unitModel(prmUnitKindDetail).miniMapIcon;
 }
 
 glm::vec2 MiniMapLayout::Get_RoadSize(int prmRoadTypeId, int prmScale) {

@@ -7,7 +7,6 @@
 #include <glm/vec2.hpp>
 #include <glm/vec4.hpp>
 #include <string_view>
-#include <vector>
 
 namespace ih {
 
@@ -121,13 +120,7 @@ struct MiniMapLayout {
     // Colours of road and wall pictures.
     static constexpr glm::vec4 colRoad{1.0f, 1.0f, 1.0f, 0.4f};
 
-    struct IconRow {
-        int ccvUnitKindDetail;
-        float ccvSize;
-    };
-    static const std::vector<IconRow> arrUnitIcons;
-    static constexpr float ccvUnitIconDefault = 25.0f;
-    // The square icon size of a unit model.
+    // The square icon size of a unit model (its row of the unit model table).
     static float Get_UnitIconSize(int prmUnitKindDetail);
 
     struct RoadRow {

@@ -10,7 +10,10 @@
 
 #include "app/frame_setup.h"
 #include "engine/render/quality.h"
+#include "game/core/AppCore.h"
+#include "game/core/GameStart.h"
 #include "game/persistence/PlayerSettings.h"
+#include "tests/game_test.h"
 
 namespace {
 
@@ -21,22 +24,28 @@ std::string readFile(const std::string& path) {
     return s.str();
 }
 
-class QualityChoice : public ::testing::Test {
+class QualityChoice : public ihtest::GameTest {
   protected:
     void SetUp() override {
+        GameTest::SetUp();
         dir = std::filesystem::temp_directory_path() /
               ("ih_quality_choice_" + std::to_string(::getpid()));
         std::filesystem::create_directories(dir);
         path = (dir / "settings.toml").string();
         std::filesystem::remove(path);
-        settings().Reset();
-        settings().Load(path);
-        eng::quality().setLevel(4);
+        startOn(path);
     }
     void TearDown() override {
-        settings().Reset();
-        eng::quality().setLevel(4);
+        GameTest::TearDown();
         std::filesystem::remove_all(dir);
+    }
+    // A fresh engine and game whose settings in force are read from the file at prmPath, as a
+    // start of the game reads them.
+    static void startOn(const std::string& prmPath) {
+        eng::resetEngine();
+        ih::GameStart start = ihtest::PlayStart();
+        start.settings.Load(prmPath);
+        ih::AppCore::Reset(start);
     }
     static ih::PlayerSettings& settings() { return ih::PlayerSettings::Get(); }
     std::filesystem::path dir;
@@ -51,10 +60,7 @@ TEST_F(QualityChoice, FirstStartKeepsTheDevicesLevel) {
     EXPECT_NE(readFile(path).find("quality = \"" + name + "\""), std::string::npos);
 
     // The next start reads the kept level and chooses nothing.
-    eng::quality().setLevel(4);
-    settings().Reset();
-    settings().Load(path);
-    settings().ApplyToEngine();
+    startOn(path);
     app::chooseQualityForDevice("NVIDIA GeForce RTX 3060/PCIe/SSE2", true);
     EXPECT_EQ(eng::quality().current().name, name);
 }
@@ -65,8 +71,7 @@ TEST_F(QualityChoice, ThePlayersOwnLevelStandsAndTheBenchmarkWritesNothing) {
     app::chooseQualityForDevice("llvmpipe (LLVM 15.0.6, 256 bits)", true);
     EXPECT_EQ(eng::quality().current().name, "Ultra");
 
-    settings().Reset();
-    settings().Load(path + ".absent");
+    startOn(path + ".absent");
     app::chooseQualityForDevice("llvmpipe (LLVM 15.0.6, 256 bits)", false);
     EXPECT_EQ(eng::quality().current().msaaSamples, 0);
     EXPECT_TRUE(settings().Quality()) << "held for the run";

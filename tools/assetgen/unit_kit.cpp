@@ -4,7 +4,6 @@
 #include <cmath>
 #include <stdexcept>
 
-#include "game/rules/data/UnitModelTable.h"
 #include "game/rules/data/UnitPaths.h"
 #include "palette.h"
 
@@ -18,14 +17,10 @@ const ih::UnitModelEntry& entryOf(int unitKindDetail) {
     return *e;
 }
 
-std::string nameOf(int unitKindDetail) {
+const ih::models::UnitModelRow& rowOf(int unitKindDetail) {
     const ih::models::UnitModelRow* r = ih::models::findUnitModel(unitKindDetail);
-    return r ? std::string(r->name) : std::string(ih::models::kUnknownModelName);
-}
-
-template <size_t N>
-std::string pathOf(const ih::paths::KeyPath (&table)[N], int unitKindDetail) {
-    return std::string(ih::paths::find(table, unitKindDetail));
+    if (!r) throw std::runtime_error("no unit model row for " + std::to_string(unitKindDetail));
+    return *r;
 }
 
 }  // namespace
@@ -33,8 +28,9 @@ std::string pathOf(const ih::paths::KeyPath (&table)[N], int unitKindDetail) {
 UnitKit::UnitKit(Out& out, int unitKindDetail)
     : out_(out),
       entry_(entryOf(unitKindDetail)),
-      name_(nameOf(unitKindDetail)),
-      base_(pathOf(ih::paths::kUnitBase, unitKindDetail)),
+      row_(rowOf(unitKindDetail)),
+      name_(row_.name),
+      base_(row_.base),
       body_(T(entry_.bodyPos) * S(entry_.bodyScale)) {
     for (const ih::UnitTurretEntry& t : entry_.turrets) {
         turrets_.push_back(body_ * T(t.pos));
@@ -173,7 +169,6 @@ void UnitKit::finish(bool icon, bool minimap) {
     using namespace ih::paths;
     for (const std::string& res : order_) out_.model(res, models_.at(res));
     std::vector<ColorTri> all = tris();
-    const int kind = entry_.ccvUnitKindDetail;
     if (icon) {
         Image img = render(all, orbitView(all, 35, 24, 0.08f), 128, 128);
         outline(img, 2, glm::vec4(0.05f, 0.07f, 0.1f, 0.85f));
@@ -181,15 +176,15 @@ void UnitKit::finish(bool icon, bool minimap) {
     }
     // Each shadow square lies under its part, turned and sized as the table gives it.
     if (entry_.unitShadow.isUsing)
-        out_.image(base_ + pathOf(kUnitShadowSuffix, kind),
+        out_.image(base_ + std::string(row_.bodyShadow),
                    shadowPicture(tris(0), glm::vec3(0), entry_.unitShadow));
     if (!entry_.turrets.empty() && entry_.turrets[0].shadow.isUsing)
-        out_.image(pathOf(kTurretShadow0, kind),
+        out_.image(std::string(row_.turretShadow),
                    shadowPicture(tris(1), world(turretFrame(0)) * glm::vec3(1, 0, 1),
                                  entry_.turrets[0].shadow));
     if (!entry_.propellers.empty() && entry_.propellers[0].shadow.isUsing)
         out_.image(
-            pathOf(kPropellerShadow0, kind),
+            std::string(row_.propellerShadow),
             shadowPicture(tris(-1), world(body_ * T(entry_.propellers[0].pos)) * glm::vec3(1, 0, 1),
                           entry_.propellers[0].shadow));
     if (minimap) {

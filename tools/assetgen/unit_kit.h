@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "game/rules/data/UnitModelTable.h"
 #include "game/units/UnitModelEntry.h"
 #include "model.h"
 #include "out.h"
@@ -99,6 +100,7 @@ class UnitKit {
 
     Out& out_;
     const ih::UnitModelEntry& entry_;
+    const ih::models::UnitModelRow& row_;
     std::string name_, base_;
     glm::mat4 body_;
     std::vector<glm::mat4> turrets_;

@@ -1,9 +1,10 @@
 #pragma once
 // Every text the player reads, in English and Turkish, in the order the table is filled; a new
 // sentence is one more row. The settings page's labels stand with their settings
-// (game/persistence/data/SettingTable.h).
+// (game/persistence/data/SettingTable.h), the unit models' names with their models
+// (game/rules/data/UnitKindDetails.def).
 // A code is its prefix, followed by a number in plain decimal where the row has one (district
-// ids, unit models, ammunition kinds, market item types). "{0}" is filled in by the caller;
+// ids, ammunition kinds, market item types). "{0}" is filled in by the caller;
 // PORTAL_BTNS holds three labels separated by ";".
 
 #include <cstddef>
@@ -45,24 +46,6 @@ inline constexpr SentenceRow kSentences[] = {
     {"DISTRICT_NM_", 902, "Wall Rows", "Duvar Sıraları"},
     {"DISTRICT_NM_", 903, "Car Service", "Oto Servisi"},
     {"DISTRICT_NM_", 932, "Lydia", "Lidya"},
-    {"UNIT_KIND_DETAIL_NM_", UnitKindDetail::CAR_01, "Tiger", "Kaplan"},
-    {"UNIT_KIND_DETAIL_NM_", UnitKindDetail::LAUNCHER_01, "Frog-10 Turret", "Frog-10 Taret"},
-    {"UNIT_KIND_DETAIL_NM_", UnitKindDetail::LAUNCHER_02, "Pas-100 Launcher", "Pas-100 Roketatar"},
-    {"UNIT_KIND_DETAIL_NM_", UnitKindDetail::LAUNCHER_03, "Kora-50 Laser", "Kora-30 Lazer"},
-    {"UNIT_KIND_DETAIL_NM_", UnitKindDetail::LAUNCHER_04, "Tars Launcher", "Tars Roketatar"},
-    {"UNIT_KIND_DETAIL_NM_", UnitKindDetail::LAUNCHER_05, "Harkon Launcher", "Harkon Roketatar"},
-    {"UNIT_KIND_DETAIL_NM_", UnitKindDetail::DRONE_03, "Hornet", "Hornet"},
-    {"UNIT_KIND_DETAIL_NM_", UnitKindDetail::DRONE_04, "Wasp", "Wasp"},
-    {"UNIT_KIND_DETAIL_NM_", UnitKindDetail::ENERGY_01, "Blue Energy", "Mavi Enerji"},
-    {"UNIT_KIND_DETAIL_NM_", UnitKindDetail::HIVE_01, "Beehive", "Arı Kovanı"},
-    {"UNIT_KIND_DETAIL_NM_", UnitKindDetail::PORTAL_01, "Portal", "Portal"},
-    {"UNIT_KIND_DETAIL_NM_", UnitKindDetail::CARSERVICE_01, "Car Service", "Oto Servisi"},
-    {"UNIT_KIND_DETAIL_NM_", UnitKindDetail::DRONE_01, "Locust", "Çekirge"},
-    {"UNIT_KIND_DETAIL_NM_", UnitKindDetail::DRONE_02, "Mantis", "Mantis"},
-    {"UNIT_KIND_DETAIL_NM_", UnitKindDetail::TANK_01, "Rhino Tank", "Gergedan Tankı"},
-    {"UNIT_KIND_DETAIL_NM_", UnitKindDetail::ENERGY_02, "Red Energy", "Kırmızı Enerji"},
-    {"UNIT_KIND_DETAIL_NM_", UnitKindDetail::CENTER_01, "Command Center", "Komuta Merkezi"},
-    {"UNIT_KIND_DETAIL_NM_", UnitKindDetail::GIFTUNIT_01, "Gift", "Hediye"},
     {"AMMO_KIND_NM_", AmmoKind::LASER_01, "Laser 1", "Lazer 1"},
     {"AMMO_KIND_NM_", AmmoKind::LASER_02, "Laser 2", "Lazer 2"},
     {"AMMO_KIND_NM_", AmmoKind::LASER_03, "Laser 3", "Lazer 3"},

@@ -1,9 +1,9 @@
 #pragma once
-// The balance values: unit health and strengths, ammunition power, destruction rewards and
-// market costs. Compiled in; Lib_Amounts looks them up. Area amounts are written as the three
-// amounts Area_So1, Area_So2, Area_So3; lobby amounts are always 0.
+// The balance values: ammunition power and market costs (each unit model's health, strengths and
+// destruction reward are in its row of UnitKindDetails.def). Compiled in; Lib_Amounts looks them
+// up. Area amounts are written as the three amounts Area_So1, Area_So2, Area_So3; lobby amounts
+// are always 0.
 
-#include <array>
 #include <cstddef>
 
 #include "game/rules/GameEnums.h"
@@ -15,26 +15,6 @@ struct AreaAmounts {
     int so2;
     int so3;
 };
-
-struct UnitBalanceRow {
-    int unitKindDetail;
-    int health;
-    int strAtt;
-    int strDef;
-};
-
-inline constexpr UnitBalanceRow kUnitBalance[] = {
-    {UnitKindDetail::DRONE_01, 200, 100, 100},      {UnitKindDetail::DRONE_02, 200, 100, 100},
-    {UnitKindDetail::DRONE_03, 120, 100, 100},      {UnitKindDetail::DRONE_04, 30, 100, 100},
-    {UnitKindDetail::LAUNCHER_01, 120, 500, 500},   {UnitKindDetail::LAUNCHER_02, 250, 2500, 2500},
-    {UnitKindDetail::LAUNCHER_03, 500, 5000, 5000}, {UnitKindDetail::LAUNCHER_04, 500, 5000, 5000},
-    {UnitKindDetail::LAUNCHER_05, 500, 5000, 5000}, {UnitKindDetail::CAR_01, 1500, 3500, 3500},
-    {UnitKindDetail::TANK_01, 1200, 300, 300},      {UnitKindDetail::ENERGY_01, 20, 0, 1000},
-    {UnitKindDetail::ENERGY_02, 300, 0, 2000},      {UnitKindDetail::CENTER_01, 3000, 0, 3500},
-    {UnitKindDetail::HIVE_01, 300, 0, 5000},        {UnitKindDetail::GIFTUNIT_01, 1, 0, 1},
-};
-// Car service, portal, NONE and any model not listed.
-inline constexpr UnitBalanceRow kUnitBalanceDefault{UnitKindDetail::NONE, 100, 0, 1};
 
 struct AmmoPowerRow {
     int ammoKind;
@@ -48,22 +28,6 @@ inline constexpr AmmoPowerRow kAmmoPower[] = {
     {AmmoKind::MISSILE_05, 400},
 };
 inline constexpr int kAmmoPowerDefault = 1;
-
-struct UnitEarnRow {
-    int unitKindDetail;
-    AreaAmounts earn;
-};
-
-inline constexpr UnitEarnRow kUnitEarn[] = {
-    {UnitKindDetail::LAUNCHER_01, {25, 0, 0}}, {UnitKindDetail::LAUNCHER_02, {35, 0, 0}},
-    {UnitKindDetail::LAUNCHER_03, {40, 0, 0}}, {UnitKindDetail::LAUNCHER_04, {40, 0, 0}},
-    {UnitKindDetail::LAUNCHER_05, {40, 0, 0}}, {UnitKindDetail::DRONE_01, {20, 0, 0}},
-    {UnitKindDetail::DRONE_02, {15, 0, 0}},    {UnitKindDetail::DRONE_03, {15, 0, 0}},
-    {UnitKindDetail::DRONE_04, {5, 0, 0}},     {UnitKindDetail::HIVE_01, {0, 0, 0}},
-    {UnitKindDetail::GIFTUNIT_01, {0, 0, 0}},
-};
-// Car, tank, energy, centre, car service, portal and anything not listed.
-inline constexpr AreaAmounts kUnitEarnDefault{1, 0, 0};
 
 // kAnyItem: the offer does not depend on the item (repair and shield).
 inline constexpr int kAnyItem = -1;
@@ -92,7 +56,7 @@ inline constexpr MarketOfferRow kMarketOffers[] = {
 // Any combination the market does not offer.
 inline constexpr AreaAmounts kMarketOfferDefault{1000, 0, 0};
 
-// Every model, kind and offer is listed once.
+// Every ammunition kind and offer is listed once.
 template <class Row, size_t N, class Key>
 constexpr bool uniqueBy(const Row (&rows)[N], Key key) {
     for (size_t i = 0; i < N; ++i)
@@ -100,9 +64,7 @@ constexpr bool uniqueBy(const Row (&rows)[N], Key key) {
             if (key(rows[i]) == key(rows[j])) return false;
     return true;
 }
-static_assert(uniqueBy(kUnitBalance, [](const UnitBalanceRow& r) { return r.unitKindDetail; }));
 static_assert(uniqueBy(kAmmoPower, [](const AmmoPowerRow& r) { return r.ammoKind; }));
-static_assert(uniqueBy(kUnitEarn, [](const UnitEarnRow& r) { return r.unitKindDetail; }));
 static_assert(uniqueBy(kMarketOffers, [](const MarketOfferRow& r) {
     return (static_cast<long long>(r.marketItemType) << 40) ^
            (static_cast<long long>(r.item + 1) << 20) ^ r.quantity;

@@ -1,44 +1,62 @@
 #pragma once
-// What each unit model is: its kind, its type and its name as written in scene-object names.
+// What each unit model is: its kind, its type and its name as written in scene-object names, its
+// resources, its balance, its minimap and card icons and its name on the unit card. One row per
+// model, expanded from UnitKindDetails.def; a model not listed (and NONE) reads kUnknownModel.
 
-#include <array>
 #include <cstddef>
+#include <iterator>
 #include <string_view>
 
 #include "game/rules/GameEnums.h"
+#include "game/rules/data/AmountTables.h"
+#include "game/rules/data/UnitPaths.h"
 
 namespace ih::models {
 
+// A unit's icon on its card: where the icon's corner sits and its square size, in interface
+// units.
+struct CardIcon {
+    float x = 0.0f;
+    float y = 0.0f;
+    float size = 70.0f;
+};
+
 struct UnitModelRow {
-    int unitKindDetail;
-    int unitKind;
-    int unitType;
-    std::string_view name;
+    int unitKindDetail = UnitKindDetail::NONE;
+    std::string_view name = "NONE";
+    int unitKind = UnitKind::NONE;
+    int unitType = UnitType::NONE;
+    // The mesh; its icon, minimap items and body shadow are this path followed by a suffix
+    // (paths::kSuffixIcon, ...). Empty: the model has no resources of its own.
+    std::string_view base{};
+    // The body shadow's suffix (paths::kSuffixShadowBody or kSuffixShadow01), and the paths of
+    // turret 0's and propeller 0's shadows; empty where the model has none.
+    std::string_view bodyShadow{};
+    std::string_view turretShadow{};
+    std::string_view propellerShadow{};
+    // Health, attack and defence strengths, and the reward for destroying it.
+    int health = 100;
+    int strAtt = 0;
+    int strDef = 1;
+    amounts::AreaAmounts earn{1, 0, 0};
+    // The square size of its minimap icon, in interface units, and its icon on the unit card.
+    float miniMapIcon = 25.0f;
+    CardIcon cardIcon{};
+    // Its name on the unit card and the minimap, sentence kNameSentence followed by its value.
+    std::string_view en{};
+    std::string_view tr{};
 };
 
 inline constexpr UnitModelRow kUnitModels[] = {
-    {UnitKindDetail::DRONE_01, UnitKind::DRONE, UnitType::VEHICLE, "DRONE_01"},
-    {UnitKindDetail::DRONE_02, UnitKind::DRONE, UnitType::VEHICLE, "DRONE_02"},
-    {UnitKindDetail::DRONE_03, UnitKind::DRONE, UnitType::VEHICLE, "DRONE_03"},
-    {UnitKindDetail::DRONE_04, UnitKind::DRONE, UnitType::VEHICLE, "DRONE_04"},
-    {UnitKindDetail::LAUNCHER_01, UnitKind::LAUNCHER, UnitType::VEHICLE, "LAUNCHER_01"},
-    {UnitKindDetail::LAUNCHER_02, UnitKind::LAUNCHER, UnitType::VEHICLE, "LAUNCHER_02"},
-    {UnitKindDetail::LAUNCHER_03, UnitKind::LAUNCHER, UnitType::VEHICLE, "LAUNCHER_03"},
-    {UnitKindDetail::LAUNCHER_04, UnitKind::LAUNCHER, UnitType::VEHICLE, "LAUNCHER_04"},
-    {UnitKindDetail::LAUNCHER_05, UnitKind::LAUNCHER, UnitType::VEHICLE, "LAUNCHER_05"},
-    {UnitKindDetail::CAR_01, UnitKind::CAR, UnitType::VEHICLE, "CAR_01"},
-    {UnitKindDetail::TANK_01, UnitKind::TANK, UnitType::VEHICLE, "TANK_01"},
-    {UnitKindDetail::ENERGY_01, UnitKind::ENERGY, UnitType::BUILDING, "ENERGY_01"},
-    {UnitKindDetail::ENERGY_02, UnitKind::ENERGY, UnitType::BUILDING, "ENERGY_02"},
-    {UnitKindDetail::CENTER_01, UnitKind::CENTER, UnitType::BUILDING, "CENTER_01"},
-    {UnitKindDetail::CARSERVICE_01, UnitKind::CARSERVICE, UnitType::BUILDING, "CARSERVICE_01"},
-    {UnitKindDetail::HIVE_01, UnitKind::HIVE, UnitType::BUILDING, "HIVE_01"},
-    {UnitKindDetail::PORTAL_01, UnitKind::PORTAL, UnitType::BUILDING, "PORTAL_01"},
-    {UnitKindDetail::GIFTUNIT_01, UnitKind::GIFTUNIT, UnitType::GIFTUNIT, "GIFTUNIT_01"},
+#define IH_UNIT_MODEL(NAME, value, ...) \
+    {.unitKindDetail = UnitKindDetail::NAME, .name = #NAME, __VA_ARGS__},
+#include "game/rules/data/UnitKindDetails.def"
 };
 
-// Name of anything not listed.
-inline constexpr std::string_view kUnknownModelName = "NONE";
+// NONE and anything not listed.
+inline constexpr UnitModelRow kUnknownModel{};
+
+inline constexpr std::string_view kNameSentence = "UNIT_KIND_DETAIL_NM_";
 
 constexpr const UnitModelRow* findUnitModel(int prmUnitKindDetail) {
     for (const auto& r : kUnitModels)
@@ -46,6 +64,13 @@ constexpr const UnitModelRow* findUnitModel(int prmUnitKindDetail) {
     return nullptr;
 }
 
+// The model's row, or kUnknownModel.
+constexpr const UnitModelRow& unitModel(int prmUnitKindDetail) {
+    const UnitModelRow* r = findUnitModel(prmUnitKindDetail);
+    return r ? *r : kUnknownModel;
+}
+
+// Every model is listed once, under a value of its own, with its name in both languages.
 constexpr bool hasUniqueModels() {
     for (size_t i = 0; i < std::size(kUnitModels); ++i)
         for (size_t j = i + 1; j < std::size(kUnitModels); ++j)
@@ -53,5 +78,11 @@ constexpr bool hasUniqueModels() {
     return true;
 }
 static_assert(hasUniqueModels());
+constexpr bool everyModelIsNamed() {
+    for (const auto& r : kUnitModels)
+        if (r.en.empty() || r.tr.empty()) return false;
+    return true;
+}
+static_assert(everyModelIsNamed());
 
 }  // namespace ih::models

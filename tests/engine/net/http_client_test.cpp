@@ -6,7 +6,9 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <string>
 #include <thread>
+#include <vector>
 
 #include "engine/platform/log.h"
 #include "tests/engine/net/log_server.h"
@@ -104,6 +106,35 @@ TEST(HttpClient, ShutdownAbandonsRequestsToAServerThatNeverAnswers) {
     EXPECT_EQ(client->pending(), 0u) << "nothing is queued after shutdown";
     client.reset();
     EXPECT_FALSE(called);
+}
+
+// Between games: the requests of the one that went never call back, and the client serves the
+// next one.
+TEST(HttpClient, AbandonAllForgetsEveryRequestAndTakesNewOnes) {
+    test::LogServer server;
+    eng::HttpClient client;
+    std::vector<std::string> called;
+    client.get(server.base() + "/ok", [&](const eng::HttpResult&) { called.push_back("done"); });
+    drain(client);
+    ASSERT_EQ(called, std::vector<std::string>{"done"});
+    client.get(server.base() + "/slow", [&](const eng::HttpResult&) { called.push_back("slow"); });
+    client.get(server.base() + "/ok", [&](const eng::HttpResult&) { called.push_back("ok"); });
+    // The answered one waits for deliver(); the slow one is under way.
+    while (server.targets().size() < 3) std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    const auto t0 = Clock::now();
+    client.abandonAll();
+    EXPECT_LT(Clock::now() - t0, std::chrono::seconds(3));
+    EXPECT_EQ(client.pending(), 0u);
+    server.release();
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    EXPECT_EQ(client.deliver(), 0u);
+    client.get(server.base() + "/ok", [&](const eng::HttpResult& r) {
+        called.push_back(r.kind == Kind::Ok ? "next" : "failed");
+    });
+    EXPECT_EQ(client.pending(), 1u);
+    drain(client);
+    EXPECT_EQ(called, (std::vector<std::string>{"done", "next"}));
 }
 
 TEST(HttpClient, FullQueueDropsTheOldestWithOneWarning) {

@@ -43,18 +43,11 @@ class FightFixture : public ihtest::GameTest {
 
     void SetUp() override {
         GameTest::SetUp();
-        setScreen();
         if (!keepStore) eng::setPrefsStore(std::make_unique<eng::MemoryStore>());
     }
     void TearDown() override {
         GameTest::TearDown();
-        setScreen();
         eng::closePrefsStore();
-    }
-    static void setScreen() {
-        auto d = std::make_unique<eng::DesktopDevice>();
-        d->setScreenSize(1280, 720);
-        eng::setDevice(std::move(d));
     }
 
     // Starts the game on that district (fresh), playing `script` (input script lines).

@@ -9,7 +9,6 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/physics_world.h"
 #include "engine/platform/log.h"
-#include "engine/platform/random.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
 #include "engine/render/mesh_renderer.h"
@@ -23,9 +22,9 @@ namespace {
 
 class ObjectGenerator : public ihtest::EngineTest {
   protected:
+    ObjectGenerator() { seed = 7; }
     void SetUp() override {
         EngineTest::SetUp();
-        eng::random().setSeed(7);
         eng::log::setCapture(true);
         eng::log::clearCaptured();
         eng::log::setStderrLevel(eng::log::Level::Warning);

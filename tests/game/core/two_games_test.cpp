@@ -1,12 +1,17 @@
 // Two games played one after the other in one process, each after the reset every test starts
 // with, play alike: nothing of the first (the random source, the clock, the services, the
-// player record's wiring, what it started with) reaches the second.
+// player record's wiring, what it started with, what it asked of the engine) reaches the second.
 
 #include <cstdint>
 #include <string>
 
+#include "engine/audio/audio_system.h"
+#include "engine/platform/device.h"
 #include "engine/platform/random.h"
+#include "engine/render/quality.h"
+#include "game/core/GameQuit.h"
 #include "game/core/GameStart.h"
+#include "game/persistence/PlayerSettings.h"
 #include "tests/game/core/fight_fixture.h"
 
 namespace {
@@ -37,6 +42,33 @@ TEST_F(TwoGames, TheSecondGameInAProcessPlaysAsTheFirst) {
     const std::string second = play();
     EXPECT_EQ(first, second);
     EXPECT_GE(ih::AppCore::getSecond(), 10);  // both games really played
+}
+
+// The first game's player turns the sound down, picks the lowest quality and quits from the
+// menu; the next game starts with the settings it is given, at full volume, and plays on.
+TEST_F(TwoGames, WhatTheFirstGameAskedOfTheEngineIsGoneInTheSecond) {
+    start(1);
+    runTo(2.0);
+    ih::PlayerSettings& s = ih::PlayerSettings::Get();
+    s.SetMasterVolume(0.25f);
+    s.SetEffectsVolume(0.0f);
+    s.SetQuality(eng::quality().names().front());
+    s.ApplyToEngine();
+    ASSERT_EQ(eng::audio().masterVolume(), 0.25f);
+    ASSERT_EQ(eng::quality().level(), 0);
+    ih::QuitGame("quit requested from the main menu");
+    ASSERT_TRUE(eng::device().quitRequested());
+
+    TearDown();
+    SetUp();
+    EXPECT_FALSE(eng::device().quitRequested());
+    EXPECT_EQ(eng::audio().masterVolume(), 1.0f);
+    EXPECT_EQ(eng::audio().effectsVolume(), 1.0f);
+    EXPECT_EQ(eng::quality().level(), eng::QualitySettings::kDefaultLevel);
+    start(1);
+    runTo(3.0);
+    EXPECT_GE(ih::AppCore::getSecond(), 2);
+    EXPECT_FALSE(eng::device().quitRequested());
 }
 
 TEST_F(TwoGames, AGameStartsWithItsOwnRecordAndNothingOfThePreviousOne) {

@@ -22,16 +22,12 @@ class UserTest : public ihtest::GameTest {
   protected:
     void SetUp() override {
         GameTest::SetUp();
-        User::theHooks = {};
         setDeviceLanguage(eng::SystemLanguage::English);
         eng::log::setCapture(true);
         eng::log::clearCaptured();
     }
     void TearDown() override {
         GameTest::TearDown();
-        eng::log::setCapture(false);
-        eng::log::clearCaptured();
-        User::theHooks = {};
         eng::setDevice(std::make_unique<eng::DesktopDevice>());
     }
     static void setDeviceLanguage(eng::SystemLanguage l) {

@@ -7,7 +7,6 @@
 #include <string>
 
 #include "../units/UnitsFixture.h"
-#include "engine/platform/random.h"
 #include "engine/resources/resources.h"
 #include "engine/resources/template_registration.h"
 #include "engine/store/memory_store.h"
@@ -28,6 +27,8 @@ namespace eventstest {
 
 class EventsFixture : public unittest::UnitsFixture {
   protected:
+    // The random stream the events tests were written against.
+    EventsFixture() { seed = 17; }
     void SetUp() override {
         UnitsFixture::SetUp();
         eng::setPrefsStore(std::make_unique<eng::MemoryStore>());
@@ -39,7 +40,6 @@ class EventsFixture : public unittest::UnitsFixture {
         ih::AppCore::thePC_RoadSigns->ResetComp(ih::SceneType::AREA);
         // Real meshes (the portal's light is a part of its mesh) when the assets are there.
         if (!eng::resources().assetRoot().empty()) eng::installResourceTemplates();
-        eng::random().setSeed(17);
         second(0);
     }
     void TearDown() override {

@@ -10,6 +10,7 @@
 #include "game/lang/data/SentenceTable.h"
 #include "game/persistence/data/SettingTable.h"
 #include "game/rules/GameEnums.h"
+#include "game/rules/data/UnitModelTable.h"
 #include "tests/game_test.h"
 
 namespace ih {
@@ -40,9 +41,11 @@ class Sentences : public ihtest::GameTest {
 };
 
 TEST_F(Sentences, TheWholeTableIsThereWithoutDuplicates) {
-    // Every row of the sentence table and every setting's label, each once.
-    EXPECT_EQ(lang.dictLangItems.size(),
-              std::size(sentences::kSentences) + std::size(settings::kSettings));
+    // Every row of the sentence table, every setting's label and every unit model's name, each
+    // once.
+    EXPECT_EQ(lang.dictLangItems.size(), std::size(sentences::kSentences) +
+                                             std::size(settings::kSettings) +
+                                             std::size(models::kUnitModels));
     for (const auto& row : sentences::kSentences) {
         std::string code(row.codePrefix);
         if (row.codeNumber != sentences::kNoNumber) code += std::to_string(row.codeNumber);
@@ -51,6 +54,11 @@ TEST_F(Sentences, TheWholeTableIsThereWithoutDuplicates) {
     }
     for (const auto& entry : settings::kSettings)
         EXPECT_EQ(lang.GetSent(entry.sentence, LangType::TURKISH), entry.tr) << entry.key;
+    for (const auto& model : models::kUnitModels)
+        EXPECT_EQ(lang.GetSent("UNIT_KIND_DETAIL_NM_" + std::to_string(model.unitKindDetail),
+                               LangType::TURKISH),
+                  model.tr)
+            << model.name;
     EXPECT_TRUE(eng::log::captured().empty());
     for (const auto& [code, item] : lang.dictLangItems) {
         EXPECT_EQ(item.ccvSentenceCode, code);

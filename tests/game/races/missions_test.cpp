@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "RacesFixture.h"
-#include "engine/platform/random.h"
 #include "engine/render/text_mesh.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/store/memory_store.h"
@@ -29,11 +28,12 @@ constexpr glm::vec3 kBoard{100, 0, -40};
 
 class Missions : public RacesFixture {
   protected:
+    // The random stream the expectations below were written against.
+    Missions() { seed = 7; }
     void SetUp() override {
         RacesFixture::SetUp();
         ih::AppCore::thePC_Lang->InitComp();
         ih::AppCore::thePC_Advisor->ResetComp(ih::SceneType::AREA);
-        eng::random().setSeed(7);
     }
     // A district whose enemy holds one hive line: the hive at (100, 0, 0), radius 20, with a
     // point of drones counted over the whole line (start 2, max 4) and a point of launchers

@@ -13,17 +13,11 @@
 #include "game/rules/Lib_MeshPaths.h"
 #include "game/rules/Lib_SoundPath.h"
 #include "game/rules/Lib_TemplatePaths.h"
+#include "game/rules/data/UnitModelTable.h"
 
 namespace ih {
 namespace {
 
-const std::vector<int> kModels = {
-    UnitKindDetail::DRONE_01,    UnitKindDetail::DRONE_02,    UnitKindDetail::DRONE_03,
-    UnitKindDetail::DRONE_04,    UnitKindDetail::LAUNCHER_01, UnitKindDetail::LAUNCHER_02,
-    UnitKindDetail::LAUNCHER_03, UnitKindDetail::LAUNCHER_04, UnitKindDetail::LAUNCHER_05,
-    UnitKindDetail::CAR_01,      UnitKindDetail::TANK_01,     UnitKindDetail::ENERGY_01,
-    UnitKindDetail::ENERGY_02,   UnitKindDetail::CENTER_01,   UnitKindDetail::CARSERVICE_01,
-    UnitKindDetail::HIVE_01,     UnitKindDetail::PORTAL_01,   UnitKindDetail::GIFTUNIT_01};
 const std::vector<int> kAmmo = {AmmoKind::LASER_01,   AmmoKind::LASER_02,   AmmoKind::LASER_03,
                                 AmmoKind::LASER_04,   AmmoKind::LASER_05,   AmmoKind::MISSILE_01,
                                 AmmoKind::MISSILE_02, AmmoKind::MISSILE_03, AmmoKind::MISSILE_04,
@@ -61,7 +55,8 @@ Wanted everyCataloguePath() {
     auto add = [](std::set<std::string>& s, const std::string& p) {
         if (!p.empty()) s.insert(p);
     };
-    for (int m : kModels) {
+    for (const models::UnitModelRow& row : models::kUnitModels) {
+        const int m = row.unitKindDetail;
         for (int l : kLevels) add(w.meshes, Lib_MeshPaths::Get_MeshPath_By_UnitKindDetail(m, l));
         add(w.images, Lib_ImagePaths::Get_ImagePath_By_Shadow_UnitKindDetail(m));
         for (int i = 0; i < 4; ++i) {

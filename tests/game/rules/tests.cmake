@@ -1,7 +1,7 @@
 ih_test(test_game_rules
         SOURCES ${IH_TEST_DIR}/market_test.cpp ${IH_TEST_DIR}/amounts_test.cpp
                 ${IH_TEST_DIR}/tools_test.cpp ${IH_TEST_DIR}/tools_parse_test.cpp
-                ${IH_TEST_DIR}/paths_test.cpp
+                ${IH_TEST_DIR}/paths_test.cpp ${IH_TEST_DIR}/unit_model_table_test.cpp
         LIBS game)
 
 ih_test(test_game_catalogue SOURCES ${IH_TEST_DIR}/catalogue_assets_test.cpp LIBS game)

@@ -4,7 +4,6 @@
 #include <glm/geometric.hpp>
 #include <set>
 
-#include "engine/platform/random.h"
 #include "engine/render/text_mesh.h"
 #include "engine/scene/component.h"
 #include "engine/scene/euler.h"
@@ -123,10 +122,13 @@ TEST(LibTools, SmallGeometry) {
     EXPECT_EQ(Lib_Tools::AddVectorToVector({1, 2, 3}, {-1, 0.5f, 4}), glm::vec3(0, 2.5f, 7));
 }
 
+// Draws of the random source, each test on a stream of its own (a fresh engine with its seed).
+class LibToolsDraws : public ihtest::EngineTest {};
+
 // Over many draws: offsets are whole tenths from 0.1 to scatter - 0.1, both ends reached, both
 // directions taken, the height untouched.
-TEST(LibTools, ScatterStaysInsideItsBoundsOverManyDraws) {
-    eng::random().setSeed(7);
+TEST_F(LibToolsDraws, ScatterStaysInsideItsBoundsOverManyDraws) {
+    eng::resetEngine(7);
     for (int scatter : {1, 2, 5}) {
         const glm::vec3 from(10.0f, 3.5f, -20.0f);
         std::set<int> tenthsX, tenthsZ;
@@ -160,8 +162,8 @@ TEST(LibTools, ScatterOfNothingLeavesThePosition) {
     EXPECT_EQ(Lib_Tools::ScatterPos(from, -4), from);
 }
 
-TEST(LibTools, RandomDelayIsOneToNinetyNineHundredthsOfTheMultiplier) {
-    eng::random().setSeed(11);
+TEST_F(LibToolsDraws, RandomDelayIsOneToNinetyNineHundredthsOfTheMultiplier) {
+    eng::resetEngine(11);
     float lo = 1e9f, hi = -1e9f;
     for (int i = 0; i < 3000; ++i) {
         const float d = Lib_Tools::getRandomDelay(2.0f);

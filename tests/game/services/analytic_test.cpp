@@ -16,7 +16,6 @@
 #include "engine/net/http_client.h"
 #include "engine/platform/device.h"
 #include "engine/platform/log.h"
-#include "engine/platform/settings.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/store/memory_store.h"
 #include "engine/store/prefs_store.h"
@@ -24,6 +23,7 @@
 #include "engine/time/time.h"
 #include "game/core/AppCore.h"
 #include "game/core/GameScenes.h"
+#include "game/core/GameStart.h"
 #include "game/core/MbvCore_ScnArea.h"
 #include "game/persistence/PrefItemStr.h"
 #include "game/persistence/PrsCore_PlayerPrefs.h"
@@ -43,7 +43,6 @@ class Analytic : public ihtest::GameTest {
         eng::setPrefsStore(std::make_unique<eng::MemoryStore>());
         setenv("IRONHIVE_LOG_SERVER_URL", (server.base() + "/").c_str(), 1);
         setenv("IRONHIVE_LOG_SERVER_KEY", kKey, 1);
-        eng::settings().set("telemetry", "true");
         eng::log::setCapture(true);
         eng::log::clearCaptured();
     }
@@ -131,7 +130,12 @@ TEST_F(Analytic, NothingIsSentWithoutAnAddressInDeveloperModeOrWithTelemetryOff)
         {"no address", [] { unsetenv("IRONHIVE_LOG_SERVER_URL"); }},
         {"not http", [] { setenv("IRONHIVE_LOG_SERVER_URL", "file:///etc/passwd", 1); }},
         {"developer mode", [] { AppCore::Reset(ihtest::DeveloperStart()); }},
-        {"telemetry off", [] { eng::settings().set("telemetry", "false"); }},
+        {"telemetry off",
+         [] {
+             ih::GameStart start = ihtest::PlayStart();
+             start.settings.LoadText("telemetry = false\n", "settings.toml");
+             AppCore::Reset(start);
+         }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -143,7 +147,6 @@ TEST_F(Analytic, NothingIsSentWithoutAnAddressInDeveloperModeOrWithTelemetryOff)
         EXPECT_EQ(eng::http().pending(), 0u);
         EXPECT_EQ(AppCore::thePC_Analytic->ccvLogsAsked, 1);
     }
-    eng::settings().set("telemetry", "true");
     drain();
     EXPECT_TRUE(server.targets().empty());
 }

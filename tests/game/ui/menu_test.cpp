@@ -35,14 +35,8 @@ namespace {
 
 class MenuTest : public uitest::AreaUiFixture {
   protected:
-    void SetUp() override {
-        eng::quality().setLevel(2);  // a device that starts low
-        AreaUiFixture::SetUp();
-    }
-    void TearDown() override {
-        eng::quality().setLevel(4);
-        AreaUiFixture::TearDown();
-    }
+    // A device that starts low: the level the machine chose before the interface is built.
+    void BeforeUi() override { eng::quality().setLevel(2); }
     void press(eng::Key k) {
         frame([k](eng::Input& in) { in.setKey(k, true); });
         frame([k](eng::Input& in) { in.setKey(k, false); });
@@ -280,8 +274,6 @@ TEST_F(MenuTest, SettingsRowsStepTheirValuesIntoTheEngine) {
     s->Click_Step(ih::Mbv_Ui_Settings::RowOf(ih::PlayerSettings::kFullscreen), -1);
     EXPECT_TRUE(eng::device().fullscreen());
     EXPECT_EQ(text(page, "txtSettingValue_Fullscreen"), "On");
-    eng::audio().setMasterVolume(1.0f);
-    eng::audio().setEffectsVolume(1.0f);
 }
 
 // Each setting of the table has its row on the page, its label in the player's language and
