@@ -20,7 +20,8 @@ std::string benchmarkLine(const eng::FrameSummary& prmFrames, const std::string&
                   "frames=%zu quality=%s renderer=",
                   s.fps, s.medianMs, s.p95Ms, s.p99Ms, s.maxMs, s.frames, level.c_str());
     char tail[96];
-    std::snprintf(tail, sizeof tail, " start_s=%.3f cpu_ms=%.2f", prmStartSeconds, prmCpuMs);
+    std::snprintf(tail, sizeof tail, " start_s=%.3f cpu_ms=%.2f long_frames=%zu", prmStartSeconds,
+                  prmCpuMs, s.longFrames);
     return head + prmRenderer + tail;
 }
 

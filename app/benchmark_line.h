@@ -9,7 +9,7 @@ namespace app {
 
 // "benchmark: fps=... cpu_ms=..." (no line break) for the timed frames, the current quality
 // level, the GL renderer, the seconds from the start to the first frame of play and the process
-// CPU milliseconds per timed frame.
+// CPU milliseconds per timed frame, and the count of frames over twice the median.
 std::string benchmarkLine(const eng::FrameSummary& prmFrames, const std::string& prmRenderer,
                           double prmStartSeconds, double prmCpuMs);
 

@@ -1,7 +1,6 @@
 // --benchmark: district 1 played fresh with the built-in drive, in the window or offscreen,
 // timing every frame of play; prints one `benchmark:` line.
 
-#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <memory>
@@ -128,7 +127,7 @@ int runBenchmark(const Options& o) {
         const auto now = Clock::now();
         const double took = std::chrono::duration<double>(now - last).count();
         last = now;
-        dt = std::clamp(static_cast<float>(took), 0.0f, 0.25f);
+        dt = driver.nextFrameSeconds(static_cast<float>(took));
         if (!playing) continue;
         if (startSeconds < 0.0) {
             startSeconds = eng::secondsSinceProcessStart();

@@ -136,7 +136,7 @@ void runOneFrame(void*) {
         ih_page_playing();
     }
     // A hidden page gets no frames; coming back counts as a quarter second at most.
-    game->dt = std::clamp(static_cast<float>(took), 0.0f, 0.25f);
+    game->dt = game->driver.nextFrameSeconds(static_cast<float>(took));
     game->driver.runFrame(game->dt);
     ++game->frames;
     if (game->options.benchmark && game->timed.totalSeconds() >= *game->options.benchmark) {

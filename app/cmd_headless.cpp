@@ -27,6 +27,7 @@ int runHeadless(const Options& o) {
         return 2;
     }
     if (!o.assetsDir.empty()) eng::resources().setAssetRoot(o.assetsDir);
+    useScreenOf(o);
     eng::audio().open(true);
     eng::ui().setDrawing(false);  // nothing is shown
     eng::FrameDriver driver;

@@ -107,8 +107,7 @@ int runWindow(const Options& o) {
     auto last = std::chrono::steady_clock::now();
     while (open && !eng::device().quitRequested()) {
         const auto now = std::chrono::steady_clock::now();
-        // A stall (a dragged window, a debugger) counts as a quarter second at most.
-        const float dt = std::clamp(std::chrono::duration<float>(now - last).count(), 0.0f, 0.25f);
+        const float dt = driver.nextFrameSeconds(std::chrono::duration<float>(now - last).count());
         last = now;
         driver.runFrame(dt);
         if (window.takeScreenshotRequest()) {
@@ -143,8 +142,7 @@ int runScreenshot(const Options& o) {
         std::fprintf(stderr, "ironhive: the GL context cannot run the renderer\n");
         return 1;
     }
-    if (auto* d = dynamic_cast<eng::DesktopDevice*>(&eng::device()))
-        d->setScreenSize(o.width, o.height);
+    useScreenOf(o);
 
     eng::InputScriptDriver script;
     if (!loadScript(o.inputScript, script, error)) {

@@ -1,5 +1,7 @@
 #include "app/game_start.h"
 
+#include "engine/platform/device.h"
+
 namespace app {
 
 ih::GameStart gameStartFor(const Options& o) {
@@ -11,6 +13,14 @@ ih::GameStart gameStartFor(const Options& o) {
     if (o.seed) start.seed = *o.seed;
     start.settings = ih::PlayerSettings::Get();
     return start;
+}
+
+void useScreenOf(const Options& o) {
+    if (auto* d = dynamic_cast<eng::DesktopDevice*>(&eng::device())) {
+        d->setScreenSize(o.width, o.height);
+        d->setPixelRatio(o.pixelRatio);
+        d->setTouchScreen(o.touchScreen);
+    }
 }
 
 }  // namespace app

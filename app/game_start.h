@@ -13,4 +13,8 @@ namespace app {
 // loaded them and the command tuned them).
 ih::GameStart gameStartFor(const Options& o);
 
+// The screen a run without a window stands for (--size, --pixel-ratio, --touch-screen), so that
+// the interface is laid out as on that screen.
+void useScreenOf(const Options& o);
+
 }  // namespace app

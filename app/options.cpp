@@ -69,7 +69,11 @@ const char* usageText() {
            "  --describe-district ID  print a district's header and record counts and exit\n"
            "  --screenshot FILE    render offscreen, write a PNG and exit\n"
            "  --frames N           (screenshot) frames to render first, default 1\n"
-           "  --size WxH           window or screenshot size, default 1280x720\n"
+           "  --size WxH           window or screenshot size, default 1280x720; headless,\n"
+           "                       the screen the interface is laid out for\n"
+           "  --pixel-ratio R      (headless, screenshot) screen pixels per CSS pixel of that\n"
+           "                       screen, 1 to 8 (a phone's 2 or 3; 420 dpi is 2.625)\n"
+           "  --touch-screen       (headless, screenshot) that screen is touched with fingers\n"
            "  --quality NAME       graphics quality level, for this run\n"
            "  --language L         system, english or turkish, for this run\n"
            "  --fullscreen, --windowed  window mode, for this run\n"
@@ -172,6 +176,15 @@ std::optional<Options> parseOptions(int argc, char** argv, std::string& error) {
                 error = "--size needs WIDTHxHEIGHT, such as 1280x720, not " + shown(v);
                 return std::nullopt;
             }
+        } else if (a == "--pixel-ratio") {
+            if (!value(v)) return std::nullopt;
+            if (!parseNumber(v, o.pixelRatio) || !std::isfinite(o.pixelRatio) ||
+                o.pixelRatio < 1.0f || o.pixelRatio > 8.0f) {
+                error = "--pixel-ratio needs a number from 1 to 8, not " + shown(v);
+                return std::nullopt;
+            }
+        } else if (a == "--touch-screen") {
+            o.touchScreen = true;
         } else if (a == "--quality") {
             if (!value(v)) return std::nullopt;
             eng::QualitySettings levels;

@@ -25,15 +25,18 @@ struct Options {
     std::string screenshot;               // --screenshot FILE
     int frames = 1;                       // --frames N (screenshot)
     int width = 1280, height = 720;       // --size WxH
-    std::string inputScript;              // --input-script FILE
-    std::string quality;                  // --quality NAME
-    std::string language;                 // --language system|english|turkish
-    std::optional<bool> fullscreen;       // --fullscreen / --windowed
-    bool dumpUi = false;                  // --dump-ui: list the interface at the end
-    std::optional<double> benchmark;      // --benchmark SECONDS
-    bool offscreen = false;               // --offscreen (benchmark)
-    bool autoplay = false;                // --autoplay: the computer drives the player's car
-    bool skipGoalCard = false;            // --skip-goal-card: no card at a first opening
+    // --pixel-ratio R, --touch-screen: (headless, screenshot) the screen a run stands for
+    float pixelRatio = 1.0f;
+    bool touchScreen = false;
+    std::string inputScript;          // --input-script FILE
+    std::string quality;              // --quality NAME
+    std::string language;             // --language system|english|turkish
+    std::optional<bool> fullscreen;   // --fullscreen / --windowed
+    bool dumpUi = false;              // --dump-ui: list the interface at the end
+    std::optional<double> benchmark;  // --benchmark SECONDS
+    bool offscreen = false;           // --offscreen (benchmark)
+    bool autoplay = false;            // --autoplay: the computer drives the player's car
+    bool skipGoalCard = false;        // --skip-goal-card: no card at a first opening
 };
 
 // Parses argv. On a bad option returns nullopt and fills `error` with a one-line message.

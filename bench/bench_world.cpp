@@ -94,6 +94,7 @@ struct Area {
         camera = scene.createObject("goCamera");
         auto* rig = camera->addComponent<MbvCamera_ScnArea>();
         rig->isFocused = true;  // placed, as once the player's vehicle is taken
+        core->isCamRigPlaced = true;
         core->theCamera = rig;
         AppCore::theCamera = camera;
     }

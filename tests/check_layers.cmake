@@ -1,7 +1,7 @@
 # Fails when a file under engine/ includes a game header, a file under game/ includes a
 # platform library (or the engine's private JSON library) directly, a file of the simulation
-# (game/units, game/races, game/events, game/world, game/persistence) includes an interface
-# header (game/ui) or the computer driver's (game/bot), or the asset generator or the unit model
+# (every folder of game/ but ui and bot, the composition root's two files aside) includes an
+# interface header (game/ui) or the computer driver's (game/bot), or the asset generator or the unit model
 # table it links includes anything of the game but the table and its data headers (or anything
 # of the engine). The compiler enforces all but the second too: each include root holds only
 # what its library may see (ih_include_root; the simulation builds as game_sim).
@@ -21,8 +21,13 @@ reject_includes("game/" ${engine_files})
 file(GLOB_RECURSE game_files ${ROOT}/game/*.h ${ROOT}/game/*.cpp)
 reject_includes("(SDL|GL|EGL|epoxy|AL/|btBullet|Bullet|bullet|sqlite3|curl/|sndfile|nlohmann/)"
                 ${game_files})
-foreach(part units races events world persistence)
-    file(GLOB_RECURSE sim_files ${ROOT}/game/${part}/*.h ${ROOT}/game/${part}/*.cpp)
+# The composition root (game/core/GameScenes.h says so) is the one place below the interface
+# that builds it.
+set(composition_root ${ROOT}/game/core/AppCore.cpp ${ROOT}/game/core/GameScenes.cpp)
+foreach(part core rules districts lang services units races events world persistence)
+    file(GLOB_RECURSE sim_files ${ROOT}/game/${part}/*.h ${ROOT}/game/${part}/*.cpp
+         ${ROOT}/game/${part}/*.def)
+    list(REMOVE_ITEM sim_files ${composition_root})
     reject_includes("game/(ui|bot)/" ${sim_files})
 endforeach()
 file(GLOB_RECURSE generator_files ${ROOT}/tools/assetgen/*.h ${ROOT}/tools/assetgen/*.cpp)

@@ -9,6 +9,9 @@ namespace eng::detail {
 namespace {
 
 constexpr float kParallel = 1e-6f;
+constexpr float kBoundsSlack = 0.01f;
+// Rays shorter than this test the bounds that overlap their box; longer ones walk along.
+constexpr float kShortRay = 10.0f;
 
 struct Candidates : btBroadphaseAabbCallback {
     std::vector<const btCollisionObject*> found;
@@ -162,29 +165,63 @@ bool better(const BoxHit& h, const BoxHit& best, bool have) {
     return !have || h.entry < best.entry;
 }
 
-}  // namespace
-
-bool rayBoxes(btCollisionWorld& world, const btVector3& from, const btVector3& to,
-              const ObjectFilter& accept, BoxHit& hit) {
-    const btVector3 dir = to - from;
-    btVector3 lo(std::min(from.x(), to.x()), std::min(from.y(), to.y()),
-                 std::min(from.z(), to.z()));
-    btVector3 hi(std::max(from.x(), to.x()), std::max(from.y(), to.y()),
-                 std::max(from.z(), to.z()));
+// Every box of an accepted object the ray meets, the nearest kept (the first of equals), for
+// the objects the broadphase hands over, by the segment's box or by a walk along it.
+struct RayHits : btBroadphaseRayCallback {
+    btVector3 from, dir;
+    const ObjectFilter* accept = nullptr;
+    BoxHit* hit = nullptr;
     bool have = false;
-    for (const btCollisionObject* o : candidates(world, lo, hi, accept)) {
+    bool process(const btBroadphaseProxy* proxy) override {
+        const auto* o = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+        if (!(*accept)(o)) return true;
         forEachBox(o, [&](const btTransform& t, const btVector3& half, int child) {
             float at;
             btVector3 n;
             if (!rayBox(from, dir, t, half, at, n)) return;
             BoxHit h{o, child, at, at, from + dir * at, n};
-            if (better(h, hit, have)) {
-                hit = h;
+            if (better(h, *hit, have)) {
+                *hit = h;
                 have = true;
             }
         });
+        return true;
     }
-    return have;
+};
+
+}  // namespace
+
+bool rayBoxes(btCollisionWorld& world, const btVector3& from, const btVector3& to,
+              const ObjectFilter& accept, BoxHit& hit) {
+    RayHits hits;
+    hits.from = from;
+    hits.dir = to - from;
+    hits.accept = &accept;
+    hits.hit = &hit;
+    if (hits.dir.length2() < kShortRay * kShortRay) {
+        // A short ray (a wheel's): the bounds that overlap the segment's box are few.
+        const btVector3 lo(std::min(from.x(), to.x()), std::min(from.y(), to.y()),
+                           std::min(from.z(), to.z()));
+        const btVector3 hi(std::max(from.x(), to.x()), std::max(from.y(), to.y()),
+                           std::max(from.z(), to.z()));
+        world.getBroadphase()->aabbTest(lo, hi, hits);
+        return hits.have;
+    }
+    // A long one walks only the bounds it passes through, in the order the box test walks
+    // them (a subset of its objects, so equals go to the same one): a long diagonal sight line
+    // no longer meets every object inside the box around it.
+    // As Bullet's own ray test prepares its walk.
+    const btVector3 unit = hits.dir.normalized();
+    for (int i = 0; i < 3; ++i) {
+        hits.m_rayDirectionInverse[i] = unit[i] == 0.0f ? btScalar(BT_LARGE_FLOAT) : 1.0f / unit[i];
+        hits.m_signs[i] = hits.m_rayDirectionInverse[i] < 0.0f;
+    }
+    hits.m_lambda_max = unit.dot(hits.dir);
+    // Every bound grown a little: a ray that grazes a box's face (a sight line at the height of
+    // a flat box's top) still meets its bounds, as the segment's box does.
+    const btVector3 grow(kBoundsSlack, kBoundsSlack, kBoundsSlack);
+    world.getBroadphase()->rayTest(from, to, hits, -grow, grow);
+    return hits.have;
 }
 
 void sweepBoxesAll(btCollisionWorld& world, const btTransform& start, const btVector3& half,

@@ -16,22 +16,29 @@ namespace {
 constexpr float kTouchDistance = 0.001f;
 constexpr float kKeepDistance = 0.02f;
 
+// A sleeping body's velocities are zero after every step (Bullet clears them as it keeps the
+// body asleep), so its points move at exactly the zero a static collider's do: the body's
+// velocities need not be read.
 glm::vec3 pointVelocity(const btRigidBody* rb, const btVector3& p) {
-    if (!rb) return glm::vec3(0.0f);
+    if (!rb || rb->getActivationState() == ISLAND_SLEEPING) return glm::vec3(0.0f);
     return toGlm(rb->getVelocityInLocalPoint(p - rb->getCenterOfMassPosition()));
 }
 
-// The record of a point between two colliders, its pair's key and order (smaller id first)
-// set, the normal and relative velocity turned to go with that order.
-ContactRecord recordFor(uint64_t ia, Collider* ca, uint64_t ib, Collider* cb, bool trigger,
-                        const glm::vec3& at, const glm::vec3& normal, const glm::vec3& rel) {
+// Appends the record of a point between two colliders, its pair's key and order (smaller id
+// first) set, the normal and relative velocity turned to go with that order. Written in place:
+// a record built aside and copied in costs the copy's stalled loads, once per point of every
+// step.
+ContactRecord& addRecord(std::vector<ContactRecord>& out, uint64_t ia, Collider* ca, uint64_t ib,
+                         Collider* cb, bool trigger, const glm::vec3& at, const glm::vec3& normal,
+                         const glm::vec3& rel) {
     const bool swapped = ib < ia;
-    ContactRecord r;
+    ContactRecord& r = out.emplace_back();
     r.key = {std::min(ia, ib), std::max(ia, ib)};
     r.a = swapped ? cb : ca;
     r.b = swapped ? ca : cb;
     r.trigger = trigger;
-    r.point = {at, swapped ? -normal : normal};
+    r.point.point = at;
+    r.point.normal = swapped ? -normal : normal;
     r.relativeVelocity = swapped ? -rel : rel;
     return r;
 }
@@ -96,8 +103,8 @@ void WorldImpl::gatherContacts() {
             const btVector3 at = (pt.getPositionWorldOnA() + pt.getPositionWorldOnB()) * 0.5f;
             // Bullet's normal points from b's object toward a's.
             const glm::vec3 rel = pointVelocity(sa.body, at) - pointVelocity(sb.body, at);
-            records_.push_back(recordFor(ca->id, ca->comp, cb->id, cb->comp, trigger, toGlm(at),
-                                         toGlm(pt.m_normalWorldOnB), rel));
+            addRecord(records_, ca->id, ca->comp, cb->id, cb->comp, trigger, toGlm(at),
+                      toGlm(pt.m_normalWorldOnB), rel);
         }
     }
 }
@@ -121,10 +128,9 @@ void WorldImpl::sweepMovedTriggers() {
             if (h.entry < 0.0f) continue;  // touching where it started: the last step saw it
             Collider* touched = colliderOf(h.object, h.child);
             if (!touched || touched == c.comp) continue;
-            ContactRecord r = recordFor(c.id, c.comp, touched->physicsId(), touched, true,
-                                        toGlm(h.point), toGlm(h.normal), glm::vec3(0.0f));
-            r.swept = true;
-            records_.push_back(r);
+            addRecord(records_, c.id, c.comp, touched->physicsId(), touched, true, toGlm(h.point),
+                      toGlm(h.normal), glm::vec3(0.0f))
+                .swept = true;
         }
     }
 }

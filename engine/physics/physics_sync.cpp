@@ -417,7 +417,10 @@ void WorldImpl::syncBodyIn(BodyRec& b) {
 }
 
 void WorldImpl::syncCollidersIn() {
-    for (auto& cp : colliders_) syncColliderIn(*cp);
+    // The same holds for standalone colliders (walls, trees, triggers): one not listed, with
+    // nothing listed above it, is where it was.
+    for (auto& cp : colliders_)
+        if (cp->comp->gameObject().transform().mayHaveMoved()) syncColliderIn(*cp);
 }
 
 void WorldImpl::syncColliderIn(ColliderRec& c) {

@@ -29,6 +29,7 @@ QualitySettings::QualitySettings()
               {"Very High", 1.0f, 4, 800.0f, true}, {"Ultra", 1.0f, 8, 1000.0f, true}},
       current_(kDefaultLevel) {
     levels_[0].effects = false;  // Very Low draws no particles or trails
+    levels_[0].nearestTexels = levels_[1].nearestTexels = true;
     levels_[0].textureLimit = 128;
     levels_[1].textureLimit = 256;
     levels_[2].textureLimit = 256;

@@ -16,6 +16,11 @@ struct QualityLevel {
     // Blending between a texture's two nearest sizes (trilinear filtering); without it the
     // nearest size is sampled alone, half the work for a software rasteriser.
     bool trilinear = true;
+    // The scene's pictures are sampled at the nearest texel of the nearest mipmap level, with no
+    // blend between texels: a quarter of the texture reads for a software rasteriser (about a
+    // sixth of Low's frame on llvmpipe). Crisp texels close up. Interface pictures stay
+    // filtered.
+    bool nearestTexels = false;
     bool effects = true;  // particles, trails and hit flashes are drawn
     // The texels a picture of the 3D scene keeps along its larger side (0: all of them): a
     // bigger one is uploaded from its smaller mipmap levels only (mip_chain.h), a quarter of

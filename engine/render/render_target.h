@@ -1,7 +1,8 @@
 #pragma once
-// An offscreen framebuffer with a colour and a depth buffer, optionally multisampled. Used for
-// the reduced-resolution or anti-aliased 3D pass, and as the whole target when there is no
-// window (screenshots, tests, benchmarks).
+// An offscreen framebuffer with a colour and a depth buffer, optionally multisampled, or with
+// its colour in a texture that a later pass samples. Used for the reduced-resolution or
+// anti-aliased 3D pass, and as the whole target when there is no window (screenshots, tests,
+// benchmarks).
 
 #include <cstdint>
 #include <vector>
@@ -15,18 +16,22 @@ class RenderTarget {
     RenderTarget& operator=(const RenderTarget&) = delete;
     ~RenderTarget();
 
-    // (Re)creates it when the size or sample count differ. False when the GL refuses.
-    bool ensure(int width, int height, int samples = 0);
+    // (Re)creates it when the size, sample count or kind differ. `sampled`: the colour is a
+    // texture (colorTexture(), single-sampled, unfiltered). False when the GL refuses.
+    bool ensure(int width, int height, int samples = 0, bool sampled = false);
     void release();
     uint32_t framebuffer() const { return fbo_; }
     int width() const { return width_; }
     int height() const { return height_; }
     int samples() const { return samples_; }
+    // The colour texture of a sampled target, 0 otherwise.
+    uint32_t colorTexture() const { return colorTexture_; }
 
   private:
     uint32_t fbo_ = 0;
     uint32_t color_ = 0;
     uint32_t depth_ = 0;
+    uint32_t colorTexture_ = 0;
     int width_ = 0;
     int height_ = 0;
     int samples_ = 0;

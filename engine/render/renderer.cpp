@@ -58,6 +58,8 @@ Renderer::~Renderer() {
     if (lineVao_) glDeleteVertexArrays(1, &lineVao_);
     if (uiVbo_) glDeleteBuffers(1, &uiVbo_);
     if (uiVao_) glDeleteVertexArrays(1, &uiVao_);
+    if (smoothVao_) glDeleteVertexArrays(1, &smoothVao_);
+    if (nearestSamplers_[0]) glDeleteSamplers(2, nearestSamplers_);
     releaseEffects();
 }
 
@@ -65,6 +67,7 @@ bool Renderer::init(bool gles) {
     // The context says which language it speaks, whatever the caller asked for.
     gles = gles || !epoxy_is_desktop_gl();
     gles_ = gles;
+    softwareRasterizer_ = QualitySettings::isSoftwareRenderer(deviceName());
     gpu::beginContextEpoch();
     epoch_ = gpu::contextEpoch();
     static const char* const defines[3] = {"#define LIT 1\n", "#define UNLIT 1\n",
@@ -98,6 +101,10 @@ bool Renderer::init(bool gles) {
         log::error("renderer: particle shader does not build: " + error);
         return false;
     }
+    if (!initSmoothing(gles, error)) {
+        log::error("renderer: edge smoothing shader does not build: " + error);
+        return false;
+    }
     lineViewProj_ = lineProgram_.uniform("uViewProj");
     lineColor_ = lineProgram_.uniform("uColor");
     uiScreen_ = uiProgram_.uniform("uScreen");
@@ -110,6 +117,15 @@ bool Renderer::init(bool gles) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
     glGenBuffers(1, &instanceBuffer_);
+    glGenSamplers(2, nearestSamplers_);
+    for (int repeat = 0; repeat < 2; ++repeat) {
+        const GLuint sampler = nearestSamplers_[repeat];
+        const GLint wrap = repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
+        glSamplerParameteri(sampler, GL_TEXTURE_MIN_FILTER, GL_NEAREST_MIPMAP_NEAREST);
+        glSamplerParameteri(sampler, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+        glSamplerParameteri(sampler, GL_TEXTURE_WRAP_S, wrap);
+        glSamplerParameteri(sampler, GL_TEXTURE_WRAP_T, wrap);
+    }
 
     makeLineVertexArray(lineVao_, lineVbo_);
 
@@ -232,12 +248,21 @@ void Renderer::renderScene(int width, int height, uint32_t target, const UiDrawL
 
     const QualityLevel& q = quality().current();
     trilinear_ = q.trilinear;
+    nearestTexels_ = q.nearestTexels;
     sceneTextureLimit_ = q.textureLimit;
-    const int sw = std::max(1, static_cast<int>(std::lround(width * q.renderScale)));
-    const int sh = std::max(1, static_cast<int>(std::lround(height * q.renderScale)));
+    int sw = std::max(1, static_cast<int>(std::lround(width * q.renderScale)));
+    int sh = std::max(1, static_cast<int>(std::lround(height * q.renderScale)));
+    // A software rasteriser pays more for filtering every window pixel of an uneven scale-up
+    // than the smaller 3D pass saves (Low at 0.75 drew slower than Medium on llvmpipe): there
+    // the 3D pass keeps the window's size unless its scale divides the window evenly.
+    if (softwareRasterizer_ && (width % sw != 0 || height % sh != 0)) {
+        sw = width;
+        sh = height;
+    }
     const bool internal = sw != width || sh != height || q.msaaSamples > 0;
+    const bool smooth = q.msaaSamples > 0 && smoothEdges_;
     uint32_t drawTarget = target;
-    if (internal && sceneTarget_.ensure(sw, sh, q.msaaSamples))
+    if (internal && sceneTarget_.ensure(sw, sh, smooth ? 0 : q.msaaSamples, smooth))
         drawTarget = sceneTarget_.framebuffer();
     const int dw = drawTarget == target ? width : sw;
     const int dh = drawTarget == target ? height : sh;
@@ -261,7 +286,9 @@ void Renderer::renderScene(int width, int height, uint32_t target, const UiDrawL
     for (Camera* c : cameras_) renderCamera(*c, dw, dh, drawTarget);
     overlay_ = nullptr;
 
-    if (drawTarget != target) {
+    if (drawTarget != target && smooth) {
+        drawSmoothed(target, width, height);
+    } else if (drawTarget != target) {
         uint32_t from = drawTarget;
         // WebGL refuses a multisampled blit into the page's canvas: resolve into a plain
         // target first there, as whenever the sizes differ.
@@ -510,7 +537,13 @@ void Renderer::drawSorted(const glm::mat4& viewProj, const glm::vec3& camPos,
         const glm::vec2 off = mat.mainTextureOffset();
         if (mat.mainTexture()) {
             glUniform4f(sp.texST, st.x, st.y, off.x, off.y);
-            bindTexture(mat.mainTexture().get(), sceneTextureLimit_);
+            Texture* tex = mat.mainTexture().get();
+            bindTexture(tex, sceneTextureLimit_);
+            // A picture drawn point by point has no mipmaps for the sampler to reach.
+            if (nearestTexels_)
+                glBindSampler(0, tex->filter() == FilterMode::Point
+                                     ? 0
+                                     : nearestSamplers_[tex->wrap() == WrapMode::Repeat ? 1 : 0]);
         }
 
         Mesh& mesh = const_cast<Mesh&>(*first.mesh);
@@ -535,6 +568,7 @@ void Renderer::drawSorted(const glm::mat4& viewProj, const glm::vec3& camPos,
     setDepthOffset(0);
     setCulling(0);
     setDepthTest(true);
+    glBindSampler(0, 0);
     glFrontFace(GL_CCW);
     glBindVertexArray(0);
     glDepthMask(GL_TRUE);

@@ -62,6 +62,12 @@ class Renderer {
     // The interface, over whatever the target holds.
     void drawUi(const UiDrawList& list, int width, int height, uint32_t target = 0);
 
+    // Where the quality level asks for multisampling: draw the picture single-sampled and
+    // smooth its edges in one pass over it instead (renderer_smoothing.cpp). init turns it on
+    // for a software rasteriser, which pays for every sample of every pixel on the processor.
+    void setSmoothEdgesInsteadOfMultisampling(bool on) { smoothEdges_ = on; }
+    bool smoothsEdgesInsteadOfMultisampling() const { return smoothEdges_; }
+
     const RenderStats& stats() const { return stats_; }
     // The driver's renderer string, such as "llvmpipe (LLVM 15.0.6, 256 bits)".
     std::string deviceName() const;
@@ -131,6 +137,9 @@ class Renderer {
     void preparePixels(std::vector<Texture*>& candidates, int limit);
     // The bound texture's mipmap filter as the quality level wants it.
     void setMipmapFilter(Texture& tex);
+    // The 3D picture of the sampled scene target onto `target`, its edges smoothed.
+    bool initSmoothing(bool gles, std::string& error);
+    void drawSmoothed(uint32_t target, int width, int height);
     void drainReleases();
     void ensureInstanceCapacity(size_t bytes);
     // A vertex array and its buffer laid out for the line program: position, colour.
@@ -141,6 +150,10 @@ class Renderer {
     bool initialized_ = false;
     bool gles_ = false;
     bool trilinear_ = true;
+    bool nearestTexels_ = false;
+    // Sampler objects for the 3D pass's pictures at a level that wants nearest texels, for
+    // clamped and for repeating pictures; the pictures' own settings stay for the interface.
+    uint32_t nearestSamplers_[2] = {0, 0};
     int sceneTextureLimit_ = 0;
     uint32_t epoch_ = 0;
     // The camera's view matrix mirrors (the engine's left-handed world into GL's right-handed
@@ -166,6 +179,11 @@ class Renderer {
     uint32_t ribbonVao_ = 0, ribbonVbo_ = 0;
     size_t ribbonCapacity_ = 0;
     glm::vec3 camRight_{1.0f, 0.0f, 0.0f}, camUp_{0.0f, 1.0f, 0.0f};
+    bool softwareRasterizer_ = false;  // the driver draws on the processor (llvmpipe, ...)
+    bool smoothEdges_ = false;
+    ShaderProgram smoothProgram_;
+    int smoothScene_ = -1, smoothTexel_ = -1;
+    uint32_t smoothVao_ = 0;  // the pass reads no vertex data, but a core context wants one
     ShaderProgram uiProgram_;
     int uiScreen_ = -1, uiTexture_ = -1;
     uint32_t whiteTexture_ = 0;

@@ -159,4 +159,58 @@ void main() {
 }
 )";
 
+const char* const kSmoothVertex = R"(
+out vec2 vUv;
+void main() {
+    // Two triangles over the whole target, their corners from the vertex index.
+    int i = gl_VertexID;
+    vec2 c = vec2(i == 1 || i == 2 || i == 4 ? 1.0 : 0.0, i == 2 || i == 4 || i == 5 ? 1.0 : 0.0);
+    vUv = c;
+    gl_Position = vec4(c * 2.0 - 1.0, 0.0, 1.0);
+}
+)";
+
+// Five texels a pixel (the centre and its four neighbours), sampled unfiltered. Where the
+// neighbours' brightness spreads past a threshold the pixel lies on an edge: it is mixed with the
+// neighbour across the edge, more where it stands out from all four (the corner of a step) than
+// along a straight run. Flat areas and faint steps keep their pixels exactly.
+const char* const kSmoothFragment = R"(
+in vec2 vUv;
+uniform sampler2D uScene;
+uniform vec2 uTexel;  // one texel in texture coordinates
+out vec4 oColor;
+
+float luma(vec3 c) {
+    return dot(c, vec3(0.299, 0.587, 0.114));
+}
+
+void main() {
+    vec3 c = texture(uScene, vUv).rgb;
+    vec3 n = texture(uScene, vUv + vec2(0.0, uTexel.y)).rgb;
+    vec3 s = texture(uScene, vUv - vec2(0.0, uTexel.y)).rgb;
+    vec3 e = texture(uScene, vUv + vec2(uTexel.x, 0.0)).rgb;
+    vec3 w = texture(uScene, vUv - vec2(uTexel.x, 0.0)).rgb;
+    float lc = luma(c);
+    float ln = luma(n);
+    float ls = luma(s);
+    float le = luma(e);
+    float lw = luma(w);
+    float lo = min(lc, min(min(ln, ls), min(le, lw)));
+    float hi = max(lc, max(max(ln, ls), max(le, lw)));
+    float range = hi - lo;
+    if (range < max(0.05, hi * 0.125)) {
+        oColor = vec4(c, 1.0);
+        return;
+    }
+    // The edge runs left to right where the brightness bends more up and down than sideways.
+    bool horizontal = abs(ln + ls - 2.0 * lc) >= abs(le + lw - 2.0 * lc);
+    float l1 = horizontal ? ln : le;
+    float l2 = horizontal ? ls : lw;
+    vec3 across = abs(l1 - lc) >= abs(l2 - lc) ? (horizontal ? n : e) : (horizontal ? s : w);
+    float stand = clamp(abs((ln + ls + le + lw) * 0.25 - lc) / range, 0.0, 1.0);
+    float amount = 0.25 + 0.25 * smoothstep(0.0, 1.0, stand);
+    oColor = vec4(mix(c, across, amount), 1.0);
+}
+)";
+
 }  // namespace eng::glsl

@@ -18,4 +18,9 @@ extern const char* const kParticleFragment;
 extern const char* const kUiVertex;
 extern const char* const kUiFragment;
 
+// Edge smoothing: a pass over the whole target that reads the 3D picture texel by texel and
+// softens the steps along its edges, where a software rasteriser cannot pay for multisampling.
+extern const char* const kSmoothVertex;
+extern const char* const kSmoothFragment;
+
 }  // namespace eng::glsl

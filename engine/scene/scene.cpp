@@ -125,21 +125,23 @@ void Scene::registerComponent(Component* c) {
     c->awake();
 }
 
+namespace {
+
+// Depth first, children in order; an inactive or dying object hides its whole subtree.
+GameObject* findIn(GameObject& o, std::string_view name) {
+    if (!o.activeSelf() || o.isDestroying()) return nullptr;
+    if (o.name() == name) return &o;
+    for (size_t i = 0; i < o.childCount(); ++i)
+        if (GameObject* found = findIn(*o.child(i), name)) return found;
+    return nullptr;
+}
+
+}  // namespace
+
 GameObject* Scene::find(std::string_view name) const {
-    GameObject* found = nullptr;
-    std::function<bool(GameObject&)> visit = [&](GameObject& o) {
-        if (!o.activeSelf() || o.isDestroying()) return false;
-        if (o.name() == name) {
-            found = &o;
-            return true;
-        }
-        for (size_t i = 0; i < o.childCount(); ++i)
-            if (visit(*o.child(i))) return true;
-        return false;
-    };
     for (const auto& r : roots_)
-        if (visit(*r)) break;
-    return found;
+        if (GameObject* found = findIn(*r, name)) return found;
+    return nullptr;
 }
 
 GameObject* Scene::findWithTag(std::string_view tag) const {

@@ -1,11 +1,16 @@
 #include "engine/time/frame_driver.h"
 
+#include <algorithm>
+
 #include "engine/scene/scene_manager.h"
 #include "engine/time/time.h"
 
 namespace eng {
 
 void FrameDriver::runFrame(float unscaledSeconds) {
+    const int loads = sceneManager().loadCount();
+    openedScene_ = loads != loadsSeen_;
+    loadsSeen_ = loads;
     Time& t = time();
     if (hooks_.pollInput) hooks_.pollInput();
 
@@ -33,9 +38,15 @@ void FrameDriver::runFrame(float unscaledSeconds) {
 
     currentScene().flushDestroys();
     sceneManager().processPendingLoad();
+    loadedScene_ = sceneManager().loadCount() != loads;
 
     if (hooks_.layoutUi) hooks_.layoutUi();
     if (hooks_.render) hooks_.render();
+}
+
+float FrameDriver::nextFrameSeconds(float measuredSeconds) const {
+    if (openedScene_ || loadedScene_) return kNominalFrameSeconds;
+    return std::clamp(measuredSeconds, 0.0f, kLongestFrameSeconds);
 }
 
 long HeadlessRunner::run(const std::function<bool()>& done, long maxFrames) {

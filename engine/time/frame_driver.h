@@ -29,15 +29,28 @@ class FrameDriver {
     // Runs one whole frame that lasted `unscaledSeconds` of real time.
     void runFrame(float unscaledSeconds);
     int fixedStepsLastFrame() const { return fixedStepsLastFrame_; }
+    // The real seconds to play next for a last frame that took `measuredSeconds` on the clock:
+    // a quarter second at most (a stall, a dragged window, a hidden page), and one nominal frame
+    // when the last frame loaded a scene or was the first of one. Those frames build the scene
+    // and meet its meshes and pictures for the first time; were their length played, the scene
+    // would open with a burst of catch-up steps, one long frame after another.
+    float nextFrameSeconds(float measuredSeconds) const;
+    static constexpr float kNominalFrameSeconds = 1.0f / 60.0f;
+    static constexpr float kLongestFrameSeconds = 0.25f;
     void reset() {
         accumulator_ = 0.0;
         fixedStepsLastFrame_ = 0;
+        loadsSeen_ = -1;
+        openedScene_ = loadedScene_ = false;
     }
 
   private:
     FrameHooks hooks_;
     double accumulator_ = 0.0;
     int fixedStepsLastFrame_ = 0;
+    int loadsSeen_ = -1;        // the scene manager's load count when the last frame began
+    bool openedScene_ = false;  // the last frame was the first of its scene
+    bool loadedScene_ = false;  // the last frame ended with a scene load
 };
 
 // Headless: no window, a fixed frame time, frames as fast as the CPU allows.

@@ -1,6 +1,7 @@
 #pragma once
 // Frame times of a measured run, and what a benchmark reports of them: frames per second and
-// the median, 95th and 99th percentile and longest frame.
+// the median, 95th and 99th percentile and longest frame, and how many frames took more than
+// twice the median (the hitches a player sees in steady play).
 
 #include <cstddef>
 #include <vector>
@@ -14,6 +15,7 @@ struct FrameSummary {
     double p95Ms = 0.0;
     double p99Ms = 0.0;
     double maxMs = 0.0;
+    size_t longFrames = 0;  // frames over twice the median
 };
 
 class FrameStats {

@@ -16,18 +16,25 @@ namespace {
 struct Walker {
     float scale;
     float screenH;
+    float pressMinimum;  // as the layout grows small buttons (UiSystem::pressGrowth)
     std::vector<UiElementInfo>& out;
 
-    void walk(const GameObject& go, const glm::mat4& parentWorld, const std::string& parentPath,
-              bool isCanvas) {
+    // `grow`: the growth of a button above, on top of the laid-out world matrices.
+    void walk(const GameObject& go, const glm::mat4& parentWorld, const glm::mat4& grow,
+              const std::string& parentPath, bool isCanvas) {
         if (!go.activeSelf() || go.isDestroying()) return;
         const glm::mat4 world = parentWorld * go.transform().localMatrix();
         const std::string path = parentPath.empty() ? go.name() : parentPath + "/" + go.name();
+        glm::mat4 grown = grow;
         if (!isCanvas) {
-            if (const RectTransform* rt = go.getComponent<RectTransform>())
-                out.push_back(info(go, *rt, world, path));
+            if (const RectTransform* rt = go.getComponent<RectTransform>()) {
+                const Button* b = go.getComponent<Button>();
+                if (pressMinimum > 0.0f && b && b->enabled() && b->interactable())
+                    grown = UiSystem::pressGrowth(rt->rect(), grow * world, pressMinimum) * grow;
+                out.push_back(info(go, *rt, grown * world, path));
+            }
         }
-        for (size_t i = 0; i < go.childCount(); ++i) walk(*go.child(i), world, path, false);
+        for (size_t i = 0; i < go.childCount(); ++i) walk(*go.child(i), world, grown, path, false);
     }
 
     UiElementInfo info(const GameObject& go, const RectTransform& rt, const glm::mat4& world,
@@ -61,8 +68,9 @@ std::vector<UiElementInfo> describeUi(Scene& scene, glm::vec2 screen) {
     ui().update(scene, screen);
     std::vector<UiElementInfo> out;
     for (Canvas* c : canvasesInDrawingOrder(scene)) {
-        Walker w{c->scaleFactor() > 0.0f ? c->scaleFactor() : 1.0f, screen.y, out};
-        w.walk(c->gameObject(), glm::mat4(1.0f), "", true);
+        Walker w{c->scaleFactor() > 0.0f ? c->scaleFactor() : 1.0f, screen.y,
+                 UiSystem::minimumPressPixels(), out};
+        w.walk(c->gameObject(), glm::mat4(1.0f), glm::mat4(1.0f), "", true);
     }
     return out;
 }

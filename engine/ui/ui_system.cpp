@@ -9,6 +9,7 @@
 #include "engine/platform/device.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/scene.h"
+#include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/mask.h"
@@ -48,9 +49,11 @@ void UiSystem::update(Scene& scene, glm::vec2 screen) {
 void UiSystem::layout(Scene& scene, glm::vec2 screen, bool draw) {
     if (draw) drawList_.clear();
     targetCount_ = 0;
+    pressMinimum_ = minimumPressPixels();
     for (Canvas* c : canvasesInDrawingOrder(scene)) {
         c->fitToScreen(screen);
-        walk(c->gameObject(), nullptr, false, glm::vec4(0.0f), c->scaleFactor(), screen.y, draw);
+        walk(c->gameObject(), nullptr, false, glm::vec4(0.0f), c->scaleFactor(), screen.y, draw,
+             nullptr);
     }
     targets_.resize(targetCount_);
 }
@@ -87,6 +90,8 @@ UiSystem::ComponentKind UiSystem::kindOf(const Component& c) {
             kind = ComponentKind::Mask;
         else if (dynamic_cast<const Graphic*>(&c))
             kind = ComponentKind::Graphic;
+        else if (dynamic_cast<const Button*>(&c))
+            kind = ComponentKind::Button;
         componentKinds_.emplace_back(type, kind);
     }
     c.setLayoutKind(static_cast<uint8_t>(static_cast<uint8_t>(kind) + 1));
@@ -94,11 +99,12 @@ UiSystem::ComponentKind UiSystem::kindOf(const Component& c) {
 }
 
 void UiSystem::walk(GameObject& go, const UiRect* parentRect, bool clip, glm::vec4 clipRect,
-                    float scale, float screenH, bool draw) {
+                    float scale, float screenH, bool draw, const glm::mat4* grow) {
     if (!go.activeSelf() || go.isDestroying()) return;
     // The element's rectangle, mask and graphics (in component order), sorted in one look.
     RectTransform* rt = nullptr;
     const Mask* mask = nullptr;
+    const Button* button = nullptr;
     constexpr size_t kMaxGraphics = 8;
     Graphic* graphics[kMaxGraphics];
     size_t graphicCount = 0;
@@ -113,11 +119,29 @@ void UiSystem::walk(GameObject& go, const UiRect* parentRect, bool clip, glm::ve
             graphics[graphicCount++] = static_cast<Graphic*>(comp.get());
         else if (kind == ComponentKind::Graphic)
             moreGraphics.push_back(static_cast<Graphic*>(comp.get()));  // never seen in practice
+        else if (!button && kind == ComponentKind::Button)
+            button = static_cast<const Button*>(comp.get());
     }
     const UiRect r = rt ? rt->applyLayout(parentRect) : UiRect{};
     // A canvas is a root, so its elements' kept world matrices are the products of the local
-    // ones from the canvas down (and stay kept while nothing above them moves).
-    const glm::mat4& world = go.transform().localToWorldMatrix();
+    // ones from the canvas down (and stay kept while nothing above them moves). Under a grown
+    // button the growth comes on top.
+    const glm::mat4& kept = go.transform().localToWorldMatrix();
+    glm::mat4 grownWorld, childGrow;
+    if (grow) grownWorld = *grow * kept;
+    const glm::mat4* shown = grow ? &grownWorld : &kept;
+    if (pressMinimum_ > 0.0f && rt && button && button->enabled() && button->interactable()) {
+        float factor = 1.0f;
+        const glm::mat4 g = pressGrowth(r, *shown, pressMinimum_, &factor);
+        if (factor > 1.0f) {
+            childGrow = grow ? g * *grow : g;
+            grownWorld = g * *shown;
+            shown = &grownWorld;
+            grow = &childGrow;
+            scale *= factor;
+        }
+    }
+    const glm::mat4& world = *shown;
     const bool masking = mask && mask->enabled();
     // The screen corners, for drawing and for a mask's clipping box (hit tests need neither).
     glm::vec2 corners[4];
@@ -169,7 +193,23 @@ void UiSystem::walk(GameObject& go, const UiRect* parentRect, bool clip, glm::ve
         clipRect = box;
     }
     for (size_t i = 0; i < go.childCount(); ++i)
-        walk(*go.child(i), rt ? &r : nullptr, clip, clipRect, scale, screenH, draw);
+        walk(*go.child(i), rt ? &r : nullptr, clip, clipRect, scale, screenH, draw, grow);
+}
+
+glm::mat4 UiSystem::pressGrowth(const UiRect& r, const glm::mat4& world, float minimum,
+                                float* factor) {
+    if (factor) *factor = 1.0f;
+    const float w = r.size.x * glm::length(glm::vec2(world[0]));
+    const float h = r.size.y * glm::length(glm::vec2(world[1]));
+    const float shorter = std::min(w, h);
+    if (!(shorter > 0.0f) || shorter >= minimum) return glm::mat4(1.0f);
+    const float f = minimum / shorter;
+    if (factor) *factor = f;
+    const glm::vec2 centre(world * glm::vec4(r.min + r.size * 0.5f, 0.0f, 1.0f));
+    glm::mat4 g(1.0f);
+    g[0][0] = g[1][1] = f;
+    g[3] = glm::vec4(centre * (1.0f - f), 0.0f, 1.0f);
+    return g;
 }
 
 std::vector<Canvas*> canvasesInDrawingOrder(Scene& scene) {

@@ -79,6 +79,13 @@ class UiSystem {
     static constexpr float kMinimumPressCss = 48.0f;
     static constexpr float kPhoneShortSide = 600.0f;
     static float minimumPressPixels();
+    // There a button drawn smaller is drawn at that size too: grown evenly about its centre,
+    // its words and pictures with it, until its shorter side on the screen reaches `minimum`
+    // pixels. The growth of a button of rectangle `r` placed by `world` (screen pixels per
+    // local unit), from the screen's point of view: identity when it is large enough. The
+    // layout and the interface listing both apply it.
+    static glm::mat4 pressGrowth(const UiRect& r, const glm::mat4& world, float minimum,
+                                 float* factor = nullptr);
 
   private:
     struct Target {
@@ -99,11 +106,12 @@ class UiSystem {
 
     void layout(Scene& scene, glm::vec2 screenSize, bool draw);
     // `parentRect`: the parent's rectangle when the parent has one, laid out just before.
+    // `grow`: the growth of a pressable element above, applied to this subtree (none: null).
     void walk(GameObject& go, const UiRect* parentRect, bool clip, glm::vec4 clipRect, float scale,
-              float screenH, bool draw);
+              float screenH, bool draw, const glm::mat4* grow);
     void addTarget(GameObject& go, const glm::mat2& inv, glm::vec2 origin, const UiRect& r,
                    bool clip, glm::vec4 clipRect);
-    enum class ComponentKind { Rect, Mask, Graphic, Other };
+    enum class ComponentKind { Rect, Mask, Graphic, Button, Other };
     ComponentKind kindOf(const Component& c);
     void pointer(int64_t id, glm::vec2 pos, bool down, bool up);
     // The pressable target whose rectangle, grown to `minimum` screen pixels around its centre,
@@ -118,6 +126,7 @@ class UiSystem {
     std::map<int64_t, PointerState> pointers_;
     std::shared_ptr<TextMeasurer> measurer_;
     bool drawing_ = true;
+    float pressMinimum_ = 0.0f;  // minimumPressPixels() of the running layout
     // Component types met by the layout, and what each is to it.
     std::vector<std::pair<const std::type_info*, ComponentKind>> componentKinds_;
 };

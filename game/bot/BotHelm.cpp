@@ -8,7 +8,8 @@
 #include "game/bot/BotNav.h"
 #include "game/core/AppCore.h"
 #include "game/core/MbvCore_ScnArea.h"
-#include "game/ui/Mbv_Ui_Helm.h"
+#include "game/core/PlayerHelm.h"
+#include "game/rules/GameEnums.h"
 
 namespace ih {
 
@@ -35,9 +36,11 @@ constexpr float kSwingThrottle = 0.7f;
 constexpr float kCreepThrottle = 0.3f;
 constexpr float kTooClose = 5.0f;
 
-Mbv_Ui_Helm* Helm() {
+// The player's helm, which a person's keys, stick and thumb move too.
+PlayerHelm* Helm() {
+    if (AppCore::ccvSceneType != SceneType::AREA) return nullptr;
     MbvCore_ScnArea* area = AppCore::crArea.get();
-    return area ? area->scr_Ui_Helm.get() : nullptr;
+    return area ? &area->thePlayerHelm : nullptr;
 }
 
 // A solid thing that is not a unit (units are fought, not avoided) within `prmDistance`.
@@ -148,14 +151,14 @@ bool BotHelm::DriveTo(const BotView& v, const glm::vec3& prmPoint, Pace prmPace,
 }
 
 void BotHelm::Write(float prmSteer, float prmThrottle) {
-    Mbv_Ui_Helm* helm = Helm();
+    PlayerHelm* helm = Helm();
     if (!helm) return;
     if (std::fabs(prmSteer) < 0.01f && std::fabs(prmThrottle) < 0.01f) {
         Release();
         return;
     }
     // The controller's left stick path: the same deflection a person's thumb gives.
-    helm->ProcessBall_Stick({prmSteer, prmThrottle});
+    helm->Stick({prmSteer, prmThrottle});
     isHeld = true;
 }
 
@@ -164,7 +167,7 @@ void BotHelm::Release() {
     isHeld = false;
     vecMarkPos = glm::vec3(0.0f);
     ccvSinceMark = 0.0f;
-    if (Mbv_Ui_Helm* helm = Helm()) helm->ProcessBall_StickReleased();
+    if (PlayerHelm* helm = Helm()) helm->StickReleased();
 }
 
 }  // namespace ih

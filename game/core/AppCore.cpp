@@ -1,5 +1,9 @@
 #include "game/core/AppCore.h"
 
+// AppCore builds every table and service of AppCoreServices.def, the interface's PrsCore_Ui
+// among them: with GameScenes.cpp it is the game's composition root, the only two files of
+// game/core that include the interface (compiled outside the simulation's library).
+
 #include <algorithm>
 #include <limits>
 #include <memory>

@@ -5,11 +5,18 @@
 // while it is told. Observers join when they are made and leave when they are destroyed; they
 // are told in the order they joined.
 
+#include <cstdint>
 #include <glm/vec3.hpp>
 #include <vector>
 
+namespace eng {
+class GameObject;
+}
+
 namespace ih {
 
+class Price;
+struct HealthSparkle;
 class MbvUnit;
 class MbvVehicle;
 class MbvAmmo;
@@ -17,6 +24,8 @@ class MbvGun;
 class MbvBuilding;
 class MatchEnergy;
 struct DisPropPortal;
+struct DisPropMissionLine;
+struct DisPropPatrol;
 
 // One hit of a projectile (or an area blast) on a unit, after its health changed.
 struct UnitHit {
@@ -36,6 +45,20 @@ class AreaObserver {
     AreaObserver(const AreaObserver&) = delete;
     AreaObserver& operator=(const AreaObserver&) = delete;
     virtual ~AreaObserver();
+
+    // ---- The area lifecycle ----
+    // The area scene starts: before the world is built and the services reset (whatever shows
+    // the area builds itself now, so that it sees every unit added).
+    virtual void OnAreaStarting() {}
+    // Every service is reset for the area: the player's amounts, the maps and the goal card are
+    // due.
+    virtual void OnAreaStarted() {}
+    // The maps' turn in the per-second dispatch (after the ground, before the ammunition).
+    virtual void OnMapsSecond() {}
+    // The scene's second prmSecond was dispatched at prmFps frames a second (the diagnostics).
+    virtual void OnSceneSecond(int64_t /*prmSecond*/, int /*prmFps*/) {}
+    // The fight's result (FightResult), due two game seconds after it was decided.
+    virtual void OnFightResultDue(int /*prmFightResult*/) {}
 
     // ---- Units ----
     // A unit joined the registry.
@@ -73,7 +96,26 @@ class AreaObserver {
     // A check of every match found none to offer.
     virtual void OnNoMatchOffered() {}
 
+    // ---- Missions and patrols ----
+    // A mission line's text on the maps changed (strMiniMapInfo; empty: none shown).
+    virtual void OnMissionInfoChanged(DisPropMissionLine&) {}
+    // A mission line that is not continuous leaves the maps.
+    virtual void OnMissionLineHidden(DisPropMissionLine&) {}
+    // A patrol's vehicle set out, or was destroyed.
+    virtual void OnPatrolStarted(DisPropPatrol&) {}
+    virtual void OnPatrolDestroyed(DisPropPatrol&) {}
+
     // ---- The player's record ----
+    // The player took that vehicle (goUnit), or has none any more.
+    virtual void OnPlayerFocused(eng::GameObject& /*goUnit*/) {}
+    virtual void OnPlayerFreed() {}
+    // The player's vehicle changed its health or its maximum (a repair, a revive, a gift).
+    virtual void OnPlayerVehicleChanged(MbvVehicle&) {}
+    // The current area amounts of the player's race (prmRaceId) changed by prmEarned: the
+    // price panel shows them and the earned amounts float there.
+    virtual void OnPlayerPriceEarned(int /*prmRaceId*/, const Price& /*prmEarned*/) {}
+    // A health (or maximum-health) gain floats on the player's own card.
+    virtual void OnPlayerHealthSparkle(const HealthSparkle&) {}
     // The count of ammunition slot prmSlot (1 to 5) changed; prmAdded is what a gift or a
     // purchase added (0 for any other change).
     virtual void OnPlayerAmmoChanged(int /*prmSlot*/, int /*prmAdded*/) {}

@@ -18,10 +18,10 @@ void RegisterGameScenes() {
         s.createObject("goCore")->addComponent<MbvCore_ScnMain>();
     });
     sm.registerScene("scnArea", [](eng::Scene& s) {
-        s.createObject("goCore")->addComponent<MbvCore_ScnArea>();
-        s.createObject("cvsUi")->addComponent<MbvUi_ScnArea>();
+        auto* core = s.createObject("goCore")->addComponent<MbvCore_ScnArea>();
+        core->theUi = s.createObject("cvsUi")->addComponent<MbvUi_ScnArea>();
         eng::GameObject* rig = s.createObject("goCamera");
-        rig->addComponent<MbvCamera_ScnArea>();
+        core->theCamera = rig->addComponent<MbvCamera_ScnArea>();
         eng::GameObject* cam = s.createObject("Main Camera", rig);
         // The sky is the fog's colour, so the far ground fades into it without a seam.
         cam->addComponent<eng::Camera>()->backgroundColor =

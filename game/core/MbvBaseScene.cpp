@@ -6,6 +6,7 @@
 #include "engine/scene/scene.h"
 #include "engine/time/time.h"
 #include "game/core/AppCore.h"
+#include "game/core/AreaEvents.h"
 #include "game/core/MbvGeneral.h"
 #include "game/core/PrsCore_ScnArea.h"
 #include "game/districts/District.h"
@@ -13,7 +14,6 @@
 #include "game/races/PrsCore_Ai.h"
 #include "game/rules/GameEnums.h"
 #include "game/services/PrsCore_Analytic.h"
-#include "game/ui/Mbv_Ui_SceneInfo.h"
 
 namespace ih {
 
@@ -37,11 +37,11 @@ void MbvBaseScene::calcSecond() {
 void MbvBaseScene::tickSecond() {
     AppCore::Trace("Second", "PrsCore_Ai");
     AppCore::thePC_Ai->timerCheck_Ai();
-    if (Mbv_Ui_SceneInfo* info = scr_Ui_SceneInfo.get()) {
-        const float fps = ccvFpsTime > 0.0f ? static_cast<float>(ccvFpsCount) / ccvFpsTime : 0.0f;
-        info->SetSecond(AppCore::getSecond());
-        info->SetFps(std::to_string(std::lround(fps)));
-    }
+    // The scene-information panel.
+    const float fps = ccvFpsTime > 0.0f ? static_cast<float>(ccvFpsCount) / ccvFpsTime : 0.0f;
+    const int64_t second = AppCore::getSecond();
+    const int fpsShown = static_cast<int>(std::lround(fps));
+    AreaEvents::Publish([=](AreaObserver& o) { o.OnSceneSecond(second, fpsShown); });
     if (AppCore::ccvSceneType == SceneType::AREA) DispatchScene();
 
     ccvSceneSecond += 1;

@@ -12,9 +12,6 @@
 
 namespace ih {
 
-class Mbv_Ui_Helm;
-class Mbv_Ui_SceneInfo;
-
 class MbvBaseScene : public eng::Component {
   public:
     void start() override;
@@ -30,8 +27,6 @@ class MbvBaseScene : public eng::Component {
     float ccvFpsTime = 0.0f;
     int ccvFpsCount = 0;
     TimeOrganizer torg{false};
-    eng::Weak<Mbv_Ui_Helm> scr_Ui_Helm;
-    eng::Weak<Mbv_Ui_SceneInfo> scr_Ui_SceneInfo;
     eng::Weak<eng::GameObject> genoAll, genoRealm, genoUnits, genoShadows, genoEffects, genoAmmos,
         genoAdvisors;
 

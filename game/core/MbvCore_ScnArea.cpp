@@ -1,8 +1,11 @@
 #include "game/core/MbvCore_ScnArea.h"
 
+#include "engine/input/input.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_manager.h"
+#include "engine/time/time.h"
 #include "game/core/AppCore.h"
+#include "game/core/AreaEvents.h"
 #include "game/core/MbvGeneral.h"
 #include "game/core/MbvObjectGenerator.h"
 #include "game/core/PrsCore_ScnArea.h"
@@ -16,8 +19,6 @@
 #include "game/events/PrsCore_Revive.h"
 #include "game/rules/GameEnums.h"
 #include "game/services/PrsCore_Analytic.h"
-#include "game/ui/MbvCamera_ScnArea.h"
-#include "game/ui/MbvUi_ScnArea.h"
 #include "game/units/PrsCore_Ammos.h"
 #include "game/units/PrsCore_Units.h"
 #include "game/world/PrsCore_Envs.h"
@@ -30,6 +31,11 @@ void MbvCore_ScnArea::start() {
     if (!CheckCore()) return;
     torg.InitComp(0, 1, 0);
     DestroyCurrentSceneObjects();
+}
+
+void MbvCore_ScnArea::update() {
+    FrameWork();
+    thePlayerHelm.Frame(eng::input(), eng::time().deltaTime());
 }
 
 bool MbvCore_ScnArea::CheckCore() {
@@ -53,27 +59,15 @@ bool MbvCore_ScnArea::CheckCore() {
     AppCore::scrObjectGenerator = gen;
     gen->InitComp();
 
-    if (eng::GameObject* cvs = scene.find("cvsUi")) {
-        theUi = cvs->getComponent<MbvUi_ScnArea>();
-        if (theUi) theUi->InitComp();
-    }
-    if (eng::GameObject* cam = scene.find("goCamera")) {
-        theCamera = cam->getComponent<MbvCamera_ScnArea>();
-        if (theCamera) {
-            theCamera->InitComp();
-            AppCore::theCamera = theCamera->CameraObject();
-        }
-    }
+    // Whatever shows the area (the interface, the camera rig) gets ready before the world is
+    // built, so that it sees every unit the reset adds.
+    AreaEvents::Publish([](AreaObserver& o) { o.OnAreaStarting(); });
 
     CreateSceneObjectsTree();
     AppCore::ResetServices_ForArea();
 
-    // The player's price panel and the two minimaps (interface subsystem).
-    if (theUi) {
-        theUi->RefreshPlayerPrice(AppCore::theUser ? AppCore::theUser->RaceId : 0);
-        theUi->ConfigMiniMaps();
-        theUi->ShowGoalCard();
-    }
+    // The player's price panel, the two minimaps and the goal card.
+    AreaEvents::Publish([](AreaObserver& o) { o.OnAreaStarted(); });
     AppCore::thePC_ScnArea->Set_Pref_AreaStart();
     AppCore::thePC_ScnArea->ccvAreasOpened += 1;
 
@@ -89,16 +83,6 @@ bool MbvCore_ScnArea::CheckCore() {
 // The area's share of the per-second dispatch, in its one written order (after the AI pass and
 // the scene-information panel of MbvBaseScene::tickSecond). A service that acts each game second
 // gets its line here; its start-up and reset places are its row in AppCoreServices.def.
-const HelmVals* MbvCore_ScnArea::PlayerHelm() const {
-    const MbvCamera_ScnArea* cam = theCamera.get();
-    return cam ? &cam->theHelmVals : nullptr;
-}
-
-bool MbvCore_ScnArea::isCamRigFocused() const {
-    const MbvCamera_ScnArea* cam = theCamera.get();
-    return cam && cam->isFocused;
-}
-
 void MbvCore_ScnArea::timerCheck_Scene() {
     auto sec = [](ServiceBase* s) {
         AppCore::Trace("Second", s->serviceName());
@@ -106,7 +90,7 @@ void MbvCore_ScnArea::timerCheck_Scene() {
     };
     sec(AppCore::thePC_Ground);
     AppCore::Trace("Second", "MbvUi_ScnArea.Refresh_MiniMaps");
-    if (theUi) theUi->Refresh_MiniMaps();
+    AreaEvents::Publish([](AreaObserver& o) { o.OnMapsSecond(); });
     sec(AppCore::thePC_Ammos);
     sec(AppCore::thePC_MatchEnergy);
     sec(AppCore::thePC_GiftEvents);

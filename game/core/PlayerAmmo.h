@@ -2,8 +2,9 @@
 // The player's ammunition, part of the player's record: the counts of the five fire slots
 // (laser, the two missiles, the two howitzers; -1 is unlimited), each held to its kind's cap.
 // The district or the save fills it at area start, gifts and purchases add to it, the guns
-// bound to a slot count their shots here, and every save writes it. Each change is published
-// (AreaObserver::OnPlayerAmmoChanged), so the console's buttons show it.
+// bound to a slot (when the player takes a vehicle) count their shots here, and every save writes
+// it. Each change is published (AreaObserver::OnPlayerAmmoChanged), so the console's buttons show
+// it.
 
 #include <array>
 
@@ -27,6 +28,9 @@ class PlayerAmmo {
     // A gun bound to the slot fired: a limited count goes down by one.
     void Count_Shot(int prmSlot);
 
+    // Which of a vehicle's guns of the slot's kind the slot takes: the first, but the fifth
+    // slot's howitzer is the launcher's second gun.
+    static int Get_GunIndex(int prmSlot) { return prmSlot == kSlotCount ? 1 : 0; }
     // 0 for a slot number outside 1 to 5.
     int Get_Count(int prmSlot) const;
     int Get_AmmoKind(int prmSlot) const;

@@ -10,7 +10,7 @@
 #include "engine/scene/euler.h"
 #include "engine/scene/scene_manager.h"
 #include "game/core/AppCore.h"
-#include "game/core/MbvCore_ScnArea.h"
+#include "game/core/AreaEvents.h"
 #include "game/core/PrsCore_ScnMain.h"
 #include "game/core/User.h"
 #include "game/districts/DisPropRace.h"
@@ -28,12 +28,6 @@
 #include "game/rules/GameEnums.h"
 #include "game/rules/Lib_Tools.h"
 #include "game/services/PrsCore_Analytic.h"
-#include "game/ui/MbvCamera_ScnArea.h"
-#include "game/ui/MbvUi_ScnArea.h"
-#include "game/ui/Mbv_Ui_FightResult.h"
-#include "game/ui/Mbv_Ui_PlayerConsole.h"
-#include "game/ui/Mbv_Ui_UnitInfo.h"
-#include "game/ui/MiniMaps.h"
 #include "game/units/MbvUnit.h"
 #include "game/units/MbvVehicle.h"
 #include "game/units/PrsCore_Units.h"
@@ -58,16 +52,11 @@ void addInt(PrefKeyInt key, int delta) {
                 delta > 0 ? std::numeric_limits<int>::max() : std::numeric_limits<int>::min();
 }
 
-MbvUi_ScnArea* areaUi() {
-    MbvCore_ScnArea* area = AppCore::crArea.get();
-    return area ? area->theUi.get() : nullptr;
-}
-
-// The player's own unit card shows the vehicle again (after a change of its health).
+// The player's own vehicle changed (its health or maximum): its card shows it again.
 void showPlayerCard(MbvVehicle* prmVehicle) {
-    MbvUi_ScnArea* ui = areaUi();
-    if (Mbv_Ui_UnitInfo* card = ui ? ui->scr_Ui_UnitInfo_My.get() : nullptr)
-        if (prmVehicle) card->ShowComp(&prmVehicle->gameObject());
+    if (prmVehicle)
+        AreaEvents::Publish(
+            [prmVehicle](AreaObserver& o) { o.OnPlayerVehicleChanged(*prmVehicle); });
 }
 
 // What the player owns and carries to the next district, from the player's record: the
@@ -125,9 +114,8 @@ void PrsCore_ScnArea::RestartGame() {
 void PrsCore_ScnArea::timerCheck_OneSec() {
     if (isFightFinishhed && AppCore::getSecondDif(tmcFinishFight) > 1) {
         isFightFinishhed = false;
-        if (MbvUi_ScnArea* ui = areaUi())
-            if (Mbv_Ui_FightResult* dialog = ui->scr_Ui_FightResult.get())
-                dialog->ShowComp(ccvFightResult);
+        const int result = ccvFightResult;
+        AreaEvents::Publish([result](AreaObserver& o) { o.OnFightResultDue(result); });
     }
 }
 
@@ -333,21 +321,13 @@ void PrsCore_ScnArea::SetPlayerPref_By_FightResult(int prmFightResult) {
 void PrsCore_ScnArea::FocusToVehicle(eng::GameObject* goUnit) {
     if (!goUnit) return;
     if (AppCore::theUser) AppCore::theUser->FocusToVehicle(goUnit);
-    MbvCore_ScnArea* area = AppCore::crArea.get();
-    if (!area) return;
-    if (MbvCamera_ScnArea* cam = area->theCamera.get()) cam->FocusToVehicle(goUnit);
-    MiniMaps::Each([goUnit](Mbv_Ui_MiniMap& m) { m.FocusToVehicle(goUnit); });
-    if (MbvUi_ScnArea* ui = areaUi()) {
-        if (Mbv_Ui_PlayerConsole* console = ui->scr_Ui_PlayerConsole.get())
-            console->FocusToVehicle(goUnit);
-        if (Mbv_Ui_UnitInfo* card = ui->scr_Ui_UnitInfo_My.get()) card->ShowComp(goUnit);
-    }
+    if (!AppCore::crArea) return;
+    AreaEvents::Publish([goUnit](AreaObserver& o) { o.OnPlayerFocused(*goUnit); });
 }
 
 void PrsCore_ScnArea::FocusToFree() {
     if (AppCore::theUser) AppCore::theUser->FocusToFree();
-    if (MbvCore_ScnArea* area = AppCore::crArea.get())
-        if (MbvCamera_ScnArea* cam = area->theCamera.get()) cam->FocusToFree();
+    if (AppCore::crArea) AreaEvents::Publish([](AreaObserver& o) { o.OnPlayerFreed(); });
 }
 
 void PrsCore_ScnArea::SetUnitPos(MbvUnit* scrUnit, const glm::vec3& prmPos, float prmRotY) {

@@ -53,10 +53,11 @@ class PrsCore_ScnArea : public ServiceBase {
     // A win writes the finished save; a loss saves nothing.
     void SetPlayerPref_By_FightResult(int prmFightResult);
 
-    // The player drives that unit: the player record, the camera, the small and the big
-    // minimap, the player console, then the player's unit panel shows it.
+    // The player drives that unit: the player record takes it (and binds its guns to the fire
+    // slots), then the area is told (AreaObserver::OnPlayerFocused: the camera follows it, the
+    // maps and the console show it).
     void FocusToVehicle(eng::GameObject* goUnit);
-    // The player has no vehicle: the player record, then the free camera.
+    // The player has no vehicle: the player record, then the area is told (the free camera).
     void FocusToFree();
     // The unit at the world position, turned prmRotY degrees about the vertical (no tilt).
     static void SetUnitPos(MbvUnit* scrUnit, const glm::vec3& prmPos, float prmRotY);

@@ -7,11 +7,10 @@
 #include "engine/platform/device.h"
 #include "engine/platform/log.h"
 #include "game/core/AppCore.h"
-#include "game/core/MbvCore_ScnArea.h"
+#include "game/core/AreaEvents.h"
 #include "game/persistence/PlayerSettings.h"
 #include "game/rules/GameEnums.h"
 #include "game/rules/Lib_Market.h"
-#include "game/ui/MbvUi_ScnArea.h"
 
 namespace ih {
 
@@ -31,7 +30,6 @@ int addCapped(int a, int b) {
 }
 
 void addHealthSparkle(int prmUnitValueType, int prmSparkleEarnValueType, int prmValue) {
-    if (!User::theHooks.addHealthSparkle) return;
     HealthSparkle s;
     s.ccvSparkleEarnValueType = prmSparkleEarnValueType;
     s.ccvValue = prmValue;
@@ -40,7 +38,7 @@ void addHealthSparkle(int prmUnitValueType, int prmSparkleEarnValueType, int prm
     s.vecPos = kSparkleStart;
     s.vecTarget = kSparkleTravel;
     s.spdMove = kSparkleSpeed;
-    User::theHooks.addHealthSparkle(s);
+    AreaEvents::Publish([&s](AreaObserver& o) { o.OnPlayerHealthSparkle(s); });
 }
 
 }  // namespace
@@ -92,9 +90,9 @@ void User::EarnPrice(const Price& prmPrice) {
     Price* cur = theHooks.playerAreaPrice ? theHooks.playerAreaPrice() : nullptr;
     if (cur == nullptr) return;  // no race to earn for
     Lib_Market::Earn(*cur, prmPrice);
-    if (AppCore::crArea && AppCore::crArea->theUi)
-        AppCore::crArea->theUi->RefreshPlayerPrice(RaceId);
-    if (theHooks.sparkleEarnedValues) theHooks.sparkleEarnedValues(prmPrice);
+    const int raceId = RaceId;
+    AreaEvents::Publish(
+        [raceId, &prmPrice](AreaObserver& o) { o.OnPlayerPriceEarned(raceId, prmPrice); });
 }
 
 void User::EarnGift(const GiftValues& prmGift) {

@@ -34,8 +34,9 @@ class User {
     // The player has a vehicle.
     bool isFocused() const { return static_cast<bool>(scrVehicle); }
 
-    // Adds the price to the current area amounts of the player's race, refreshes the price
-    // panel and shows the earned amounts floating there. Nothing happens without a race.
+    // Adds the price to the current area amounts of the player's race, tells the area
+    // (AreaObserver::OnPlayerPriceEarned: the price panel) and shows the earned amounts floating
+    // there. Nothing happens without a race.
     void EarnPrice(const Price& prmPrice);
 
     // What a gift unit carries.

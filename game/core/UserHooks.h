@@ -1,8 +1,9 @@
 #pragma once
-// The calls the player record makes into vehicles, races, gift events and panels. Those parts
-// of the game install these once (the record itself is made at start-up, before most of them);
-// a hook left empty makes its step a no-op, so the record works on its own in tests and before
-// everything is wired.
+// The calls the player record makes into vehicles, races and gift events (what it tells the
+// interface goes through the area's observers, AreaEvents). Those parts of the game install
+// these once (the record itself is made at start-up, before most of them); a hook left empty
+// makes its step a no-op, so the record works on its own in tests and before everything is
+// wired.
 
 #include <cstdint>
 #include <functional>
@@ -23,7 +24,7 @@ struct FocusedVehicle {
     int UnitId = 0;
 };
 
-// A floating value on the player's own unit card.
+// A floating value on the player's own unit card (AreaObserver::OnPlayerHealthSparkle).
 struct HealthSparkle {
     int ccvSparkleEarnValueType = 0;  // SparkleEarnValueType
     int ccvValue = 0;
@@ -57,13 +58,6 @@ struct UserHooks {
     // PrsCore_GiftEvents::Get_GiftEvent(id) and, when found, its tmcGiftOpen = prmSecond.
     // False when there is no such event.
     std::function<bool(int prmGiftEventId, int64_t prmSecond)> openGiftEvent;
-
-    // ---- Interface ----
-    // Mbv_Ui_PlayerPrice::SparkleEarnedValues: the earned amounts floating on the price panel.
-    std::function<void(const Price& prmPrice)> sparkleEarnedValues;
-    // MbvUi_ScnArea::Add_SparkleEarnValue at the health or maximum-health line of the player's
-    // unit information panel.
-    std::function<void(const HealthSparkle& prmSparkle)> addHealthSparkle;
 };
 
 }  // namespace ih

@@ -2,13 +2,12 @@
 
 #include "engine/scene/euler.h"
 #include "game/core/AppCore.h"
+#include "game/core/AreaEvents.h"
 #include "game/core/User.h"
 #include "game/events/MbvAdvisor.h"
 #include "game/events/PrsCore_Advisor.h"
 #include "game/rules/GameEnums.h"
 #include "game/rules/Lib_Tools.h"
-#include "game/ui/Mbv_Ui_MiniMapItem.h"
-#include "game/ui/MiniMaps.h"
 #include "game/units/MbvUnit.h"
 #include "game/units/PrsCore_Units.h"
 
@@ -81,20 +80,17 @@ void DisPropMissionLine::Destroy_Advisor() {
 
 void DisPropMissionLine::ShowInfo(const std::string& prmText) {
     strMiniMapInfo = prmText;
-    if (Mbv_Ui_MiniMapItem* big = scr_Ui_MiniMapItem_Big.get()) big->ShowInfo(prmText);
-    if (Mbv_Ui_MiniMapItem* small = scr_Ui_MiniMapItem_Small.get()) small->ShowInfo(prmText);
+    AreaEvents::Publish([this](AreaObserver& o) { o.OnMissionInfoChanged(*this); });
 }
 
 void DisPropMissionLine::HideInfo() {
     strMiniMapInfo.clear();
-    if (Mbv_Ui_MiniMapItem* small = scr_Ui_MiniMapItem_Small.get()) small->HideInfo();
-    if (Mbv_Ui_MiniMapItem* big = scr_Ui_MiniMapItem_Big.get()) big->HideInfo();
+    AreaEvents::Publish([this](AreaObserver& o) { o.OnMissionInfoChanged(*this); });
 }
 
 void DisPropMissionLine::HideOnMiniMaps() {
     isHiddenOnMiniMaps = true;
-    if (Mbv_Ui_MiniMap* m = MiniMaps::Small()) m->HideMisisonLine(scr_Ui_MiniMapItem_Small.get());
-    if (Mbv_Ui_MiniMap* m = MiniMaps::Big()) m->HideMisisonLine(scr_Ui_MiniMapItem_Big.get());
+    AreaEvents::Publish([this](AreaObserver& o) { o.OnMissionLineHidden(*this); });
 }
 
 }  // namespace ih

@@ -39,6 +39,8 @@ struct DisPropMissionLine : std::enable_shared_from_this<DisPropMissionLine> {
     eng::Weak<MbvAdvisor> scrAdvisor;
     std::vector<std::shared_ptr<DisPropMissionPoint>> lstDisPropMissionPoints;
     eng::Weak<MbvUnit> scrUnit;
+    // The line's items on the small and the big map: the maps' own, set when they draw the line
+    // and told of its changes through the area's observers (OnMissionInfoChanged, ...).
     eng::Weak<Mbv_Ui_MiniMapItem> scr_Ui_MiniMapItem_Small;
     eng::Weak<Mbv_Ui_MiniMapItem> scr_Ui_MiniMapItem_Big;
     int ccvGenTot = 0;

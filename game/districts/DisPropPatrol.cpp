@@ -1,10 +1,9 @@
 #include "game/districts/DisPropPatrol.h"
 
 #include "game/core/AppCore.h"
+#include "game/core/AreaEvents.h"
 #include "game/core/User.h"
 #include "game/rules/Lib_Tools.h"
-#include "game/ui/Mbv_Ui_MiniMapIndicator.h"
-#include "game/ui/MiniMaps.h"
 #include "game/units/MbvVehicle.h"
 #include "game/units/PrsCore_Units.h"
 
@@ -32,11 +31,7 @@ void DisPropPatrol::StartPatrol() {
     ccvCornerIndex = static_cast<int>(lstCorners.size()) - 1;
     ccvPartolDirection = PatrolDirection::BACKWARD;
     GenVehicle(ccvCornerIndex);
-    // The small and then the big minimap give the live vehicle its patrol indicator.
-    if (Mbv_Ui_MiniMap* m = MiniMaps::Small())
-        scr_Ui_MiniMapIndicator_Small = m->Add_Indicator_Patrol(*this);
-    if (Mbv_Ui_MiniMap* m = MiniMaps::Big())
-        scr_Ui_MiniMapIndicator_Big = m->Add_Indicator_Patrol(*this);
+    AreaEvents::Publish([this](AreaObserver& o) { o.OnPatrolStarted(*this); });
 }
 
 void DisPropPatrol::GenVehicle(int prmCornerIndex) {
@@ -81,13 +76,7 @@ void DisPropPatrol::PatrolDestroyed() {
     tmcLastDestroy = AppCore::getSecond();
     scrVehicle.reset();
     if (AppCore::theUser) AppCore::theUser->EarnPrice(thePrice);
-    // The patrol's indicators leave the small and the big minimap.
-    if (Mbv_Ui_MiniMapIndicator* ind = scr_Ui_MiniMapIndicator_Small.get())
-        if (Mbv_Ui_MiniMap* m = MiniMaps::Small()) m->Destroy_Indicator_By_Name(ind->ccvName);
-    if (Mbv_Ui_MiniMapIndicator* ind = scr_Ui_MiniMapIndicator_Big.get())
-        if (Mbv_Ui_MiniMap* m = MiniMaps::Big()) m->Destroy_Indicator_By_Name(ind->ccvName);
-    scr_Ui_MiniMapIndicator_Small.reset();
-    scr_Ui_MiniMapIndicator_Big.reset();
+    AreaEvents::Publish([this](AreaObserver& o) { o.OnPatrolDestroyed(*this); });
 }
 
 }  // namespace ih

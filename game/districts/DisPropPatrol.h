@@ -25,6 +25,8 @@ struct DisPropPatrol {
     Price thePrice;
     std::vector<glm::vec3> lstCorners;
     eng::Weak<MbvVehicle> scrVehicle;
+    // The patrol's indicators on the small and the big map: the maps' own, set and cleared by
+    // them when the patrol starts and is destroyed (AreaObserver::OnPatrolStarted, ...).
     eng::Weak<Mbv_Ui_MiniMapIndicator> scr_Ui_MiniMapIndicator_Small;
     eng::Weak<Mbv_Ui_MiniMapIndicator> scr_Ui_MiniMapIndicator_Big;
     int64_t tmcLastDestroy = 0;

@@ -33,7 +33,7 @@ std::string unitPath(int prmUnitKindDetail, std::string_view suffix) {
 }  // namespace
 
 std::string Lib_ImagePaths::Get_ImagePath_By_Unit_Icon_01(int prmUnitKindDetail, int) {
-    if (prmUnitKindDetail == UnitKindDetail::GIFTUNIT_01) return {};
+    if (!models::unitModel(prmUnitKindDetail).hasIcon) return {};
     return unitPath(prmUnitKindDetail, paths::kSuffixIcon);
 }
 

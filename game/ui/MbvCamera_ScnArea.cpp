@@ -8,7 +8,6 @@
 #include "game/core/User.h"
 #include "game/rules/GameEnums.h"
 #include "game/ui/MbvUi_ScnArea.h"
-#include "game/ui/Mbv_Ui_Helm.h"
 #include "game/ui/Mbv_Ui_Market.h"
 #include "game/ui/MiniMaps.h"
 #include "game/world/PrsCore_Ground.h"
@@ -35,17 +34,16 @@ constexpr FireKey kFireKeys[] = {
 void MbvCamera_ScnArea::InitComp() {
     if (eng::GameObject* cam = gameObject().findChild("Main Camera")) theCamera = cam;
     theLight = gameObject().scene().find("Directional Light");
-    theHelmVals.ccvStopVal = 0.7f;
+}
+
+void MbvCamera_ScnArea::OnAreaStarting() {
+    InitComp();
+    AppCore::theCamera = CameraObject();
 }
 
 eng::GameObject* MbvCamera_ScnArea::CameraObject() {
     if (eng::GameObject* cam = theCamera.get()) return cam;
     return &gameObject();
-}
-
-Mbv_Ui_Helm* MbvCamera_ScnArea::Helm() const {
-    MbvCore_ScnArea* area = AppCore::crArea.get();
-    return area ? area->scr_Ui_Helm.get() : nullptr;
 }
 
 void MbvCamera_ScnArea::update() {
@@ -61,23 +59,8 @@ void MbvCamera_ScnArea::update() {
 }
 
 void MbvCamera_ScnArea::Check_KeyDown() {
+    // The helm keys and the stick are the player's helm's (MbvCore_ScnArea::update).
     const eng::Input& in = eng::input();
-    Mbv_Ui_Helm* helm = Helm();
-    static constexpr eng::Key kHelmKeys[] = {eng::Key::W, eng::Key::S, eng::Key::D, eng::Key::A};
-    if (helm) {
-        for (eng::Key k : kHelmKeys)
-            if (in.getKey(k)) helm->ProcessBall_KeyPress(k);
-        for (eng::Key k : kHelmKeys)
-            if (in.getKeyUp(k)) helm->ProcessBall_KeyUp(k);
-        const glm::vec2 stick = in.gamepadStick();
-        if (stick != glm::vec2(0.0f)) {
-            helm->ProcessBall_Stick(stick);
-            isStickActive = true;
-        } else if (isStickActive) {
-            helm->ProcessBall_StickReleased();
-            isStickActive = false;
-        }
-    }
     MbvCore_ScnArea* area = AppCore::crArea.get();
     MbvUi_ScnArea* ui = area ? area->theUi.get() : nullptr;
     const bool isPadBack = in.getKeyDownBy(eng::GamepadKeys::kEast, eng::InputSource::Gamepad);
@@ -141,47 +124,20 @@ void MbvCamera_ScnArea::Check_CamIcon() {
 }
 
 void MbvCamera_ScnArea::Check_Helm() {
-    HelmVals& h = theHelmVals;
+    const MbvCore_ScnArea* area = AppCore::crArea.get();
     const User* user = AppCore::theUser;
-    if (user && user->ccvPlayerMoveMode == PlayerMoveMode::FREE_MOVE) {
-        const float dt = eng::time().deltaTime();
-        if (h.ccvDifX != 0.0f) transform().rotate({0.0f, h.ccvDifX * 0.4f * dt, 0.0f});
-        if (h.ccvDifY != 0.0f)
-            transform().translate({0.0f, 0.0f, h.ccvDifY * 0.025f * dt}, eng::Space::Self);
-    }
-    if (h.isDragging_Helm) return;
-    const float s = h.ccvStopVal;
-    auto decay = [s](float v) {
-        if (v > s) {
-            v -= s;
-            if (v < 2.0f * s) v = 0.0f;
-        }
-        if (v < s) {
-            v += s;
-            if (v > -2.0f * s) v = 0.0f;
-        }
-        // A value of exactly s would pass both steps and never settle.
-        if (v == s) v = 0.0f;
-        return v;
-    };
-    h.ccvDifY = decay(h.ccvDifY);
-    h.ccvDifX = decay(h.ccvDifX);
-}
-
-void MbvCamera_ScnArea::Helm_Ball_Dragged(float prmDifX, float prmDifY) {
-    if (prmDifX != 0.0f || prmDifY != 0.0f) {
-        theHelmVals.ccvDifX = prmDifX;
-        theHelmVals.ccvDifY = prmDifY;
-        theHelmVals.isDragging_Helm = true;
-    } else {
-        theHelmVals.isDragging_Helm = false;
-    }
+    if (!area || !user || user->ccvPlayerMoveMode != PlayerMoveMode::FREE_MOVE) return;
+    // The free camera flies by what this frame's input gave the helm.
+    const glm::vec2 h = area->thePlayerHelm.FrameDeflection();
+    const float dt = eng::time().deltaTime();
+    if (h.x != 0.0f) transform().rotate({0.0f, h.x * 0.4f * dt, 0.0f});
+    if (h.y != 0.0f) transform().translate({0.0f, 0.0f, h.y * 0.025f * dt}, eng::Space::Self);
 }
 
 void MbvCamera_ScnArea::FocusToVehicle(eng::GameObject* goUnit) {
     if (!goUnit) return;
     goFocused = goUnit;
-    isFocused = true;
+    PlacedInArea();
     gameObject().setParent(goUnit, false);
     transform().setLocalPosition(kVehicleMount);
     transform().setLocalRotation(glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
@@ -189,9 +145,14 @@ void MbvCamera_ScnArea::FocusToVehicle(eng::GameObject* goUnit) {
 
 void MbvCamera_ScnArea::FocusToFree() {
     goFocused.reset();
-    isFocused = true;
+    PlacedInArea();
     gameObject().setParent(nullptr, true);
     transform().setPosition({0.0f, 2.0f, -2.6f});
+}
+
+void MbvCamera_ScnArea::PlacedInArea() {
+    isFocused = true;
+    if (MbvCore_ScnArea* area = AppCore::crArea.get()) area->isCamRigPlaced = true;
 }
 
 }  // namespace ih

@@ -32,6 +32,7 @@
 #include "game/ui/Mbv_Ui_MenuMain.h"
 #include "game/ui/Mbv_Ui_MenuNavigator.h"
 #include "game/ui/Mbv_Ui_MiniMap.h"
+#include "game/ui/Mbv_Ui_PhoneLayout.h"
 #include "game/ui/Mbv_Ui_PlayerConsole.h"
 #include "game/ui/Mbv_Ui_PlayerFire.h"
 #include "game/ui/Mbv_Ui_PlayerPrice.h"
@@ -91,6 +92,7 @@ void MbvUi_ScnArea::InitComp() {
         go->setActive(row.isShownAtStart);
     }
     Gen_Buttons();
+    gameObject().addComponent<Mbv_Ui_PhoneLayout>();
     scr_Ui_MenuNavigator = gameObject().addComponent<Mbv_Ui_MenuNavigator>();
     scr_Ui_UnitInfo_My = Add_UnitInfo(&gameObject(), "pnlUnitInfo_My", L::ccvUnitInfoMyX);
     scr_Ui_UnitInfo_Enemy =
@@ -101,20 +103,19 @@ void MbvUi_ScnArea::InitComp() {
 }
 
 void MbvUi_ScnArea::AttachPanel(const std::string& prmName, eng::GameObject* go) {
-    MbvCore_ScnArea* area = AppCore::crArea.get();
     auto attach = [](auto& prmField, auto* prmComp) {
         prmField = prmComp;
         prmComp->InitComp();
     };
     if (prmName == "pnlMenuMain") {
         attach(scr_Ui_MenuMain, go->addComponent<Mbv_Ui_MenuMain>());
+        go->addComponent<Mbv_Ui_DialogFit>()->isPhoneOnly = true;
     } else if (prmName == "pnlQualityLevel") {
         attach(scr_Ui_QualityInfo, go->addComponent<Mbv_Ui_QualityInfo>());
     } else if (prmName == "pnlLogMenu") {
         attach(scr_Ui_LogMenu, go->addComponent<Mbv_Ui_LogMenu>());
     } else if (prmName == "pnSceneInfo") {
         attach(scr_Ui_SceneInfo, go->addComponent<Mbv_Ui_SceneInfo>());
-        if (area) area->scr_Ui_SceneInfo = scr_Ui_SceneInfo;
     } else if (prmName == "pnlLog_MyCar") {
         attach(scr_Ui_Log_MyCar, go->addComponent<Mbv_Ui_Log_MyCar>());
     } else if (prmName == "pnlLog_Vehicle") {
@@ -123,6 +124,7 @@ void MbvUi_ScnArea::AttachPanel(const std::string& prmName, eng::GameObject* go)
         attach(scr_Ui_TestAds, go->addComponent<Mbv_Ui_TestAds>());
     } else if (prmName == "pnlSettings") {
         attach(scr_Ui_Settings, go->addComponent<Mbv_Ui_Settings>());
+        go->addComponent<Mbv_Ui_DialogFit>()->isPhoneOnly = true;
     } else if (prmName == "pnlMiniMap_Small") {
         auto* map = go->addComponent<Mbv_Ui_MiniMap>();
         go->addComponent<eng::Mask>();
@@ -179,7 +181,7 @@ void MbvUi_ScnArea::AttachPanel(const std::string& prmName, eng::GameObject* go)
         go->addComponent<eng::PointerEventReceiver>();
         auto* helm = go->addComponent<Mbv_Ui_Helm>();
         helm->InitComp();
-        if (area) area->scr_Ui_Helm = helm;
+        scr_Ui_Helm = helm;
     }
 }
 

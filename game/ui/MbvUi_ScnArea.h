@@ -38,6 +38,7 @@ class Mbv_Ui_Log_MyCar;
 class Mbv_Ui_Log_Vehicle;
 class Mbv_Ui_TestAds;
 class Mbv_Ui_SceneInfo;
+class Mbv_Ui_Helm;
 class Mbv_Ui_Settings;
 class Mbv_Ui_MenuNavigator;
 class Mbv_Ui_SparkleEarnValue;
@@ -106,6 +107,7 @@ class MbvUi_ScnArea : public eng::Component {
     eng::Weak<Mbv_Ui_Log_Vehicle> scr_Ui_Log_Vehicle;
     eng::Weak<Mbv_Ui_TestAds> scr_Ui_TestAds;
     eng::Weak<Mbv_Ui_SceneInfo> scr_Ui_SceneInfo;
+    eng::Weak<Mbv_Ui_Helm> scr_Ui_Helm;
     eng::Weak<Mbv_Ui_Settings> scr_Ui_Settings;
     eng::Weak<Mbv_Ui_MenuNavigator> scr_Ui_MenuNavigator;
     eng::Weak<eng::Button> btnMenuMain, btnMarket, btnMiniMap;

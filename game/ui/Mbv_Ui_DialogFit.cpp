@@ -1,11 +1,14 @@
 #include "game/ui/Mbv_Ui_DialogFit.h"
 
+#include <algorithm>
 #include <vector>
 
+#include "engine/platform/device.h"
 #include "engine/scene/game_object.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "engine/ui/ui_system.h"
 #include "game/ui/Mbv_Ui_ScreenDimmer.h"
 
 namespace ih {
@@ -36,10 +39,29 @@ void Mbv_Ui_DialogFit::update() {
     Fit();
 }
 
+float Mbv_Ui_DialogFit::PhoneScaleFor(glm::vec2 prmCanvas, glm::vec2 prmDialog) {
+    if (prmDialog.x <= 0.0f || prmDialog.y <= 0.0f) return 1.0f;
+    const float s = std::min((prmCanvas.x - 2.0f * kMargin) / prmDialog.x,
+                             (prmCanvas.y - 2.0f * kMargin) / prmDialog.y);
+    return std::max(s, ScaleFor(prmCanvas.x, prmDialog.x));
+}
+
 void Mbv_Ui_DialogFit::Fit() {
     const eng::RectTransform* rt = eng::RectTransform::of(gameObject());
     if (!rt) return;
-    const float s = ScaleFor(Mbv_Ui_ScreenDimmer::CanvasSize(gameObject()).x, rt->sizeDelta().x);
+    float s = 1.0f;
+    if (eng::UiSystem::minimumPressPixels() > 0.0f) {
+        // The canvas this frame's layout gives the screen (a run without a window lays it
+        // out only when it looks at it).
+        const eng::Device& d = eng::device();
+        const glm::vec2 screen(static_cast<float>(d.screenWidth()),
+                               static_cast<float>(d.screenHeight()));
+        const eng::Canvas* canvas = eng::Canvas::of(gameObject());
+        const float scale = canvas ? canvas->scaleFactorFor(screen) : 1.0f;
+        s = PhoneScaleFor(screen / (scale > 0.0f ? scale : 1.0f), rt->sizeDelta());
+    } else if (!isPhoneOnly) {
+        s = ScaleFor(Mbv_Ui_ScreenDimmer::CanvasSize(gameObject()).x, rt->sizeDelta().x);
+    }
     std::vector<eng::Text*> texts;
     if (s != ccvScale || s != 1.0f) gameObject().getComponentsInChildren(texts);
     if (s != ccvScale) {

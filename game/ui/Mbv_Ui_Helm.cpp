@@ -5,22 +5,19 @@
 #include "engine/input/input.h"
 #include "engine/platform/device.h"
 #include "engine/scene/game_object.h"
-#include "engine/time/time.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/pointer_event_receiver.h"
 #include "game/core/AppCore.h"
 #include "game/core/MbvCore_ScnArea.h"
+#include "game/core/PlayerHelm.h"
 #include "game/rules/GameEnums.h"
-#include "game/ui/MbvCamera_ScnArea.h"
 #include "game/ui/PrsCore_Ui.h"
 #include "game/ui/UiLookups.h"
 
 namespace ih {
 
 namespace {
-
-constexpr float kKeySpeed = 120.0f;  // helm units per second while a key is held
 
 // The helm follows the touches on a phone, and in a browser while a finger is down (a browser
 // may have a touch screen, a mouse or both); the mouse elsewhere.
@@ -67,40 +64,19 @@ float Mbv_Ui_Helm::CanvasScale() const {
     return s > 0.0f ? s : 1.0f;
 }
 
-void Mbv_Ui_Helm::ProcessBall_KeyPress(eng::Key prmKey) {
-    const float step = kKeySpeed * eng::time().deltaTime();
-    if (prmKey == eng::Key::A) ccvKeyX -= step;
-    if (prmKey == eng::Key::D) ccvKeyX += step;
-    if (prmKey == eng::Key::S) ccvKeyY -= step;
-    if (prmKey == eng::Key::W) ccvKeyY += step;
-    OnDragDelegate();
+PlayerHelm* Mbv_Ui_Helm::Helm() {
+    if (AppCore::ccvSceneType != SceneType::AREA) return nullptr;
+    MbvCore_ScnArea* area = AppCore::crArea.get();
+    return area ? &area->thePlayerHelm : nullptr;
 }
 
-void Mbv_Ui_Helm::ProcessBall_KeyUp(eng::Key prmKey) {
-    if (prmKey == eng::Key::A || prmKey == eng::Key::D) {
-        ccvKeyX = 0.0f;
-    } else if (prmKey == eng::Key::S || prmKey == eng::Key::W) {
-        ccvKeyY = 0.0f;
-    } else {
-        return;
-    }
-    OnEndDragDelegate();
-}
-
-void Mbv_Ui_Helm::ProcessBall_Stick(glm::vec2 prmStick) {
-    ccvKeyX = prmStick.x * ccvDragLimit;
-    ccvKeyY = prmStick.y * ccvDragLimit;
-    OnDragDelegate();
-}
-
-void Mbv_Ui_Helm::ProcessBall_StickReleased() {
-    ccvKeyX = 0.0f;
-    ccvKeyY = 0.0f;
-    OnEndDragDelegate();
+void Mbv_Ui_Helm::update() {
+    RefreshBallPos();
 }
 
 void Mbv_Ui_Helm::OnBeginDragDelegate(const eng::PointerEventData& data) {
-    if (data.position.x >= HalfScreen() || ccvIsProcess) return;
+    PlayerHelm* helm = Helm();
+    if (!helm || data.position.x >= HalfScreen() || helm->isTouchDragging()) return;
     const eng::Input& in = eng::input();
     if (IsPhonePlatform()) {
         for (const eng::Touch& t : in.touches()) {
@@ -114,13 +90,15 @@ void Mbv_Ui_Helm::OnBeginDragDelegate(const eng::PointerEventData& data) {
         ccvStartX = in.mousePosition().x;
         ccvStartY = in.mousePosition().y;
     }
-    ccvIsProcess = true;
-    ccvDifX = 0.0f;
-    ccvDifY = 0.0f;
+    helm->BeginDrag();
 }
 
 void Mbv_Ui_Helm::OnDragDelegate() {
-    if (ccvKeyX == 0.0f && ccvKeyY == 0.0f) {
+    PlayerHelm* helm = Helm();
+    if (!helm) return;
+    glm::vec2 dif(0.0f);
+    // A key or a stick held wins over the pointer.
+    if (!helm->HasKeyDeflection()) {
         const eng::Input& in = eng::input();
         glm::vec2 pointer;
         if (IsPhonePlatform()) {
@@ -136,33 +114,24 @@ void Mbv_Ui_Helm::OnDragDelegate() {
         }
         // Screen pixels to interface units, so the ball stays under the thumb on any screen.
         const float s = CanvasScale();
-        ccvDifX = (pointer.x - ccvStartX) / s;
-        ccvDifY = (pointer.y - ccvStartY) / s;
-    } else {
-        ccvDifX = ccvKeyX;
-        ccvDifY = ccvKeyY;
+        dif = {(pointer.x - ccvStartX) / s, (pointer.y - ccvStartY) / s};
     }
-    ccvDifX = std::clamp(ccvDifX, -ccvDragLimit, ccvDragLimit);
-    ccvDifY = std::clamp(ccvDifY, -ccvDragLimit, ccvDragLimit);
+    helm->Drag(dif);
     RefreshBallPos();
 }
 
 void Mbv_Ui_Helm::OnEndDragDelegate() {
-    ccvDifX = 0.0f;
-    ccvDifY = 0.0f;
-    ccvIsProcess = false;
+    if (PlayerHelm* helm = Helm()) helm->EndDrag();
     RefreshBallPos();
 }
 
 void Mbv_Ui_Helm::RefreshBallPos() {
-    if (eng::Image* ball = imgBall.get()) {
-        eng::Transform& t = ball->transform();
-        t.setLocalPosition({ccvDifX - 50.0f, ccvDifY - 50.0f, t.localPosition().z});
+    const PlayerHelm* helm = Helm();
+    const glm::vec2 ball = helm ? helm->Ball() : glm::vec2(0.0f);
+    if (eng::Image* img = imgBall.get()) {
+        eng::Transform& t = img->transform();
+        t.setLocalPosition({ball.x - 50.0f, ball.y - 50.0f, t.localPosition().z});
     }
-    if (AppCore::ccvSceneType != SceneType::AREA) return;
-    if (MbvCore_ScnArea* area = AppCore::crArea.get())
-        if (MbvCamera_ScnArea* cam = area->theCamera.get())
-            cam->Helm_Ball_Dragged(ccvDifX, ccvDifY);
 }
 
 }  // namespace ih

@@ -94,9 +94,10 @@ void Mbv_Ui_PlayerConsole::FocusToVehicle(eng::GameObject* goUnit) {
     for (size_t i = 0; i < buttons.size(); ++i) {
         Mbv_Ui_PlayerFire* f = buttons[i];
         if (!f) continue;
-        // The fifth button's howitzer is the launcher's second gun.
-        MbvGun* gun =
-            vehicle ? vehicle->GetGun_By_AmmoKind(f->ccvAmmoKindId, i == 4 ? 1 : 0) : nullptr;
+        // The gun the player's record bound to the button's slot.
+        MbvGun* gun = vehicle ? vehicle->GetGun_By_AmmoKind(f->ccvAmmoKindId,
+                                                            PlayerAmmo::Get_GunIndex(f->ccvSlot))
+                              : nullptr;
         if (gun) {
             MatchGunWitPlayerFire(f, gun);
         } else {
@@ -108,8 +109,6 @@ void Mbv_Ui_PlayerConsole::FocusToVehicle(eng::GameObject* goUnit) {
 void Mbv_Ui_PlayerConsole::MatchGunWitPlayerFire(Mbv_Ui_PlayerFire* scr_Ui_PlayerFire,
                                                  MbvGun* scrGun) {
     if (!scr_Ui_PlayerFire || !scrGun) return;
-    scrGun->isPlayerFire = true;
-    scrGun->ccvPlayerFireSlot = scr_Ui_PlayerFire->ccvSlot;
     scr_Ui_PlayerFire->scrGun = scrGun;
     scr_Ui_PlayerFire->CheckCount();
 }

@@ -25,7 +25,8 @@ class Mbv_Ui_PlayerConsole : public eng::Component {
     void InitCounts(const PlayerAmmoStatus& prmPlayerAmmoStatus);
     // A gift or a purchase: every button of that kind gains the count, with a sparkle.
     void AddToCount(int prmAmmoKind, int prmAddValue);
-    // Binds each button to the vehicle's gun of its kind; a button without a gun stays unbound.
+    // Each button shows the vehicle's gun its slot is bound to (the player's record binds them,
+    // PlayerAmmo::Get_GunIndex); a button without a gun stays unbound.
     void FocusToVehicle(eng::GameObject* goUnit);
     void MatchGunWitPlayerFire(Mbv_Ui_PlayerFire* scr_Ui_PlayerFire, MbvGun* scrGun);
     void CheckPlayerFireVisByCount(Mbv_Ui_PlayerFire* scr_Ui_PlayerFire);

@@ -7,15 +7,7 @@
 #include "engine/ui/graphic.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
-#include "game/core/AppCore.h"
-#include "game/core/MbvCore_ScnArea.h"
-#include "game/core/User.h"
 #include "game/rules/FontPaths.h"
-#include "game/rules/GameEnums.h"
-#include "game/ui/MbvUi_ScnArea.h"
-#include "game/ui/Mbv_Ui_PlayerPrice.h"
-#include "game/ui/Mbv_Ui_UnitInfo.h"
-#include "game/ui/Mbv_Ui_UnitValue.h"
 
 namespace ih {
 
@@ -39,38 +31,11 @@ void Place(eng::GameObject* go, glm::vec2 pos, glm::vec2 size, glm::vec2 aMin, g
     rt->setPivot(pivot);
 }
 
-// The area interface of the current scene, if there is one.
-MbvUi_ScnArea* areaUi() {
-    MbvCore_ScnArea* area = AppCore::crArea.get();
-    return area ? area->theUi.get() : nullptr;
-}
-
 }  // namespace
 
 void PrsCore_Ui::InitComp() {
     fntTahoma.ccvPath = FontPaths::kTahoma;
     fntTahomaBold.ccvPath = FontPaths::kTahomaBold;
-    InstallUserHooks();
-}
-
-void PrsCore_Ui::InstallUserHooks() {
-    UserHooks& h = User::theHooks;
-    h.sparkleEarnedValues = [](const Price& prmPrice) {
-        if (MbvUi_ScnArea* ui = areaUi())
-            if (Mbv_Ui_PlayerPrice* p = ui->scr_Ui_PlayerPrice.get())
-                p->SparkleEarnedValues(prmPrice);
-    };
-    h.addHealthSparkle = [](const HealthSparkle& s) {
-        MbvUi_ScnArea* ui = areaUi();
-        Mbv_Ui_UnitInfo* card = ui ? ui->scr_Ui_UnitInfo_My.get() : nullptr;
-        if (!card) return;
-        Mbv_Ui_UnitValue* line = s.ccvUnitValueType == UnitValueType::HEALTHMAX
-                                     ? card->scr_Ui_UnitValue_HealthMax.get()
-                                     : card->scr_Ui_UnitValue_Health.get();
-        if (!line) return;
-        ui->Add_SparkleEarnValue(&line->gameObject(), s.ccvScale, s.ccvSparkleEarnValueType, 0,
-                                 s.ccvValue, s.vecPos, s.vecTarget.x, s.vecTarget.y, s.spdMove);
-    };
 }
 
 eng::GameObject* PrsCore_Ui::Gen_Panel(eng::GameObject* goParent, const std::string& prmName,

@@ -54,11 +54,6 @@ class PrsCore_Ui : public ServiceBase {
 
     UiFont fntTahoma;
     UiFont fntTahomaBold;
-
-  private:
-    // The player record's calls into the area interface: earned amounts floating on the
-    // price panel, gains on the player's card, gifts added to the console.
-    void InstallUserHooks();
 };
 
 }  // namespace ih

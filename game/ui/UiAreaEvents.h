@@ -1,7 +1,8 @@
 #pragma once
-// The area interface's subscriber to what happens in the area: it feeds the minimaps (small map
-// first, then the big one), the unit cards, the red edge of a hit on the player's car, the
-// match notifier, the portal dialog and the diagnostic panels. Owned by the interface root and
+// The area interface's subscriber to what happens in the area: it builds the interface when the
+// area starts, and feeds the minimaps (small map first, then the big one), the unit cards, the
+// price panel, the console, the red edge of a hit on the player's car, the match notifier, the
+// portal and fight result dialogs and the diagnostic panels. Owned by the interface root and
 // gone with it.
 
 #include <map>
@@ -19,6 +20,11 @@ class UiAreaEvents : public AreaObserver {
   public:
     explicit UiAreaEvents(MbvUi_ScnArea& prmRoot) : scrRoot(&prmRoot) {}
 
+    void OnAreaStarting() override;
+    void OnAreaStarted() override;
+    void OnMapsSecond() override;
+    void OnSceneSecond(int64_t prmSecond, int prmFps) override;
+    void OnFightResultDue(int prmFightResult) override;
     void OnUnitAdded(MbvUnit& prmUnit) override;
     void OnUnitChanged(MbvUnit& prmUnit) override;
     void OnUnitHit(const UnitHit& prmHit) override;
@@ -34,6 +40,14 @@ class UiAreaEvents : public AreaObserver {
     void OnMatchEnded(MatchEnergy& prmMatch) override;
     void OnMatchOffered(MatchEnergy& prmMatch) override;
     void OnNoMatchOffered() override;
+    void OnMissionInfoChanged(DisPropMissionLine& prmLine) override;
+    void OnMissionLineHidden(DisPropMissionLine& prmLine) override;
+    void OnPatrolStarted(DisPropPatrol& prmPatrol) override;
+    void OnPatrolDestroyed(DisPropPatrol& prmPatrol) override;
+    void OnPlayerFocused(eng::GameObject& goUnit) override;
+    void OnPlayerVehicleChanged(MbvVehicle& prmVehicle) override;
+    void OnPlayerPriceEarned(int prmRaceId, const Price& prmEarned) override;
+    void OnPlayerHealthSparkle(const HealthSparkle& prmSparkle) override;
     void OnPlayerAmmoChanged(int prmSlot, int prmAdded) override;
 
   private:

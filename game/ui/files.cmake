@@ -12,4 +12,4 @@ set(IH_FILES PrsCore_Ui.cpp MbvUi_ScnArea.cpp UiScnAreaLayout.cpp Mbv_Ui_Helm.cp
     Mbv_Ui_Log_Vehicle.cpp Mbv_Ui_Settings.cpp Mbv_Ui_MenuNavigator.cpp UiDiagKit.cpp
     Mbv_Ui_ScreenDimmer.cpp UiNumbers.cpp
     Mbv_Ui_DialogFit.cpp UiAreaEvents.cpp Mbv_Ui_GoalInfo.cpp Mbv_Ui_GoalCard.cpp
-    Mbv_Ui_HitValue.cpp)
+    Mbv_Ui_HitValue.cpp Mbv_Ui_PhoneLayout.cpp)

@@ -8,6 +8,7 @@
 #include "game/districts/DisPropPortal.h"
 #include "game/events/PrsCore_Portal.h"
 #include "game/rules/Lib_Tools.h"
+#include "game/rules/data/UnitModelTable.h"
 #include "game/units/MbvPropeller.h"
 #include "game/units/MbvTurret.h"
 #include "game/units/MbvVehicle.h"
@@ -32,7 +33,7 @@ void MbvUnit::AddCollider(const glm::vec3& vecCenter, const glm::vec3& vecSize) 
 }
 
 void MbvUnit::Check_Visuals_For_Race() {
-    if (ccvUnitKindDetailId != UnitKindDetail::LAUNCHER_01) return;
+    if (!models::unitModel(ccvUnitKindDetailId).hasRaceEmblem) return;
     UnitLook::SetRaceEmblem(&gameObject(), ccvRaceId);
 }
 

@@ -42,8 +42,7 @@ const HelmVals& stillHelm() {
 
 const HelmVals& currentHelm() {
     static const HelmVals released;
-    if (const MbvCore_ScnArea* area = AppCore::crArea.get())
-        if (const HelmVals* helm = area->PlayerHelm()) return *helm;
+    if (const MbvCore_ScnArea* area = AppCore::crArea.get()) return area->thePlayerHelm.Vals();
     return released;
 }
 

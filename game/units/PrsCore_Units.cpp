@@ -22,6 +22,7 @@
 #include "game/rules/Lib_Tools.h"
 #include "game/units/MbvBuilding.h"
 #include "game/units/MbvGiftUnit.h"
+#include "game/units/MbvGun.h"
 #include "game/units/MbvVehicle.h"
 
 namespace ih {
@@ -29,6 +30,18 @@ namespace ih {
 namespace {
 
 constexpr int kEmptyPosTries = 1000;
+
+// Each fire slot of the player's ammunition takes its gun of the vehicle, which counts its
+// shots in the slot from then on (with or without a console to show it).
+void bindFireSlots(MbvVehicle& prmVehicle, const PlayerAmmo& prmAmmo) {
+    for (int slot = 1; slot <= PlayerAmmo::kSlotCount; ++slot) {
+        MbvGun* gun = prmVehicle.GetGun_By_AmmoKind(prmAmmo.Get_AmmoKind(slot),
+                                                    PlayerAmmo::Get_GunIndex(slot));
+        if (!gun) continue;
+        gun->isPlayerFire = true;
+        gun->ccvPlayerFireSlot = slot;
+    }
+}
 
 }  // namespace
 
@@ -39,6 +52,7 @@ void PrsCore_Units::InitComp() {
         if (!v) return {};
         v->Set_Focused(true);
         v->isFocusedVehicle = true;
+        if (const User* user = AppCore::theUser) bindFireSlots(*v, user->thePlayerAmmo);
         return FocusedVehicle{v, v->ccvUnitId};
     };
     h.releaseVehicle = [](MbvVehicle& v) {

@@ -22,6 +22,7 @@
 #include "game/rules/GameEnums.h"
 #include "game/rules/Lib_Amounts.h"
 #include "game/rules/Lib_Tools.h"
+#include "game/rules/data/UnitModelTable.h"
 #include "game/services/PrsCore_Sounds.h"
 #include "game/units/MbvAmmo.h"
 #include "game/units/MbvDamageSmoke.h"
@@ -98,37 +99,18 @@ float burstWidth(int prmEffectType) {
     return prmEffectType == EffectType::Explosion_Nuke ? 6.0f : 1.2f;
 }
 
-// The unit's destruction: the effect of its kind at the table's scale, grown with the unit so
+// The unit's destruction: the effect of its model at the table's scale, grown with the unit so
 // that the burst is half as wide again as the unit is (a drone's stays small, a big launcher's
 // or a hive's is large), never smaller than the table's.
 void destructionEffect(const MbvUnit& scrUnit) {
     constexpr float kBurstPerSpan = 1.5f;
     const glm::vec3 p = scrUnit.transform().position();
     const glm::vec3 ground(p.x, 0.0f, p.z);
-    int effect = EffectType::Explosion_SmokeGroundSmall;
-    float scale = 0.9f;
-    glm::vec3 at = ground;
-    if (scrUnit.ccvUnitType == UnitType::BUILDING) {
-        effect = EffectType::Explosion_Nuke;
-        scale = 1.0f;
-    } else if (scrUnit.ccvUnitKindDetailId == UnitKindDetail::LAUNCHER_01) {
-        effect = EffectType::Explosion_Nuke;
-        scale = 0.3f;
-    } else if (scrUnit.ccvUnitKindDetailId == UnitKindDetail::LAUNCHER_02) {
-        effect = EffectType::Explosion_Nuke;
-        scale = 0.5f;
-    } else if (scrUnit.ccvUnitKindDetailId == UnitKindDetail::LAUNCHER_03 ||
-               scrUnit.ccvUnitKindDetailId == UnitKindDetail::LAUNCHER_04 ||
-               scrUnit.ccvUnitKindDetailId == UnitKindDetail::LAUNCHER_05) {
-        effect = EffectType::Explosion_Nuke;
-        scale = 1.0f;
-    } else if (scrUnit.ccvUnitKind == UnitKind::DRONE) {
-        effect = EffectType::Explosion_SmokeSmall;
-        scale = 1.0f;
-        at = glm::vec3(p.x, scrUnit.ccvTargetYUp, p.z);
-    }
-    scale = std::max(scale, kBurstPerSpan * groundSpan(scrUnit) / burstWidth(effect));
-    explode(effect, at, scale);
+    const models::UnitModelRow& model = models::unitModel(scrUnit.ccvUnitKindDetailId);
+    const glm::vec3 at = model.isWreckInAir ? glm::vec3(p.x, scrUnit.ccvTargetYUp, p.z) : ground;
+    const float scale = std::max(
+        model.wreckScale, kBurstPerSpan * groundSpan(scrUnit) / burstWidth(model.wreckEffect));
+    explode(model.wreckEffect, at, scale);
 }
 
 // What the world shows of a hit: sparks where it struck, and when it is the player's car, its

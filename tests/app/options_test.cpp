@@ -47,6 +47,9 @@ TEST(OptionsTest, HostileValuesAreRefusedWithOneLine) {
         {{"--benchmark", "0"}, "--benchmark needs seconds above 0"},
         {{"--benchmark", "nan"}, "--benchmark needs seconds above 0"},
         {{"--offscreen"}, "--offscreen needs --benchmark"},
+        {{"--pixel-ratio", "0.5"}, "--pixel-ratio needs a number from 1 to 8"},
+        {{"--pixel-ratio", "nan"}, "--pixel-ratio needs a number from 1 to 8"},
+        {{"--pixel-ratio", "9"}, "--pixel-ratio needs a number from 1 to 8"},
         {{"--benchmark", "5", "--headless"}, "--benchmark renders: it cannot run with --headless"},
     };
     for (const Case& c : cases) {
@@ -77,6 +80,11 @@ TEST(OptionsTest, SensibleValuesStillPass) {
     ASSERT_TRUE(p.options) << p.error;
     EXPECT_EQ(*p.options->seconds, 1.0e6);
     EXPECT_FLOAT_EQ(p.options->frameTime, 0.001f);
+    const Parsed phone =
+        parse({"--headless", "--size", "2400x1080", "--pixel-ratio", "2.625", "--touch-screen"});
+    ASSERT_TRUE(phone.options) << phone.error;
+    EXPECT_FLOAT_EQ(phone.options->pixelRatio, 2.625f);
+    EXPECT_TRUE(phone.options->touchScreen);
 }
 
 }  // namespace

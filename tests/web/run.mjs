@@ -70,6 +70,11 @@ await check("page_reaches_play", async () => {
     expect(summary.scene === "scnArea" && summary.district === "1", `not in district 1: ${summary.scene}`);
     expect(game.errors.length === 0, `page errors: ${game.errors.join("; ")}`);
     console.log(`  first frame of play ${ms} ms after the page was asked for`);
+    // A phone's canvas keeps 1.5 pixels to each CSS pixel, however many the screen has.
+    const canvas = await game.page.evaluate(() => [document.getElementById("canvas").width,
+                                                   document.getElementById("canvas").height]);
+    expect(canvas[0] === Math.round(kPhone.width * 1.5) && canvas[1] === Math.round(kPhone.height * 1.5),
+           `canvas ${canvas}`);
     // A district's first opening shows its goal card over the paused game: a tap goes on.
     const card = (await waitFor((r) => r.ui.some((u) => u.path === "cvsUi/pnlGoalCard/btnClose"),
                                 "no goal card at the first opening", 5000)).ui;
@@ -106,8 +111,8 @@ await check("helm_drag_drives_while_a_second_finger_fires", async () => {
 
 await check("market_opens_and_a_purchase_spends", async () => {
     const before = await game.report();
-    // The Market button is drawn 24 CSS pixels high here: a finger presses it within 48, so a
-    // tap 18 CSS pixels above its centre (above its drawn top) opens it too.
+    // The Market button is drawn 48 CSS pixels high on a phone: a tap 18 CSS pixels above its
+    // centre, near its top edge, opens it.
     const market = game.centre(find(before.ui, "cvsUi/btnMarket"));
     await game.press(9, {x: market.x, y: market.y - 18});
     await sleep(300);
@@ -169,6 +174,20 @@ await check("offline_start_from_the_cache", async () => {
     await game.playing();
     const {summary} = await game.report();
     expect(summary.scene === "scnArea", `offline: ${summary.scene}`);
+    // Every icon the manifest names (a home screen asks for 192 and 512 pixels) comes from the
+    // cache too, at the size the manifest says.
+    const icons = await game.page.evaluate(async () => {
+        const manifest = await (await fetch("manifest.webmanifest")).json();
+        const found = [];
+        for (const icon of manifest.icons) {
+            const picture = await createImageBitmap(await (await fetch(icon.src)).blob());
+            found.push({sizes: icon.sizes, drawn: `${picture.width}x${picture.height}`});
+        }
+        return found;
+    });
+    const sizes = icons.map((i) => i.sizes);
+    expect(sizes.includes("192x192") && sizes.includes("512x512"), `icons: ${sizes}`);
+    for (const i of icons) expect(i.sizes === i.drawn, `an icon of ${i.sizes} is ${i.drawn}`);
     await game.page.setOfflineMode(false);
 });
 

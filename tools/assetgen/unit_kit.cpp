@@ -165,11 +165,11 @@ Image shadowPicture(const std::vector<ColorTri>& tris, glm::vec3 at, const ih::U
     return img;
 }
 
-void UnitKit::finish(bool icon, bool minimap) {
+void UnitKit::finish(bool minimap) {
     using namespace ih::paths;
     for (const std::string& res : order_) out_.model(res, models_.at(res));
     std::vector<ColorTri> all = tris();
-    if (icon) {
+    if (row_.hasIcon) {
         Image img = render(all, orbitView(all, 35, 24, 0.08f), 128, 128);
         outline(img, 2, glm::vec4(0.05f, 0.07f, 0.1f, 0.85f));
         out_.image(base_ + std::string(kSuffixIcon), img);

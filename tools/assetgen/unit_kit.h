@@ -84,9 +84,9 @@ class UnitKit {
     // Every triangle of the assembled unit in unit space, with its material's colour; only
     // those casting the group's shadow when a group is given.
     std::vector<ColorTri> tris(int group = 99) const;
-    // Writes the model resources, icon, the shadows the table gives (the unit's, turret 0's,
-    // propeller 0's) and minimap items of the unit.
-    void finish(bool icon, bool minimap);
+    // Writes the model resources, the icon and the shadows the table gives (the unit's, turret
+    // 0's, propeller 0's) and, when asked, the unit's minimap items.
+    void finish(bool minimap);
 
     std::map<std::string, glm::vec3> previewColor;  // material name -> colour for pictures
 

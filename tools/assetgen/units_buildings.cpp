@@ -53,7 +53,7 @@ void hive(Out& out, std::vector<SheetItem>& items) {
     m.cylinder({0, 3.7f, 0}, {0, 3.85f, 0}, 0.05f, 0.05f, 5);
     m.sphere({0, 3.92f, 0}, vec3(0.08f), 3, 6);
     k.add(chest, std::move(m));
-    k.finish(true, false);
+    k.finish(false);
     for (int race = 1; race <= 2; ++race)
         out.image(base + "_MiniMapItem_Race_0" + std::to_string(race),
                   buildingMark("hive", race, false));
@@ -87,7 +87,7 @@ void carService(Out& out, std::vector<SheetItem>& items) {
     m.box({-0.76f, 2.27f, 0.33f}, {0.76f, 2.93f, hz});
     m.box({-0.76f, 2.27f, -hz}, {0.76f, 2.93f, -0.33f});
     k.add(chest, std::move(m));
-    k.finish(true, false);
+    k.finish(false);
     for (int race = 1; race <= 2; ++race)
         out.image(base + "_MiniMapItem_Race_0" + std::to_string(race),
                   buildingMark("service", race, false));
@@ -136,7 +136,7 @@ void portal(Out& out, std::vector<SheetItem>& items) {
     l.setMaterial(light);
     l.box({-0.55f, 0.05f, -0.04f}, {0.55f, 2.42f, 0.04f});
     k.add(glow, std::move(l));
-    k.finish(true, false);
+    k.finish(false);
     for (int race = 1; race <= 2; ++race)
         out.image(base + "_MiniMapItem_Race_0" + std::to_string(race),
                   buildingMark("portal", race, false));
@@ -180,7 +180,7 @@ void energy(Out& out, std::vector<SheetItem>& items) {
     cap.setMaterial(rim);
     for (float y : {0.5f, 1.1f}) cap.cylinder({0, y, 0}, {0, y + 0.1f, 0}, 0.42f, 0.42f, 8);
     k.add(topSlot, std::move(cap));
-    k.finish(true, false);
+    k.finish(false);
     for (int race = 1; race <= 2; ++race) {
         std::string p = base + "_MiniMapItem_Race_0" + std::to_string(race);
         out.image(p, buildingMark("energy", race, false));
@@ -209,7 +209,7 @@ void gift(Out& out, std::vector<SheetItem>& items) {
     m.box({-0.05f, 0.3f, -0.31f}, {0.05f, 0.91f, 0.31f});
     m.sphere({0, 1.1f, 0}, {0.12f, 0.2f, 0.12f}, 2, 4);  // the floating marker above it
     k.add(chest, std::move(m));
-    k.finish(false, false);
+    k.finish(false);
     for (int race = 1; race <= 2; ++race)
         out.image(base + "_MiniMapItem_Race_0" + std::to_string(race),
                   buildingMark("gift", race, false));

@@ -93,7 +93,7 @@ void launcher01(Out& out, std::vector<SheetItem>& items) {
         br.cylinder(vec3(g.x, 0.837f, 0.4f), vec3(g.x, 0.837f, 0.82f), 0.035f, 0.035f, 8);
         k.add(bs, std::move(br));
     }
-    k.finish(true, true);
+    k.finish(true);
     items.push_back(sheet(k));
 }
 
@@ -150,7 +150,7 @@ void launcher02(Out& out, std::vector<SheetItem>& items) {
         br.cylinder(vec3(mz.x, mz.y, 1.2f), vec3(mz.x, mz.y, 1.42f), 0.1f, 0.0f, 8);
         k.add(rs, std::move(br));
     }
-    k.finish(true, true);
+    k.finish(true);
     items.push_back(sheet(k));
 }
 
@@ -190,7 +190,7 @@ void launcher03(Out& out, std::vector<SheetItem>& items) {
     br.setMaterial(lens);
     br.cylinder({0, 0.875f, 1.0f}, {0, 0.875f, 1.08f}, 0.1f, 0.1f, 8);
     k.add(bs, std::move(br));
-    k.finish(true, true);
+    k.finish(true);
     items.push_back(sheet(k));
 }
 
@@ -219,7 +219,7 @@ void launcher04(Out& out, std::vector<SheetItem>& items) {
     tm.box({-0.3f, 1.15f, -0.75f}, {0.3f, 1.55f, -0.45f});
     mast(tm, x, vec3(-0.5f, 1.3f, -0.6f), 3.0f);
     k.add(ts, std::move(tm));
-    k.finish(true, true);
+    k.finish(true);
     items.push_back(sheet(k));
 }
 
@@ -259,7 +259,7 @@ void launcher05(Out& out, std::vector<SheetItem>& items) {
             m.cylinder(vec3(s * 0.95f, y, 0.3f), vec3(s * 0.95f, y, 0.44f), 0.14f, 0.14f, 8);
         k.add(gs, std::move(m));
     }
-    k.finish(true, true);
+    k.finish(true);
     items.push_back(sheet(k));
 }
 

@@ -2,6 +2,7 @@
 // places of the parts come from the game's model table (UnitKit); the shapes are ours, authored
 // in unit space around the table's collider boxes, gun and wheel positions.
 
+#include <algorithm>
 #include <cmath>
 
 #include "game/rules/GameEnums.h"
@@ -43,6 +44,23 @@ void barrel(Mesh& m, const GunMats& g, vec3 from, vec3 to, float r) {
 
 SheetItem sheet(UnitKit& k) {
     return {k.name(), k.tris()};
+}
+
+// The game's own icon for a home screen or an install prompt, at the sizes they ask for: the
+// car on a rounded square of the interface's colours, opaque, the car inside the middle 80 %
+// that a masking launcher keeps.
+void appIcons(Out& out, const std::vector<ColorTri>& car) {
+    for (const int size : {192, 512}) {
+        const float n = static_cast<float>(size);
+        Image img(size, size);
+        img.gradientRect(0, 0, n, n, glm::vec4(pal::uiPanel, 1), glm::vec4(pal::uiDark, 1),
+                         n * 0.18f);
+        img.ring(n / 2, n / 2, n * 0.36f, n * 0.025f, glm::vec4(pal::uiEdge, 0.55f));
+        Image drawn = render(car, orbitView(car, 35, 24, 0.08f), size, size);
+        outline(drawn, std::max(2, size / 64), glm::vec4(0.05f, 0.07f, 0.1f, 0.85f));
+        img.draw(drawn, n * 0.14f, n * 0.14f, n * 0.72f, n * 0.72f);
+        out.image("AppIcons/AppIcon_" + std::to_string(size), img);
+    }
 }
 
 void buildCar(Out& out, std::vector<SheetItem>& items) {
@@ -137,7 +155,8 @@ void buildCar(Out& out, std::vector<SheetItem>& items) {
         w.cylinder(c + vec3(0.07f * side, 0, 0), c + vec3(0.085f * side, 0, 0), 0.12f, 0.12f, 6);
         k.add(s, std::move(w));
     }
-    k.finish(true, true);
+    k.finish(true);
+    appIcons(out, k.tris());
     items.push_back(sheet(k));
 }
 
@@ -185,7 +204,7 @@ void buildDrone01(Out& out, std::vector<SheetItem>& items) {
         barrel(br, g, vec3(x, 0.8f, 0.08f), vec3(x, 0.8f, 0.14f), 0.03f);
         k.add(bs, std::move(br));
     }
-    k.finish(true, true);
+    k.finish(true);
     items.push_back(sheet(k));
 }
 
@@ -239,7 +258,7 @@ void buildDrone03(Out& out, std::vector<SheetItem>& items) {
         barrel(br, g, vec3(x, 0.805f, 0.1f), vec3(x, 0.805f, 0.3f), 0.03f);
         k.add(bs, std::move(br));
     }
-    k.finish(true, true);
+    k.finish(true);
     items.push_back(sheet(k));
 }
 
@@ -278,7 +297,7 @@ void buildDrone04(Out& out, std::vector<SheetItem>& items) {
     Mesh br = k.part(bs);
     barrel(br, g, vec3(0, 0.8575f, 0.98f), vec3(0, 0.8575f, 1.045f), 0.025f);
     k.add(bs, std::move(br));
-    k.finish(true, true);
+    k.finish(true);
     items.push_back(sheet(k));
 }
 

@@ -4,7 +4,7 @@
 const VERSION = "@BUILD_VERSION@";
 const CACHE = "ironhive-" + VERSION;
 const FILES = ["./", "index.html", "ironhive.js", "ironhive.wasm", "ironhive.data",
-               "manifest.webmanifest", "icon.png"];
+               "manifest.webmanifest", "icon.png", "icon-192.png", "icon-512.png"];
 
 self.addEventListener("install", (event) => {
     event.waitUntil(caches.open(CACHE).then((c) => c.addAll(FILES)).then(() => self.skipWaiting()));

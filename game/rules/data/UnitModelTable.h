@@ -1,6 +1,7 @@
 #pragma once
 // What each unit model is: its kind, its type and its name as written in scene-object names, its
-// resources, its balance, its minimap and card icons and its name on the unit card. One row per
+// resources, its balance, its destruction, its look, its minimap and card icons and its name on the
+// unit card. One row per
 // model, expanded from UnitKindDetails.def; a model not listed (and NONE) reads kUnknownModel.
 
 #include <cstddef>
@@ -39,6 +40,14 @@ struct UnitModelRow {
     int strAtt = 0;
     int strDef = 1;
     amounts::AreaAmounts earn{1, 0, 0};
+    // Its destruction: the effect, its smallest scale, and whether it bursts at the unit's aim
+    // height (a flying drone) instead of on the ground.
+    int wreckEffect = EffectType::Explosion_SmokeGroundSmall;
+    float wreckScale = 0.9f;
+    bool isWreckInAir = false;
+    // Its race's emblem on its body, and an icon of its own (its base path with kSuffixIcon).
+    bool hasRaceEmblem = false;
+    bool hasIcon = true;
     // The square size of its minimap icon, in interface units, and its icon on the unit card.
     float miniMapIcon = 25.0f;
     CardIcon cardIcon{};

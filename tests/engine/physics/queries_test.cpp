@@ -1,3 +1,4 @@
+#include <iterator>
 #include <vector>
 
 #include "physics_fixture.h"
@@ -43,6 +44,35 @@ TEST_F(Queries, ABoxThatStartsInsideAColliderHitsItAtDistanceZero) {
                                        {0, -1, 0}, 3.0f, hit));
     EXPECT_EQ(hit.gameObject->name(), "tree");
     EXPECT_EQ(hit.distance, 0.0f);
+}
+
+// Short rays and long ones (which walk the broadphase along the segment) find the same boxes,
+// a ray that grazes a face included: a sight line at the height of a flat box's top meets it.
+TEST_F(Queries, RaysOfEveryLengthMeetTheBoxesOnTheirWay) {
+    box("step", {0, 0.3f, 0}, {2, 0.6f, 2});  // its top face at 0.6
+    struct Case {
+        glm::vec3 from, dir;
+        float distance;
+        bool hits;
+        float at;
+    };
+    const Case cases[] = {
+        {{-3, 0.6f, 0}, {1, 0, 0}, 5, true, 2},                  // short, grazing the top
+        {{-30, 0.6f, 0.5f}, {1, 0, 0}, 60, true, 29},            // long, grazing the top
+        {{-20, 0.3f, -20}, {1, 0, 1}, 60, true, 19 * 1.41421f},  // long and diagonal
+        {{0, 0.3f, 0}, {1, 0, 0.3f}, 50, true, 0},               // long, from inside
+        {{-20, 0.3f, 5}, {1, 0, 0}, 40, false, 0},               // long, beside it
+        {{-20, 0.7f, 0}, {1, 0, 0}, 40, false, 0},               // long, just over it
+    };
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        const Case& c = cases[i];
+        SCOPED_TRACE(i);
+        eng::RaycastHit hit;
+        ASSERT_EQ(eng::physics().raycast(c.from, c.dir, c.distance, hit), c.hits);
+        if (!c.hits) continue;
+        EXPECT_EQ(hit.gameObject->name(), "step");
+        EXPECT_NEAR(hit.distance, c.at, 1e-3f);
+    }
 }
 
 TEST_F(Queries, NewCollidersAreSeenBeforeTheNextStep) {

@@ -1,6 +1,7 @@
-// The quality level's texture limit on real pixels: a picture of one-texel black and white
-// checks, a few of its texels magnified over the whole view, shows them sharp when it keeps its
-// top level and an even grey (its next level down) when it does not.
+// The quality level's texture limit and sampling on real pixels: a picture of one-texel black and
+// white checks, a few of its texels magnified over the whole view, shows them sharp when it keeps
+// its top level and an even grey (its next level down) when it does not; their borders blend
+// unless the level samples the nearest texel.
 
 #include <unistd.h>
 
@@ -58,6 +59,13 @@ class TextureLimitPixels : public GlTest {
             }
         return hi - lo;
     }
+    // Pixels between black and white: the blend at the checks' borders.
+    int blended() const {
+        int n = 0;
+        for (int y = 0; y < kH; ++y)
+            for (int x = 0; x < kW; ++x) n += at(x, y).r > 8 && at(x, y).r < 247;
+        return n;
+    }
     std::unique_ptr<eng::Scene> scene_;
 };
 
@@ -103,6 +111,17 @@ TEST_F(TextureLimitPixels, APictureWantedSharperLaterIsUploadedAgainAndStaysShar
     EXPECT_EQ(reads, 1);
 }
 
+TEST_F(TextureLimitPixels, TheLowLevelsSampleTheScenesPicturesAtTheNearestTexel) {
+    auto tex = std::make_shared<eng::Texture>("Checks", 64, 64, checks(64));
+    for (const char* level : {"Medium", "Low", "Very Low"}) {
+        ASSERT_TRUE(eng::quality().setLevelByName(level));
+        show(tex);
+        render();
+        EXPECT_GT(contrast(), 200) << level;
+        EXPECT_EQ(blended() == 0, eng::quality().current().nearestTexels) << level;
+    }
+}
+
 TEST_F(TextureLimitPixels, InterfacePicturesKeepEveryTexel) {
     const std::filesystem::path dir =
         std::filesystem::temp_directory_path() / ("ih_limit_" + std::to_string(::getpid()));
@@ -110,14 +129,20 @@ TEST_F(TextureLimitPixels, InterfacePicturesKeepEveryTexel) {
     ASSERT_TRUE(eng::writePng((dir / "Checks.png").string(), 512, 512, checks(512)));
     const std::string previous = eng::resources().assetRoot();
     eng::resources().setAssetRoot(dir.string());
-    render();  // no camera: black
     eng::UiDrawList list;
     eng::UiDrawCommand c = uiRect(0, 0, kW, kH, {1, 1, 1, 1});
     c.texture = "Checks";
     c.uv = {0, 0, kShownTexels / 512.0f, kShownTexels / 512.0f};
     list.commands.push_back(c);
-    renderUi(list);
-    EXPECT_GT(contrast(), 200);
+    // Over a scene drawn at each level, filtered too where the scene's pictures are not.
+    for (const char* level : {"Medium", "Very Low"}) {
+        ASSERT_TRUE(eng::quality().setLevelByName(level));
+        show(std::make_shared<eng::Texture>("Scene", 64, 64, checks(64)));
+        render();
+        renderUi(list);
+        EXPECT_GT(contrast(), 200) << level;
+        EXPECT_GT(blended(), 0) << level;
+    }
     eng::resources().setAssetRoot(previous);
     std::filesystem::remove_all(dir);
 }

@@ -1,4 +1,5 @@
-// Frame time: scaling, the cap on a stalled frame, and the fixed step seen inside fixedUpdate.
+// Frame time: scaling, the cap on a stalled frame, the fixed step seen inside fixedUpdate, and the
+// frame time played after a scene opens.
 
 #include "engine/time/time.h"
 
@@ -52,6 +53,30 @@ TEST_F(FrameDriver, FixedUpdateSeesTheFixedStep) {
     EXPECT_EQ(steps, 5);  // 0.1 s of frames holds five whole steps
 }
 
+// A frame that loads a scene, and the first frame of one, build it and meet its pictures for
+// the first time: the frame after either plays one nominal frame, not their length in catch-up
+// steps. Any other frame plays what it took, a quarter second at most.
+TEST_F(FrameDriver, NoCatchUpAfterASceneOpens) {
+    eng::sceneManager().registerScene("next", [](eng::Scene& s) { s.createObject("built"); });
+    eng::FrameDriver d;
+    constexpr float kNominal = eng::FrameDriver::kNominalFrameSeconds;
+    d.runFrame(kNominal);  // the first frame of the scene the test starts in
+    EXPECT_FLOAT_EQ(d.nextFrameSeconds(0.2f), kNominal);
+    d.runFrame(kNominal);
+    EXPECT_FLOAT_EQ(d.nextFrameSeconds(0.2f), 0.2f);
+    EXPECT_FLOAT_EQ(d.nextFrameSeconds(3.0f), eng::FrameDriver::kLongestFrameSeconds);
+    EXPECT_FLOAT_EQ(d.nextFrameSeconds(-1.0f), 0.0f);
+
+    ASSERT_TRUE(eng::sceneManager().loadScene("next"));
+    d.runFrame(kNominal);  // ends with the load
+    EXPECT_FLOAT_EQ(d.nextFrameSeconds(0.2f), kNominal);
+    d.runFrame(kNominal);  // the new scene's first frame
+    ASSERT_NE(eng::currentScene().find("built"), nullptr);
+    EXPECT_FLOAT_EQ(d.nextFrameSeconds(0.2f), kNominal);
+    d.runFrame(kNominal);
+    EXPECT_FLOAT_EQ(d.nextFrameSeconds(0.2f), 0.2f);
+}
+
 }  // namespace
 
 // What the benchmark line reports: percentiles by nearest rank, fps over the summed time.
@@ -73,9 +98,11 @@ TEST(FrameStats, PercentilesByNearestRank) {
     EXPECT_NEAR(f.p95Ms, 10.0, 1e-9);
     EXPECT_NEAR(f.p99Ms, 30.0, 1e-9);
     EXPECT_NEAR(f.maxMs, 40.0, 1e-9);
+    EXPECT_EQ(f.longFrames, 2u);  // 30 and 40 ms; 20 ms is exactly twice the median
 
     eng::FrameStats one;
     one.add(0.5);
     EXPECT_NEAR(one.summary().p99Ms, 500.0, 1e-9);
     EXPECT_NEAR(one.summary().fps, 2.0, 1e-9);
+    EXPECT_EQ(one.summary().longFrames, 0u);
 }

@@ -14,4 +14,4 @@ ih_test(test_game_objectgen
     LIBS game)
 
 ih_test(test_game_user SOURCES ${IH_TEST_DIR}/user_test.cpp ${IH_TEST_DIR}/player_ammo_test.cpp
-        LIBS game)
+        ${IH_TEST_DIR}/player_helm_test.cpp LIBS game)

@@ -99,17 +99,32 @@ TEST_F(UserTest, FocusOnAnObjectWithoutAVehicleChangesNothing) {
     EXPECT_FALSE(u.isFocused());
 }
 
+// What the area's observers are told of the player's amounts and gains.
+struct PlayerGains : AreaObserver {
+    void OnPlayerPriceEarned(int prmRaceId, const Price& prmEarned) override {
+        raceIds.push_back(prmRaceId);
+        shown.push_back(prmEarned);
+    }
+    void OnPlayerHealthSparkle(const HealthSparkle& prmSparkle) override {
+        sparkles.push_back(prmSparkle);
+    }
+    std::vector<int> raceIds;
+    std::vector<Price> shown;
+    std::vector<HealthSparkle> sparkles;
+};
+
 TEST_F(UserTest, EarnPriceAddsToTheRaceAndShowsTheEarnedAmounts) {
     User u(2);
     Price raceCur = Price().Fill_Area(10, 1, 0);
-    std::vector<Price> shown;
+    PlayerGains told;
+    std::vector<Price>& shown = told.shown;
     User::theHooks.playerAreaPrice = [&] { return &raceCur; };
-    User::theHooks.sparkleEarnedValues = [&](const Price& p) { shown.push_back(p); };
 
     u.EarnPrice(Price().Fill_Area(25, 0, 2));
     EXPECT_EQ(raceCur, Price().Fill_Area(35, 1, 2));
     ASSERT_EQ(shown.size(), 1u);
     EXPECT_EQ(shown[0], Price().Fill_Area(25, 0, 2));
+    EXPECT_EQ(told.raceIds, std::vector<int>{2});
 
     // No race: nothing is earned and nothing floats.
     User::theHooks.playerAreaPrice = [] { return static_cast<Price*>(nullptr); };
@@ -141,14 +156,14 @@ class GiftTest : public UserTest {
         };
         // The area lifecycle's health refresh: capped at the maximum.
         h.refreshPlayerHealth = [this](int v) { health = std::min(v, healthMax); };
-        h.addHealthSparkle = [this](const HealthSparkle& s) { sparkles.push_back(s); };
     }
     int existingEvent = 4;
     bool hasVehicle = true;
     int health = 980;
     int healthMax = 1000;
     std::vector<int64_t> openedAt;
-    std::vector<HealthSparkle> sparkles;
+    PlayerGains told;
+    std::vector<HealthSparkle>& sparkles = told.sparkles;
     ihtest::AmmoGains gains;
     std::vector<std::pair<int, int>>& ammo = gains.lstGains;
     User u{2};

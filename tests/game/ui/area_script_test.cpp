@@ -59,11 +59,12 @@ TEST_F(AreaScriptTest, ScriptedKeysSteerTheFreeCamera) {
     ASSERT_TRUE(driver.started());
     ASSERT_NE(camera(), nullptr);
     for (int i = 0; i < 60; ++i) frames.runFrame(1.0f / 60.0f);  // D held for half a second
-    EXPECT_TRUE(camera()->theHelmVals.isDragging_Helm);
-    EXPECT_NEAR(camera()->theHelmVals.ccvDifX, 60.0f, 2.0f);
-    EXPECT_GT(ih::AppCore::crArea->scr_Ui_Helm->ccvKeyX, 0.0f);
+    const ih::PlayerHelm& helm = ih::AppCore::crArea->thePlayerHelm;
+    EXPECT_TRUE(helm.Vals().isDragging_Helm);
+    EXPECT_NEAR(helm.Vals().ccvDifX, 60.0f, 2.0f);
+    EXPECT_GT(helm.Keys().x, 0.0f);
     for (int i = 0; i < 60; ++i) frames.runFrame(1.0f / 60.0f);
-    EXPECT_FALSE(camera()->theHelmVals.isDragging_Helm);
+    EXPECT_FALSE(helm.Vals().isDragging_Helm);
     // Without a vehicle to drive, the helm turned the camera itself to the right.
     if (ih::AppCore::theUser &&
         ih::AppCore::theUser->ccvPlayerMoveMode == ih::PlayerMoveMode::FREE_MOVE) {

@@ -74,19 +74,22 @@ class AreaUiFixture : public ihtest::GameTest {
         area->theCamera = cam;
         ui->InitComp();
         cam->InitComp();
-        helm = area->scr_Ui_Helm.get();
+        helm = ui->scr_Ui_Helm.get();
         ASSERT_NE(helm, nullptr);
     }
     // Runs before the interface is built (a district for the minimaps, say).
     virtual void BeforeUi() {}
-    // One frame: input fed by `feed`, pointer events, then the camera rig's step.
+    // One frame: input fed by `feed`, pointer events, the player's helm, then the camera rig's
+    // and the on-screen helm's steps.
     template <class Feed>
     void frame(Feed&& feed, float dt = 1.0f / 60.0f) {
         eng::input().beginFrame();
         feed(eng::input());
         eng::time().beginFrame(dt);
         eng::ui().processPointers(eng::currentScene(), eng::input());
+        area->thePlayerHelm.Frame(eng::input(), eng::time().deltaTime());
         cam->update();
+        if (helm) helm->update();
         if (auto* nav = ui->scr_Ui_MenuNavigator.get()) nav->update();
     }
     void frame() {
@@ -98,6 +101,8 @@ class AreaUiFixture : public ihtest::GameTest {
     RecordingUi* ui = nullptr;
     ih::MbvCamera_ScnArea* cam = nullptr;
     ih::Mbv_Ui_Helm* helm = nullptr;
+    // The player's helm of the area.
+    const ih::PlayerHelm& playerHelm() const { return area->thePlayerHelm; }
 };
 
 }  // namespace uitest

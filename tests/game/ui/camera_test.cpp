@@ -16,9 +16,9 @@ class CameraTest : public uitest::AreaUiFixture {
 };
 
 TEST_F(CameraTest, ReleasedHelmKeepsTurningForAbout140Frames) {
-    cam->Helm_Ball_Dragged(100.0f, 0.0f);
+    area->thePlayerHelm.Drag({100.0f, 0.0f});
     frame();
-    cam->Helm_Ball_Dragged(0.0f, 0.0f);  // released at (100, 0)
+    area->thePlayerHelm.Drag({0.0f, 0.0f});  // released at (100, 0)
     float last = yaw();
     float lastStep = 1e9f;
     int turning = 0;
@@ -34,32 +34,11 @@ TEST_F(CameraTest, ReleasedHelmKeepsTurningForAbout140Frames) {
     }
     EXPECT_GE(turning, 139);
     EXPECT_LE(turning, 143);
-    EXPECT_EQ(cam->theHelmVals.ccvDifX, 0.0f);
-}
-
-TEST_F(CameraTest, DecayIsPerFrameAndSmallValuesVanish) {
-    struct Case {
-        float before, after;
-    } cases[] = {
-        {100.0f, 99.3f}, {-100.0f, -99.3f}, {2.2f, 1.5f}, {2.0f, 0.0f},
-        {0.5f, 0.0f},    {-0.5f, 0.0f},     {0.7f, 0.0f}, {-2.0f, 0.0f},
-    };
-    ih::HelmVals& h = cam->theHelmVals;
-    for (const Case& c : cases) {
-        h.ccvDifY = c.before;
-        h.isDragging_Helm = false;
-        frame();
-        EXPECT_NEAR(h.ccvDifY, c.after, 1e-4f) << c.before;
-    }
-    h.ccvDifY = 50.0f;
-    h.isDragging_Helm = true;
-    frame();
-    EXPECT_EQ(h.ccvDifY, 50.0f);  // no decay while the ball is held
-    EXPECT_FLOAT_EQ(h.ccvStopVal, 0.7f);
+    EXPECT_EQ(playerHelm().Vals().ccvDifX, 0.0f);
 }
 
 TEST_F(CameraTest, FreeCameraTurnsAndMovesWithTheHelm) {
-    cam->Helm_Ball_Dragged(100.0f, 100.0f);
+    area->thePlayerHelm.Drag({100.0f, 100.0f});
     float path = 0.0f;
     for (int i = 0; i < 60; ++i) {  // one second at full deflection
         const glm::vec3 before = cam->transform().position();

@@ -25,18 +25,18 @@ TEST_F(HelmTest, DragIsLimitedToASquarePerAxis) {
     mouseFrame(220, 500, true);
     mouseFrame(240, 500, true);  // the drag begins here: this is the start position
     mouseFrame(540, 450, true);  // 300 right, 50 up
-    EXPECT_FLOAT_EQ(helm->ccvDifX, 100.0f);
-    EXPECT_FLOAT_EQ(helm->ccvDifY, 50.0f);
+    EXPECT_FLOAT_EQ(playerHelm().Ball().x, 100.0f);
+    EXPECT_FLOAT_EQ(playerHelm().Ball().y, 50.0f);
     EXPECT_EQ(ballLocal(), glm::vec3(50, 0, 0));
-    const ih::HelmVals& h = cam->theHelmVals;
+    const ih::HelmVals& h = playerHelm().Vals();
     EXPECT_TRUE(h.isDragging_Helm);
     EXPECT_FLOAT_EQ(h.ccvDifX, 100.0f);
     EXPECT_FLOAT_EQ(h.ccvDifY, 50.0f);
 
     mouseFrame(540, 450, false);
     EXPECT_EQ(ballLocal(), glm::vec3(-50, -50, 0));
-    EXPECT_FALSE(helm->ccvIsProcess);
-    EXPECT_FALSE(cam->theHelmVals.isDragging_Helm);
+    EXPECT_FALSE(playerHelm().isTouchDragging());
+    EXPECT_FALSE(playerHelm().Vals().isDragging_Helm);
 }
 
 TEST_F(HelmTest, DragDistanceIsInInterfaceUnitsOnAScaledScreen) {
@@ -44,8 +44,8 @@ TEST_F(HelmTest, DragDistanceIsInInterfaceUnitsOnAScaledScreen) {
     mouseFrame(440, 1000, true);
     mouseFrame(460, 1000, true);
     mouseFrame(520, 960, true);  // 60 right, 40 up in pixels = 30, 20 units
-    EXPECT_FLOAT_EQ(helm->ccvDifX, 30.0f);
-    EXPECT_FLOAT_EQ(helm->ccvDifY, 20.0f);
+    EXPECT_FLOAT_EQ(playerHelm().Ball().x, 30.0f);
+    EXPECT_FLOAT_EQ(playerHelm().Ball().y, 20.0f);
 }
 
 TEST_F(HelmTest, OnAPhoneOnlyATouchInTheLeftHalfSteers) {
@@ -55,7 +55,7 @@ TEST_F(HelmTest, OnAPhoneOnlyATouchInTheLeftHalfSteers) {
     right.position = {900, 300};
     frame([](eng::Input& in) { in.touchDown(1, {900, 420}); });
     helm->OnBeginDragDelegate(right);
-    EXPECT_FALSE(helm->ccvIsProcess);
+    EXPECT_FALSE(playerHelm().isTouchDragging());
     helm->OnDragDelegate();
     EXPECT_EQ(ballLocal(), glm::vec3(-50, -50, 0));
 
@@ -65,13 +65,13 @@ TEST_F(HelmTest, OnAPhoneOnlyATouchInTheLeftHalfSteers) {
         in.touchMove(1, {1000, 300});
         in.touchMove(2, {235, 500});
     });
-    EXPECT_TRUE(helm->ccvIsProcess);
+    EXPECT_TRUE(playerHelm().isTouchDragging());
     frame([](eng::Input& in) {
         in.touchMove(1, {1100, 200});
         in.touchMove(2, {265, 480});
     });
-    EXPECT_FLOAT_EQ(helm->ccvDifX, 30.0f);
-    EXPECT_FLOAT_EQ(helm->ccvDifY, 20.0f);
+    EXPECT_FLOAT_EQ(playerHelm().Ball().x, 30.0f);
+    EXPECT_FLOAT_EQ(playerHelm().Ball().y, 20.0f);
 }
 
 // A browser may have a touch screen and a mouse: a finger on the helm steers it, and so does
@@ -81,32 +81,32 @@ TEST_F(HelmTest, InABrowserTouchAndMouseBothSteer) {
     frame([](eng::Input& in) { in.touchDown(1, {220, 500}); });
     frame([](eng::Input& in) { in.touchMove(1, {235, 500}); });
     frame([](eng::Input& in) { in.touchMove(1, {265, 480}); });
-    EXPECT_TRUE(helm->ccvIsProcess);
-    EXPECT_FLOAT_EQ(helm->ccvDifX, 30.0f);
-    EXPECT_FLOAT_EQ(helm->ccvDifY, 20.0f);
+    EXPECT_TRUE(playerHelm().isTouchDragging());
+    EXPECT_FLOAT_EQ(playerHelm().Ball().x, 30.0f);
+    EXPECT_FLOAT_EQ(playerHelm().Ball().y, 20.0f);
     frame([](eng::Input& in) { in.touchUp(1, {265, 480}); });
     frame();
-    EXPECT_FALSE(helm->ccvIsProcess);
+    EXPECT_FALSE(playerHelm().isTouchDragging());
 
     mouseFrame(220, 500, true);
     mouseFrame(240, 500, true);
     mouseFrame(260, 490, true);
-    EXPECT_FLOAT_EQ(helm->ccvDifX, 20.0f);
-    EXPECT_FLOAT_EQ(helm->ccvDifY, 10.0f);
+    EXPECT_FLOAT_EQ(playerHelm().Ball().x, 20.0f);
+    EXPECT_FLOAT_EQ(playerHelm().Ball().y, 10.0f);
 }
 
 TEST_F(HelmTest, HoldingWForASecondStaysAtTheLimitAndReleaseCentres) {
     frame([](eng::Input& in) { in.setKey(eng::Key::W, true); });
     for (int i = 1; i < 60; ++i) frame();
-    EXPECT_NEAR(helm->ccvKeyY, 120.0f, 1e-3f);
-    EXPECT_FLOAT_EQ(helm->ccvDifY, 100.0f);
+    EXPECT_NEAR(playerHelm().Keys().y, 120.0f, 1e-3f);
+    EXPECT_FLOAT_EQ(playerHelm().Ball().y, 100.0f);
     EXPECT_EQ(ballLocal(), glm::vec3(-50, 50, 0));
-    EXPECT_TRUE(cam->theHelmVals.isDragging_Helm);
+    EXPECT_TRUE(playerHelm().Vals().isDragging_Helm);
 
     frame([](eng::Input& in) { in.setKey(eng::Key::W, false); });
-    EXPECT_FLOAT_EQ(helm->ccvKeyY, 0.0f);
+    EXPECT_FLOAT_EQ(playerHelm().Keys().y, 0.0f);
     EXPECT_EQ(ballLocal(), glm::vec3(-50, -50, 0));
-    EXPECT_FALSE(cam->theHelmVals.isDragging_Helm);
+    EXPECT_FALSE(playerHelm().Vals().isDragging_Helm);
 }
 
 TEST_F(HelmTest, ReleasingOneOfTwoKeysKeepsTheOther) {
@@ -115,13 +115,13 @@ TEST_F(HelmTest, ReleasingOneOfTwoKeysKeepsTheOther) {
         in.setKey(eng::Key::S, true);
     });
     for (int i = 0; i < 29; ++i) frame();
-    EXPECT_NEAR(helm->ccvDifX, 60.0f, 1e-3f);
-    EXPECT_NEAR(helm->ccvDifY, -60.0f, 1e-3f);
+    EXPECT_NEAR(playerHelm().Ball().x, 60.0f, 1e-3f);
+    EXPECT_NEAR(playerHelm().Ball().y, -60.0f, 1e-3f);
     frame([](eng::Input& in) { in.setKey(eng::Key::S, false); });
-    EXPECT_FLOAT_EQ(helm->ccvDifX, 0.0f);  // the release centres the ball for this frame
+    EXPECT_FLOAT_EQ(playerHelm().Ball().x, 0.0f);  // the release centres the ball for this frame
     frame();
-    EXPECT_NEAR(helm->ccvDifX, 64.0f, 1e-3f);
-    EXPECT_FLOAT_EQ(helm->ccvDifY, 0.0f);
+    EXPECT_NEAR(playerHelm().Ball().x, 64.0f, 1e-3f);
+    EXPECT_FLOAT_EQ(playerHelm().Ball().y, 0.0f);
 }
 
 TEST_F(HelmTest, TheLeftStickSteersAndCentresOnRelease) {
@@ -129,11 +129,11 @@ TEST_F(HelmTest, TheLeftStickSteersAndCentresOnRelease) {
         in.setGamepadConnected(true);
         in.setGamepadStick({0.5f, 1.0f});
     });
-    EXPECT_FLOAT_EQ(helm->ccvDifX, 50.0f);
-    EXPECT_FLOAT_EQ(helm->ccvDifY, 100.0f);
+    EXPECT_FLOAT_EQ(playerHelm().Ball().x, 50.0f);
+    EXPECT_FLOAT_EQ(playerHelm().Ball().y, 100.0f);
     frame([](eng::Input& in) { in.setGamepadStick({0.05f, 0.0f}); });
     EXPECT_EQ(ballLocal(), glm::vec3(-50, -50, 0));
-    EXPECT_FALSE(cam->theHelmVals.isDragging_Helm);
+    EXPECT_FALSE(playerHelm().Vals().isDragging_Helm);
 }
 
 TEST_F(HelmTest, JKLFireTheSecondFirstAndThirdButtons) {

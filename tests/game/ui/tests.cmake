@@ -4,7 +4,7 @@ ih_test(test_game_ui SOURCES ${IH_TEST_DIR}/helm_test.cpp ${IH_TEST_DIR}/console
         ${IH_TEST_DIR}/minimap_test.cpp ${IH_TEST_DIR}/minimap_area_test.cpp
         ${IH_TEST_DIR}/menu_test.cpp ${IH_TEST_DIR}/screen_dimmer_test.cpp
         ${IH_TEST_DIR}/minimap_labels_test.cpp ${IH_TEST_DIR}/aim_guide_test.cpp
-        ${IH_TEST_DIR}/fight_result_event_test.cpp
+        ${IH_TEST_DIR}/fight_result_event_test.cpp ${IH_TEST_DIR}/phone_layout_test.cpp
         LIBS ironhive_app)
 ih_test(test_game_ui_pixels
     SOURCES ${IH_TEST_DIR}/ui_screenshot_test.cpp ${IH_TEST_DIR}/../../engine/render/lsan_suppressions.cpp

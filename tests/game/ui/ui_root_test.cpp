@@ -82,8 +82,8 @@ TEST_F(UiRootTest, PanelsCarryTheirPlacementAndParts) {
         EXPECT_EQ(img->getComponent<eng::Image>()->sprite,
                   std::string("Images/Ui/Helms/Helm/Helm_") + (parts[i] + 3) + "01");
     }
-    EXPECT_TRUE(area->scr_Ui_SceneInfo);
-    EXPECT_EQ(area->scr_Ui_SceneInfo.get(), ui->scr_Ui_SceneInfo.get());
+    EXPECT_TRUE(ui->scr_Ui_SceneInfo);
+    EXPECT_EQ(ui->scr_Ui_Helm.get(), helmPanel->getComponent<ih::Mbv_Ui_Helm>());
 
     auto* my = eng::RectTransform::of(ui->scr_Ui_UnitInfo_My->gameObject());
     auto* enemy = eng::RectTransform::of(ui->scr_Ui_UnitInfo_Enemy->gameObject());
@@ -195,8 +195,8 @@ TEST_F(UiHiddenByDistrict, TheCanvasIsHiddenAndTheKeysStillSteer) {
     EXPECT_FALSE(ui->gameObject().activeSelf());
     frame([](eng::Input& in) { in.setKey(eng::Key::W, true); });
     for (int i = 1; i < 60; ++i) frame();
-    EXPECT_TRUE(cam->theHelmVals.isDragging_Helm);
-    EXPECT_FLOAT_EQ(helm->ccvDifY, 100.0f);
+    EXPECT_TRUE(playerHelm().Vals().isDragging_Helm);
+    EXPECT_FLOAT_EQ(playerHelm().Ball().y, 100.0f);
 }
 
 TEST_F(UiRootTest, ADistrictShowsItsInterfaceByDefault) {

@@ -38,7 +38,7 @@ TEST(DistrictDrive, DistrictOneOpensAndTheCarDrivesForwardUnderW) {
     const glm::vec3 start = car->transform().position();
     const glm::vec3 forward = car->transform().forward();
     for (int i = 0; i < 200; ++i) frames.runFrame(dt);
-    EXPECT_TRUE(cam->theHelmVals.isDragging_Helm);
+    EXPECT_TRUE(ih::AppCore::crArea->thePlayerHelm.Vals().isDragging_Helm);
     EXPECT_FALSE(car->bhpMove.isBreak);
     for (int i = 0; i < 60; ++i) frames.runFrame(dt);  // W held for four seconds in all
     const glm::vec3 moved = car->transform().position() - start;

@@ -20,5 +20,5 @@ ih_test(test_game_aim
 
 ih_test(test_game_ammo
     SOURCES ${IH_TEST_DIR}/ammo_test.cpp ${IH_TEST_DIR}/damage_test.cpp
-            ${IH_TEST_DIR}/aim_assist_test.cpp
+            ${IH_TEST_DIR}/aim_assist_test.cpp ${IH_TEST_DIR}/player_input_test.cpp
     LIBS game)

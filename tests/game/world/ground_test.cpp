@@ -155,15 +155,13 @@ TEST_F(Ground, CheckRunsOnlyAfterTwoUnitsOfMovement) {
 
 TEST_F(Ground, NoCheckBeforeTheCameraRigIsPlaced) {
     placeCamera({0, 5, 0});
-    rig->isFocused = false;
+    core->isCamRigPlaced = false;  // the rig has neither followed a vehicle nor been set free
     ground->timerCheck_OneSec();
     EXPECT_TRUE(ground->dictSectors.empty());
-    core->theCamera.reset();  // no rig at all
     placeCamera({10, 5, 0});
     ground->timerCheck_OneSec();
     EXPECT_TRUE(ground->dictSectors.empty());
     // Once set free, the rig keeps the check running.
-    core->theCamera = rig;
     rig->FocusToFree();
     placeCamera({0, 5, 0});
     ground->timerCheck_OneSec();

@@ -66,6 +66,7 @@ class WorldTest : public ihtest::GameTest {
         camera = scene.createObject("goCamera");
         rig = camera->addComponent<ih::MbvCamera_ScnArea>();
         rig->isFocused = true;
+        core->isCamRigPlaced = true;
         core->theCamera = rig;
         ih::AppCore::theCamera = camera;
     }
