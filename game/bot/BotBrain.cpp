@@ -30,6 +30,8 @@ constexpr int64_t kNoRetreatSeconds = 120;
 constexpr float kGuardedRange = 25.0f;
 constexpr float kGiftRange = 30.0f;
 constexpr int kGiftHealth = 400;
+// A gift opens when it is shot: in sight, the car points its guns at it from this far off.
+constexpr float kGiftShotDistance = 12.0f;
 constexpr int64_t kMarketEvery = 20;
 constexpr int64_t kMatchEvery = 90;
 constexpr int64_t kRoamEvery = 25;
@@ -54,24 +56,32 @@ bool isGuarded(const BotView& v, const glm::vec3& prmPlace) {
 }
 
 // The nearest of the places within prmRange the car has not given up on (and, with
-// prmIsSafeOnly, that no enemy guards), into prmOut; false when none is left.
+// prmIsSafeOnly, that no enemy guards); nullptr when none is left.
 template <class T>
-bool NearestOpenPlace(const BotView& v, const BotProgress& prmProgress,
-                      const std::vector<T>& prmPlaces, glm::vec3& prmOut,
-                      float prmRange = kAnywhere, bool prmIsSafeOnly = false) {
+const T* NearestOpen(const BotView& v, const BotProgress& prmProgress,
+                     const std::vector<T>& prmPlaces, float prmRange = kAnywhere,
+                     bool prmIsSafeOnly = false) {
     float bestDist = prmRange;
-    bool found = false;
+    const T* best = nullptr;
     for (const T& p : prmPlaces) {
         const glm::vec3& pos = PlaceOf(p);
         const float d = BotFlatDistance(v.vecCarPos, pos);
         if (d < bestDist && !prmProgress.isIgnored(pos, v.ccvGameSecond) &&
             !(prmIsSafeOnly && isGuarded(v, pos))) {
             bestDist = d;
-            prmOut = pos;
-            found = true;
+            best = &p;
         }
     }
-    return found;
+    return best;
+}
+
+// The same, the place into prmOut; false when none is left.
+template <class T>
+bool NearestOpenPlace(const BotView& v, const BotProgress& prmProgress,
+                      const std::vector<T>& prmPlaces, glm::vec3& prmOut) {
+    const T* best = NearestOpen(v, prmProgress, prmPlaces);
+    if (best) prmOut = PlaceOf(*best);
+    return best != nullptr;
 }
 
 BotGoal Named(const char* prmName) {
@@ -84,6 +94,17 @@ BotGoal DriveTo(const char* prmName, const glm::vec3& prmPoint) {
     BotGoal g = Named(prmName);
     g.hasPoint = true;
     g.vecPoint = prmPoint;
+    return g;
+}
+
+// Drives to the gift and, once it is in sight, shoots it open.
+BotGoal TakeGift(const char* prmName, const BotUnitSeen& prmGift) {
+    BotGoal g = DriveTo(prmName, prmGift.vecPos);
+    if (prmGift.isInSight) {
+        g.hasTarget = true;
+        g.theTarget = prmGift;
+        g.ccvHoldDistance = kGiftShotDistance;
+    }
     return g;
 }
 
@@ -165,8 +186,10 @@ BotGoal BotBrain::Attack(const BotView& v, const BotUnitSeen& prmTarget, const c
 
 BotGoal BotBrain::Decide(const BotView& v) {
     BotGoal g = DecideGoal(v);
-    // Places it drives to (not the fights it is in) are given up when it gets no nearer.
-    if (g.hasPoint && v.hasCar && !g.hasTarget)
+    // Places it drives to (not the fights it is in) are given up when it gets no nearer; a
+    // gift that does not open is such a place too.
+    const bool isFight = g.hasTarget && g.theTarget.ccvUnitType != UnitType::GIFTUNIT;
+    if (g.hasPoint && v.hasCar && !isFight)
         theProgress.Watch(g.vecPoint, v.vecCarPos, v.ccvGameSecond);
     return g;
 }
@@ -214,18 +237,18 @@ BotGoal BotBrain::DecideGoal(const BotView& v) {
     if (isHurt && v.ccvGameSecond >= tmcNoRetreatUntil) {
         // Else the nearest gift unit within reach (the car services hand them out); with none
         // the car fights on.
-        glm::vec3 heal;
-        if (NearestOpenPlace(v, theProgress, v.lstGifts, heal, kHealRange, true)) {
+        if (const BotUnitSeen* heal = NearestOpen(v, theProgress, v.lstGifts, kHealRange, true)) {
             isRetreating = true;
             if (!wasRetreating) {
                 tmcRetreat = v.ccvGameSecond;
                 ccvRetreatHealth = v.ccvHealth;
             }
-            BotGoal g = DriveTo("retreat", heal);
+            BotGoal g = TakeGift("retreat", *heal);
             // It still shoots what comes for it on the way.
             if (threat) {
                 g.hasTarget = true;
                 g.theTarget = *threat;
+                g.ccvHoldDistance = 0.0f;
             }
             return g;
         }
@@ -239,9 +262,8 @@ BotGoal BotBrain::DecideGoal(const BotView& v) {
     if (threat) return Attack(v, *threat, "attack");
     // A gift close by is worth the detour while the car misses more health than one gives.
     if (v.ccvHealth <= v.ccvHealthMax - kGiftHealth) {
-        glm::vec3 gift;
-        if (NearestOpenPlace(v, theProgress, v.lstGifts, gift, kGiftRange))
-            return DriveTo("gift", gift);
+        if (const BotUnitSeen* gift = NearestOpen(v, theProgress, v.lstGifts, kGiftRange))
+            return TakeGift("gift", *gift);
     }
     if (v.ccvGameSecond - tmcMarket >= kMarketEvery * 3 && BotShopping::isWorthVisit(v)) {
         tmcMarket = v.ccvGameSecond;

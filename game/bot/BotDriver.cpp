@@ -14,6 +14,8 @@ constexpr float kUnderFireSeconds = 4.0f;
 // Stuck twice within kStuckAgainSeconds, the car keeps to the grid for kByGridSeconds.
 constexpr float kStuckAgainSeconds = 15.0f;
 constexpr float kByGridSeconds = 12.0f;
+// How far ahead of the car's middle the thing it got stuck against stands.
+constexpr float kStuckReach = 2.0f;
 
 std::string Where(const glm::vec3& p) {
     char buf[64];
@@ -65,6 +67,9 @@ void BotDriver::Act(const BotView& v, const BotGoal& g) {
         // while the car keeps to the grid's way round the walls.
         if (theHelm.UnstickCount() != ccvUnsticks) {
             ccvUnsticks = theHelm.UnstickCount();
+            // What stopped it stands just off the end of the car it was driving on.
+            const float side = theHelm.isStuckGoingForward() ? 1.0f : -1.0f;
+            theNav.MarkBlocked(v.vecCarPos + v.vecCarForward * (kStuckReach * side));
             if (ccvClock - ccvLastUnstick < kStuckAgainSeconds)
                 ccvByGridUntil = ccvClock + kByGridSeconds;
             ccvLastUnstick = ccvClock;
@@ -101,8 +106,8 @@ void BotDriver::SetState(const std::string& prmState, const BotView& v, const Bo
     if (v.hasCar) {
         char health[48];
         std::snprintf(health, sizeof health, " car %d/%d", v.ccvHealth, v.ccvHealthMax);
-
         line += health;
+        line += " from " + Where(v.vecCarPos);
     }
     eng::log::info(line);
 }

@@ -40,6 +40,10 @@ constexpr int kMissile2Kept = 4;
 // Holding off: beyond the enemy's hold while sniping; at the laser's edge from what stands
 // still (out of the notice of its neighbours), close in on what moves.
 constexpr float kSnipeDistance = 90.0f;
+// Where a howitzer shell comes down: the car closes in this far on a strong unit that decides
+// the district when no Mad-50 is left for it (two shells do what the laser takes half a
+// minute over).
+constexpr float kShellDistance = (kHowitzerNear + kHowitzerFar) / 2.0f;
 constexpr float kStandOffDistance = 38.0f;
 constexpr float kCloseDistance = 22.0f;
 // A target's speed is smoothed over about this many seconds.
@@ -54,6 +58,15 @@ bool HasShots(int prmCount) {
 
 bool CanSnipe(const BotView& v, const BotUnitSeen& prmTarget) {
     return v.hasConsole && HasShots(v.theAmmo.valAmmo3) && BotGunner::isHeavyTarget(v, prmTarget);
+}
+
+bool isStrongTarget(const BotUnitSeen& prmTarget) {
+    return prmTarget.ccvHealth >= kHeavyTarget || prmTarget.ccvUnitType == UnitType::BUILDING;
+}
+
+bool CanShell(const BotView& v, const BotUnitSeen& prmTarget) {
+    return v.hasConsole && prmTarget.isCountedForFinishGame && isStrongTarget(prmTarget) &&
+           (HasShots(v.theAmmo.valAmmo4) || HasShots(v.theAmmo.valAmmo5));
 }
 
 }  // namespace
@@ -71,6 +84,7 @@ float BotGunner::Reach(const BotView& v, const BotUnitSeen& prmTarget) {
 
 float BotGunner::HoldDistance(const BotView& v, const BotUnitSeen& prmTarget) {
     if (CanSnipe(v, prmTarget)) return kSnipeDistance;
+    if (CanShell(v, prmTarget)) return kShellDistance;
     return prmTarget.ccvUnitKind == UnitKind::DRONE ? kCloseDistance : kStandOffDistance;
 }
 
@@ -98,9 +112,7 @@ void BotGunner::Aim(const BotView& v, const BotUnitSeen& prmTarget, const glm::v
     const float tolerance = std::clamp(kTargetHalfWidth / std::max(dist, 0.1f), kAimFar, kAimNear);
     if (off > tolerance) return;
     const PlayerAmmoStatus& a = v.theAmmo;
-    const bool isStrong =
-        prmTarget.ccvHealth >= kHeavyTarget || prmTarget.ccvUnitType == UnitType::BUILDING;
-    if (dist >= kHowitzerNear && dist <= kHowitzerFar && isStrong) {
+    if (dist >= kHowitzerNear && dist <= kHowitzerFar && isStrongTarget(prmTarget)) {
         if (HasShots(a.valAmmo4)) return Press(4, kHowitzerInterval);
         if (HasShots(a.valAmmo5)) return Press(5, kHowitzerInterval);
     }

@@ -31,7 +31,8 @@ class BotGunner {
     // How far the car's loaded weapons reach the target.
     static float Reach(const BotView& v, const BotUnitSeen& prmTarget);
     // How close an attacking car comes: out of the enemy's hold (it lets go beyond 75) while a
-    // Mad-50 can do the work, else well inside the laser's reach.
+    // Mad-50 can do the work, where a howitzer shell comes down for a strong deciding unit while
+    // shells are left, else well inside the laser's reach.
     static float HoldDistance(const BotView& v, const BotUnitSeen& prmTarget);
     // The Mad-50 is spent on this target.
     static bool isHeavyTarget(const BotView& v, const BotUnitSeen& prmTarget);

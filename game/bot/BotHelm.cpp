@@ -94,6 +94,7 @@ void BotHelm::CheckStuck(const BotView& v, float prmThrottle) {
     if (ccvSinceMark < kStuckSeconds) return;
     // Back out, steering the other way each time it happens again.
     ++ccvUnstickCount;
+    isStuckForward = prmThrottle > 0.0f;
     ccvUnstickSteer = (ccvUnstickCount % 2 == 0) ? 1.0f : -1.0f;
     ccvUnstickLeft = kUnstickSeconds;
     ccvSinceMark = 0.0f;

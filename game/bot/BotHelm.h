@@ -22,6 +22,8 @@ class BotHelm {
     bool DriveTo(const BotView& v, const glm::vec3& prmPoint, Pace prmPace, float prmStopDistance);
     // How often the car has backed out of a place where it got stuck.
     int UnstickCount() const { return ccvUnstickCount; }
+    // Whether the car was going forward (not backing) when it last got stuck.
+    bool isStuckGoingForward() const { return isStuckForward; }
     // Lets go of the helm (the car brakes).
     void Release();
     // The signed flat angle (radians, right positive) from the car's heading to the point.
@@ -40,6 +42,7 @@ class BotHelm {
     float ccvUnstickLeft = 0.0f;
     float ccvUnstickSteer = 1.0f;
     int ccvUnstickCount = 0;
+    bool isStuckForward = true;
 };
 
 }  // namespace ih

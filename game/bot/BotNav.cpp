@@ -23,13 +23,25 @@ constexpr float kEyeHeight = 0.6f;  // height of the sight and link checks
 constexpr float kRoadCost = 0.6f;   // a link along the road costs this share
 constexpr float kRoadHalfWidth = 5.0f;
 constexpr float kReplanSeconds = 1.5f;
-constexpr float kLaneHalfWidth = 0.8f;  // the missile's lane, each side of the middle line
+// Links passing this near a place where the car got stuck are dropped.
+constexpr float kBlockedRadius = 1.5f;
+// A missile's lane, and the car's way, each side of the middle line.
+constexpr float kLaneHalfWidth = 0.8f;
 // Driving inside an avoided circle costs this many times as much; a little margin is kept.
 constexpr float kAvoidedCost = 6.0f;
 constexpr float kAvoidMargin = 6.0f;
 // The eight neighbours, in pairs of opposites (k and k ^ 1).
 constexpr int kDX[8] = {1, -1, 0, 0, 1, -1, 1, -1};
 constexpr int kDZ[8] = {0, 0, 1, -1, 1, -1, -1, 1};
+
+// Flat distance from the point to the segment a-b.
+float DistanceToSegment(const glm::vec3& p, const glm::vec3& a, const glm::vec3& b) {
+    const float dx = b.x - a.x, dz = b.z - a.z;
+    const float len2 = dx * dx + dz * dz;
+    const float t =
+        len2 > 0.0f ? std::clamp(((p.x - a.x) * dx + (p.z - a.z) * dz) / len2, 0.0f, 1.0f) : 0.0f;
+    return BotFlatDistance(p, glm::vec3(a.x + dx * t, 0.0f, a.z + dz * t));
+}
 
 bool OnRoad(const District& d, const glm::vec3& p) {
     for (const auto& r : d.lstDisPropRoads) {
@@ -113,6 +125,25 @@ void BotNav::Build(const District& prmDistrict) {
     tmcPath = -100.0f;
 }
 
+void BotNav::MarkBlocked(const glm::vec3& prmPoint) {
+    if (arrLinks.empty()) return;
+    const int centre = NodeAt(prmPoint);
+    const int c0 = centre % ccvCols, r0 = centre / ccvCols;
+    for (int r = std::max(r0 - 1, 0); r <= std::min(r0 + 1, ccvRows - 1); ++r) {
+        for (int c = std::max(c0 - 1, 0); c <= std::min(c0 + 1, ccvCols - 1); ++c) {
+            const int i = r * ccvCols + c;
+            for (int k = 0; k < 8; ++k) {
+                if ((arrLinks[static_cast<size_t>(i)] & (1u << k)) == 0) continue;
+                const int j = (r + kDZ[k]) * ccvCols + (c + kDX[k]);
+                if (DistanceToSegment(prmPoint, NodePos(i), NodePos(j)) > kBlockedRadius) continue;
+                arrLinks[static_cast<size_t>(i)] &= static_cast<uint8_t>(~(1u << k));
+                arrLinks[static_cast<size_t>(j)] &= static_cast<uint8_t>(~(1u << (k ^ 1)));
+            }
+        }
+    }
+    tmcPath = -100.0f;  // the way is planned again
+}
+
 int BotNav::NodeAt(const glm::vec3& prmPos) const {
     const int c =
         std::clamp(static_cast<int>(std::lround((prmPos.x - vecOrigin.x) / kCell)), 0, ccvCols - 1);
@@ -191,7 +222,8 @@ glm::vec3 BotNav::NextPoint(const glm::vec3& prmFrom, const glm::vec3& prmTo, fl
     const PrsCore_ScnArea* area = AppCore::thePC_ScnArea;
     const District* d = area ? area->theDistrict.get() : nullptr;
     if (!d) return prmTo;
-    if (!prmIsByGrid && !CrossesAvoided(prmFrom, prmTo) && isClear(prmFrom, prmTo)) return prmTo;
+    if (!prmIsByGrid && !CrossesAvoided(prmFrom, prmTo) && isLaneClear(prmFrom, prmTo))
+        return prmTo;
     if (d->ccvDistrictId != ccvDistrictId || arrLinks.empty()) Build(*d);
     if (prmNow - tmcPath > kReplanSeconds || BotFlatDistance(prmTo, vecPathGoal) > kCell) {
         tmcPath = prmNow;
@@ -208,7 +240,7 @@ glm::vec3 BotNav::NextPoint(const glm::vec3& prmFrom, const glm::vec3& prmTo, fl
     const size_t ahead = prmIsByGrid ? 2 : 6;
     for (size_t i = start; i < lstPath.size() && i < start + ahead; ++i) {
         const glm::vec3 p = NodePos(lstPath[i]);
-        if (i > start && (!isClear(prmFrom, p) || CrossesAvoided(prmFrom, p))) break;
+        if (i > start && (!isLaneClear(prmFrom, p) || CrossesAvoided(prmFrom, p))) break;
         best = p;
         found = true;
     }

@@ -1,7 +1,7 @@
 #pragma once
 // How the computer driver finds its way: a grid over the district whose links are checked
 // against the walls and buildings once per district, with the roads cheaper to drive on, and
-// a shortest-way search on it. Where the point is in plain sight the car drives straight at it.
+// a shortest-way search on it. Where the way to the point is clear the car drives straight at it.
 
 #include <cstdint>
 #include <glm/vec3.hpp>
@@ -24,6 +24,10 @@ class BotNav {
     // wall sees through it).
     glm::vec3 NextPoint(const glm::vec3& prmFrom, const glm::vec3& prmTo, float prmNow,
                         bool prmIsByGrid = false);
+    // The car got stuck against something at `prmPoint` (just off its nose or its tail): the
+    // grid's links that pass there are dropped for the rest of the district. A thin pole or a
+    // low wall's end that the link checks missed is learnt where the car meets it.
+    void MarkBlocked(const glm::vec3& prmPoint);
     // Circles the way keeps out of where it can (the mission ranges, whose garrisons come for
     // the car); a goal inside one is still reached.
     void SetAvoided(const std::vector<BotCircle>& prmCircles) { lstAvoided = prmCircles; }
@@ -31,6 +35,8 @@ class BotNav {
     static bool isClear(const glm::vec3& prmFrom, const glm::vec3& prmTo);
     // A lane as wide as a missile's flight (the car's gun sits off its middle line) is clear
     // between the two points: no post or wall grazes it.
+    // The car drives straight only down such a lane: a ray that only just passes a wall's end
+    // leaves the car's side against it.
     static bool isLaneClear(const glm::vec3& prmFrom, const glm::vec3& prmTo);
     // A ray's hit is something solid the car must go round (not the ground, not a unit).
     static bool isObstacle(const eng::RaycastHit& prmHit);

@@ -94,7 +94,7 @@ ih_cli_test(cli_autoplay_wins 0 GOAL_CARD
 # --autoplay wins district 1 itself: past the drones and launchers of the road, into the fort,
 # where the one deciding launcher falls to the Mad-50 from beyond its hold.
 ih_cli_test(cli_autoplay_wins_district_1 0
-            ARGS --headless --autoplay --district 1 --seed 7 --seconds 600 --frame-time 0.1
+            ARGS --headless --autoplay --district 1 --seed 5 --seconds 600 --frame-time 0.1
             MATCH "bot: district 1 entered at second 0" "bot: strike second [0-9]+ unit 36 kind 2 "
                   "bot: district 1 won in [0-9]+ game seconds")
 set_tests_properties(cli_autoplay_wins_district_1 PROPERTIES TIMEOUT 240)

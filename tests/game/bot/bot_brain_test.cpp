@@ -45,11 +45,12 @@ BotUnitSeen Enemy(int prmId, int prmKind, int prmHealth, glm::vec3 prmPos, bool 
     return e;
 }
 
-BotUnitSeen Gift(glm::vec3 prmPos) {
+BotUnitSeen Gift(glm::vec3 prmPos, bool prmInSight = false) {
     BotUnitSeen g;
     g.ccvUnitId = 90;
     g.ccvUnitType = UnitType::GIFTUNIT;
     g.vecPos = prmPos;
+    g.isInSight = prmInSight;
     return g;
 }
 
@@ -107,6 +108,21 @@ const GoalCase kGoalCases[] = {
          v.theAmmo.valAmmo3 = 0;
      },
      "strike", 36, 38},
+    {"within the laser's reach with no Mad-50 but howitzer shells: close in to where they land",
+     [](BotView& v) {
+         Deciding(v).vecPos = {40, 0, 0};
+         Deciding(v).isInSight = true;
+         v.theAmmo = PlayerAmmoStatus(-1, 40, 0, 5, 0);
+     },
+     "strike", 36, 15},
+    {"a weak deciding unit with howitzer shells left: the laser's edge, shells are for the strong",
+     [](BotView& v) {
+         Deciding(v).vecPos = {40, 0, 0};
+         Deciding(v).isInSight = true;
+         Deciding(v).ccvHealth = 120;
+         v.theAmmo = PlayerAmmoStatus(-1, 40, 0, 5, 3);
+     },
+     "strike", 36, 38},
     {"a drone in sight that came close: fight it",
      [](BotView& v) {
          v.lstEnemies.push_back(Enemy(5, UnitKind::DRONE, 30, {12, 0, 5}, true));
@@ -137,6 +153,13 @@ const GoalCase kGoalCases[] = {
          v.lstGifts.push_back(Gift({50, 0, -20}));
      },
      "retreat"},
+    {"retreating to a gift in sight: it shoots the gift open",
+     [](BotView& v) {
+         v.ccvHealth = 1400;
+         v.theAmounts = Price().Fill_Area(200, 0, 0);
+         v.lstGifts.push_back(Gift({50, 0, -20}, true));
+     },
+     "retreat", 90, 12},
     {"retreating, it still shoots what comes for it",
      [](BotView& v) {
          v.ccvHealth = 1400;
@@ -158,6 +181,12 @@ const GoalCase kGoalCases[] = {
          v.lstGifts.push_back(Gift({20, 0, 0}));
      },
      "gift"},
+    {"a gift in sight while a gift's worth of health is missing: shoot it open",
+     [](BotView& v) {
+         v.ccvHealth = 6500;
+         v.lstGifts.push_back(Gift({20, 0, 0}, true));
+     },
+     "gift", 90, 12},
     {"a gift on the way at nearly full health: drive on",
      [](BotView& v) {
          v.ccvHealth = 6900;
