@@ -9,26 +9,21 @@
 
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 
 #include "tests/engine/platform/file_size_limit.h"
+#include "tests/engine/store/store_test_util.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-class AtomicFile : public ::testing::Test {
+using store_test::readFile;
+
+class AtomicFile : public store_test::TempDirTest {
   protected:
     void SetUp() override {
-        dir_ = fs::temp_directory_path() / ("ih_atomic_" + std::to_string(::getpid()));
-        fs::create_directories(dir_);
-    }
-    void TearDown() override { fs::remove_all(dir_); }
-    static std::string read(const fs::path& p) {
-        std::ifstream in(p, std::ios::binary);
-        std::stringstream s;
-        s << in.rdbuf();
-        return s.str();
+        TempDirTest::SetUp();
+        dir_ = dir;
     }
     fs::path dir_;
 };
@@ -47,7 +42,7 @@ TEST_F(AtomicFile, AWriteCutShortFailsAndKeepsTheOldFile) {
     }
     EXPECT_FALSE(ok);
     EXPECT_NE(error.find("File too large"), std::string::npos) << error;
-    EXPECT_EQ(read(file), "old");
+    EXPECT_EQ(readFile(file.string()), "old");
     EXPECT_FALSE(fs::exists(dir_ / "settings.toml.tmp"));
 }
 

@@ -3,36 +3,29 @@
 #include "engine/platform/log.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
-#include <sstream>
+
+#include "tests/engine/store/store_test_util.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-class LogFile : public ::testing::Test {
+class LogFile : public store_test::TempDirTest {
   protected:
     void SetUp() override {
-        dir_ = fs::temp_directory_path() / ("ih_log_" + std::to_string(::getpid()));
-        fs::create_directories(dir_);
-        path_ = (dir_ / "ironhive.log").string();
+        TempDirTest::SetUp();
+        path_ = (fs::path(dir) / "ironhive.log").string();
         eng::log::setStderrLevel(eng::log::Level::Error);
     }
     void TearDown() override {
         eng::log::closeFile();
         eng::log::setStderrLevel(eng::log::Level::Info);
-        fs::remove_all(dir_);
+        TempDirTest::TearDown();
     }
-    static std::string read(const std::string& p) {
-        std::ifstream in(p, std::ios::binary);
-        std::stringstream s;
-        s << in.rdbuf();
-        return s.str();
-    }
-    fs::path dir_;
+    static std::string read(const std::string& p) { return store_test::readFile(p); }
     std::string path_;
 };
 

@@ -18,6 +18,7 @@
 #include "game/units/MbvAmmo.h"
 #include "game/units/MbvGun.h"
 #include "tests/game/ui/GameFixture.h"
+#include "tests/game/units/ShotRecorder.h"
 
 namespace gametest {
 namespace {
@@ -29,19 +30,7 @@ using ih::PlayerAmmoStatus;
 
 class FireButtons : public GameFixture {
   protected:
-    void SetUp() override {
-        GameFixture::SetUp();
-        MbvGun::onFireAmmo = [this](const MbvGun& g) { shots.push_back(g.ccvAmmoKindId); };
-    }
-    void TearDown() override {
-        MbvGun::onFireAmmo = {};
-        GameFixture::TearDown();
-    }
-    int shotsOf(int prmAmmoKind) const {
-        int n = 0;
-        for (int k : shots) n += k == prmAmmoKind;
-        return n;
-    }
+    int shotsOf(int prmAmmoKind) const { return shots.of(prmAmmoKind); }
     Mbv_Ui_PlayerFire* button(int i) { return console()->Get_PlayerFire(i); }
     // The colours of the gun's cover plates, which show on the car whether it is empty.
     static std::vector<glm::vec4> coverColours(const MbvGun& gun) {
@@ -53,7 +42,7 @@ class FireButtons : public GameFixture {
                 if (m && m->name().rfind("mtCover1 (Instance)", 0) == 0) out.push_back(m->color());
         return out;
     }
-    std::vector<int> shots;
+    unittest::ShotRecorder shots;
 };
 
 TEST_F(FireButtons, ACountGoesDownOnePerShotAndAnEmptyButtonFiresNothing) {

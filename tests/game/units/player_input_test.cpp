@@ -2,14 +2,13 @@
 // fire slots, so its shots are counted in the record and a slot runs dry; and the player's helm
 // (the one path of the keys, a stick, the on-screen helm and the computer driver) drives it.
 
-#include <vector>
-
 #include "AmmoFixture.h"
 #include "engine/input/input.h"
 #include "game/core/PlayerHelm.h"
 #include "game/core/PrsCore_ScnArea.h"
 #include "game/core/User.h"
 #include "game/units/MbvVehicle.h"
+#include "tests/game/units/ShotRecorder.h"
 
 namespace {
 
@@ -21,14 +20,6 @@ using ih::UnitKindDetail;
 
 class PlayerInput : public ammotest::AmmoFixture {
   protected:
-    void SetUp() override {
-        AmmoFixture::SetUp();
-        MbvGun::onFireAmmo = [this](const MbvGun& g) { shots.push_back(g.ccvAmmoKindId); };
-    }
-    void TearDown() override {
-        MbvGun::onFireAmmo = {};
-        AmmoFixture::TearDown();
-    }
     // The player's car on the floor, taken as the game takes it.
     MbvVehicle* playerCar() {
         ground();
@@ -36,14 +27,10 @@ class PlayerInput : public ammotest::AmmoFixture {
         ih::AppCore::thePC_ScnArea->FocusToVehicle(&car->gameObject());
         return car;
     }
-    int shotsOf(int prmAmmoKind) const {
-        int n = 0;
-        for (int k : shots) n += k == prmAmmoKind;
-        return n;
-    }
+    int shotsOf(int prmAmmoKind) const { return shots.of(prmAmmoKind); }
     PlayerAmmo& ammo() { return user->thePlayerAmmo; }
     ih::PlayerHelm& helm() { return area->thePlayerHelm; }
-    std::vector<int> shots;
+    unittest::ShotRecorder shots;
 };
 
 TEST_F(PlayerInput, TakingAVehicleBindsItsGunsToTheRecordsFireSlots) {
