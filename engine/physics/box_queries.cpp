@@ -209,8 +209,8 @@ bool rayBoxes(btCollisionWorld& world, const btVector3& from, const btVector3& t
     }
     // A long one walks only the bounds it passes through, in the order the box test walks
     // them (a subset of its objects, so equals go to the same one): a long diagonal sight line
-    // no longer meets every object inside the box around it.
-    // As Bullet's own ray test prepares its walk.
+    // no longer meets every object inside the box around it. The walk is prepared as Bullet's
+    // own ray test prepares it.
     const btVector3 unit = hits.dir.normalized();
     for (int i = 0; i < 3; ++i) {
         hits.m_rayDirectionInverse[i] = unit[i] == 0.0f ? btScalar(BT_LARGE_FLOAT) : 1.0f / unit[i];

@@ -492,6 +492,9 @@ void Renderer::drawSorted(const glm::mat4& viewProj, const glm::vec3& camPos,
         }
     };
 
+    // The sampler object on unit 0 (none outside this pass).
+    GLuint sampler = 0;
+
     const size_t n = order_.size();
     size_t i = 0;
     while (i < n) {
@@ -540,10 +543,13 @@ void Renderer::drawSorted(const glm::mat4& viewProj, const glm::vec3& camPos,
             Texture* tex = mat.mainTexture().get();
             bindTexture(tex, sceneTextureLimit_);
             // A picture drawn point by point has no mipmaps for the sampler to reach.
-            if (nearestTexels_)
-                glBindSampler(0, tex->filter() == FilterMode::Point
-                                     ? 0
-                                     : nearestSamplers_[tex->wrap() == WrapMode::Repeat ? 1 : 0]);
+            if (nearestTexels_) {
+                const GLuint wanted =
+                    tex->filter() == FilterMode::Point
+                        ? 0
+                        : nearestSamplers_[tex->wrap() == WrapMode::Repeat ? 1 : 0];
+                if (wanted != sampler) glBindSampler(0, sampler = wanted);
+            }
         }
 
         Mesh& mesh = const_cast<Mesh&>(*first.mesh);
