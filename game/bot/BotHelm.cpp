@@ -6,10 +6,8 @@
 #include "engine/physics/physics_world.h"
 #include "engine/scene/game_object.h"
 #include "game/bot/BotNav.h"
-#include "game/core/AppCore.h"
 #include "game/core/MbvCore_ScnArea.h"
 #include "game/core/PlayerHelm.h"
-#include "game/rules/GameEnums.h"
 
 namespace ih {
 
@@ -35,13 +33,6 @@ constexpr float kFineAngle = 0.1f;
 constexpr float kSwingThrottle = 0.7f;
 constexpr float kCreepThrottle = 0.3f;
 constexpr float kTooClose = 5.0f;
-
-// The player's helm, which a person's keys, stick and thumb move too.
-PlayerHelm* Helm() {
-    if (AppCore::ccvSceneType != SceneType::AREA) return nullptr;
-    MbvCore_ScnArea* area = AppCore::crArea.get();
-    return area ? &area->thePlayerHelm : nullptr;
-}
 
 // A solid thing that is not a unit (units are fought, not avoided) within `prmDistance`.
 bool IsBlocked(const glm::vec3& prmFrom, const glm::vec3& prmDir, float prmDistance) {
@@ -151,7 +142,7 @@ bool BotHelm::DriveTo(const BotView& v, const glm::vec3& prmPoint, Pace prmPace,
 }
 
 void BotHelm::Write(float prmSteer, float prmThrottle) {
-    PlayerHelm* helm = Helm();
+    PlayerHelm* helm = MbvCore_ScnArea::CurrentHelm();
     if (!helm) return;
     if (std::fabs(prmSteer) < 0.01f && std::fabs(prmThrottle) < 0.01f) {
         Release();
@@ -167,7 +158,7 @@ void BotHelm::Release() {
     isHeld = false;
     vecMarkPos = glm::vec3(0.0f);
     ccvSinceMark = 0.0f;
-    if (PlayerHelm* helm = Helm()) helm->StickReleased();
+    if (PlayerHelm* helm = MbvCore_ScnArea::CurrentHelm()) helm->StickReleased();
 }
 
 }  // namespace ih

@@ -240,7 +240,8 @@ glm::vec3 BotNav::NextPoint(const glm::vec3& prmFrom, const glm::vec3& prmTo, fl
     const size_t ahead = prmIsByGrid ? 2 : 6;
     for (size_t i = start; i < lstPath.size() && i < start + ahead; ++i) {
         const glm::vec3 p = NodePos(lstPath[i]);
-        if (i > start && (!isLaneClear(prmFrom, p) || CrossesAvoided(prmFrom, p))) break;
+        // The cheap test first: a lane check casts three rays.
+        if (i > start && (CrossesAvoided(prmFrom, p) || !isLaneClear(prmFrom, p))) break;
         best = p;
         found = true;
     }

@@ -1,8 +1,7 @@
 #pragma once
 // What the computer driver has been through, district by district: when it entered, how often
 // its car was destroyed and revived, what it bought, and the game second of the win. Writes one
-// "bot: district
-// ... won" line per win, which soak runs and reports read.
+// "bot: district ... won" line per win, which soak runs and reports read.
 
 #include <cstdint>
 

@@ -103,10 +103,12 @@ void ReadUnits(BotView& v) {
         s.ccvHealth = u->ccvHealth;
         s.isCountedForFinishGame = u->isCountedForFinishGame;
         if (u->ccvUnitType == UnitType::GIFTUNIT) {
+            // One outside the border is out of reach: no ray is cast for it.
+            if (!isInsideBorder(s.vecPos)) continue;
             // A gift is taken by shooting it: it is looked for like any unit near by.
             s.isInSight = v.hasCar && BotFlatDistance(v.vecCarPos, s.vecPos) < kSightRange &&
                           BotNav::isClear(v.vecCarPos, s.vecPos);
-            if (isInsideBorder(s.vecPos)) v.lstGifts.push_back(s);
+            v.lstGifts.push_back(s);
         } else if (u->ccvUnitKind == UnitKind::CARSERVICE) {
             continue;  // a service hands out gifts; it is not fought
         } else if (u->isDamageable && u->ccvHealth > 0 &&

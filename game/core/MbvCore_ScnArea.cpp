@@ -38,6 +38,12 @@ void MbvCore_ScnArea::update() {
     thePlayerHelm.Frame(eng::input(), eng::time().deltaTime());
 }
 
+PlayerHelm* MbvCore_ScnArea::CurrentHelm() {
+    if (AppCore::ccvSceneType != SceneType::AREA) return nullptr;
+    MbvCore_ScnArea* area = AppCore::crArea.get();
+    return area ? &area->thePlayerHelm : nullptr;
+}
+
 bool MbvCore_ScnArea::CheckCore() {
     if (!AppCore::isMainSceneLoaded) {
         eng::sceneManager().loadScene("scnMain");

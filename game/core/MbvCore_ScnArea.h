@@ -26,6 +26,8 @@ class MbvCore_ScnArea : public MbvBaseScene {
     // The player's helm in this area: keys, stick, the on-screen helm and the computer driver
     // move it, the player's vehicle reads it.
     PlayerHelm thePlayerHelm;
+    // The helm of the area scene in force; nullptr in any other scene.
+    static PlayerHelm* CurrentHelm();
     // Set by the camera rig the first time it follows a vehicle or is set free, never cleared:
     // the ground's sector window runs from then on.
     bool isCamRigPlaced = false;

@@ -56,8 +56,7 @@ void Mbv_Ui_DialogFit::Fit() {
         const eng::Device& d = eng::device();
         const glm::vec2 screen(static_cast<float>(d.screenWidth()),
                                static_cast<float>(d.screenHeight()));
-        const eng::Canvas* canvas = eng::Canvas::of(gameObject());
-        const float scale = canvas ? canvas->scaleFactorFor(screen) : 1.0f;
+        const float scale = Mbv_Ui_ScreenDimmer::ScreenScale(gameObject());
         s = PhoneScaleFor(screen / (scale > 0.0f ? scale : 1.0f), rt->sizeDelta());
     } else if (!isPhoneOnly) {
         s = ScaleFor(Mbv_Ui_ScreenDimmer::CanvasSize(gameObject()).x, rt->sizeDelta().x);

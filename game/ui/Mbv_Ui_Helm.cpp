@@ -64,18 +64,12 @@ float Mbv_Ui_Helm::CanvasScale() const {
     return s > 0.0f ? s : 1.0f;
 }
 
-PlayerHelm* Mbv_Ui_Helm::Helm() {
-    if (AppCore::ccvSceneType != SceneType::AREA) return nullptr;
-    MbvCore_ScnArea* area = AppCore::crArea.get();
-    return area ? &area->thePlayerHelm : nullptr;
-}
-
 void Mbv_Ui_Helm::update() {
     RefreshBallPos();
 }
 
 void Mbv_Ui_Helm::OnBeginDragDelegate(const eng::PointerEventData& data) {
-    PlayerHelm* helm = Helm();
+    PlayerHelm* helm = MbvCore_ScnArea::CurrentHelm();
     if (!helm || data.position.x >= HalfScreen() || helm->isTouchDragging()) return;
     const eng::Input& in = eng::input();
     if (IsPhonePlatform()) {
@@ -94,7 +88,7 @@ void Mbv_Ui_Helm::OnBeginDragDelegate(const eng::PointerEventData& data) {
 }
 
 void Mbv_Ui_Helm::OnDragDelegate() {
-    PlayerHelm* helm = Helm();
+    PlayerHelm* helm = MbvCore_ScnArea::CurrentHelm();
     if (!helm) return;
     glm::vec2 dif(0.0f);
     // A key or a stick held wins over the pointer.
@@ -121,12 +115,12 @@ void Mbv_Ui_Helm::OnDragDelegate() {
 }
 
 void Mbv_Ui_Helm::OnEndDragDelegate() {
-    if (PlayerHelm* helm = Helm()) helm->EndDrag();
+    if (PlayerHelm* helm = MbvCore_ScnArea::CurrentHelm()) helm->EndDrag();
     RefreshBallPos();
 }
 
 void Mbv_Ui_Helm::RefreshBallPos() {
-    const PlayerHelm* helm = Helm();
+    const PlayerHelm* helm = MbvCore_ScnArea::CurrentHelm();
     const glm::vec2 ball = helm ? helm->Ball() : glm::vec2(0.0f);
     if (eng::Image* img = imgBall.get()) {
         eng::Transform& t = img->transform();

@@ -16,8 +16,6 @@ struct PointerEventData;
 
 namespace ih {
 
-class PlayerHelm;
-
 class Mbv_Ui_Helm : public eng::Component {
   public:
     // Creates the three images and registers the drag handlers on the panel's pointer-event
@@ -38,8 +36,6 @@ class Mbv_Ui_Helm : public eng::Component {
   private:
     // Screen pixels per interface unit of the canvas the helm is on.
     float CanvasScale() const;
-    // The helm of the area this one is in; none outside an area.
-    static PlayerHelm* Helm();
 };
 
 }  // namespace ih

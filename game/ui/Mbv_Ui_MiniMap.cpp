@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "engine/input/input.h"
-#include "engine/platform/device.h"
 #include "engine/scene/euler.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/button.h"
@@ -22,6 +21,7 @@
 #include "game/services/PrsCore_Analytic.h"
 #include "game/ui/Mbv_Ui_MiniMapIndicator.h"
 #include "game/ui/Mbv_Ui_MiniMapItem.h"
+#include "game/ui/Mbv_Ui_ScreenDimmer.h"
 #include "game/ui/MiniMapLayout.h"
 #include "game/ui/MiniMaps.h"
 #include "game/ui/PrsCore_Ui.h"
@@ -212,11 +212,7 @@ void Mbv_Ui_MiniMap::Click_ToggleDesc() {
 // ---- Dragging ----
 
 float Mbv_Ui_MiniMap::CanvasScale() const {
-    for (const eng::GameObject* go = &gameObject(); go; go = go->parent())
-        if (const eng::Canvas* c = go->getComponent<eng::Canvas>())
-            return c->scaleFactorFor({static_cast<float>(eng::device().screenWidth()),
-                                      static_cast<float>(eng::device().screenHeight())});
-    return 1.0f;
+    return Mbv_Ui_ScreenDimmer::ScreenScale(gameObject());
 }
 
 glm::vec3 Mbv_Ui_MiniMap::ClampToDistrict(const glm::vec3& prmContentPos) const {

@@ -2,11 +2,10 @@
 
 #include <algorithm>
 
-#include "engine/platform/device.h"
 #include "engine/scene/game_object.h"
-#include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_system.h"
+#include "game/ui/Mbv_Ui_ScreenDimmer.h"
 
 namespace ih {
 
@@ -21,13 +20,9 @@ void Mbv_Ui_PhoneLayout::update() {
 }
 
 void Mbv_Ui_PhoneLayout::Apply() {
-    const eng::Canvas* canvas = gameObject().getComponent<eng::Canvas>();
     const float pixels = eng::UiSystem::minimumPressPixels();
-    const eng::Device& d = eng::device();
-    const float scale = canvas ? canvas->scaleFactorFor({static_cast<float>(d.screenWidth()),
-                                                         static_cast<float>(d.screenHeight())})
-                               : 1.0f;
-    const float minimum = pixels / scale;  // reference units
+    // In reference units.
+    const float minimum = pixels / Mbv_Ui_ScreenDimmer::ScreenScale(gameObject());
     if (minimum == ccvMinimum) return;
     ccvMinimum = minimum;
     for (const Kept& k : lstKept) {

@@ -1,5 +1,6 @@
 #include "game/ui/Mbv_Ui_ScreenDimmer.h"
 
+#include "engine/platform/device.h"
 #include "engine/scene/game_object.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
@@ -22,6 +23,14 @@ glm::vec2 LaidOutCanvasSize(const eng::GameObject& prmObj) {
 glm::vec2 Mbv_Ui_ScreenDimmer::CanvasSize(const eng::GameObject& prmObj) {
     const glm::vec2 size = LaidOutCanvasSize(prmObj);
     return size.x > 0.0f ? size : glm::vec2(1280.0f, 720.0f);
+}
+
+float Mbv_Ui_ScreenDimmer::ScreenScale(const eng::GameObject& prmObj) {
+    const eng::Canvas* c = eng::Canvas::of(prmObj);
+    if (!c) return 1.0f;
+    const eng::Device& d = eng::device();
+    return c->scaleFactorFor(
+        {static_cast<float>(d.screenWidth()), static_cast<float>(d.screenHeight())});
 }
 
 void Mbv_Ui_ScreenDimmer::update() {

@@ -17,6 +17,9 @@ class Mbv_Ui_ScreenDimmer : public eng::Component {
   public:
     // The size of the canvas the object sits on (1280 x 720 before its first layout).
     static glm::vec2 CanvasSize(const eng::GameObject& prmObj);
+    // Screen pixels per reference unit of the canvas the object sits on, for the screen as it is
+    // now (its layout may not have run this frame); 1 outside a canvas.
+    static float ScreenScale(const eng::GameObject& prmObj);
 
     void update() override;
     // Sets the panel to the canvas's size plus the margin (once the canvas is laid out).

@@ -12,7 +12,6 @@
 #include "engine/ui/text.h"
 #include "engine/ui/ui_system.h"
 #include "game/core/AppCore.h"
-#include "game/core/MbvCore_ScnArea.h"
 #include "game/core/User.h"
 #include "game/lang/MbvLangFollower.h"
 #include "game/persistence/PlayerSettings.h"
@@ -173,8 +172,7 @@ void Mbv_Ui_Settings::PlaceRows() {
 
 void Mbv_Ui_Settings::Click_Close() {
     HideComp();
-    MbvCore_ScnArea* area = AppCore::crArea.get();
-    MbvUi_ScnArea* root = area ? area->theUi.get() : nullptr;
+    MbvUi_ScnArea* root = Root();
     if (Mbv_Ui_MenuMain* menu = root ? root->scr_Ui_MenuMain.get() : nullptr) menu->ShowComp();
 }
 
