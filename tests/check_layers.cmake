@@ -24,7 +24,12 @@ reject_includes("(SDL|GL|EGL|epoxy|AL/|btBullet|Bullet|bullet|sqlite3|curl/|sndf
 # The composition root (game/core/GameScenes.h says so) is the one place below the interface
 # that builds it.
 set(composition_root ${ROOT}/game/core/AppCore.cpp ${ROOT}/game/core/GameScenes.cpp)
-foreach(part core rules districts lang services units races events world persistence)
+file(GLOB game_parts LIST_DIRECTORIES true RELATIVE ${ROOT}/game ${ROOT}/game/*)
+list(REMOVE_ITEM game_parts ui bot)
+foreach(part ${game_parts})
+    if(NOT IS_DIRECTORY ${ROOT}/game/${part})
+        continue()
+    endif()
     file(GLOB_RECURSE sim_files ${ROOT}/game/${part}/*.h ${ROOT}/game/${part}/*.cpp
          ${ROOT}/game/${part}/*.def)
     list(REMOVE_ITEM sim_files ${composition_root})
